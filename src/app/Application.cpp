@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "app/Program.h"
+
 #include <QApplication>
 
 namespace yoruka::app {
@@ -7,6 +9,12 @@ namespace yoruka::app {
 int run(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("yoruka"));
+    // Closing the fare panel's last window is not the end: only a confirmed
+    // close of the control panel ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Program program;
+    program.startUp();
     return app.exec();
 }
 

@@ -1,0 +1,46 @@
+#include "app/ControlStyle.h"
+
+#include <QLabel>
+
+namespace yoruka::app {
+
+QPalette blackPalette()
+{
+    QPalette pal;
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::Base, Qt::black);
+    pal.setColor(QPalette::Text, Qt::white);
+    return pal;
+}
+
+QFont smallFont(int pointSize, bool bold)
+{
+    QFont f(QStringLiteral("IPAPGothic"));
+    f.setPointSize(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry, const QColor &colour,
+                  Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setAlignment(alignment);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    label->setFont(smallFont(9));
+    return label;
+}
+
+QString keyStyle(const QColor &face)
+{
+    return QStringLiteral("QPushButton { background: %1; color: black; border: 1px solid #202020; }"
+                          "QPushButton:pressed { background: %2; }"
+                          "QPushButton:disabled { color: #707070; }")
+        .arg(face.name(), face.darker(130).name());
+}
+
+} // namespace yoruka::app

@@ -1,0 +1,48 @@
+#pragma once
+// The fare panel: a borderless window with the stop-name display, the forty
+// fare cells, their ticket-number labels and the panel picture behind them.
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace yoruka::app {
+
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+    // The picture behind the controls, drawn from the top-left at its own size;
+    // what it does not cover shows the window's grey.
+    void setPicture(const QImage &picture);
+    QImage picture() const { return m_picture; }
+
+    // Gives up the window shape set at start-up.
+    void DeleteRgn();
+
+    // Shapes the window to its client rectangle.
+    void applyClientShape();
+
+    QLabel *lblSeiriNum(int i) const { return m_labels.at(std::size_t(i)); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage m_picture;
+    std::array<QLabel *, 41> m_labels{};
+    // Moving by hand where the window system will not (no window manager).
+    bool m_draggingByHand = false;
+    QPoint m_dragOffset;
+};
+
+} // namespace yoruka::app

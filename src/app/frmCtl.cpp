@@ -1,0 +1,231 @@
+#include "app/frmCtl.h"
+
+#include "app/ControlStyle.h"
+#include "app/EntryFrames.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace yoruka::app {
+
+namespace {
+constexpr int kNarrowWidth = 353;  // preview hidden
+constexpr int kWideWidth = 600;    // preview shown
+constexpr int kHeight = 173;
+
+QString groupStyle(const QColor &back, const QColor &text)
+{
+    return QStringLiteral("QGroupBox { background: %1; color: %2; border: 1px solid #808080; margin-top: 7px; }"
+                          "QGroupBox::title { subcontrol-origin: margin; left: 4px; padding: 0 2px; }")
+        .arg(back.name(), text.name());
+}
+} // namespace
+
+frmCtl::frmCtl(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmCtl"));
+    setWindowTitle(QStringLiteral("集中操作盤"));
+    setFixedSize(kNarrowWidth, kHeight);
+    setAutoFillBackground(true);
+    setPalette(blackPalette());
+    setFont(smallFont(9));
+
+    m_listFrame = new ListEntryFrame(this);
+    m_keypadFrame = new KeypadEntryFrame(this);
+    // No settings yet: the list frame stands in front.
+    m_listFrame->raise();
+
+    buildStepping();
+    buildTape();
+    buildBacklight();
+    buildSliders();
+    buildButtons();
+    buildPreview();
+}
+
+QWidget *frmCtl::Frame1(int i) const
+{
+    return i == 0 ? static_cast<QWidget *>(m_listFrame) : static_cast<QWidget *>(m_keypadFrame);
+}
+
+void frmCtl::buildStepping()
+{
+    m_check1 = new QPushButton(QStringLiteral("表示消去"), this);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1->setCheckable(true);
+    m_check1->setGeometry(142, 5, 85, 25);
+    m_check1->setEnabled(false);
+
+    const QString captions[2] = {QStringLiteral("データ\n戻し"), QStringLiteral("データ\n送り")};
+    const QRect geometry[2] = {QRect(138, 33, 43, 50), QRect(182, 33, 46, 50)};
+    for (int i = 0; i < 2; ++i) {
+        auto *b = new QPushButton(captions[i], this);
+        b->setObjectName(QStringLiteral("Command2_%1").arg(i));
+        b->setGeometry(geometry[i]);
+        b->setStyleSheet(keyStyle(QColor(255, 255, 0)));
+        b->setFont(smallFont(9, true));
+        b->setEnabled(false);
+        m_command2[std::size_t(i)] = b;
+    }
+}
+
+void frmCtl::buildTape()
+{
+    m_grpTape = new QGroupBox(QStringLiteral("音合使用不可"), this);
+    m_grpTape->setObjectName(QStringLiteral("grpTape"));
+    m_grpTape->setGeometry(139, 84, 86, 85);
+    m_grpTape->setStyleSheet(groupStyle(QColor(150, 150, 150), QColor(255, 255, 0)));
+    m_grpTape->setEnabled(false);
+    const QString captions[4] = {QStringLiteral("戻し"), QStringLiteral("送り"), QStringLiteral("■"), QStringLiteral("調整")};
+    const QRect geometry[4] = {QRect(4, 16, 38, 32), QRect(44, 16, 38, 32), QRect(4, 52, 38, 28), QRect(44, 52, 38, 28)};
+    const char *names[4] = {"cmdTapeBack", "cmdTapeNext", "cmdTapeStop", "cmdTapeSet"};
+    for (int i = 0; i < 4; ++i) {
+        auto *b = new QPushButton(captions[i], m_grpTape);
+        b->setObjectName(QString::fromLatin1(names[i]));
+        b->setGeometry(geometry[i]);
+        if (i < 2)
+            b->setStyleSheet(keyStyle(QColor(0, 192, 0)));
+        b->setEnabled(false);
+        m_tape[std::size_t(i)] = b;
+    }
+}
+
+void frmCtl::buildBacklight()
+{
+    m_frame2 = new QGroupBox(QStringLiteral("バックライト"), this);
+    m_frame2->setObjectName(QStringLiteral("Frame2"));
+    m_frame2->setGeometry(231, 4, 113, 48);
+    m_frame2->setStyleSheet(groupStyle(Qt::black, Qt::white));
+    auto *group = new QButtonGroup(this);
+    group->setExclusive(true);
+    const QString captions[3] = {QStringLiteral("OFF"), QStringLiteral("ON1"), QStringLiteral("ON2")};
+    const QColor text[3] = {Qt::black, Qt::red, Qt::blue};
+    for (int i = 0; i < 3; ++i) {
+        auto *b = new QPushButton(captions[i], m_frame2);
+        b->setObjectName(QStringLiteral("Option4_%1").arg(i));
+        b->setCheckable(true);
+        b->setGeometry(4 + i * 36, 16, 34, 27);
+        b->setStyleSheet(QStringLiteral("QPushButton { background: #d4d4d4; color: %1; border: 1px solid #202020; font-weight: bold; }"
+                                        "QPushButton:checked { background: #a0a0a0; border: 2px inset #404040; }")
+                             .arg(text[i].name()));
+        group->addButton(b, i);
+        m_option4[std::size_t(i)] = b;
+    }
+    m_option4[0]->setChecked(true);
+}
+
+void frmCtl::buildSliders()
+{
+    m_frame6 = new QGroupBox(this);
+    m_frame6->setObjectName(QStringLiteral("Frame6"));
+    m_frame6->setGeometry(230, 52, 115, 94);
+    m_frame6->setStyleSheet(groupStyle(Qt::black, Qt::white));
+    const QString captions[2] = {QStringLiteral("ｽｸﾛｰﾙ速度"), QStringLiteral("ｽｸﾛｰﾙ間隔")};
+    // Both sliders run from the high value at the left to the low one at the right.
+    const int highs[2] = {2000, 3000};
+    const int lows[2] = {1, 0};
+    const int initial[2] = {1, 0};
+    for (int i = 0; i < 2; ++i) {
+        const int y = 6 + i * 34;
+        auto *caption = makeLabel(m_frame6, captions[i], QRect(4, y, 62, 14), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+        caption->setObjectName(QStringLiteral("Label3_%1").arg(i));
+        auto *readout = makeLabel(m_frame6, QString::number(initial[i]), QRect(66, y, 44, 14), QColor(255, 192, 128),
+                                  Qt::AlignRight | Qt::AlignVCenter);
+        readout->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        readout->setFrameShape(QFrame::Box);
+        readout->setAutoFillBackground(true);
+        QPalette pal = readout->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        readout->setPalette(pal);
+        m_label1[std::size_t(i)] = readout;
+        auto *bar = new QScrollBar(Qt::Horizontal, m_frame6);
+        bar->setObjectName(QStringLiteral("HScroll1_%1").arg(i));
+        bar->setRange(lows[i], highs[i]);
+        bar->setInvertedAppearance(true);
+        bar->setInvertedControls(false);
+        bar->setValue(initial[i]);
+        bar->setSingleStep(1);
+        bar->setPageStep(highs[i] / 20);
+        bar->setGeometry(4, y + 15, 106, 15);
+        m_hscroll[std::size_t(i)] = bar;
+    }
+    m_check2 = new QCheckBox(QStringLiteral("深夜料金"), m_frame6);
+    m_check2->setObjectName(QStringLiteral("Check2"));
+    m_check2->setGeometry(6, 72, 104, 18);
+    QPalette pal = m_check2->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    m_check2->setPalette(pal);
+}
+
+void frmCtl::buildButtons()
+{
+    m_command4 = new QPushButton(QStringLiteral("設定..."), this);
+    m_command4->setObjectName(QStringLiteral("Command4"));
+    m_command4->setGeometry(230, 150, 56, 20);
+    m_command8 = new QPushButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), this);
+    m_command8->setObjectName(QStringLiteral("Command8"));
+    m_command8->setGeometry(286, 150, 58, 20);
+    m_check4 = new QPushButton(QStringLiteral(">>"), this);
+    m_check4->setObjectName(QStringLiteral("Check4"));
+    m_check4->setCheckable(true);
+    m_check4->setGeometry(329, 3, 22, 20);
+    m_check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+    connect(m_check4, &QPushButton::toggled, this, &frmCtl::setPreviewOpen);
+}
+
+void frmCtl::buildPreview()
+{
+    m_label4 = makeLabel(this, QStringLiteral("整理券プレビュー"), QRect(358, 9, 90, 15), Qt::white,
+                         Qt::AlignLeft | Qt::AlignVCenter);
+    m_label4->setObjectName(QStringLiteral("Label4"));
+    m_picSeirikenPrev = new QWidget(this);
+    m_picSeirikenPrev->setObjectName(QStringLiteral("picSeirikenPrev"));
+    m_picSeirikenPrev->setGeometry(361, 26, 220, 93);
+    m_picSeirikenPrev->setAutoFillBackground(true);
+    QPalette pal = m_picSeirikenPrev->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    m_picSeirikenPrev->setPalette(pal);
+    m_combo1 = new QComboBox(this);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->setGeometry(362, 144, 200, 20);
+}
+
+int frmCtl::selectedBacklight() const
+{
+    if (m_option4[0]->isChecked())
+        return 0;
+    if (m_option4[1]->isChecked())
+        return 1;
+    return 2;
+}
+
+void frmCtl::sendEntryFrameBack(int index)
+{
+    Frame1(index)->lower();
+}
+
+void frmCtl::setPreviewOpen(bool open)
+{
+    setFixedSize(open ? kWideWidth : kNarrowWidth, kHeight);
+    m_check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
+    m_check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します") : QStringLiteral("整理券プレビューを開きます"));
+}
+
+void frmCtl::closeEvent(QCloseEvent *event)
+{
+    if (m_closeConfirmed) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    emit closeRequested();
+}
+
+} // namespace yoruka::app
