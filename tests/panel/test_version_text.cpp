@@ -1,5 +1,6 @@
 #include "panel/VersionText.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 TEST(VersionText, FiveLinesWithModelVersionAndYear)
