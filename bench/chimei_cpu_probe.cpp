@@ -1,0 +1,53 @@
+// Shows the stop-name display with a name and reports the CPU time the process
+// used meanwhile: chimei-cpu-probe [seconds] [name] [png]. With a png path the
+// display is grabbed to that file at the end.
+#include "widgets/ChimeiCtl_DX.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const double seconds = args.size() > 1 ? args[1].toDouble() : 10.0;
+    const QString name = args.size() > 2 ? args[2] : QStringLiteral("市役所前中央図書館入口東行");
+    const QString png = args.size() > 3 ? args[3] : QString();
+
+    yoruka::widgets::ChimeiCtl_DX display;
+    display.move(0, 0);
+    display.show();
+    display.SetChimei(name);
+
+    QElapsedTimer wall;
+    double cpuAtStart = 0;
+    // Measure from the first shown frame on, without start-up and font loading.
+    QTimer::singleShot(200, [&] {
+        cpuAtStart = cpuSeconds();
+        wall.start();
+        QTimer::singleShot(int(seconds * 1000), [&] {
+            const double cpu = cpuSeconds() - cpuAtStart;
+            const double elapsed = double(wall.elapsed()) / 1000.0;
+            std::printf("wall %.2f s, cpu %.3f s, %.2f %% of one core, strip left %d\n", elapsed, cpu,
+                        100.0 * cpu / elapsed, display.stripLeft());
+            if (!png.isEmpty())
+                display.grab().save(png);
+            app.quit();
+        });
+    });
+    return app.exec();
+}

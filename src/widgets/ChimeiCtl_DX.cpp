@@ -1,0 +1,334 @@
+#include "widgets/ChimeiCtl_DX.h"
+
+#include "companion/ByteStrings.h"
+#include "text/Cp932.h"
+#include "widgets/ChimeiFaces.h"
+#include "widgets/ChimeiProperties.h"
+#include "widgets/ChimeiStrip.h"
+
+#include <algorithm>
+
+namespace yoruka::widgets {
+namespace {
+
+constexpr int FrameHeight = 58;
+constexpr int StripTop = -1; // the first dot row lies one pixel above the frame
+constexpr int FrameIntervalMs = 16;
+
+// The look of a new control before any property is restored.
+constexpr quint32 InitialBackColor = 0x404040;
+constexpr quint32 InitialForeColor = 0x80C0FF;
+
+// Property-store keys and their defaults.
+constexpr quint32 DefaultBackColor = 8421504;
+constexpr quint32 DefaultForeColor = 48895;
+constexpr qint16 DefaultSpeed = 5;
+constexpr qint32 DefaultScrollStartWait = 1500;
+constexpr qint16 DefaultAppearance = 1;
+constexpr quint32 DefaultTsugiwaColor = 7977471;
+
+void setBackgroundColor(QWidget *w, QRgb color)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, QColor(color));
+    w->setPalette(pal);
+}
+
+} // namespace
+
+ChimeiCtl_DX::ChimeiCtl_DX(QWidget *parent)
+    : QWidget(parent), m_backColor(InitialBackColor), m_foreColor(InitialForeColor)
+{
+    setFixedSize(ChimeiFrameWidth, ChimeiStripHeight);
+    m_frame = new QWidget(this);
+    m_frame->setGeometry(0, 0, ChimeiFrameWidth, FrameHeight);
+    m_frame->setAutoFillBackground(true);
+    m_strip = new ChimeiStrip(m_frame);
+    m_strip->move(0, StripTop);
+    m_strip->setBackground(dotRgb(m_backColor));
+    setBackgroundColor(m_frame, dotRgb(m_backColor));
+
+    m_scroll.setSpeed(m_speed);
+    m_scroll.setStartWait(m_scrollStartWait);
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
+    m_frameTimer.setInterval(FrameIntervalMs);
+    connect(&m_frameTimer, &QTimer::timeout, this, &ChimeiCtl_DX::onFrame);
+}
+
+ChimeiCtl_DX::~ChimeiCtl_DX() = default;
+
+// ---- drawing -------------------------------------------------------------
+
+void ChimeiCtl_DX::SetChimei(const QString &text)
+{
+    m_strip->clear();
+    setBackgroundColor(m_frame, dotRgb(m_backColor));
+    if (text.isEmpty())
+        return; // a running scroll goes on moving the blank strip
+
+    const bool withPrefix = m_tsugiwaMode != 0;
+    const ChimeiLayout layout = chimeiLayout(LenB_ASCII(text), withPrefix);
+    m_strip->setStripWidth(layout.stripWidth);
+    m_strip->move(layout.startLeft, StripTop);
+
+    if (withPrefix)
+        DrawTsugiwa();
+    for (int i = 1; i <= layout.pieceCount; ++i) {
+        QString piece = MidB_ASCII(text, 2 * i - 1, 2);
+        DrawDot54(layout.pieceX(i), 0, piece);
+    }
+    m_strip->update();
+
+    m_scrollStop = true;
+    if (layout.scrolls) {
+        m_scrollStop = false;
+        startScroll(layout);
+    } else {
+        endScroll();
+    }
+}
+
+void ChimeiCtl_DX::DrawDot54(qint32 x, qint32 y, QString &piece)
+{
+    if (piece.isEmpty())
+        return;
+    const PieceFace &pf = pieceFace(piece);
+    piece = pf.drawn;
+    const DotGlyphKey key{pf.drawn, chimeiFaceFor(m_fontMode, pf.code), m_fontBold, DotFontPixels, 0};
+    drawPattern(x, y, key, m_foreColor);
+}
+
+void ChimeiCtl_DX::DrawTsugiwa()
+{
+    const TsugiwaFaces faces = tsugiwaFacesFor(m_tsugiwaFontMode);
+    drawPattern(0, 0, {QStringLiteral("次"), faces.tsugi, m_tsugiwaBold, DotFontPixels, 0}, m_tsugiwaColor);
+    // The small は sits 4 pixels lower so its foot lines up with that of 次.
+    const bool small = m_tsugiwaMode == 1;
+    drawPattern(ChimeiCellPixels, 0,
+                {QStringLiteral("は"), faces.wa, m_tsugiwaBold, small ? DotSmallFontPixels : DotFontPixels, small ? 4 : 0},
+                m_tsugiwaColor);
+}
+
+void ChimeiCtl_DX::Refresh()
+{
+    m_strip->repaint();
+}
+
+const ChimeiCtl_DX::PieceFace &ChimeiCtl_DX::pieceFace(const QString &piece)
+{
+    auto it = m_pieceFaces.constFind(piece);
+    if (it != m_pieceFaces.constEnd())
+        return *it;
+    PieceFace pf;
+    pf.drawn = chimeiHorizontalForm(piece);
+    pf.code = text::firstCp932Code(pf.drawn);
+    return *m_pieceFaces.insert(piece, pf);
+}
+
+void ChimeiCtl_DX::drawPattern(int x, int y, const DotGlyphKey &key, quint32 color)
+{
+    paintDots(m_strip->image(), x, y, m_sampler.pattern(key), dotRgb(color));
+}
+
+// ---- scrolling -----------------------------------------------------------
+
+void ChimeiCtl_DX::startScroll(const ChimeiLayout &layout)
+{
+    if (m_speed == 0)
+        setSpeed(1); // through the setter, so the change is saved
+    m_scroll.setSpeed(m_speed);
+    m_scroll.setStartWait(m_scrollStartWait);
+    m_scrollStartLeft = layout.startLeft;
+    m_scroll.start(layout.stripWidth, layout.startLeft);
+    m_clock.start();
+    m_scroll.advanceTo(0);
+    showScrollPosition();
+    scheduleFrame();
+}
+
+void ChimeiCtl_DX::endScroll()
+{
+    m_frameTimer.stop();
+    m_scroll.stop();
+    showScrollPosition();
+}
+
+void ChimeiCtl_DX::onFrame()
+{
+    m_scroll.advanceTo(m_clock.elapsed());
+    showScrollPosition();
+    scheduleFrame();
+}
+
+void ChimeiCtl_DX::showScrollPosition()
+{
+    const QPoint at(m_scroll.isRunning() ? m_scroll.leftPixel() : 0, StripTop);
+    if (m_strip->pos() != at)
+        m_strip->move(at);
+}
+
+void ChimeiCtl_DX::scheduleFrame()
+{
+    if (!m_scroll.isRunning()) {
+        m_frameTimer.stop();
+        return;
+    }
+    // While the strip waits beyond the right edge nothing moves: sleep until it
+    // is due to enter again.
+    qint64 interval = FrameIntervalMs;
+    if (m_scroll.isWaiting())
+        interval = std::clamp<qint64>(m_scroll.nextTurnAt() - m_clock.elapsed(), 1, 1000);
+    if (!m_frameTimer.isActive() || m_frameTimer.interval() != interval)
+        m_frameTimer.start(int(interval));
+}
+
+void ChimeiCtl_DX::advanceScrollTo(qint64 msSinceSet)
+{
+    if (!m_scroll.isRunning())
+        return;
+    m_frameTimer.stop();
+    m_scroll.start(m_scroll.stripWidth(), m_scrollStartLeft);
+    m_scroll.advanceTo(msSinceSet);
+    showScrollPosition();
+}
+
+int ChimeiCtl_DX::stripLeft() const
+{
+    return m_strip->x();
+}
+
+int ChimeiCtl_DX::stripWidth() const
+{
+    return m_strip->stripWidth();
+}
+
+const QImage &ChimeiCtl_DX::stripImage() const
+{
+    return m_strip->image();
+}
+
+// ---- properties ----------------------------------------------------------
+
+void ChimeiCtl_DX::setBackColor(quint32 color)
+{
+    m_backColor = color;
+    m_strip->setBackground(dotRgb(color));
+    setBackgroundColor(m_frame, dotRgb(color));
+    emit propertyChanged(QStringLiteral("BackColor"));
+}
+
+void ChimeiCtl_DX::setForeColor(quint32 color)
+{
+    m_foreColor = color;
+    emit propertyChanged(QStringLiteral("ForeColor"));
+}
+
+void ChimeiCtl_DX::setMode(qint16 mode)
+{
+    m_mode = mode;
+    emit propertyChanged(QStringLiteral("Mode"));
+}
+
+void ChimeiCtl_DX::setAppearance(qint16 appearance)
+{
+    m_appearance = appearance;
+    m_strip->setBackground(dotRgb(m_backColor));
+    emit propertyChanged(QStringLiteral("Appearance"));
+}
+
+void ChimeiCtl_DX::setFontMode(qint16 mode)
+{
+    m_fontMode = mode;
+    emit propertyChanged(QStringLiteral("FontMode"));
+}
+
+void ChimeiCtl_DX::setFontBold(bool bold)
+{
+    m_fontBold = bold;
+    emit propertyChanged(QStringLiteral("FontBold"));
+}
+
+void ChimeiCtl_DX::setSpeed(qint16 speed)
+{
+    m_speed = speed;
+    m_scroll.setSpeed(speed);
+    emit propertyChanged(QStringLiteral("Speed"));
+}
+
+void ChimeiCtl_DX::setScrollStartWait(qint32 ms)
+{
+    m_scrollStartWait = ms;
+    m_scroll.setStartWait(ms);
+    emit propertyChanged(QStringLiteral("ScrollStartWait"));
+}
+
+void ChimeiCtl_DX::setScrollStop(bool stop)
+{
+    m_scrollStop = stop;
+    if (stop && m_scroll.isRunning())
+        endScroll();
+    emit propertyChanged(QStringLiteral("ScrollStop"));
+}
+
+void ChimeiCtl_DX::setTsugiwaMode(qint16 mode)
+{
+    m_tsugiwaMode = (mode >= 0 && mode <= 2) ? mode : qint16(0);
+    emit propertyChanged(QStringLiteral("TsugiwaMode"));
+}
+
+void ChimeiCtl_DX::setTsugiwaColor(quint32 color)
+{
+    m_tsugiwaColor = color;
+    emit propertyChanged(QStringLiteral("TsugiwaColor"));
+}
+
+void ChimeiCtl_DX::setTsugiwaFontMode(qint16 mode)
+{
+    m_tsugiwaFontMode = mode;
+    emit propertyChanged(QStringLiteral("TsugiwaFontMode"));
+}
+
+void ChimeiCtl_DX::setTsugiwaBold(bool bold)
+{
+    m_tsugiwaBold = bold;
+    emit propertyChanged(QStringLiteral("TsugiwaBold"));
+}
+
+void ChimeiCtl_DX::ReadProperties(const ChimeiProperties &store)
+{
+    m_backColor = store.read(QStringLiteral("BackColor"), DefaultBackColor).toUInt();
+    m_strip->setBackground(dotRgb(m_backColor));
+    setBackgroundColor(m_frame, dotRgb(m_backColor));
+    m_foreColor = store.read(QStringLiteral("ForeColor"), DefaultForeColor).toUInt();
+    m_speed = qint16(store.read(QStringLiteral("Speed"), DefaultSpeed).toInt());
+    m_scrollStartWait = store.read(QStringLiteral("ScrollStartWait"), DefaultScrollStartWait).toInt();
+    m_mode = qint16(store.read(QStringLiteral("Mode"), 0).toInt());
+    m_appearance = qint16(store.read(QStringLiteral("Appearance"), DefaultAppearance).toInt());
+    m_fontMode = qint16(store.read(QStringLiteral("FontMode"), 0).toInt());
+    m_fontBold = store.read(QStringLiteral("FontBold"), false).toBool();
+    // Stored as it is: only the setter limits the prefix mode.
+    m_tsugiwaMode = qint16(store.read(QStringLiteral("TsugiwaMode"), 0).toInt());
+    m_tsugiwaColor = store.read(QStringLiteral("TsugiwaColor"), DefaultTsugiwaColor).toUInt();
+    m_tsugiwaFontMode = qint16(store.read(QStringLiteral("TsugiwaFontMode"), 0).toInt());
+    m_tsugiwaBold = store.read(QStringLiteral("TsugiwaBold"), false).toBool();
+    m_scroll.setSpeed(m_speed);
+    m_scroll.setStartWait(m_scrollStartWait);
+}
+
+void ChimeiCtl_DX::WriteProperties(ChimeiProperties &store) const
+{
+    store.write(QStringLiteral("BackColor"), m_backColor, DefaultBackColor);
+    store.write(QStringLiteral("ForeColor"), m_foreColor, DefaultForeColor);
+    store.write(QStringLiteral("Speed"), m_speed, DefaultSpeed);
+    store.write(QStringLiteral("ScrollStartWait"), m_scrollStartWait, DefaultScrollStartWait);
+    store.write(QStringLiteral("Mode"), m_mode, qint16(0));
+    store.write(QStringLiteral("Appearance"), m_appearance, DefaultAppearance);
+    store.write(QStringLiteral("FontMode"), m_fontMode, qint16(0));
+    store.write(QStringLiteral("FontBold"), m_fontBold, false);
+    store.write(QStringLiteral("TsugiwaMode"), m_tsugiwaMode, qint16(0));
+    store.write(QStringLiteral("TsugiwaColor"), m_tsugiwaColor, DefaultTsugiwaColor);
+    store.write(QStringLiteral("TsugiwaFontMode"), m_tsugiwaFontMode, qint16(0));
+    store.write(QStringLiteral("TsugiwaBold"), m_tsugiwaBold, false);
+}
+
+} // namespace yoruka::widgets

@@ -1,0 +1,138 @@
+#pragma once
+// The dot-matrix stop-name display of the fare panel: eight cells of 54 × 54
+// pixels, each character printed in a Japanese face on an 18 × 18 work surface
+// and shown as one 2 × 2 dot per black pixel. A name that does not fit scrolls
+// from right to left, driven by a frame timer; SetChimei always returns at once.
+//
+// Widget tree: the control (432 × 56) clips the frame (432 × 58 at 0,0), which
+// clips the strip (the name's dots, at y −1, moved horizontally to scroll).
+
+#include "widgets/ChimeiLayout.h"
+#include "widgets/ChimeiScroll.h"
+#include "widgets/DotGlyphSampler.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QTimer>
+#include <QWidget>
+
+namespace yoruka::widgets {
+
+class ChimeiProperties;
+class ChimeiStrip;
+
+class ChimeiCtl_DX : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ChimeiCtl_DX(QWidget *parent = nullptr);
+    ~ChimeiCtl_DX() override;
+
+    // Lays out and draws the name (the empty text blanks the strip and leaves a
+    // running scroll going); starts scrolling when it does not fit, and ends a
+    // running scroll, strip at left 0, when it does.
+    void SetChimei(const QString &text);
+    // Draws one cell whose top-left corner on the strip is (x, y); a vertical
+    // form in piece is replaced by its horizontal form.
+    void DrawDot54(qint32 x, qint32 y, QString &piece);
+    // Draws "次は" into the first two cells of the strip.
+    void DrawTsugiwa();
+    // Paints the strip on screen now.
+    void Refresh();
+
+    // Restoring and saving through the container's property store; restoring
+    // draws nothing and notifies nothing.
+    void ReadProperties(const ChimeiProperties &store);
+    void WriteProperties(ChimeiProperties &store) const;
+
+    // Colours are 0x00BBGGRR.
+    quint32 BackColor() const { return m_backColor; }
+    void setBackColor(quint32 color); // erases the strip
+    quint32 ForeColor() const { return m_foreColor; }
+    void setForeColor(quint32 color);
+    qint16 Mode() const { return m_mode; }
+    void setMode(qint16 mode);
+    // 0 flat, 1 three-dimensional. The frame has no border, so this changes
+    // nothing visible; the frame keeps the display's size. Erases the strip.
+    qint16 Appearance() const { return m_appearance; }
+    void setAppearance(qint16 appearance);
+    qint16 FontMode() const { return m_fontMode; }
+    void setFontMode(qint16 mode);
+    bool FontBold() const { return m_fontBold; }
+    void setFontBold(bool bold);
+    qint16 Speed() const { return m_speed; }
+    void setSpeed(qint16 speed);
+    qint32 ScrollStartWait() const { return m_scrollStartWait; }
+    void setScrollStartWait(qint32 ms);
+    // True when no scrolling is wanted; setting it true ends a running scroll.
+    bool ScrollStop() const { return m_scrollStop; }
+    void setScrollStop(bool stop);
+    qint16 TsugiwaMode() const { return m_tsugiwaMode; }
+    void setTsugiwaMode(qint16 mode); // anything but 0, 1, 2 becomes 0
+    quint32 TsugiwaColor() const { return m_tsugiwaColor; }
+    void setTsugiwaColor(quint32 color);
+    qint16 TsugiwaFontMode() const { return m_tsugiwaFontMode; }
+    void setTsugiwaFontMode(qint16 mode);
+    bool TsugiwaBold() const { return m_tsugiwaBold; }
+    void setTsugiwaBold(bool bold);
+
+    // Scrolling state, for the panel and for looking at the display.
+    bool isScrolling() const { return m_scroll.isRunning(); }
+    int stripLeft() const;  // pixels, relative to the frame
+    int stripWidth() const;
+    const QImage &stripImage() const;
+
+    // Puts the scroll where it stands msSinceSet milliseconds after the
+    // SetChimei that started it and holds it there (the frame timer stops), so
+    // the display can be rendered at a chosen moment. The next SetChimei runs
+    // on real time again. Does nothing when no name scrolls.
+    void advanceScrollTo(qint64 msSinceSet);
+
+    // Font rasterisations done so far (a repeated name adds none).
+    qsizetype rasterisedGlyphs() const { return m_sampler.rasterisedCount(); }
+
+signals:
+    // A property was set (the container marks the control for saving).
+    void propertyChanged(const QString &name);
+
+private:
+    struct PieceFace
+    {
+        QString drawn; // the piece after the horizontal-form replacement
+        int code = 0;  // code page 932 code of its first character
+    };
+
+    const PieceFace &pieceFace(const QString &piece);
+    void drawPattern(int x, int y, const DotGlyphKey &key, quint32 color);
+    void startScroll(const ChimeiLayout &layout);
+    void endScroll();
+    void onFrame();
+    void showScrollPosition();
+    void scheduleFrame();
+
+    ChimeiStrip *m_strip = nullptr;
+    QWidget *m_frame = nullptr;
+    DotGlyphSampler m_sampler;
+    QHash<QString, PieceFace> m_pieceFaces;
+
+    ChimeiScroll m_scroll;
+    int m_scrollStartLeft = ChimeiFrameWidth;
+    QElapsedTimer m_clock;
+    QTimer m_frameTimer;
+
+    quint32 m_backColor;
+    quint32 m_foreColor;
+    qint16 m_appearance = 1;
+    bool m_tsugiwaBold = false;
+    qint16 m_tsugiwaFontMode = 0;
+    qint16 m_tsugiwaMode = 0;
+    quint32 m_tsugiwaColor = 0x79B9FF;
+    bool m_fontBold = false;
+    qint16 m_fontMode = 0;
+    qint16 m_mode = 0;
+    qint32 m_scrollStartWait = 1500;
+    qint16 m_speed = 5;
+    bool m_scrollStop = true;
+};
+
+} // namespace yoruka::widgets

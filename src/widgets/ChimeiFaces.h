@@ -1,0 +1,30 @@
+#pragma once
+// Which Japanese face prints a character before it is sampled into dots, and the
+// horizontal forms that replace vertical-writing characters on the display.
+
+#include <QString>
+
+namespace yoruka::widgets {
+
+enum class DotFace { Gothic, Mincho };
+
+// The installed faces standing in for "ＭＳ ゴシック" and "ＭＳ 明朝".
+QString dotFaceFamily(DotFace face);
+
+// "丨" → "ー", "｜" → "－", "↓" → "→", "↑" → "←"; any other piece unchanged.
+QString chimeiHorizontalForm(const QString &piece);
+
+// The face of a stop-name piece by `FontMode` and the code page 932 code of the
+// piece's first character (a code below 0x100 is a single-byte character).
+DotFace chimeiFaceFor(int fontMode, int cp932Code);
+
+struct TsugiwaFaces
+{
+    DotFace tsugi; // 次
+    DotFace wa;    // は
+};
+
+// Faces of the prefix by `TsugiwaFontMode`; values beyond 0..3 print all Gothic.
+TsugiwaFaces tsugiwaFacesFor(int tsugiwaFontMode);
+
+} // namespace yoruka::widgets

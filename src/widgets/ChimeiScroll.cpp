@@ -1,0 +1,60 @@
+#include "widgets/ChimeiScroll.h"
+
+#include <cmath>
+
+namespace yoruka::widgets {
+
+void ChimeiScroll::start(int stripWidth, int startLeft)
+{
+    m_running = true;
+    // A strip is never narrower than a pixel, so a pass always takes turns.
+    m_stripWidth = qMax(stripWidth, 1);
+    m_pos = ChimeiFrameWidth;
+    m_left = float(startLeft);
+    m_nextTurnAt = 0;
+    m_turnDurationMs = 1;
+    m_turns = 0;
+    m_waiting = false;
+}
+
+void ChimeiScroll::stop()
+{
+    m_running = false;
+    m_waiting = false;
+    m_left = 0;
+}
+
+float ChimeiScroll::advanceTo(qint64 msSinceStart)
+{
+    while (m_running && m_nextTurnAt <= msSinceStart) {
+        turn();
+        m_nextTurnAt += m_turnDurationMs;
+    }
+    return m_left;
+}
+
+int ChimeiScroll::leftPixel() const
+{
+    return int(std::floor(m_left));
+}
+
+void ChimeiScroll::turn()
+{
+    ++m_turns;
+    m_pos -= m_speed / 200; // whole pixels, truncated towards zero
+    m_left = float(m_pos);
+    if (m_left <= float(-m_stripWidth)) {
+        // Passed the left edge completely: wait hidden beyond the right edge.
+        m_left = ChimeiFrameWidth;
+        m_pos = ChimeiFrameWidth;
+        // A negative pause would stall the display for ever; treat it as none.
+        m_turnDurationMs = qMax<qint64>(m_startWaitMs, 0);
+        m_waiting = true;
+    } else {
+        m_turnDurationMs = 1;
+        m_waiting = false;
+    }
+    m_pos -= m_speed / 200.0;
+}
+
+} // namespace yoruka::widgets

@@ -1,0 +1,34 @@
+#pragma once
+// The key-value store through which a container saves and restores a
+// control's properties. Keys match without regard to case ("keta" finds
+// "Keta"); an absent key reads as the default the reader gives. Writing keeps
+// the first spelling and order of each key.
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace yoruka::widgets {
+
+class DegitPropertyBag
+{
+public:
+    QVariant ReadProperty(const QString &name, const QVariant &defaultValue = {}) const;
+    void WriteProperty(const QString &name, const QVariant &value);
+
+    bool contains(const QString &name) const;
+    // The keys in the order first written, as first spelt.
+    QStringList keys() const;
+
+private:
+    struct Entry
+    {
+        QString name;
+        QVariant value;
+    };
+    qsizetype indexOf(const QString &name) const;
+
+    QList<Entry> m_entries;
+};
+
+} // namespace yoruka::widgets

@@ -1,0 +1,54 @@
+#include "widgets/DotPattern.h"
+
+namespace yoruka::widgets {
+
+bool DotPattern::isBlank() const
+{
+    for (quint32 r : rows)
+        if (r)
+            return false;
+    return true;
+}
+
+DotPattern sampleDots(const QImage &work)
+{
+    DotPattern p;
+    const QImage img = work.format() == QImage::Format_RGB32 ? work : work.convertToFormat(QImage::Format_RGB32);
+    const int w = qMin(img.width(), DotSamples);
+    const int h = qMin(img.height(), DotSamples);
+    for (int j = 0; j < h; ++j) {
+        const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(j));
+        for (int i = 0; i < w; ++i)
+            if ((line[i] & 0x00FFFFFFu) == 0)
+                p.light(i, j);
+    }
+    return p;
+}
+
+void paintDots(QImage &strip, int x, int y, const DotPattern &pattern, QRgb color)
+{
+    const int width = strip.width();
+    const int height = strip.height();
+    for (int j = 0; j < DotSamples; ++j) {
+        const quint32 row = pattern.rows[size_t(j)];
+        if (!row)
+            continue;
+        for (int dy = 0; dy < DotSize; ++dy) {
+            const int py = y + DotPitch * j + dy;
+            if (py < 0 || py >= height)
+                continue;
+            auto *line = reinterpret_cast<QRgb *>(strip.scanLine(py));
+            for (int i = 0; i < DotSamples; ++i) {
+                if (!((row >> i) & 1u))
+                    continue;
+                for (int dx = 0; dx < DotSize; ++dx) {
+                    const int px = x + DotPitch * i + dx;
+                    if (px >= 0 && px < width)
+                        line[px] = color;
+                }
+            }
+        }
+    }
+}
+
+} // namespace yoruka::widgets

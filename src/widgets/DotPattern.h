@@ -1,0 +1,40 @@
+#pragma once
+// One character cell as the display shows it: 18 × 18 samples, each lit or not,
+// and the painting of a cell onto a strip as 2 × 2 squares three pixels apart.
+
+#include <QImage>
+#include <array>
+
+namespace yoruka::widgets {
+
+inline constexpr int DotSamples = 18;  // samples per row and per column
+inline constexpr int DotPitch = 3;     // pixels from one dot to the next
+inline constexpr int DotSize = 2;      // a dot is a 2 × 2 square
+
+struct DotPattern
+{
+    // Bit i of rows[j] is the sample at column i, row j.
+    std::array<quint32, DotSamples> rows{};
+
+    bool lit(int column, int row) const { return (rows[size_t(row)] >> column) & 1u; }
+    void light(int column, int row) { rows[size_t(row)] |= 1u << column; }
+    bool isBlank() const;
+    bool operator==(const DotPattern &) const = default;
+};
+
+// 0x00BBGGRR (the colour form stored by the panel) to an opaque QRgb.
+constexpr QRgb dotRgb(quint32 bgr)
+{
+    return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+// Every exactly black pixel of the 18 × 18 top-left of the work image is a lit
+// sample; anything else (grey, colour, outside the image) is not.
+DotPattern sampleDots(const QImage &work);
+
+// Paints the lit samples of the cell whose top-left corner is (x, y) onto the
+// strip in the given colour; parts beyond the strip are cut off. Unlit samples
+// leave the strip as it is.
+void paintDots(QImage &strip, int x, int y, const DotPattern &pattern, QRgb color);
+
+} // namespace yoruka::widgets

@@ -1,0 +1,37 @@
+#include "widgets/SegmentPainter.h"
+
+#include "widgets/SegmentTable.h"
+
+#include <QPainter>
+
+namespace yoruka::widgets {
+
+int segmentTextWidth(const SegmentGlyph &glyph, int count, int charExtra)
+{
+    return count * (glyph.cell.width() + charExtra);
+}
+
+void paintSegmentText(QPainter &painter, const SegmentGlyph &glyph, const QString &text, int x,
+                      int y, int charExtra, const QColor &color)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    const int advance = glyph.cell.width() + charExtra;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const quint8 lit = segmentsOf(text[i].unicode());
+        if (lit == 0)
+            continue;
+        painter.save();
+        painter.translate(x + int(i) * advance, y);
+        for (int bit = 0; bit < 8; ++bit) {
+            if (lit & (1u << bit))
+                painter.drawPath(glyph.segments[std::size_t(bit)]);
+        }
+        painter.restore();
+    }
+    painter.restore();
+}
+
+} // namespace yoruka::widgets
