@@ -1,0 +1,133 @@
+#include "board/FareBoard.h"
+
+#include "board/FareBoardRules.h"
+#include "board/FareData.h"
+
+#include <exception>
+
+namespace yoruka::board {
+
+namespace {
+
+const QString kKeyChannel = QStringLiteral("S1");
+constexpr int kLampTestMilliseconds = 3000;
+
+// A folder as typed, made ready to take a file name.
+QString withSeparator(const QString &folder)
+{
+    if (folder.isEmpty() || folder.endsWith(u'/'))
+        return folder;
+    return folder + u'/';
+}
+
+} // namespace
+
+FareBoard::FareBoard(FarePanelView &view, const options::OptionSource &options, Clock clock)
+    : m_view(view)
+    , m_options(options)
+    , m_clock(clock ? std::move(clock) : Clock([] { return QDate::currentDate(); }))
+{
+}
+
+void FareBoard::playKeySound(int soundBox)
+{
+    m_view.PlayUserSound(m_options.soundPath(soundBox), kKeyChannel, false, 0);
+}
+
+void FareBoard::showError(const std::exception &error)
+{
+    m_view.showMessage(QString::fromUtf8(error.what()));
+}
+
+void FareBoard::CommandButton1Click(int key)
+{
+    playKeySound(1);
+    const int changed = m_keypad.press(key);
+    if (changed == 0)
+        m_view.setKeypadLabel(0, m_keypad.routeLabel());
+    else if (changed == 2)
+        m_view.setKeypadLabel(2, m_keypad.sectionLabel());
+}
+
+void FareBoard::List2Click(int list, int item)
+{
+    m_routeEntry.selectRouteItem(list, item);
+    playKeySound(1);
+}
+
+void FareBoard::List3Click(int list, int item)
+{
+    m_routeEntry.selectSectionItem(list, item);
+    playKeySound(0);
+}
+
+void FareBoard::Frame1DblClick(int index)
+{
+    // A stored value from a damaged settings file must not pick a frame that does not exist.
+    if (index != 0 && index != 1)
+        return;
+    m_entryFrame = std::int16_t(index);
+    m_view.sendEntryFrameToBack(index);
+}
+
+void FareBoard::Command1Click(int index)
+{
+    // Nothing may escape into the event loop: every failure ends in a message box.
+    try {
+        const QString fareFolder = withSeparator(m_options.fareDataFolder());
+        const QString announceFolder = withSeparator(m_options.announcementFolder());
+        playKeySound(0);
+
+        QString sectionText;
+        if (index == 1) {
+            m_state.RouteDigits = m_keypad.routeLabel();
+            sectionText = m_keypad.sectionLabel();
+        } else {
+            m_state.RouteDigits = m_routeEntry.routeDigits();
+            sectionText = m_routeEntry.sectionText();
+        }
+        m_state.SectionNumber = sectionNumberFromText(sectionText);
+        const QString route = routeText(m_state.RouteDigits);
+
+        // The voice tape is an extra: whatever happens there, the route is still set.
+        try {
+            m_view.LoadAnnouncementData(announceFolder, route);
+        } catch (...) {
+        }
+
+        const FareLoadResult loaded = LoadFareFile(m_state, fareFilePath(fareFolder, m_state.RouteDigits),
+                                                   m_state.SectionNumber);
+        if (loaded.outcome != FareLoadOutcome::Accepted) {
+            m_view.showMessage(loaded.message);
+            return;
+        }
+        resetAfterLoad();
+    } catch (const std::exception &error) {
+        showError(error);
+    }
+}
+
+void FareBoard::resetAfterLoad()
+{
+    // "系統選別中" is a notice, not a stop: never with the "次は" prefix.
+    const int tsugiwa = m_view.TsugiwaMode();
+    m_view.setTsugiwaMode(0);
+    m_view.SetChimei(QStringLiteral("系統選別中"));
+    m_view.setTsugiwaMode(tsugiwa);
+
+    for (int cell = 1; cell <= kFareCells; ++cell)
+        m_view.ResetDegit(cell, true);
+    m_view.processEvents();
+    m_view.lampTestPause(kLampTestMilliseconds);
+    for (int cell = 1; cell <= kFareCells; ++cell)
+        m_view.setCellValue(cell, 0);
+
+    m_view.setControlEnabled(PanelControl::StepButtons, true);
+    m_view.setControlEnabled(PanelControl::DisplayClear, true);
+
+    m_ticketDate = ticketDateText(m_options.ticketDateMode(), m_clock(), m_options.fixedTicketDate());
+    m_view.setTsugiwaMode(tsugiwa);
+    DispData(m_state.CurrentRow + 1);
+}
+
+} // namespace yoruka::board
