@@ -1,0 +1,79 @@
+#include "sound/AudioDevice.h"
+
+#include "sound/Mixer.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace yoruka::sound {
+
+AudioDevice::~AudioDevice()
+{
+    close();
+}
+
+bool AudioDevice::open()
+{
+    if (device_)
+        return true;
+    if (!sdlStarted_) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
+        sdlStarted_ = true;
+    }
+    SDL_AudioSpec want{};
+    want.freq = kWantedRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = kBufferFrames;
+    want.callback = &AudioDevice::callback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // Any rate the device prefers is taken and mixed for directly; format,
+    // channels and buffer size stay as asked (SDL converts if it must).
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (!device_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdlStarted_ = false;
+        return false;
+    }
+    rate_ = have.freq;
+    bufferFrames_ = have.samples;
+    return true;
+}
+
+void AudioDevice::start(Mixer *mixer)
+{
+    if (!device_)
+        return;
+    SDL_LockAudioDevice(device_);
+    mixer_ = mixer;
+    SDL_UnlockAudioDevice(device_);
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+void AudioDevice::close()
+{
+    if (device_) {
+        SDL_CloseAudioDevice(device_);  // waits for the audio thread to finish
+        device_ = 0;
+    }
+    mixer_ = nullptr;
+    if (sdlStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdlStarted_ = false;
+    }
+}
+
+void AudioDevice::callback(void *self, std::uint8_t *stream, int bytes)
+{
+    auto *device = static_cast<AudioDevice *>(self);
+    const int frames = bytes / int(2 * sizeof(float));
+    if (device->mixer_)
+        device->mixer_->mix(reinterpret_cast<float *>(stream), frames);
+    else
+        std::memset(stream, 0, std::size_t(bytes));
+}
+
+}  // namespace yoruka::sound

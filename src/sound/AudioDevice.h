@@ -1,0 +1,39 @@
+#pragma once
+// The one SDL output stream: stereo float, a short buffer, fed by a Mixer
+// from SDL's audio thread.
+#include <cstdint>
+
+namespace yoruka::sound {
+
+class Mixer;
+
+class AudioDevice {
+public:
+    static constexpr int kWantedRate = 48000;
+    static constexpr int kBufferFrames = 512;
+
+    AudioDevice() = default;
+    ~AudioDevice();
+    AudioDevice(const AudioDevice &) = delete;
+    AudioDevice &operator=(const AudioDevice &) = delete;
+
+    // Opens the stream, paused; false when there is no audio device.
+    bool open();
+    bool isOpen() const { return device_ != 0; }
+    int sampleRate() const { return rate_; }
+    int bufferFrames() const { return bufferFrames_; }
+    // Starts the stream; `mixer` must outlive the device or the next close().
+    void start(Mixer *mixer);
+    void close();
+
+private:
+    static void callback(void *self, std::uint8_t *stream, int bytes);
+
+    std::uint32_t device_ = 0;
+    bool sdlStarted_ = false;
+    int rate_ = 0;
+    int bufferFrames_ = 0;
+    Mixer *mixer_ = nullptr;
+};
+
+}  // namespace yoruka::sound

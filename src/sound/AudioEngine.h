@@ -1,0 +1,39 @@
+#pragma once
+// The output side shared by the sound channels and the speech channel: the
+// device is opened at the first sound, the synthesizer and its SoundFont at
+// the first MIDI file. Without a device nothing is heard and nothing fails.
+#include <QString>
+
+#include <memory>
+
+namespace yoruka::sound {
+
+class AudioDevice;
+class MidiSynth;
+class Mixer;
+
+class AudioEngine {
+public:
+    explicit AudioEngine(QString soundFontPath);
+    ~AudioEngine();
+    AudioEngine(const AudioEngine &) = delete;
+    AudioEngine &operator=(const AudioEngine &) = delete;
+
+    // Opens the output once; false when there is no audio device (also remembered).
+    bool ensureOutput();
+    // The mixer, once the output is open; null before and without a device.
+    Mixer *mixer() const { return mixer_.get(); }
+    // Loads the SoundFont on first use; false when it cannot be loaded.
+    bool ensureSynth();
+    bool soundFontLoaded() const;
+
+private:
+    QString soundFontPath_;
+    bool outputFailed_ = false;
+    // Destroyed in reverse order: the device (and its thread) first, then what it read.
+    std::unique_ptr<MidiSynth> synth_;
+    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<AudioDevice> device_;
+};
+
+}  // namespace yoruka::sound

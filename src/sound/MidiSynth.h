@@ -1,0 +1,50 @@
+#pragma once
+// The one General MIDI synthesizer that renders every MIDI sound. It has a
+// block of 16 MIDI channels for each sound channel, so songs on different
+// sound channels play together without disturbing each other's instruments.
+#include <QString>
+
+#include <cstdint>
+
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
+
+namespace yoruka::sound {
+
+struct MidiEvent;
+
+// Debian's default General MIDI SoundFont, unless YORUKA_SOUNDFONT names another.
+QString defaultSoundFontPath();
+
+class MidiSynth {
+public:
+    static constexpr int kBlocks = 4;
+
+    MidiSynth(int sampleRate, int blocks = kBlocks);
+    ~MidiSynth();
+    MidiSynth(const MidiSynth &) = delete;
+    MidiSynth &operator=(const MidiSynth &) = delete;
+
+    // Loads the SoundFont; false when the synthesizer could not be made or the file not loaded.
+    bool loadSoundFont(const QString &path);
+    bool ready() const { return synth_ && soundFontLoaded_; }
+
+    // Puts a block back to its power-on state, silencing it at once.
+    void resetBlock(int block);
+    // Lets held notes of a block go into their release, as at the end of a song.
+    void releaseBlock(int block);
+    void send(int block, const MidiEvent &event);
+    bool hasActiveVoices() const;
+    // Adds `frames` frames of interleaved stereo to `out`.
+    void renderAdd(float *out, int frames);
+
+private:
+    _fluid_hashtable_t *settings_ = nullptr;
+    _fluid_synth_t *synth_ = nullptr;
+    int blocks_ = 0;
+    bool soundFontLoaded_ = false;
+    float left_[256];
+    float right_[256];
+};
+
+}  // namespace yoruka::sound

@@ -1,0 +1,261 @@
+#include "sound/Mixer.h"
+
+#include "sound/MidiSynth.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace yoruka::sound {
+namespace {
+
+bool validChannel(int channel)
+{
+    return channel >= 0 && channel < kSoundChannelCount;
+}
+
+}  // namespace
+
+Mixer::Mixer(int sampleRate, int latencyFrames)
+    : sampleRate_(std::max(1, sampleRate)), latencyFrames_(std::max(0, latencyFrames))
+{
+}
+
+void Mixer::setSynth(MidiSynth *synth)
+{
+    std::lock_guard lock(mutex_);
+    synth_ = synth;
+}
+
+std::int64_t Mixer::frameOf(std::int64_t timeUs) const
+{
+    return timeUs * sampleRate_ / 1'000'000;
+}
+
+std::uint64_t Mixer::playClip(int channel, std::shared_ptr<const PcmClip> clip)
+{
+    if (!validChannel(channel) || !clip)
+        return 0;
+    std::shared_ptr<const PcmClip> oldClip;
+    std::shared_ptr<const MidiSong> oldSong;
+    std::lock_guard lock(mutex_);
+    Channel &c = channels_[channel];
+    stopLocked(channel);
+    oldClip = std::exchange(c.clip, std::move(clip));
+    oldSong = std::exchange(c.song, nullptr);
+    c.kind = Kind::Clip;
+    c.position = 0;
+    c.lengthFrames = c.clip->frames();
+    c.ticket = nextTicket_++;
+    return c.ticket;
+}
+
+std::uint64_t Mixer::playSong(int channel, std::shared_ptr<const MidiSong> song)
+{
+    if (!validChannel(channel) || !song)
+        return 0;
+    std::shared_ptr<const PcmClip> oldClip;
+    std::shared_ptr<const MidiSong> oldSong;
+    std::lock_guard lock(mutex_);
+    Channel &c = channels_[channel];
+    stopLocked(channel);
+    oldSong = std::exchange(c.song, std::move(song));
+    oldClip = std::exchange(c.clip, nullptr);
+    c.kind = Kind::Song;
+    c.nextEvent = 0;
+    c.songReleased = false;
+    c.position = 0;
+    c.lengthFrames = frameOf(c.song->lengthUs);
+    c.ticket = nextTicket_++;
+    return c.ticket;
+}
+
+void Mixer::stopLocked(int channel)
+{
+    Channel &c = channels_[channel];
+    if (c.kind == Kind::Song && synth_)
+        synth_->resetBlock(channel);
+    c.kind = Kind::Idle;
+}
+
+void Mixer::stop(int channel)
+{
+    if (!validChannel(channel))
+        return;
+    std::shared_ptr<const PcmClip> oldClip;
+    std::shared_ptr<const MidiSong> oldSong;
+    std::lock_guard lock(mutex_);
+    stopLocked(channel);
+    // The locals were declared before the lock, so the sounds are freed after it is released.
+    oldClip = std::exchange(channels_[channel].clip, nullptr);
+    oldSong = std::exchange(channels_[channel].song, nullptr);
+}
+
+bool Mixer::playingLocked(const Channel &c) const
+{
+    return c.kind != Kind::Idle && c.position < c.lengthFrames + latencyFrames_;
+}
+
+bool Mixer::isPlaying(int channel) const
+{
+    if (!validChannel(channel))
+        return false;
+    std::lock_guard lock(mutex_);
+    return playingLocked(channels_[channel]);
+}
+
+bool Mixer::isPlaying(int channel, std::uint64_t ticket) const
+{
+    if (!validChannel(channel))
+        return false;
+    std::lock_guard lock(mutex_);
+    const Channel &c = channels_[channel];
+    return c.ticket == ticket && playingLocked(c);
+}
+
+bool Mixer::isCurrent(int channel, std::uint64_t ticket) const
+{
+    if (!validChannel(channel))
+        return false;
+    std::lock_guard lock(mutex_);
+    const Channel &c = channels_[channel];
+    return c.ticket == ticket && c.kind != Kind::Idle;
+}
+
+std::int64_t Mixer::position(int channel) const
+{
+    if (!validChannel(channel))
+        return 0;
+    std::lock_guard lock(mutex_);
+    return channels_[channel].kind == Kind::Idle ? 0 : channels_[channel].position;
+}
+
+void Mixer::pushSpeech(std::span<const std::int16_t> samples)
+{
+    if (samples.empty())
+        return;
+    std::lock_guard lock(mutex_);
+    if (speechRead_ > 0) {
+        speech_.erase(speech_.begin(), speech_.begin() + std::ptrdiff_t(speechRead_));
+        speechRead_ = 0;
+    }
+    speech_.insert(speech_.end(), samples.begin(), samples.end());
+    speechActive_ = true;
+    speechTail_ = 0;
+}
+
+void Mixer::stopSpeech()
+{
+    std::lock_guard lock(mutex_);
+    speech_.clear();
+    speechRead_ = 0;
+    speechPhase_ = 0;
+    speechActive_ = false;
+    speechTail_ = 0;
+}
+
+bool Mixer::isSpeechPlaying() const
+{
+    std::lock_guard lock(mutex_);
+    return speechActive_;
+}
+
+void Mixer::mix(float *out, int frames)
+{
+    std::memset(out, 0, sizeof(float) * 2 * std::size_t(std::max(frames, 0)));
+    if (frames <= 0)
+        return;
+    std::lock_guard lock(mutex_);
+    for (Channel &c : channels_) {
+        if (c.kind == Kind::Clip)
+            mixClip(c, out, frames);
+    }
+    mixSongs(out, frames);
+    mixSpeech(out, frames);
+    for (int i = 0; i < 2 * frames; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void Mixer::mixClip(Channel &c, float *out, int frames)
+{
+    const PcmClip &clip = *c.clip;
+    const std::int64_t available = std::clamp<std::int64_t>(c.lengthFrames - c.position, 0, frames);
+    const float *in = clip.samples.data() + c.position * clip.channels;
+    if (clip.channels == 1) {
+        for (std::int64_t i = 0; i < available; ++i) {
+            out[2 * i] += in[i];
+            out[2 * i + 1] += in[i];
+        }
+    } else {
+        for (std::int64_t i = 0; i < 2 * available; ++i)
+            out[i] += in[i];
+    }
+    if (playingLocked(c))
+        c.position += frames;
+}
+
+void Mixer::mixSongs(float *out, int frames)
+{
+    bool anySong = false;
+    for (const Channel &c : channels_)
+        anySong = anySong || (c.kind == Kind::Song && playingLocked(c));
+    if (!synth_ || (!anySong && !synth_->hasActiveVoices()))
+        return;
+    // Render in pieces that end where the next event is due, so every event
+    // sounds at its own time rather than at a buffer boundary.
+    int done = 0;
+    while (done < frames) {
+        int pieceEnd = frames;
+        for (int ch = 0; ch < kSoundChannelCount; ++ch) {
+            Channel &c = channels_[ch];
+            if (c.kind != Kind::Song || c.songReleased)
+                continue;
+            const std::int64_t now = c.position + done;
+            const auto &events = c.song->events;
+            while (c.nextEvent < events.size() && frameOf(events[c.nextEvent].timeUs) <= now)
+                synth_->send(ch, events[c.nextEvent++]);
+            if (c.nextEvent < events.size()) {
+                pieceEnd = int(std::min<std::int64_t>(pieceEnd, frameOf(events[c.nextEvent].timeUs) - c.position));
+            } else if (now >= c.lengthFrames) {
+                // The song is over: notes still held go into their release.
+                synth_->releaseBlock(ch);
+                c.songReleased = true;
+            } else {
+                pieceEnd = int(std::min<std::int64_t>(pieceEnd, c.lengthFrames - c.position));
+            }
+        }
+        synth_->renderAdd(out + 2 * done, pieceEnd - done);
+        done = pieceEnd;
+    }
+    for (Channel &c : channels_) {
+        if (c.kind == Kind::Song && playingLocked(c))
+            c.position += frames;
+    }
+}
+
+void Mixer::mixSpeech(float *out, int frames)
+{
+    if (!speechActive_)
+        return;
+    const double step = double(kSpeechSampleRate) / sampleRate_;
+    constexpr float kScale = 1.0f / 32768.0f;
+    int i = 0;
+    for (; i < frames && speechRead_ < speech_.size(); ++i) {
+        const float s0 = speech_[speechRead_];
+        const float s1 = speechRead_ + 1 < speech_.size() ? speech_[speechRead_ + 1] : s0;
+        const float v = (s0 + (s1 - s0) * float(speechPhase_)) * kScale;
+        out[2 * i] += v;
+        out[2 * i + 1] += v;
+        speechPhase_ += step;
+        const auto whole = static_cast<std::size_t>(speechPhase_);
+        speechRead_ += whole;
+        speechPhase_ -= double(whole);
+    }
+    if (speechRead_ >= speech_.size()) {
+        speechTail_ += frames - i;
+        if (speechTail_ >= latencyFrames_)
+            speechActive_ = false;
+    }
+}
+
+}  // namespace yoruka::sound

@@ -1,0 +1,133 @@
+#include "sound/SoundPlayer.h"
+
+#include "sound/AudioEngine.h"
+#include "sound/BlockingWait.h"
+#include "sound/FileExists.h"
+#include "sound/MidiFile.h"
+#include "sound/MidiSynth.h"
+#include "sound/Mixer.h"
+#include "sound/SoundType.h"
+#include "sound/WavFile.h"
+
+#include <QElapsedTimer>
+
+namespace yoruka::sound {
+
+SoundPlayer::SoundPlayer() : SoundPlayer(defaultSoundFontPath()) {}
+
+SoundPlayer::SoundPlayer(const QString &soundFontPath)
+    : engine_(std::make_unique<AudioEngine>(soundFontPath)), speech_(*engine_)
+{
+}
+
+SoundPlayer::~SoundPlayer() = default;
+
+int SoundPlayer::channelIndex(const QString &channel)
+{
+    const QString name = channel.trimmed().toUpper();
+    for (int i = 0; i < kSoundChannelCount; ++i) {
+        if (name == QStringLiteral("S%1").arg(i + 1))
+            return i;
+    }
+    return -1;
+}
+
+void SoundPlayer::PlayUserSound(const QString &path, const QString &channel, int synchronous, int pauseMs)
+{
+    tryPlayUserSound(path, channel, synchronous != 0, pauseMs);
+}
+
+PlayResult SoundPlayer::tryPlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs)
+{
+    // Both tests come before anything else, so a sound already playing goes on.
+    if (path.isEmpty())
+        return PlayResult::EmptyPath;
+    if (!FileExists(path))
+        return PlayResult::NoSuchFile;
+    const int index = channelIndex(channel);
+    if (index < 0)
+        return PlayResult::UnknownChannel;
+
+    if (Mixer *mixer = engine_->mixer())
+        mixer->stop(index);
+
+    std::uint64_t ticket = 0;
+    std::int64_t durationMs = 0;
+    const PlayResult opened = open(path, index, ticket, durationMs);
+    if (opened != PlayResult::Played || !synchronous)
+        return opened;
+
+    // The mixer says when the last frame has left the device; the clock keeps
+    // the wait honest should a device run faster than real time. A sound
+    // replaced or closed meanwhile (from a timer, say) ends the wait with it.
+    QElapsedTimer clock;
+    clock.start();
+    const Mixer &mixer = *engine_->mixer();
+    waitHoldingInputUntil([&] {
+        return !mixer.isCurrent(index, ticket) || (!mixer.isPlaying(index, ticket) && clock.elapsed() >= durationMs);
+    });
+    waitHoldingInput(pauseMs);
+    return PlayResult::Played;
+}
+
+PlayResult SoundPlayer::open(const QString &path, int channel, std::uint64_t &ticket, std::int64_t &durationMs)
+{
+    const SoundType type = soundTypeOf(path);
+    if (type == SoundType::None)
+        return PlayResult::NotSoundName;
+    if (type == SoundType::Wave) {
+        const std::optional<DecodedAudio> audio = readWavFile(path);
+        if (!audio)
+            return PlayResult::CannotDecode;
+        if (!engine_->ensureOutput())
+            return PlayResult::NoAudioDevice;
+        Mixer &mixer = *engine_->mixer();
+        auto clip = std::make_shared<PcmClip>(toOutputClip(*audio, mixer.sampleRate()));
+        durationMs = clip->frames() * 1000 / mixer.sampleRate();
+        ticket = mixer.playClip(channel, std::move(clip));
+        return PlayResult::Played;
+    }
+    std::optional<MidiSong> song = readMidiFile(path);
+    if (!song)
+        return PlayResult::CannotDecode;
+    if (!engine_->ensureOutput())
+        return PlayResult::NoAudioDevice;
+    if (!engine_->ensureSynth())
+        return PlayResult::NoSoundFont;
+    durationMs = song->lengthUs / 1000;
+    ticket = engine_->mixer()->playSong(channel, std::make_shared<const MidiSong>(std::move(*song)));
+    return PlayResult::Played;
+}
+
+void SoundPlayer::closeChannel(const QString &channel)
+{
+    const int index = channelIndex(channel);
+    if (Mixer *mixer = engine_->mixer(); mixer && index >= 0)
+        mixer->stop(index);
+}
+
+void SoundPlayer::CloseAllSounds()
+{
+    for (int i = 1; i <= kSoundChannelCount; ++i)
+        closeChannel(QStringLiteral("S%1").arg(i));
+}
+
+bool SoundPlayer::isPlaying(const QString &channel) const
+{
+    const Mixer *mixer = engine_->mixer();
+    return mixer && mixer->isPlaying(channelIndex(channel));
+}
+
+bool SoundPlayer::isAnyPlaying() const
+{
+    const Mixer *mixer = engine_->mixer();
+    if (!mixer)
+        return false;
+    for (int i = 0; i < kSoundChannelCount; ++i) {
+        if (mixer->isPlaying(i))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace yoruka::sound
