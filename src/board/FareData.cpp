@@ -319,14 +319,14 @@ bool encodeFareFile(const std::vector<FareRow> &rows, QByteArray &bytes, QString
 {
     bytes.clear();
     if (rows.size() > std::size_t(kFareRows)) {
-        error = QStringLiteral("停留所の数 %1 は最大の 301 を超えています。").arg(rows.size());
+        error = QStringLiteral("%1 stops; a fare data file holds at most 301").arg(rows.size());
         return false;
     }
     appendInt16(bytes, static_cast<std::uint16_t>(rows.size()));
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const FareRow &row = rows[k];
         if (!text::isCp932Representable(row.StopName)) {
-            error = QStringLiteral("%1 件目の停留所名「%2」にはシフトJIS (コードページ 932) で表せない文字があります。")
+            error = QStringLiteral("stop %1: the name \"%2\" has characters that Shift_JIS (code page 932) cannot hold")
                         .arg(k + 1)
                         .arg(row.StopName);
             bytes.clear();
@@ -334,7 +334,7 @@ bool encodeFareFile(const std::vector<FareRow> &rows, QByteArray &bytes, QString
         }
         const QByteArray name = text::toCp932(row.StopName);
         if (name.size() > 0xFFFF) {
-            error = QStringLiteral("%1 件目の停留所名が長すぎます（%2 バイト、最大 65535 バイト）。").arg(k + 1).arg(name.size());
+            error = QStringLiteral("stop %1: the name is %2 bytes long in Shift_JIS; at most 65535 fit").arg(k + 1).arg(name.size());
             bytes.clear();
             return false;
         }
