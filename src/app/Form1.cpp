@@ -1,8 +1,13 @@
 #include "app/Form1.h"
 
 #include "panel/PanelGeometry.h"
+#include "widgets/ChimeiCtl_DX.h"
+#include "widgets/ChimeiProperties.h"
+#include "widgets/DegitCtl.h"
 
 #include <QLabel>
+#include <QTime>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -24,6 +29,51 @@ Form1::Form1(QWidget *parent)
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(pal);
 
+    // The stop-name display, with the colours the panel was designed with.
+    m_chimei = new widgets::ChimeiCtl_DX(this);
+    m_chimei->setObjectName(QStringLiteral("ChimeiCtl"));
+    widgets::ChimeiProperties chimeiDesign;
+    chimeiDesign.write(QStringLiteral("backcolor"), 4210752, 0);
+    chimeiDesign.write(QStringLiteral("forecolor"), 8438015, 0);
+    m_chimei->ReadProperties(chimeiDesign);
+    m_chimei->move(panel::kChimeiRect.topLeft());
+
+    // Fare cells: three positions of size 2 in face 1. Degit(0) is the array's
+    // hidden placeholder.
+    for (int i = 0; i <= 40; ++i) {
+        auto *cell = new widgets::DegitCtl(this);
+        cell->setObjectName(QStringLiteral("Degit%1").arg(i));
+        cell->setDegitStyle(1);
+        cell->setDegitSize(2);
+        cell->setKeta(3);
+        if (i == 0) {
+            cell->move(140, 2);
+            cell->hide();
+        } else {
+            cell->move(panel::fareCellRect(i).topLeft());
+            connect(cell, &widgets::DegitCtl::DblClick, this, [this, i] {
+                if (m_cells[std::size_t(i)]->UserSet())
+                    emit fareCellDoubleClicked(i);
+            });
+        }
+        m_cells[std::size_t(i)] = cell;
+    }
+
+    // The clock: hours and minutes, hidden in this panel layout.
+    for (int i = 0; i < 2; ++i) {
+        auto *digit = new widgets::DegitCtl(this);
+        digit->setObjectName(QStringLiteral("TimeDegit%1").arg(i));
+        digit->setDegitStyle(0);
+        digit->setDegitSize(0);
+        digit->setKeta(2);
+        digit->move(panel::kTimeDegitPos[i]);
+        digit->hide();
+        m_clock[std::size_t(i)] = digit;
+    }
+    m_timer1 = new QTimer(this);
+    m_timer1->setInterval(1000);
+    connect(m_timer1, &QTimer::timeout, this, &Form1::Timer1Tick);
+
     // lblSeiriNum(0) is the array's hidden placeholder.
     for (int i = 0; i <= 40; ++i) {
         auto *label = new QLabel(this);
@@ -38,6 +88,21 @@ Form1::Form1(QWidget *parent)
         }
         m_labels[std::size_t(i)] = label;
     }
+}
+
+QList<widgets::DegitCtl *> Form1::fareCells() const
+{
+    QList<widgets::DegitCtl *> cells;
+    for (int i = 1; i <= 40; ++i)
+        cells.append(m_cells[std::size_t(i)]);
+    return cells;
+}
+
+void Form1::Timer1Tick()
+{
+    const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    m_clock[0]->setValue(widgets::DegitValue(now.mid(0, 2).toInt()));
+    m_clock[1]->setValue(widgets::DegitValue(now.mid(3, 2).toInt()));
 }
 
 void Form1::setPicture(const QImage &picture)

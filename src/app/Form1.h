@@ -8,6 +8,12 @@
 #include <array>
 
 class QLabel;
+class QTimer;
+
+namespace yoruka::widgets {
+class ChimeiCtl_DX;
+class DegitCtl;
+} // namespace yoruka::widgets
 
 namespace yoruka::app {
 
@@ -30,6 +36,18 @@ public:
     void applyClientShape();
 
     QLabel *lblSeiriNum(int i) const { return m_labels.at(std::size_t(i)); }
+    // Fare cells 1..40; Degit(0) is the array's hidden placeholder.
+    widgets::DegitCtl *Degit(int i) const { return m_cells.at(std::size_t(i)); }
+    widgets::DegitCtl *TimeDegit(int i) const { return m_clock.at(std::size_t(i)); }
+    widgets::ChimeiCtl_DX *ChimeiCtl() const { return m_chimei; }
+    QTimer *Timer1() const { return m_timer1; }
+
+    // The forty fare cells, in order.
+    QList<widgets::DegitCtl *> fareCells() const;
+
+signals:
+    // A fare cell whose UserSet is on was double-clicked.
+    void fareCellDoubleClicked(int i);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -38,7 +56,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void Timer1Tick();
+
     QImage m_picture;
+    std::array<widgets::DegitCtl *, 41> m_cells{};
+    std::array<widgets::DegitCtl *, 2> m_clock{};
+    widgets::ChimeiCtl_DX *m_chimei = nullptr;
+    QTimer *m_timer1 = nullptr;
     std::array<QLabel *, 41> m_labels{};
     // Moving by hand where the window system will not (no window manager).
     bool m_draggingByHand = false;

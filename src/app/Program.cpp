@@ -1,14 +1,31 @@
 #include "app/Program.h"
 
 #include "app/EntryFrames.h"
+#include "app/FarePanelBridge.h"
 #include "app/Form1.h"
 #include "app/frmCtl.h"
+#include "board/FareBoard.h"
+#include "companion/InfoBox.h"
+#include "options/OptionSource.h"
+#include "panel/Backlight.h"
 #include "panel/BuiltInPanelPicture.h"
+#include "panel/VersionText.h"
+#include "sound/FileExists.h"
+#include "sound/SoundPlayer.h"
+#include "widgets/ChimeiCtl_DX.h"
+#include "widgets/DegitColor.h"
+#include "widgets/DegitCtl.h"
+#include "widgets/DegitSettingsCopy.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace yoruka::app {
 
@@ -17,28 +34,48 @@ QString executableBaseName()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
+
+int selectedRow(const QListWidget *list)
+{
+    const auto items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->row(items.first());
+}
 } // namespace
 
-Program::Program() = default;
+Program::Program(bool showWindows)
+    : m_showWindows(showWindows)
+{
+}
+
 Program::~Program() = default;
 
 void Program::startUp()
 {
+    m_sound = std::make_unique<sound::SoundPlayer>();
+    m_options = std::make_unique<options::FixedOptions>();
     m_form1 = std::make_unique<Form1>();
 
     // 1. Close every sound channel, also those a previous run left open.
+    m_sound->CloseAllSounds();
+
     // 2. Every fare cell to 0.
+    for (widgets::DegitCtl *cell : m_form1->fareCells())
+        cell->setValue(widgets::DegitValue(0));
+
     // 3. Built-in defaults on the options and the panel picture, then apply the
     //    options; the first touch of the control panel creates it.
     m_form1->setPicture(panel::builtInPanelPicture());
     m_ctl = std::make_unique<frmCtl>();
     loadControlPanel();
-    connect(m_ctl.get(), &frmCtl::closeRequested, this, &Program::requestShutdown);
+    Option4_Click(m_ctl->selectedBacklight());
 
     // 4. The options dialog exists, hidden.
+
     // 5. The control panel shows, on top.
-    m_ctl->show();
-    m_ctl->raise();
+    if (m_showWindows) {
+        m_ctl->show();
+        m_ctl->raise();
+    }
 
     // 6. Fare panel at the top-left, control panel at the bottom-right.
     const QRect screen = m_form1->screen()->geometry();
@@ -53,17 +90,102 @@ void Program::startUp()
     // 9. The settings file.
 
     // The load step is over: the fare panel shows, below the control panel.
-    m_form1->show();
-    m_ctl->raise();
+    if (m_showWindows) {
+        m_form1->show();
+        m_ctl->raise();
+    }
 }
 
 void Program::loadControlPanel()
 {
+    m_bridge = std::make_unique<FarePanelBridge>(*m_form1, *m_ctl, *m_sound);
+    m_bridge->setLampTestPauses(m_showWindows);
+    m_board = std::make_unique<board::FareBoard>(*m_bridge, *m_options);
+    connectControlPanel();
+
     // 1. The fare panel is named after the model, the executable's base name.
     m_form1->setWindowTitle(QStringLiteral("ヨルカ - 型番:") + executableBaseName());
     // 2. The keypad keys get their rounded shape.
     m_ctl->keypadFrame()->shapeKeys();
-    // 3. The voice.
+    // 3. The voice: no speech engine yet, so the tape stays off.
+}
+
+void Program::connectControlPanel()
+{
+    frmCtl *ctl = m_ctl.get();
+    board::FareBoard *board = m_board.get();
+    ListEntryFrame *lists = ctl->listFrame();
+    KeypadEntryFrame *keypad = ctl->keypadFrame();
+
+    connect(ctl, &frmCtl::closeRequested, this, &Program::requestShutdown);
+    connect(lists, &ListEntryFrame::routeListClicked, this,
+            [board, lists](int i) { board->List2Click(i, selectedRow(lists->List2(i))); });
+    connect(lists, &ListEntryFrame::sectionListClicked, this,
+            [board, lists](int i) { board->List3Click(i, selectedRow(lists->List3(i))); });
+    connect(lists, &ListEntryFrame::resetClicked, this, [board] { board->Command1Click(0); });
+    connect(keypad, &KeypadEntryFrame::keyClicked, this, [board](int k) { board->CommandButton1Click(k); });
+    connect(keypad, &KeypadEntryFrame::resetClicked, this, [board] { board->Command1Click(1); });
+    for (EntryFrame *frame : {static_cast<EntryFrame *>(lists), static_cast<EntryFrame *>(keypad)})
+        connect(frame, &EntryFrame::doubleClicked, this, [board](int i) { board->Frame1DblClick(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(ctl->Command2(i), &QPushButton::clicked, this, [board, i] { board->Command2Click(i); });
+    connect(ctl->Check1(), &QPushButton::clicked, this, [board](bool ticked) { board->Check1Click(ticked); });
+
+    for (int i = 0; i < 3; ++i)
+        connect(ctl->Option4(i), &QPushButton::clicked, this, [this, i] { Option4_Click(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(ctl->HScroll1(i), &QScrollBar::valueChanged, this, [this, i] { HScroll1Change(i); });
+    connect(ctl->Command8(), &QPushButton::clicked, this, &Program::showVersion);
+
+    connect(m_form1.get(), &Form1::fareCellDoubleClicked, this, &Program::copyDigitSettingsFrom);
+}
+
+void Program::Option4_Click(int index)
+{
+    panel::BacklightOptions options;
+    options.labelColour = {0xFFFFFF, widgets::bgrFromQColor(QColor(192, 255, 192)), widgets::bgrFromQColor(QColor(192, 255, 192))};
+    const panel::BacklightPlan plan = panel::planBacklight(index, options, sound::FileExists);
+    int error = 0;
+    if (plan.source == panel::PictureSource::BuiltIn) {
+        m_form1->setPicture(panel::builtInPanelPicture());
+    } else if (plan.source == panel::PictureSource::UserFile) {
+        const panel::PictureLoad loaded = panel::loadPanelPicture(plan.path);
+        if (loaded.errorNumber == 0)
+            m_form1->setPicture(loaded.image);
+        error = loaded.errorNumber;
+    }
+    if (error != 0) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("エラー"), panel::pictureErrorMessage(error),
+                        QMessageBox::Ok, m_ctl.get());
+        box.exec();
+    }
+    const QColor colour = widgets::qColorFromBgr(plan.labelColour);
+    for (int i = 1; i <= 40; ++i) {
+        QLabel *label = m_form1->lblSeiriNum(i);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, colour);
+        label->setPalette(pal);
+    }
+}
+
+void Program::HScroll1Change(int index)
+{
+    m_ctl->Label1(index)->setText(QString::number(m_ctl->HScroll1(index)->value()));
+    m_form1->ChimeiCtl()->setSpeed(qint16(m_ctl->HScroll1(0)->value()));
+    m_form1->ChimeiCtl()->setScrollStartWait(m_ctl->HScroll1(1)->value());
+}
+
+void Program::copyDigitSettingsFrom(int cell)
+{
+    widgets::editAndCopyDigitSettings(*m_form1->Degit(cell), m_form1->fareCells(),
+                                      [this](bool enabled) { m_ctl->setEnabled(enabled); });
+}
+
+void Program::showVersion()
+{
+    m_form1->setEnabled(false);
+    Call_dlg110(m_ctl.get(), 1, panel::versionText(executableBaseName(), QDate::currentDate().year()));
+    m_form1->setEnabled(true);
 }
 
 void Program::requestShutdown()
@@ -80,8 +202,10 @@ void Program::shutDown()
 {
     // Clear the stop name, give up the window shapes, close the sounds, drop
     // the voice, write the settings; then end at once.
+    m_form1->ChimeiCtl()->SetChimei(QString());
     m_form1->DeleteRgn();
     m_ctl->keypadFrame()->releaseKeyShapes();
+    m_sound->CloseAllSounds();
     m_ctl->allowClose();
     QCoreApplication::exit(0);
 }

@@ -6,17 +6,30 @@
 
 #include <memory>
 
+namespace yoruka::board {
+class FareBoard;
+}
+namespace yoruka::options {
+struct FixedOptions;
+}
+namespace yoruka::sound {
+class SoundPlayer;
+}
+
 namespace yoruka::app {
 
 class Form1;
 class frmCtl;
+class FarePanelBridge;
 
 class Program : public QObject
 {
     Q_OBJECT
 
 public:
-    Program();
+    // `showWindows` false builds everything without putting it on screen and
+    // without the lamp test's pause, for commands that only draw the panel.
+    explicit Program(bool showWindows = true);
     ~Program() override;
 
     // The load step of the fare panel: builds and places everything.
@@ -24,16 +37,30 @@ public:
 
     Form1 &farePanel() { return *m_form1; }
     frmCtl &controlPanel() { return *m_ctl; }
+    board::FareBoard &fareBoard() { return *m_board; }
 
     // The close of the control panel: asks, and on Yes ends the program.
     void requestShutdown();
 
+    // The backlight buttons' operation: the panel picture and label colour of
+    // state `index` (0 OFF, 1 ON1, 2 ON2).
+    void Option4_Click(int index);
+
 private:
     void loadControlPanel();
+    void connectControlPanel();
+    void HScroll1Change(int index);
+    void copyDigitSettingsFrom(int cell);
+    void showVersion();
     void shutDown();
 
+    bool m_showWindows;
+    std::unique_ptr<sound::SoundPlayer> m_sound;
+    std::unique_ptr<options::FixedOptions> m_options;
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<frmCtl> m_ctl;
+    std::unique_ptr<FarePanelBridge> m_bridge;
+    std::unique_ptr<board::FareBoard> m_board;
 };
 
 } // namespace yoruka::app

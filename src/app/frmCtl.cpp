@@ -197,6 +197,11 @@ void frmCtl::buildPreview()
     m_combo1->setGeometry(362, 144, 200, 20);
 }
 
+void frmCtl::clearTicketPreview()
+{
+    m_picSeirikenPrev->update();
+}
+
 int frmCtl::selectedBacklight() const
 {
     if (m_option4[0]->isChecked())

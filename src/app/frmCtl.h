@@ -48,6 +48,9 @@ public:
     // Sends the entry frame `index` to the back so that the other one shows.
     void sendEntryFrameBack(int index);
 
+    // Clears the ticket picture to its white background.
+    void clearTicketPreview();
+
     // Widens the panel for the ticket preview, or narrows it again.
     void setPreviewOpen(bool open);
 

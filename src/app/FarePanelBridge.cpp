@@ -1,0 +1,153 @@
+#include "app/FarePanelBridge.h"
+
+#include "app/EntryFrames.h"
+#include "app/Form1.h"
+#include "app/frmCtl.h"
+#include "sound/BlockingWait.h"
+#include "sound/SoundPlayer.h"
+#include "widgets/ChimeiCtl_DX.h"
+#include "widgets/DegitCtl.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace yoruka::app {
+
+FarePanelBridge::FarePanelBridge(Form1 &form1, frmCtl &ctl, sound::SoundPlayer &sound)
+    : m_form1(form1), m_ctl(ctl), m_sound(sound)
+{
+}
+
+void FarePanelBridge::setCellValue(int cell, std::int16_t value)
+{
+    m_form1.Degit(cell)->setValue(widgets::DegitValue(value));
+}
+
+void FarePanelBridge::setCellText(int cell, const QString &text)
+{
+    m_form1.Degit(cell)->setValue(widgets::DegitValue(text));
+}
+
+void FarePanelBridge::ResetDegit(int cell, bool lit)
+{
+    m_form1.Degit(cell)->ResetDegit(lit);
+}
+
+int FarePanelBridge::TsugiwaMode() const
+{
+    return m_form1.ChimeiCtl()->TsugiwaMode();
+}
+
+void FarePanelBridge::setTsugiwaMode(int mode)
+{
+    m_form1.ChimeiCtl()->setTsugiwaMode(qint16(mode));
+}
+
+void FarePanelBridge::SetChimei(const QString &text)
+{
+    m_form1.ChimeiCtl()->SetChimei(text);
+}
+
+bool FarePanelBridge::clockDigitVisible() const
+{
+    return !m_form1.TimeDegit(0)->isHidden();
+}
+
+void FarePanelBridge::setClockTimerOn(bool on)
+{
+    if (on)
+        m_form1.Timer1()->start();
+    else
+        m_form1.Timer1()->stop();
+}
+
+void FarePanelBridge::setClockDigitText(int digit, const QString &text)
+{
+    m_form1.TimeDegit(digit)->setValue(widgets::DegitValue(text));
+}
+
+void FarePanelBridge::setKeypadLabel(int label, const QString &text)
+{
+    m_ctl.keypadFrame()->Label2(label)->setText(text);
+}
+
+void FarePanelBridge::sendEntryFrameToBack(int index)
+{
+    m_ctl.sendEntryFrameBack(index);
+}
+
+void FarePanelBridge::setControlEnabled(board::PanelControl control, bool enabled)
+{
+    switch (control) {
+    case board::PanelControl::EntryFrames:
+        m_ctl.Frame1(0)->setEnabled(enabled);
+        m_ctl.Frame1(1)->setEnabled(enabled);
+        break;
+    case board::PanelControl::StepButtons:
+        m_ctl.Command2(0)->setEnabled(enabled);
+        m_ctl.Command2(1)->setEnabled(enabled);
+        break;
+    case board::PanelControl::DisplayClear:
+        m_ctl.Check1()->setEnabled(enabled);
+        break;
+    case board::PanelControl::Tape:
+        m_ctl.grpTape()->setEnabled(enabled);
+        break;
+    case board::PanelControl::Frame6:
+        m_ctl.Frame6()->setEnabled(enabled);
+        break;
+    }
+}
+
+bool FarePanelBridge::lateNightFare() const
+{
+    return m_ctl.Check2()->isChecked();
+}
+
+void FarePanelBridge::showMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(), text,
+                    QMessageBox::Ok, &m_ctl);
+    box.exec();
+}
+
+void FarePanelBridge::PlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs)
+{
+    m_sound.PlayUserSound(path, channel, synchronous ? 1 : 0, pauseMs);
+}
+
+void FarePanelBridge::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void FarePanelBridge::lampTestPause(int milliseconds)
+{
+    if (m_lampTestPauses)
+        sound::waitHoldingInput(milliseconds);
+}
+
+void FarePanelBridge::LoadAnnouncementData(const QString &, const QString &)
+{
+    // The voice tape reads the route's announcements here; without a speech
+    // engine there is nothing to load into.
+}
+
+bool FarePanelBridge::VoiceAvailable() const
+{
+    return false;
+}
+
+void FarePanelBridge::RedrawTicketPreview(int)
+{
+    // The preview is cleared at every stop; drawing a ticket needs a plugin.
+    m_ctl.clearTicketPreview();
+}
+
+} // namespace yoruka::app

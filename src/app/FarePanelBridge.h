@@ -1,0 +1,61 @@
+#pragma once
+// The fare board engine's view of the windows: the fare panel's cells and
+// stop-name display, the control panel's controls, message boxes and sounds.
+
+#include "board/FarePanelView.h"
+
+namespace yoruka::sound {
+class SoundPlayer;
+}
+
+namespace yoruka::app {
+
+class Form1;
+class frmCtl;
+
+class FarePanelBridge : public board::FarePanelView
+{
+public:
+    FarePanelBridge(Form1 &form1, frmCtl &ctl, sound::SoundPlayer &sound);
+
+    // Commands that only draw the panel skip the lamp test's pause.
+    void setLampTestPauses(bool pauses) { m_lampTestPauses = pauses; }
+
+    void setCellValue(int cell, std::int16_t value) override;
+    void setCellText(int cell, const QString &text) override;
+    void ResetDegit(int cell, bool lit) override;
+
+    int TsugiwaMode() const override;
+    void setTsugiwaMode(int mode) override;
+    void SetChimei(const QString &text) override;
+
+    bool clockDigitVisible() const override;
+    void setClockTimerOn(bool on) override;
+    void setClockDigitText(int digit, const QString &text) override;
+
+    void setKeypadLabel(int label, const QString &text) override;
+    void sendEntryFrameToBack(int index) override;
+
+    void setControlEnabled(board::PanelControl control, bool enabled) override;
+    bool lateNightFare() const override;
+
+    void showMessage(const QString &text) override;
+
+    void PlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) override;
+
+    void processEvents() override;
+    void lampTestPause(int milliseconds) override;
+
+    void LoadAnnouncementData(const QString &folder, const QString &routeText) override;
+    bool VoiceAvailable() const override;
+
+    void RedrawTicketPreview(int row) override;
+
+private:
+    Form1 &m_form1;
+    frmCtl &m_ctl;
+    sound::SoundPlayer &m_sound;
+    bool m_lampTestPauses = true;
+};
+
+} // namespace yoruka::app
