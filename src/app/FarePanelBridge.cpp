@@ -112,6 +112,10 @@ bool FarePanelBridge::lateNightFare() const
 
 void FarePanelBridge::showMessage(const QString &text)
 {
+    if (m_messageSink) {
+        m_messageSink(text);
+        return;
+    }
     QMessageBox box(QMessageBox::NoIcon, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(), text,
                     QMessageBox::Ok, &m_ctl);
     box.exec();

@@ -4,6 +4,8 @@
 
 #include "board/FarePanelView.h"
 
+#include <functional>
+
 namespace yoruka::sound {
 class SoundPlayer;
 }
@@ -20,6 +22,8 @@ public:
 
     // Commands that only draw the panel skip the lamp test's pause.
     void setLampTestPauses(bool pauses) { m_lampTestPauses = pauses; }
+    // Where messages go instead of a message box (commands without windows).
+    void setMessageSink(std::function<void(const QString &)> sink) { m_messageSink = std::move(sink); }
 
     void setCellValue(int cell, std::int16_t value) override;
     void setCellText(int cell, const QString &text) override;
@@ -56,6 +60,7 @@ private:
     frmCtl &m_ctl;
     sound::SoundPlayer &m_sound;
     bool m_lampTestPauses = true;
+    std::function<void(const QString &)> m_messageSink;
 };
 
 } // namespace yoruka::app

@@ -168,6 +168,11 @@ void Program::Option4_Click(int index)
     }
 }
 
+void Program::setFareDataFolder(const QString &folder)
+{
+    m_options->fareFolder = folder;
+}
+
 void Program::HScroll1Change(int index)
 {
     m_ctl->Label1(index)->setText(QString::number(m_ctl->HScroll1(index)->value()));

@@ -38,6 +38,10 @@ public:
     Form1 &farePanel() { return *m_form1; }
     frmCtl &controlPanel() { return *m_ctl; }
     board::FareBoard &fareBoard() { return *m_board; }
+    FarePanelBridge &bridge() { return *m_bridge; }
+
+    // The fare data folder of the options (Text2(0)).
+    void setFareDataFolder(const QString &folder);
 
     // The close of the control panel: asks, and on Yes ends the program.
     void requestShutdown();

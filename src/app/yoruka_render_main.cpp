@@ -1,0 +1,29 @@
+// yoruka-render: draws the fare panel of a route state to PNG without a window.
+#include "app/RenderCommand.h"
+#include "app/RenderOptions.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    QApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    const yoruka::app::RenderParse parse = yoruka::app::parseRenderArguments(args);
+    if (parse.help) {
+        std::fputs(yoruka::app::renderUsage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (!parse.options) {
+        std::fprintf(stderr, "yoruka-render: %s\n\n%s", parse.error.toLocal8Bit().constData(),
+                     yoruka::app::renderUsage().toLocal8Bit().constData());
+        return 2;
+    }
+    return yoruka::app::runRender(*parse.options);
+}
