@@ -9,9 +9,12 @@
 
 #include "board/FareTable.h"
 
+#include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace yoruka::board {
 
@@ -30,17 +33,55 @@ public:
     using std::out_of_range::out_of_range;
 };
 
+// Raised by SetFareData when a text given for a number column is not a 16-bit
+// integer; nothing is stored.
+class TypeMismatch : public std::invalid_argument
+{
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// The exact message texts the route setting shows for a refused file.
+QString notFoundMessage();
+QString emptyMessage();
+QString sectionTooLargeMessage();
+
 // Empties all 301 rows.
 void ClearFareData(FareTable &table);
 
 // Column 1 takes the name, column 2 the ticket number, columns 3..152 Data(1..150).
+// A number stored into column 1 becomes its decimal text; a text stored into a
+// number column must read as a 16-bit integer (else TypeMismatch).
 void SetFareData(FareTable &table, int row, int column, const QString &name);
 void SetFareData(FareTable &table, int row, int column, std::int16_t value);
 
 // Reads the file at path; on Accepted replaces the table, RowCount and
 // CurrentRow (= sectionNumber - 1) of the state. Any other outcome leaves the
 // state untouched. The file is closed in every outcome.
+//
+// Fare files often come from Windows, where names ignore letter case: when
+// the exact file name is absent, a file of the same folder whose name matches
+// without regard to case is read instead (the first such name in sorted
+// order). NotFound only when the folder exists and holds no such file; a
+// missing folder, a folder at the file's name or a file that cannot be opened
+// give LoadError. A sectionNumber below 1 is refused with LoadError, so that
+// CurrentRow can never become negative.
 FareLoadResult LoadFareFile(FareBoardState &state, const QString &path, std::int16_t sectionNumber);
+
+// The section number of a route setting from the typed section digits: their
+// numeric value, 0, an empty, negative or non-numeric text giving 1 and
+// anything above 300 giving 300 (no overflow for long digit strings).
+std::int16_t sectionNumberFromText(const QString &sectionText);
+
+// Whole-file access for the data tool. readFareFile accepts any count 0..301
+// and every record must be complete; on failure it returns false and a
+// description (the same wording LoadFareFile reports).
+bool readFareFile(const QString &path, std::vector<FareRow> &rows, QString &error);
+
+// The bytes of a fare data file holding rows (at most 301). Names are stored
+// in code page 932; false and a description naming the row when a name has no
+// code page 932 form or is longer than 65535 bytes, or when there are too many rows.
+bool encodeFareFile(const std::vector<FareRow> &rows, QByteArray &bytes, QString &error);
 
 // The path of a route's fare data file: the folder (a separator appended when
 // it is not empty and does not end in one), the route number without leading
@@ -48,7 +89,9 @@ FareLoadResult LoadFareFile(FareBoardState &state, const QString &path, std::int
 QString fareFilePath(const QString &folder, const QString &routeDigits);
 
 // The route number text that names a route's files: the decimal value of the
-// typed digits ("00012" gives "12", "" gives "0").
+// typed digits ("00012" gives "12", "" gives "0"). Only leading zeros are
+// dropped, so a digit string of any length keeps its exact value; reading
+// stops at the first character that is not a digit.
 QString routeText(const QString &routeDigits);
 
 // Name of an outcome as the data tool prints it ("Accepted", "NotFound", ...).

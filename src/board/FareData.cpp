@@ -1,0 +1,381 @@
+#include "board/FareData.h"
+
+#include "text/Cp932.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace yoruka::board {
+namespace {
+
+constexpr int kRecordFixedBytes = 2 + 2 + 2 * kDataValues; // length, ticket, data
+
+void checkSubscripts(int row, int column)
+{
+    if (row < 1 || row > kFareRows)
+        throw SubscriptOutOfRange("fare table row " + std::to_string(row) + " is outside 1..301");
+    if (column < 1 || column > kFillColumns)
+        throw SubscriptOutOfRange("fare table column " + std::to_string(column) + " is outside 1..152");
+}
+
+std::int16_t int16At(const char *p)
+{
+    const auto lo = static_cast<unsigned char>(p[0]);
+    const auto hi = static_cast<unsigned char>(p[1]);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+}
+
+void appendInt16(QByteArray &bytes, std::uint16_t v)
+{
+    bytes.append(char(v & 0xFF));
+    bytes.append(char(v >> 8));
+}
+
+// Where a fare file path leads: a file to open, no such file in an existing
+// folder, or a failure to describe.
+struct ResolvedPath
+{
+    enum class Kind { File, NotFound, Error } kind = Kind::Error;
+    QString path;
+    QString error;
+};
+
+QString folderOf(const QString &path)
+{
+    return QFileInfo(path).dir().path();
+}
+
+// The first name in the folder equal to fileName without regard to case;
+// empty when none. Sorted by code units so the choice never depends on the
+// order of the directory or on the locale.
+QString caseInsensitiveMatch(const QString &folder, const QString &fileName)
+{
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    QStringList matches;
+    for (const QString &name : names) {
+        if (name.compare(fileName, Qt::CaseInsensitive) == 0)
+            matches.append(name);
+    }
+    if (matches.isEmpty())
+        return {};
+    std::sort(matches.begin(), matches.end());
+    return QDir(folder).filePath(matches.first());
+}
+
+ResolvedPath resolveFarePath(const QString &path)
+{
+    ResolvedPath result;
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st{};
+    if (!path.isEmpty() && ::stat(native.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            result.error = QStringLiteral("運賃データのファイル名の場所にフォルダがあります。（%1）").arg(path);
+        } else if (!S_ISREG(st.st_mode)) {
+            result.error = QStringLiteral("運賃データのファイル名の場所に通常のファイルではないものがあります。（%1）").arg(path);
+        } else {
+            result.kind = ResolvedPath::Kind::File;
+            result.path = path;
+        }
+        return result;
+    }
+    const int err = path.isEmpty() ? ENOENT : errno;
+    if (err == EACCES) {
+        result.error = QStringLiteral("運賃データのファイルにアクセスできません（アクセス権がありません）。（%1）").arg(path);
+        return result;
+    }
+    if (err != ENOENT && err != ENOTDIR) {
+        result.error = QStringLiteral("運賃データのファイルを調べられません：%1（%2）").arg(QString::fromLocal8Bit(std::strerror(err)), path);
+        return result;
+    }
+    const QString folder = folderOf(path);
+    struct stat dirSt{};
+    if (::stat(QFile::encodeName(folder).constData(), &dirSt) != 0 || !S_ISDIR(dirSt.st_mode)) {
+        result.error = QStringLiteral("運賃データのフォルダが見つかりません。（%1）").arg(folder);
+        return result;
+    }
+    const QString match = caseInsensitiveMatch(folder, QFileInfo(path).fileName());
+    if (match.isEmpty()) {
+        result.kind = ResolvedPath::Kind::NotFound;
+        return result;
+    }
+    result.kind = ResolvedPath::Kind::File;
+    result.path = match;
+    return result;
+}
+
+bool openFareFile(const QString &path, QFile &file, QString &error)
+{
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.error() == QFileDevice::PermissionsError
+                    ? QStringLiteral("運賃データのファイルにアクセスできません（アクセス権がありません）。（%1）").arg(path)
+                    : QStringLiteral("運賃データのファイルを開けません：%1（%2）").arg(file.errorString(), path);
+        return false;
+    }
+    return true;
+}
+
+bool readCount(QFile &file, std::int16_t &count, QString &error)
+{
+    char buffer[2];
+    if (file.read(buffer, 2) != 2) {
+        error = QStringLiteral("運賃データのファイルが短すぎます。データの数を読めません。（%1）").arg(file.fileName());
+        return false;
+    }
+    count = int16At(buffer);
+    return true;
+}
+
+QString tooManyRecords(int count, const QString &path)
+{
+    return QStringLiteral("インデックスが有効範囲にありません。データの数 %1 は最大の 301 を超えています。（%2）")
+        .arg(count)
+        .arg(path);
+}
+
+// Reads count complete records; a file that ends early is refused as a whole.
+bool readRecords(QFile &file, int count, std::vector<FareRow> &rows, QString &error)
+{
+    rows.clear();
+    rows.reserve(std::size_t(count));
+    const auto truncated = [&](int record) {
+        error = file.error() != QFileDevice::NoError
+                    ? QStringLiteral("運賃データのファイルを読めません：%1（%2）").arg(file.errorString(), file.fileName())
+                    : QStringLiteral("運賃データのファイルが途中で終わっています。%1 件目のデータが不完全です（データの数 %2）。（%3）")
+                          .arg(record)
+                          .arg(count)
+                          .arg(file.fileName());
+        return false;
+    };
+    for (int k = 1; k <= count; ++k) {
+        char lengthBytes[2];
+        if (file.read(lengthBytes, 2) != 2)
+            return truncated(k);
+        const int length = static_cast<std::uint16_t>(int16At(lengthBytes));
+        const qint64 rest = length + kRecordFixedBytes - 2;
+        const QByteArray body = file.read(rest);
+        if (body.size() != rest)
+            return truncated(k);
+        FareRow row;
+        row.StopName = text::fromCp932(body.left(length));
+        const char *p = body.constData() + length;
+        row.TicketNumber = int16At(p);
+        for (int i = 0; i < kDataValues; ++i)
+            row.data[std::size_t(i)] = int16At(p + 2 + 2 * i);
+        rows.push_back(std::move(row));
+    }
+    return true;
+}
+
+FareLoadResult refused(FareLoadOutcome outcome, QString message)
+{
+    return FareLoadResult{outcome, std::move(message)};
+}
+
+} // namespace
+
+QString notFoundMessage()
+{
+    return QStringLiteral("指定した系統のデータがありません...");
+}
+
+QString emptyMessage()
+{
+    return QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります...");
+}
+
+QString sectionTooLargeMessage()
+{
+    return QStringLiteral("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい.");
+}
+
+void ClearFareData(FareTable &table)
+{
+    for (int r = 1; r <= kFareRows; ++r)
+        table.row(r) = FareRow{};
+}
+
+void SetFareData(FareTable &table, int row, int column, const QString &name)
+{
+    checkSubscripts(row, column);
+    if (column == 1) {
+        table.row(row).StopName = name;
+        return;
+    }
+    bool ok = false;
+    const int value = name.trimmed().toInt(&ok);
+    if (!ok || value < INT16_MIN || value > INT16_MAX)
+        throw TypeMismatch("fare table value \"" + name.toStdString() + "\" is not a 16-bit integer");
+    SetFareData(table, row, column, static_cast<std::int16_t>(value));
+}
+
+void SetFareData(FareTable &table, int row, int column, std::int16_t value)
+{
+    checkSubscripts(row, column);
+    FareRow &target = table.row(row);
+    if (column == 1)
+        target.StopName = QString::number(value);
+    else if (column == 2)
+        target.TicketNumber = value;
+    else
+        target.Data(column - 2) = value;
+}
+
+FareLoadResult LoadFareFile(FareBoardState &state, const QString &path, std::int16_t sectionNumber)
+{
+    const ResolvedPath resolved = resolveFarePath(path);
+    if (resolved.kind == ResolvedPath::Kind::NotFound)
+        return refused(FareLoadOutcome::NotFound, notFoundMessage());
+    if (resolved.kind == ResolvedPath::Kind::Error)
+        return refused(FareLoadOutcome::LoadError, resolved.error);
+
+    // QFile closes on every return below.
+    QFile file;
+    QString error;
+    if (!openFareFile(resolved.path, file, error))
+        return refused(FareLoadOutcome::LoadError, error);
+    std::int16_t count = 0;
+    if (!readCount(file, count, error))
+        return refused(FareLoadOutcome::LoadError, error);
+    if (count == 0)
+        return refused(FareLoadOutcome::Empty, emptyMessage());
+    if (count == INT16_MIN)
+        return refused(FareLoadOutcome::LoadError,
+                       QStringLiteral("オーバーフローしました。データの数 -32768 から 1 を引けません。（%1）").arg(resolved.path));
+    // A file of N rows can start at rows 1..N-1, never at its last row.
+    if (count - 1 < sectionNumber)
+        return refused(FareLoadOutcome::SectionTooLarge, sectionTooLargeMessage());
+    if (sectionNumber < 1)
+        return refused(FareLoadOutcome::LoadError,
+                       QStringLiteral("インデックスが有効範囲にありません。区間 %1 は 1 以上でなければなりません。").arg(sectionNumber));
+    if (count > kFareRows)
+        return refused(FareLoadOutcome::LoadError, tooManyRecords(count, resolved.path));
+
+    std::vector<FareRow> rows;
+    if (!readRecords(file, count, rows, error))
+        return refused(FareLoadOutcome::LoadError, error);
+    file.close();
+
+    ClearFareData(state.table);
+    for (int k = 1; k <= count; ++k) {
+        const FareRow &record = rows[std::size_t(k - 1)];
+        SetFareData(state.table, k, 1, record.StopName);
+        SetFareData(state.table, k, 2, record.TicketNumber);
+        for (int i = 1; i <= kDataValues; ++i)
+            SetFareData(state.table, k, i + 2, record.Data(i));
+    }
+    state.RowCount = count;
+    state.CurrentRow = static_cast<std::int16_t>(sectionNumber - 1);
+    return FareLoadResult{FareLoadOutcome::Accepted, {}};
+}
+
+std::int16_t sectionNumberFromText(const QString &sectionText)
+{
+    const QString text = sectionText.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    long long value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        value = value * 10 + (text[i].unicode() - u'0');
+        if (value > 300)
+            return negative ? 1 : 300; // saturate: long digit strings cannot overflow
+    }
+    if (negative || value < 1)
+        return 1;
+    return static_cast<std::int16_t>(value);
+}
+
+bool readFareFile(const QString &path, std::vector<FareRow> &rows, QString &error)
+{
+    rows.clear();
+    QFile file;
+    if (!openFareFile(path, file, error))
+        return false;
+    std::int16_t count = 0;
+    if (!readCount(file, count, error))
+        return false;
+    if (count < 0) {
+        error = QStringLiteral("データの数 %1 が負の値です。（%2）").arg(count).arg(path);
+        return false;
+    }
+    if (count > kFareRows) {
+        error = tooManyRecords(count, path);
+        return false;
+    }
+    return readRecords(file, count, rows, error);
+}
+
+bool encodeFareFile(const std::vector<FareRow> &rows, QByteArray &bytes, QString &error)
+{
+    bytes.clear();
+    if (rows.size() > std::size_t(kFareRows)) {
+        error = QStringLiteral("%1 stops; a fare data file holds at most 301").arg(rows.size());
+        return false;
+    }
+    appendInt16(bytes, static_cast<std::uint16_t>(rows.size()));
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const FareRow &row = rows[k];
+        if (!text::isCp932Representable(row.StopName)) {
+            error = QStringLiteral("stop %1: the name \"%2\" has characters that Shift_JIS (code page 932) cannot hold")
+                        .arg(k + 1)
+                        .arg(row.StopName);
+            bytes.clear();
+            return false;
+        }
+        const QByteArray name = text::toCp932(row.StopName);
+        if (name.size() > 0xFFFF) {
+            error = QStringLiteral("stop %1: the name is %2 bytes long in Shift_JIS; at most 65535 fit").arg(k + 1).arg(name.size());
+            bytes.clear();
+            return false;
+        }
+        appendInt16(bytes, static_cast<std::uint16_t>(name.size()));
+        bytes.append(name);
+        appendInt16(bytes, static_cast<std::uint16_t>(row.TicketNumber));
+        for (std::int16_t v : row.data)
+            appendInt16(bytes, static_cast<std::uint16_t>(v));
+    }
+    return true;
+}
+
+QString fareFilePath(const QString &folder, const QString &routeDigits)
+{
+    QString path = folder;
+    if (!path.isEmpty() && !path.endsWith(u'/'))
+        path += u'/';
+    return path + routeText(routeDigits) + QStringLiteral(".hy3");
+}
+
+QString routeText(const QString &routeDigits)
+{
+    qsizetype end = 0;
+    while (end < routeDigits.size() && routeDigits[end] >= u'0' && routeDigits[end] <= u'9')
+        ++end;
+    qsizetype start = 0;
+    while (start < end && routeDigits[start] == u'0')
+        ++start;
+    return start == end ? QStringLiteral("0") : routeDigits.mid(start, end - start);
+}
+
+QString outcomeName(FareLoadOutcome outcome)
+{
+    switch (outcome) {
+    case FareLoadOutcome::Accepted: return QStringLiteral("Accepted");
+    case FareLoadOutcome::NotFound: return QStringLiteral("NotFound");
+    case FareLoadOutcome::Empty: return QStringLiteral("Empty");
+    case FareLoadOutcome::SectionTooLarge: return QStringLiteral("SectionTooLarge");
+    case FareLoadOutcome::LoadError: return QStringLiteral("LoadError");
+    }
+    return QStringLiteral("LoadError");
+}
+
+} // namespace yoruka::board

@@ -1,0 +1,124 @@
+#include "board/FareDataTool.h"
+
+#include "board/FareCsv.h"
+#include "board/FareData.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace yoruka::board {
+namespace {
+
+ToolResult failed(const QString &message)
+{
+    return ToolResult{1, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8()};
+}
+
+ToolResult usageError(const QString &message)
+{
+    return ToolResult{2, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8() + dataToolUsage()};
+}
+
+} // namespace
+
+QByteArray dataToolUsage()
+{
+    return QByteArrayLiteral(
+        "Usage:\n"
+        "  yoruka-data dump FILE.hy3\n"
+        "      Print the stops of a fare data file as CSV (UTF-8): a header line\n"
+        "      StopName,TicketNumber,Data1,...,Data150, then one line per stop.\n"
+        "  yoruka-data build IN.csv OUT.hy3\n"
+        "      Write a fare data file from such CSV (1 to 301 stops, values -32768..32767,\n"
+        "      names that Shift_JIS can hold). Nothing is written when the CSV is refused.\n"
+        "  yoruka-data check FOLDER ROUTE SECTION\n"
+        "      Do what a route setting does with the typed route and section digits:\n"
+        "      print Accepted, NotFound, Empty, SectionTooLarge or LoadError, then\n"
+        "      RowCount and CurrentRow, or the message the panel would show.\n"
+        "      File names are matched without regard to letter case (12.HY3 for route 12).\n"
+        "  yoruka-data --help\n"
+        "Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.\n");
+}
+
+ToolResult dumpCommand(const QString &farePath)
+{
+    std::vector<FareRow> rows;
+    QString error;
+    if (!readFareFile(farePath, rows, error))
+        return failed(error);
+    return ToolResult{0, fareRowsToCsv(rows), {}};
+}
+
+ToolResult buildCommand(const QString &csvPath, const QString &farePath)
+{
+    QFile in(csvPath);
+    if (!in.open(QIODevice::ReadOnly))
+        return failed(QStringLiteral("%1: cannot read: %2").arg(csvPath, in.errorString()));
+    const QByteArray text = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return failed(QStringLiteral("%1: cannot read: %2").arg(csvPath, in.errorString()));
+    in.close();
+
+    const FareCsvResult csv = fareRowsFromCsv(text);
+    if (!csv.ok())
+        return failed(QStringLiteral("%1: %2: %3").arg(csvPath, csv.where(), csv.error));
+    QByteArray bytes;
+    QString error;
+    if (!encodeFareFile(csv.rows, bytes, error))
+        return failed(QStringLiteral("%1: %2").arg(csvPath, error));
+
+    QSaveFile out(farePath);
+    if (!out.open(QIODevice::WriteOnly))
+        return failed(QStringLiteral("%1: cannot write: %2").arg(farePath, out.errorString()));
+    if (out.write(bytes) != bytes.size() || !out.commit())
+        return failed(QStringLiteral("%1: cannot write: %2").arg(farePath, out.errorString()));
+    return ToolResult{0, {}, {}};
+}
+
+ToolResult checkCommand(const QString &folder, const QString &routeDigits, const QString &sectionText)
+{
+    FareBoardState state;
+    state.RouteDigits = routeDigits;
+    state.SectionNumber = sectionNumberFromText(sectionText);
+    const FareLoadResult r = LoadFareFile(state, fareFilePath(folder, routeDigits), state.SectionNumber);
+    QString out = outcomeName(r.outcome) + u'\n';
+    if (r.outcome == FareLoadOutcome::Accepted) {
+        out += QStringLiteral("RowCount %1\nCurrentRow %2\n").arg(state.RowCount).arg(state.CurrentRow);
+    } else {
+        QString message = r.message;
+        message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        out += message + u'\n';
+    }
+    return ToolResult{r.outcome == FareLoadOutcome::Accepted ? 0 : 1, out.toUtf8(), {}};
+}
+
+ToolResult runDataTool(const QStringList &arguments)
+{
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h")))
+        return ToolResult{0, dataToolUsage(), {}};
+    if (arguments.isEmpty())
+        return usageError(QStringLiteral("a command is needed"));
+    const QString command = arguments.first();
+    const QStringList rest = arguments.mid(1);
+    struct Command
+    {
+        const char *name;
+        qsizetype arguments;
+    };
+    static constexpr Command commands[] = {{"dump", 1}, {"build", 2}, {"check", 3}};
+    for (const Command &c : commands) {
+        if (command != QLatin1String(c.name))
+            continue;
+        if (rest.size() != c.arguments)
+            return usageError(QStringLiteral("%1 takes %2 argument(s)").arg(command).arg(c.arguments));
+        if (command == u"dump")
+            return dumpCommand(rest[0]);
+        if (command == u"build")
+            return buildCommand(rest[0], rest[1]);
+        return checkCommand(rest[0], rest[1], rest[2]);
+    }
+    return usageError(QStringLiteral("unknown command \"%1\"").arg(command));
+}
+
+} // namespace yoruka::board

@@ -1,0 +1,17 @@
+// yoruka-data: makes and inspects fare data files (see FareDataTool.h).
+#include "board/FareDataTool.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const yoruka::board::ToolResult r = yoruka::board::runDataTool(app.arguments().mid(1));
+    std::fwrite(r.out.constData(), 1, std::size_t(r.out.size()), stdout);
+    std::fwrite(r.err.constData(), 1, std::size_t(r.err.size()), stderr);
+    std::fflush(stdout);
+    return r.exitCode;
+}

@@ -1,0 +1,219 @@
+#include "board/FareCsv.h"
+#include "board/FareData.h"
+
+#include "fare_file_fixture.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+using namespace yoruka::board;
+using namespace yoruka::board::testing;
+
+namespace {
+
+QByteArray headerLine()
+{
+    return fareCsvHeader().join(u',').toUtf8() + '\n';
+}
+
+// One stop line: name as written (already quoted if needed), ticket, Data(i) = i
+// unless overridden at one field.
+QByteArray stopLine(const QByteArray &name, int ticket = 1, int field = 0, const QByteArray &value = {})
+{
+    QByteArray line = name + ',' + (field == 2 ? value : QByteArray::number(ticket));
+    for (int i = 1; i <= kDataValues; ++i)
+        line += ',' + (field == i + 2 ? value : QByteArray::number(i));
+    return line + '\n';
+}
+
+std::vector<FareRow> awkwardRows()
+{
+    std::vector<FareRow> rows(6);
+    rows[0].StopName = QStringLiteral("市立総合医療センター前");
+    rows[1].StopName = QStringLiteral("JR駅前, 北口");
+    rows[2].StopName = QStringLiteral("\"ﾊﾞｽ\"ターミナル");
+    rows[3].StopName = QStringLiteral("二行\r\nの名前");
+    rows[4].StopName = QString();
+    rows[5].StopName = QStringLiteral("  空白つき ");
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        rows[k].TicketNumber = std::int16_t(k == 0 ? -32768 : int(k));
+        for (int i = 1; i <= kDataValues; ++i)
+            rows[k].Data(i) = std::int16_t((int(k) * 977 + i * 131) % 65536 - 32768);
+        rows[k].Data(150) = 32767;
+    }
+    return rows;
+}
+
+TEST(FareCsv, RoundTripKeepsEveryNameAndValue)
+{
+    const auto rows = awkwardRows();
+    const FareCsvResult back = fareRowsFromCsv(fareRowsToCsv(rows));
+    ASSERT_TRUE(back.ok()) << back.where().toStdString() << ": " << back.error.toStdString();
+    EXPECT_EQ(back.rows, rows);
+}
+
+TEST(FareCsv, QuotesOnlyWhereNeeded)
+{
+    std::vector<FareRow> rows(2);
+    rows[0].StopName = QStringLiteral("a\"b,c");
+    rows[1].StopName = QStringLiteral("駅前");
+    rows[1].TicketNumber = 2;
+    rows[1].Data(1) = 170;
+    rows[1].Data(150) = -1;
+    const QList<QByteArray> lines = fareRowsToCsv(rows).split('\n');
+    ASSERT_EQ(lines.size(), 4); // header, two stops, nothing after the last line end
+    EXPECT_EQ(lines[0] + '\n', headerLine());
+    EXPECT_TRUE(lines[1].startsWith("\"a\"\"b,c\",0,0,"));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("駅前,2,170,0,").toUtf8()));
+    EXPECT_TRUE(lines[2].endsWith(",0,-1"));
+    EXPECT_EQ(lines[2].count(','), 151);
+    EXPECT_TRUE(lines[3].isEmpty());
+}
+
+TEST(FareCsv, BinaryFileRoundTripMatchesTheRecordLayout)
+{
+    const auto rows = awkwardRows();
+    QByteArray bytes;
+    QString error;
+    ASSERT_TRUE(encodeFareFile(rows, bytes, error)) << error.toStdString();
+    std::vector<RawRecord> raw;
+    for (const FareRow &row : rows)
+        raw.push_back(RawRecord{yoruka::text::toCp932(row.StopName), row.TicketNumber, row.data});
+    EXPECT_EQ(bytes.toHex(), fareFileBytes(int(rows.size()), raw).toHex());
+
+    QTemporaryDir dir;
+    std::vector<FareRow> back;
+    ASSERT_TRUE(readFareFile(writeBytes(dir.path(), "1.hy3", bytes), back, error)) << error.toStdString();
+    EXPECT_EQ(back, rows);
+}
+
+TEST(FareCsv, AcceptsWhatSpreadsheetsAndWindowsEditorsWrite)
+{
+    QByteArray text = "\xEF\xBB\xBF" + headerLine().replace("\n", ",,,\r\n");
+    text += "\r\n"; // a blank line
+    QByteArray twoLines = stopLine("\"二行\r\nの名前\"", 3);
+    twoLines.chop(1);
+    text += twoLines + ",,\r\n";
+    text += stopLine("JR駅前", 4); // last line without CRLF and without a line end
+    text.chop(1);
+    const FareCsvResult r = fareRowsFromCsv(text);
+    ASSERT_TRUE(r.ok()) << r.where().toStdString() << ": " << r.error.toStdString();
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(r.rows[0].StopName, QStringLiteral("二行\r\nの名前"));
+    EXPECT_EQ(r.rows[0].TicketNumber, 3);
+    EXPECT_EQ(r.rows[0].Data(150), 150);
+    EXPECT_EQ(r.rows[1].StopName, QStringLiteral("JR駅前"));
+    EXPECT_EQ(r.rows[1].Data(150), 150);
+}
+
+TEST(FareCsv, NameOfExactly65535BytesFits)
+{
+    const QString name = QString(32767, QChar(u'駅')) + u'A';
+    const FareCsvResult r = fareRowsFromCsv(headerLine() + stopLine(name.toUtf8()));
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.rows[0].StopName, name);
+}
+
+struct RefusedCsv
+{
+    const char *what;
+    QByteArray text;
+    int line;
+    int field;
+};
+
+QByteArray manyStops(int n)
+{
+    QByteArray text = headerLine();
+    for (int k = 1; k <= n; ++k)
+        text += stopLine("停" + QByteArray::number(k), k);
+    return text;
+}
+
+QByteArray withoutLastField()
+{
+    QByteArray line = stopLine("駅前");
+    line.truncate(line.lastIndexOf(','));
+    return headerLine() + stopLine("始発") + line + '\n';
+}
+
+std::vector<RefusedCsv> refusedCsvCases()
+{
+    QByteArray wrongHeader = headerLine();
+    wrongHeader.replace(",Data7,", ",Data07,");
+    QByteArray badUtf8 = headerLine() + stopLine("始発") + stopLine("\xE9\x81");
+    return {
+        {"empty input", QByteArray(), 1, 0},
+        {"no header", stopLine("駅前") + stopLine("市役所"), 1, 1},
+        {"wrong header column", wrongHeader + stopLine("駅前"), 1, 9},
+        {"header only", headerLine(), 1, 0},
+        {"302 stops", manyStops(302), 303, 0},
+        {"missing last field", withoutLastField(), 3, 152},
+        {"short line", headerLine() + "駅前,1,170\n", 2, 4},
+        {"value after Data150", headerLine() + stopLine("駅前").replace("\n", ",,7\n"), 2, 154},
+        {"data above 32767", headerLine() + stopLine("始発") + stopLine("駅前", 2, 7, "32768"), 3, 7},
+        {"ticket below -32768", headerLine() + stopLine("駅前", 1, 2, "-32769"), 2, 2},
+        {"data not a number", headerLine() + stopLine("駅前", 1, 42, "1e3"), 2, 42},
+        {"data empty", headerLine() + stopLine("駅前", 1, 152, ""), 2, 152},
+        {"sign only", headerLine() + stopLine("駅前", 1, 3, "-"), 2, 3},
+        {"name outside code page 932", headerLine() + stopLine("Café"), 2, 1},
+        {"name with an emoji", headerLine() + stopLine("駅前\xF0\x9F\x9A\x8C"), 2, 1},
+        {"name of 65536 bytes", headerLine() + stopLine(QString(32768, QChar(u'駅')).toUtf8()), 2, 1},
+        {"unclosed quote", headerLine() + stopLine("始発") + stopLine("\"駅前"), 3, 1},
+        {"text after a closing quote", headerLine() + stopLine("\"駅\"前"), 2, 1},
+        {"quote inside a plain field", headerLine() + stopLine("駅\"前"), 2, 1},
+        {"not UTF-8", badUtf8, 3, 0},
+        // A quoted line break moves the lines of all later records.
+        {"line count after a two-line name", headerLine() + stopLine("\"上\n下\"") + stopLine("駅前", 1, 5, "x"), 4, 5},
+    };
+}
+
+class RefusedCsvText : public ::testing::TestWithParam<RefusedCsv>
+{
+};
+
+TEST_P(RefusedCsvText, NamesTheLineAndField)
+{
+    const RefusedCsv &c = GetParam();
+    const FareCsvResult r = fareRowsFromCsv(c.text);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.line, c.line) << r.error.toStdString();
+    EXPECT_EQ(r.field, c.field) << r.error.toStdString();
+    EXPECT_TRUE(r.rows.empty());
+    EXPECT_TRUE(r.where().startsWith(QStringLiteral("line %1").arg(c.line)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedCsvText, ::testing::ValuesIn(refusedCsvCases()),
+                         [](const auto &info) {
+                             std::string name;
+                             for (const char *p = info.param.what; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+TEST(FareCsv, WhereNamesTheColumn)
+{
+    const FareCsvResult r = fareRowsFromCsv(headerLine() + stopLine("駅前", 1, 43, "x"));
+    EXPECT_EQ(r.where(), QStringLiteral("line 2, field 43 (Data41)"));
+}
+
+TEST(FareFileWriter, RefusesWhatTheFileCannotHold)
+{
+    QByteArray bytes;
+    QString error;
+    std::vector<FareRow> tooMany(302);
+    EXPECT_FALSE(encodeFareFile(tooMany, bytes, error));
+    std::vector<FareRow> unrepresentable(2);
+    unrepresentable[1].StopName = QStringLiteral("Café");
+    EXPECT_FALSE(encodeFareFile(unrepresentable, bytes, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("stop 2"))) << error.toStdString();
+    std::vector<FareRow> tooLong(1);
+    tooLong[0].StopName = QString(32768, QChar(u'駅'));
+    EXPECT_FALSE(encodeFareFile(tooLong, bytes, error));
+    EXPECT_TRUE(bytes.isEmpty());
+}
+
+} // namespace
