@@ -174,7 +174,7 @@ TEST_F(FareLoad, FolderWithoutTheFileIsNotFound)
     EXPECT_EQ(r.message, QStringLiteral("指定した系統のデータがありません..."));
 }
 
-TEST_F(FareLoad, MissingFolderDirectoryAtTheNameAndNoAccessAreLoadErrors)
+TEST_F(FareLoad, MissingFolderAndDirectoryAtTheNameAreLoadErrors)
 {
     FareBoardState state;
     const FareLoadResult missing = LoadFareFile(state, fareFilePath(folder() + "/nothing", "12"), 1);
@@ -185,7 +185,12 @@ TEST_F(FareLoad, MissingFolderDirectoryAtTheNameAndNoAccessAreLoadErrors)
     const FareLoadResult directory = LoadFareFile(state, fareFilePath(folder(), "12"), 1);
     EXPECT_EQ(directory.outcome, FareLoadOutcome::LoadError);
     EXPECT_TRUE(directory.message.contains(QStringLiteral("フォルダがあります"))) << directory.message.toStdString();
+    EXPECT_EQ(state.RowCount, 0);
+}
 
+TEST_F(FareLoad, FileWithoutReadAccessIsALoadError)
+{
+    FareBoardState state;
     const QString locked = writeBytes(folder(), "13.hy3", fareFileBytes(3, stopRecords(3)));
     QFile::setPermissions(locked, QFileDevice::Permissions{});
     if (::access(QFile::encodeName(locked).constData(), R_OK) == 0)
