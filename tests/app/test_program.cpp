@@ -1,0 +1,148 @@
+// The program's windows wired to the fare board, driven without a screen.
+#include "app/EntryFrames.h"
+#include "app/FarePanelBridge.h"
+#include "app/Form1.h"
+#include "app/Program.h"
+#include "app/frmCtl.h"
+#include "board/FareBoard.h"
+#include "widgets/ChimeiCtl_DX.h"
+#include "widgets/DegitCtl.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+using namespace yoruka;
+
+namespace {
+
+class ProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        program.startUp();
+        program.bridge().setMessageSink([this](const QString &text) { messages << text; });
+        program.setFareDataFolder(QStringLiteral(YORUKA_BINARY_DIR "/examples"));
+    }
+
+    void typeOnKeypad(const QString &route, const QString &section)
+    {
+        app::KeypadEntryFrame *keypad = program.controlPanel().keypadFrame();
+        keypad->CommandButton1(10)->click();
+        for (QChar d : route)
+            keypad->CommandButton1(d.digitValue())->click();
+        keypad->CommandButton1(11)->click();
+        for (QChar d : section)
+            keypad->CommandButton1(d.digitValue())->click();
+    }
+
+    widgets::DegitValue cell(int i) { return program.farePanel().Degit(i)->Value(); }
+
+    app::Program program{false};
+    QStringList messages;
+};
+
+TEST_F(ProgramTest, StartsWithTheStepButtonsLockedAndTheListFrameInFront)
+{
+    app::frmCtl &ctl = program.controlPanel();
+    EXPECT_FALSE(ctl.Command2(0)->isEnabled());
+    EXPECT_FALSE(ctl.Command2(1)->isEnabled());
+    EXPECT_FALSE(ctl.Check1()->isEnabled());
+    EXPECT_FALSE(ctl.grpTape()->isEnabled());
+    EXPECT_EQ(ctl.grpTape()->title(), QStringLiteral("音合使用不可"));
+    EXPECT_EQ(ctl.size(), QSize(353, 173));
+    EXPECT_EQ(program.farePanel().size(), QSize(668, 335));
+    EXPECT_TRUE(program.farePanel().windowTitle().startsWith(QStringLiteral("ヨルカ - 型番:")));
+    for (int i = 1; i <= 40; ++i)
+        EXPECT_EQ(cell(i), widgets::DegitValue(0));
+}
+
+TEST_F(ProgramTest, KeypadEntryAndResetShowTheStartingStop)
+{
+    typeOnKeypad(QStringLiteral("12"), QStringLiteral("3"));
+    EXPECT_EQ(program.controlPanel().keypadFrame()->Label2(0)->text(), QStringLiteral("12"));
+    EXPECT_EQ(program.controlPanel().keypadFrame()->Label2(2)->text(), QStringLiteral("3"));
+    program.controlPanel().keypadFrame()->resetButton()->click();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(program.fareBoard().state().CurrentRow, 2);
+    EXPECT_TRUE(program.controlPanel().Command2(1)->isEnabled());
+    // Cells before the section keep the 0 of the reset; the rest show row 3's fares.
+    EXPECT_EQ(cell(1), widgets::DegitValue(0));
+    EXPECT_EQ(cell(2), widgets::DegitValue(0));
+    const auto &row = program.fareBoard().state().table.row(3);
+    EXPECT_EQ(cell(3), widgets::DegitValue(row.Data(3)));
+
+    program.controlPanel().Command2(1)->click();
+    EXPECT_EQ(program.fareBoard().state().CurrentRow, 3);
+}
+
+TEST_F(ProgramTest, ListEntryReadsTheSelectedDigits)
+{
+    app::ListEntryFrame *lists = program.controlPanel().listFrame();
+    const int route[5] = {0, 0, 0, 1, 2};
+    for (int i = 0; i < 5; ++i) {
+        QListWidget *list = lists->List2(i);
+        list->setCurrentRow(route[i]);
+        emit list->itemClicked(list->item(route[i]));
+    }
+    lists->resetButton()->click();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(program.fareBoard().state().RouteDigits, QStringLiteral("00012"));
+    EXPECT_EQ(program.fareBoard().state().SectionNumber, 1);
+}
+
+TEST_F(ProgramTest, ARefusedRouteShowsItsMessage)
+{
+    typeOnKeypad(QStringLiteral("99"), QStringLiteral("1"));
+    program.controlPanel().keypadFrame()->resetButton()->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first(), QStringLiteral("指定した系統のデータがありません..."));
+    EXPECT_FALSE(program.controlPanel().Command2(1)->isEnabled());
+}
+
+TEST_F(ProgramTest, DisplayClearLocksTheEntryAndReleaseShowsTheStopAgain)
+{
+    typeOnKeypad(QStringLiteral("12"), QStringLiteral("1"));
+    program.controlPanel().keypadFrame()->resetButton()->click();
+    program.controlPanel().Command2(1)->click();
+    QPushButton *clear = program.controlPanel().Check1();
+    clear->click();
+    EXPECT_FALSE(program.controlPanel().Frame1(0)->isEnabled());
+    EXPECT_FALSE(program.controlPanel().Command2(1)->isEnabled());
+    EXPECT_FALSE(program.controlPanel().Frame6()->isEnabled());
+    EXPECT_EQ(cell(1), widgets::DegitValue(QString()));
+    clear->click();
+    EXPECT_TRUE(program.controlPanel().Frame1(1)->isEnabled());
+    EXPECT_TRUE(program.controlPanel().Command2(0)->isEnabled());
+    EXPECT_FALSE(program.controlPanel().grpTape()->isEnabled()); // no voice here
+    EXPECT_EQ(cell(1), widgets::DegitValue(program.fareBoard().state().table.row(2).Data(1)));
+}
+
+TEST_F(ProgramTest, SlidersSendSpeedAndIntervalTogether)
+{
+    app::frmCtl &ctl = program.controlPanel();
+    ctl.HScroll1(1)->setValue(700);
+    EXPECT_EQ(ctl.Label1(1)->text(), QStringLiteral("700"));
+    EXPECT_EQ(program.farePanel().ChimeiCtl()->ScrollStartWait(), 700);
+    EXPECT_EQ(program.farePanel().ChimeiCtl()->Speed(), 1); // the speed slider's value is re-sent
+    ctl.HScroll1(0)->setValue(ctl.HScroll1(0)->maximum());
+    EXPECT_EQ(ctl.Label1(0)->text(), QStringLiteral("2000"));
+    EXPECT_EQ(program.farePanel().ChimeiCtl()->Speed(), 2000);
+}
+
+TEST_F(ProgramTest, EntryFrameDoubleClickSendsTheFrontFrameBack)
+{
+    app::frmCtl &ctl = program.controlPanel();
+    program.fareBoard().Frame1DblClick(0);
+    // The keypad frame now stands above the list frame among the panel's children.
+    const QObjectList children = ctl.children();
+    EXPECT_GT(children.indexOf(ctl.Frame1(1)), children.indexOf(ctl.Frame1(0)));
+    EXPECT_EQ(program.fareBoard().EntryFrame(), 0);
+}
+
+} // namespace
