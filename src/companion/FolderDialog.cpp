@@ -1,0 +1,18 @@
+#include "companion/FolderDialog.h"
+
+#include <QFileDialog>
+
+namespace yoruka::companion {
+
+QString Nr3FolderDlg(QWidget *owner, const QString &prompt)
+{
+    QFileDialog dlg(owner, prompt);
+    dlg.setFileMode(QFileDialog::Directory);
+    dlg.setOption(QFileDialog::ShowDirsOnly, true);
+    if (dlg.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList picked = dlg.selectedFiles();
+    return picked.isEmpty() ? QString() : QDir::toNativeSeparators(picked.first());
+}
+
+} // namespace yoruka::companion

@@ -1,0 +1,72 @@
+#include "options/TicketLabelWidgets.h"
+
+#include "companion/ColorDialog.h"
+
+#include <QLabel>
+#include <QMessageBox>
+
+namespace yoruka::options {
+
+namespace {
+
+constexpr int ObjectNotSet = 91;
+
+TicketLabelError missingLabel()
+{
+    return {ObjectNotSet, QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。")};
+}
+
+} // namespace
+
+void styleTicketLabel(QLabel &label)
+{
+    QFont face(TicketDigitFamily);
+    face.setPointSize(TicketLabelPointSize);
+    label.setFont(face);
+    label.setAlignment(Qt::AlignCenter);
+    label.setAttribute(Qt::WA_TranslucentBackground);
+    label.setAutoFillBackground(false);
+    setTicketLabelTextColor(label, 0xFFFFFF);
+    label.hide();
+}
+
+void setTicketLabelTextColor(QLabel &label, quint32 bgr)
+{
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, companion::colorFromBgr(bgr));
+    label.setPalette(palette);
+}
+
+std::optional<TicketLabelError> applyTicketLabels(const board::TicketLabelCaptions &captions,
+                                                  const TicketLabelArray &labels)
+{
+    for (int i = 1; i <= board::TicketLabelCount; ++i) {
+        QLabel *label = labels[std::size_t(i)];
+        if (!label)
+            return missingLabel();
+        if (i == 1) {
+            // Only the face changes; the size stays as designed.
+            QFont face = label->font();
+            face.setFamily(captions.label1Font == board::TicketLabelFont::Digit ? TicketDigitFamily
+                                                                                : TicketWordFamily);
+            label->setFont(face);
+        }
+        if (const std::optional<QString> &text = captions.captions[std::size_t(i)])
+            label->setText(*text);
+    }
+    return std::nullopt;
+}
+
+void SeirikenNumSet(const TicketLabelArray &labels, int style, int leadingZero, QWidget *messageParent)
+{
+    if (const auto error = applyTicketLabels(board::SeirikenNumSet(style, leadingZero), labels))
+        showSeirikenError(messageParent, *error);
+}
+
+void showSeirikenError(QWidget *parent, const TicketLabelError &error)
+{
+    QMessageBox::critical(parent, QStringLiteral("エラー！"), board::seirikenErrorText(error.code, error.description),
+                          QMessageBox::Ok);
+}
+
+} // namespace yoruka::options

@@ -1,0 +1,26 @@
+// Shows the options dialog on one page, for looking at its layout:
+//   yoruka-options-pages [page 0..5] [sub-page 0..1] [--all]
+// --all ticks the boxes that reveal the hidden groups.
+#include "options/frmOption.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    yoruka::options::frmOption dlg;
+    if (args.size() > 1)
+        dlg.setOption1(args[1].toInt());
+    if (args.size() > 2 && !args[2].startsWith(u'-'))
+        dlg.setOption5(args[2].toInt());
+    if (args.contains(QStringLiteral("--all"))) {
+        dlg.setOption3(1, true);
+        dlg.setChkUseSeiriPrev(true);
+        for (int i = 0; i < 4; ++i)
+            dlg.setCheck3(i, true);
+    }
+    dlg.move(10, 10);
+    dlg.show();
+    return app.exec();
+}
