@@ -118,6 +118,12 @@ bool SoundPlayer::isPlaying(const QString &channel) const
     return mixer && mixer->isPlaying(channelIndex(channel));
 }
 
+std::int64_t SoundPlayer::framesMixed(const QString &channel) const
+{
+    const Mixer *mixer = engine_->mixer();
+    return mixer ? mixer->position(channelIndex(channel)) : 0;
+}
+
 bool SoundPlayer::isAnyPlaying() const
 {
     const Mixer *mixer = engine_->mixer();
