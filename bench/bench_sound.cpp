@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -72,6 +73,7 @@ void BM_SoundStartLatency(benchmark::State &state)
         return;
     }
     double worst = 0, calls = 0;
+    std::vector<double> all;
     std::minstd_rand random(1);
     for (auto _ : state) {
         // Start at a random point of the device's buffer period, not locked to it.
@@ -79,13 +81,17 @@ void BM_SoundStartLatency(benchmark::State &state)
         const auto start = std::chrono::steady_clock::now();
         player.PlayUserSound(tone, "S1", 0, 0);
         calls += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        while (player.framesMixed("S1") == 0) {
-        }
+        while (player.framesMixed("S1") == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(20));  // leave the mixer's lock to the callback
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         worst = std::max(worst, seconds);
+        all.push_back(seconds);
         state.SetIterationTime(seconds);
     }
     state.counters["worst_ms"] = worst * 1000;
+    std::sort(all.begin(), all.end());
+    if (!all.empty())
+        state.counters["p95_ms"] = all[all.size() * 95 / 100] * 1000;
     state.counters["call_ms"] = calls * 1000 / double(state.iterations());
 }
 BENCHMARK(BM_SoundStartLatency)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
