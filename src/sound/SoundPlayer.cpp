@@ -90,10 +90,8 @@ PlayResult SoundPlayer::open(const QString &path, int channel, std::uint64_t &ti
     std::optional<MidiSong> song = readMidiFile(path);
     if (!song)
         return PlayResult::CannotDecode;
-    if (!engine_->ensureOutput())
-        return PlayResult::NoAudioDevice;
-    if (!engine_->ensureSynth())
-        return PlayResult::NoSoundFont;
+    if (const PlayResult ready = engine_->prepareMidi(); ready != PlayResult::Played)
+        return ready;
     durationMs = song->lengthUs / 1000;
     ticket = engine_->mixer()->playSong(channel, std::make_shared<const MidiSong>(std::move(*song)));
     return PlayResult::Played;

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace yoruka::sound {
 namespace {
@@ -52,21 +51,27 @@ TEST(DiskOutput, AWavAndAMidiFileOnTwoChannelsAreMixedForTheLengthOfTheLonger)
     ASSERT_TRUE(testing::writeSineWav(wav, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 0.3, 440, 0.5));
     {
         SoundPlayer player;
-        ASSERT_EQ(player.tryPlayUserSound(wav, "S1", false, 0), PlayResult::Played);
+        // The song first: the SoundFont loads before either sound starts, so both start together.
         ASSERT_EQ(player.tryPlayUserSound(files.midi("song.mid", 0.8), "S2", false, 0), PlayResult::Played);
+        ASSERT_EQ(player.tryPlayUserSound(wav, "S1", false, 0), PlayResult::Played);
         waitHoldingInputUntil([&] { return !player.isAnyPlaying(); });
     }
     QFile raw(output);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-    const QByteArray bytes = raw.readAll();
-    std::vector<float> stereo(std::size_t(bytes.size()) / sizeof(float));
-    std::memcpy(stereo.data(), bytes.constData(), stereo.size() * sizeof(float));
+    std::vector<float> stereo(std::size_t(raw.size()) / sizeof(float));
+    const auto bytes = qint64(stereo.size() * sizeof(float));
+    ASSERT_EQ(raw.read(reinterpret_cast<char *>(stereo.data()), bytes), bytes);
     constexpr int kRate = 48000;  // what the disk driver is asked for and takes
-    EXPECT_GE(double(stereo.size()) / 2, 0.8 * kRate);
-    const double both = rms(stereo, 0.05, 0.25, kRate), songAlone = rms(stereo, 0.4, 0.7, kRate);
+    std::size_t first = 0;
+    while (first < stereo.size() && std::abs(stereo[first]) < 1e-4f)
+        ++first;
+    const double start = double(first / 2) / kRate;  // the song's first sound
+    EXPECT_GE(double(stereo.size()) / 2 / kRate, start + 0.8);
+    const double both = rms(stereo, start + 0.1, start + 0.25, kRate);
+    const double songAlone = rms(stereo, start + 0.4, start + 0.7, kRate);
     EXPECT_GT(songAlone, 0.002);  // the note goes on after the tone
     EXPECT_GT(both, 0.3);          // the tone (0.35 alone) with the note over it
-    EXPECT_LT(rms(stereo, 1.5, 10.0, kRate), 1e-3);
+    EXPECT_LT(rms(stereo, start + 1.5, start + 10.0, kRate), 1e-3);
 }
 
 }  // namespace
