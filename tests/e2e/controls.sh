@@ -3,13 +3,12 @@
 # the control panel "集中操作盤" sit, and the moves a test makes on them.
 # Sourced by xsession.sh; positions are client-area pixels of the window.
 
+# shellcheck disable=SC2034  # read by the tests
 FARE_TITLE='^ヨルカ - 型番:'
 CTL_TITLE='^集中操作盤$'
 QUIT_TITLE='^ヨルカの終了確認$'
-FARE_W=668
-FARE_H=335
-CTL_W=353
-CTL_H=173
+# shellcheck disable=SC2034
+FARE_W=668 FARE_H=335 CTL_W=353 CTL_H=173
 
 FARE_WIN=
 CTL_WIN=
@@ -26,10 +25,10 @@ yoruka_start() {
 
 # Painted: the fare panel's area is no longer one flat colour.
 fare_panel_painted() {
-  local g shot="$XS_TMP/painted.png"
+  local g x y w h shot="$XS_TMP/painted.png"
   g=$(xs_geometry "$FARE_WIN") || return 1
-  set -- $g
-  xs_capture "$shot" "$1" "$2" "$3" "$4"
+  read -r x y w h <<<"$g"
+  xs_capture "$shot" "$x" "$y" "$w" "$h"
   [ "$(convert "$shot" -format '%k' info:)" -gt 1 ]
 }
 
@@ -37,18 +36,18 @@ fare_panel_painted() {
 # painting has settled. Status 1 when it keeps changing (a scrolling stop
 # name); OUT.png then holds the last capture.
 capture_fare_panel() {
-  local g
+  local g x y w h
   g=$(xs_geometry "$FARE_WIN") || xs_fail "the fare panel is gone"
-  set -- "$1" $g
-  xs_wait_still "$1" "$2" "$3" "$4" "$5"
+  read -r x y w h <<<"$g"
+  xs_wait_still "$1" "$x" "$y" "$w" "$h"
 }
 
 # capture_ctl_panel OUT.png: the same for the control panel's client area.
 capture_ctl_panel() {
-  local g
+  local g x y w h
   g=$(xs_geometry "$CTL_WIN") || xs_fail "the control panel is gone"
-  set -- "$1" $g
-  xs_wait_still "$1" "$2" "$3" "$4" "$5"
+  read -r x y w h <<<"$g"
+  xs_wait_still "$1" "$x" "$y" "$w" "$h"
 }
 
 # --- Control panel ----------------------------------------------------------
@@ -104,7 +103,7 @@ click_keypad_key() {
   local p
   p=$(keypad_key_position "$1") || xs_fail "no keypad key \"$1\""
   bring_keypad_front
-  xs_click "$CTL_WIN" ${p% *} ${p#* }
+  xs_click "$CTL_WIN" "${p% *}" "${p#* }"
 }
 
 # Centres of the other controls of the panel. "リセット" hits the button of
@@ -130,7 +129,7 @@ ctl_button_position() {
 click_ctl_button() {
   local p
   p=$(ctl_button_position "$1") || xs_fail "no control panel button \"$1\""
-  xs_click "$CTL_WIN" ${p% *} ${p#* }
+  xs_click "$CTL_WIN" "${p% *}" "${p#* }"
 }
 
 # --- Shutdown ---------------------------------------------------------------

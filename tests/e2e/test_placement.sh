@@ -27,7 +27,7 @@ expected="$(( 1280 - right - CTL_W )) $(( 1024 - bottom - CTL_H )) $CTL_W $CTL_H
 xs_screenshot "$XS_TMP/screen.png"
 root=$(xs_pixel "$XS_TMP/screen.png" 640 600)
 for point in "300 40" "60 45" "100 130" "600 300"; do
-  c=$(xs_pixel "$XS_TMP/screen.png" $point)
+  c=$(xs_pixel "$XS_TMP/screen.png" "${point% *}" "${point#* }")
   [ "$c" != "$root" ] || xs_fail "fare panel pixel ($point) shows the root background $root"
 done
 colours=$(convert "$XS_TMP/screen.png" -crop "${FARE_W}x${FARE_H}+0+0" +repage -format '%k' info:)

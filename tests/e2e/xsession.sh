@@ -22,8 +22,8 @@ XS_TMP=$(mktemp -d "${TMPDIR:-/tmp}/yoruka-e2e.XXXXXX")
 XS_XVFB_PID=
 XS_WM_PID=
 XS_PROGRAM_PID=
+# shellcheck disable=SC2034  # set by xs_wait_program_exit for the tests
 XS_PROGRAM_STATUS=
-XS_ARTIFACTS=${XS_ARTIFACTS:-$XS_TMP}
 
 xs_log() { printf 'e2e: %s\n' "$*" >&2; }
 xs_fail() { xs_log "FAIL: $*"; exit 1; }
@@ -32,11 +32,11 @@ xs_skip() { xs_log "SKIP: $*"; exit "$XS_SKIP"; }
 # --- Clean-up ---------------------------------------------------------------
 
 xs_stop_pid() {
-  local pid=$1 i
+  local pid=$1 _
   [ -n "$pid" ] || return 0
   if kill -0 "$pid" 2>/dev/null; then
     kill -TERM "$pid" 2>/dev/null || true
-    for i in $(seq 50); do
+    for _ in $(seq 50); do
       kill -0 "$pid" 2>/dev/null || break
       sleep 0.05
     done
@@ -55,10 +55,8 @@ xs_cleanup() {
   xs_stop_pid "$XS_XVFB_PID"
   if [ "$status" -ne 0 ] && [ "$status" -ne "$XS_SKIP" ]; then
     [ -s "$XS_TMP/program.log" ] && { xs_log "program output:"; sed 's/^/  | /' "$XS_TMP/program.log" >&2; }
-    if [ "$XS_ARTIFACTS" = "$XS_TMP" ]; then
-      xs_log "screenshots and logs kept in $XS_TMP"
-      exit "$status"
-    fi
+    xs_log "screenshots and logs kept in $XS_TMP"
+    exit "$status"
   fi
   rm -rf "$XS_TMP"
   exit "$status"
@@ -114,8 +112,7 @@ xs_start_x() {
   xs_require_tools
   local n=$XS_DISPLAY_BASE last=$(( XS_DISPLAY_BASE + XS_DISPLAY_TRIES ))
   for (( ; n < last; n++ )); do
-    [ -e "/tmp/.X$n-lock" ] && continue
-    [ -e "/tmp/.X11-unix/X$n" ] && continue
+    xs_display_taken "$n" && continue
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$XS_TMP/xvfb-$n.log" 2>&1 &
     XS_XVFB_PID=$!
     if xs_wait_until "$XS_START_TIMEOUT" xs_x_up "$n" && xs_owns_display "$n"; then
@@ -142,6 +139,16 @@ xs_start_x() {
     fi
   done
   xs_fail "no free display number in :$XS_DISPLAY_BASE..:$(( last - 1 ))"
+}
+
+# Taken: a lock names a running server. A lock left by a server that was
+# killed outright (a test's time-out) is stale, and Xvfb replaces it.
+xs_display_taken() {
+  local pid
+  [ -e "/tmp/.X$1-lock" ] || return 1
+  pid=$(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null || true)
+  [ -z "$pid" ] && return 0
+  kill -0 "$pid" 2>/dev/null
 }
 
 # Up: our server answers, or it is gone (then the caller tries the next number).
@@ -196,6 +203,7 @@ xs_start_program() {
       QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$copy" "$@"
   ) >"$XS_TMP/program.log" 2>&1 &
   XS_PROGRAM_PID=$!
+  # shellcheck disable=SC2034
   XS_PROGRAM_STATUS=
 }
 
@@ -205,8 +213,10 @@ xs_program_running() { [ -n "$XS_PROGRAM_PID" ] && kill -0 "$XS_PROGRAM_PID" 2>/
 # XS_PROGRAM_STATUS to its exit status; fails when it is still running.
 xs_wait_program_exit() {
   xs_wait_until "$1" xs_program_ended || return 1
-  wait "$XS_PROGRAM_PID"
-  XS_PROGRAM_STATUS=$?
+  local status=0
+  wait "$XS_PROGRAM_PID" || status=$?
+  # shellcheck disable=SC2034
+  XS_PROGRAM_STATUS=$status
   XS_PROGRAM_PID=
   return 0
 }
@@ -269,10 +279,10 @@ xs_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 # xs_point ID X Y: root coordinates of the point (X, Y) of the window's client area.
 xs_point() {
-  local g
+  local g x y w h
   g=$(xs_geometry "$1") || xs_fail "window $1 is gone"
-  set -- "$2" "$3" $g
-  echo "$(( $3 + $1 )) $(( $4 + $2 ))"
+  read -r x y w h <<<"$g"
+  echo "$(( x + $2 )) $(( y + $3 ))"
 }
 
 # xs_move X Y: moves the pointer to the root point and waits until it is there.
@@ -289,7 +299,7 @@ xs_move() {
 xs_click() {
   local p
   p=$(xs_point "$1" "$2" "$3")
-  xs_move ${p% *} ${p#* }
+  xs_move "${p% *}" "${p#* }"
   xdotool click "${4:-1}"
 }
 
@@ -297,7 +307,7 @@ xs_click() {
 xs_double_click() {
   local p
   p=$(xs_point "$1" "$2" "$3")
-  xs_move ${p% *} ${p#* }
+  xs_move "${p% *}" "${p#* }"
   xdotool click --repeat 2 --delay 80 1
 }
 
@@ -354,16 +364,16 @@ xs_pixel() {
 
 # xs_compare A.png B.png [DIFF.png]: prints the number of differing pixels;
 # status 0 when the pictures are identical. With DIFF given, a picture of the
-# differences is written there when they are not.
+# differences (red on a faded copy) is written there when they are not.
 xs_compare() {
   local count
-  count=$(compare -metric AE "$1" "$2" null: 2>&1 >/dev/null)
+  count=$(compare -metric AE "$1" "$2" null: 2>&1 >/dev/null) || true
   case $count in
     ''|*[!0-9]*) xs_log "cannot compare $1 with $2: $count"; echo -1; return 2 ;;
   esac
   echo "$count"
   [ "$count" -eq 0 ] && return 0
-  [ -n "${3:-}" ] && compare "$1" "$2" -compose src "$3" 2>/dev/null
+  if [ -n "${3:-}" ]; then compare "$1" "$2" "$3" 2>/dev/null || true; fi
   return 1
 }
 
