@@ -159,16 +159,23 @@ SegmentGlyph makeSegmentGlyph(SegmentFace face, QSize cell, bool bold)
     box.bottom = h - box.top;
     // Face A leans by about one pixel in eight rows.
     const int leanSteps = face == SegmentFace::A ? std::max(1, int(std::lround(0.12 * (box.bottom - box.top)))) : 0;
-    const int leanRoom = (leanSteps + 1) / 2;
-    const double marginShare = face == SegmentFace::C ? 0.14 : 0.12;
-    box.left = int(std::lround(w * marginShare)) + leanRoom;
-    box.right = w - box.left;
-    const int boxWidth = box.right - box.left;
+    // The lean moves the bottom rows left by leanLeft and the top rows right by leanRight.
+    const int leanLeft = leanSteps / 2;
+    const int leanRight = leanSteps - leanLeft;
 
     const double thicknessShare = face == SegmentFace::B ? 0.15 : 0.12;
     int t = int(std::lround(w * thicknessShare)) + (bold ? 1 : 0);
     if (face == SegmentFace::C)
         t = std::max(1, t - 1);
+    auto dotSizeFor = [](int thickness) { return std::max(std::min(2, thickness), (thickness + 1) / 2); };
+
+    // The digit stands a little left of centre: the point needs room on its
+    // right, one pixel clear of the bars.
+    const double marginShare = face == SegmentFace::C ? 0.14 : 0.12;
+    const int margin = int(std::lround(w * marginShare));
+    box.left = margin + leanLeft;
+    box.right = std::min(w - margin - leanRight, w - 1 - dotSizeFor(t) + leanLeft);
+    const int boxWidth = box.right - box.left;
     t = std::clamp(t, 1, std::max(1, int(boxWidth / 3.5)));
     box.thickness = t;
     // Equal upper and lower halves: the middle bar sits exactly between.
@@ -214,10 +221,10 @@ SegmentGlyph makeSegmentGlyph(SegmentFace face, QSize cell, bool bold)
     }
 
     // The point sits in the gap to the next position, level with the bottom bar.
-    const int dotSize = std::max(1, t);
-    const int dotX = std::min(box.right + std::max(1, t / 2), w - dotSize);
+    const int dotSize = dotSizeFor(t);
+    const int dotX = box.right + 1;
     QPainterPath dot;
-    if (face == SegmentFace::C && !pixelExact)
+    if (face == SegmentFace::C && dotSize >= 3)
         dot.addEllipse(QRectF(dotX, box.bottom - dotSize, dotSize, dotSize));
     else
         dot.addRect(QRectF(dotX, box.bottom - dotSize, dotSize, dotSize));
