@@ -246,6 +246,13 @@ void DegitCtl::paintEvent(QPaintEvent *)
                      qColorFromBgr(m_drawn.degitForeColor));
 }
 
+void DegitCtl::mousePressEvent(QMouseEvent *event)
+{
+    // A press on a cell belongs to the cell: it must not reach the panel
+    // beneath, where a press starts dragging the window.
+    event->accept();
+}
+
 void DegitCtl::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
