@@ -27,6 +27,8 @@ DotPattern sampleDots(const QImage &work)
 
 void paintDots(QImage &strip, int x, int y, const DotPattern &pattern, QRgb color)
 {
+    if (strip.isNull())
+        return; // a strip too wide to allocate shows nothing rather than crash
     const int width = strip.width();
     const int height = strip.height();
     for (int j = 0; j < DotSamples; ++j) {
