@@ -61,7 +61,8 @@ ChimeiCtl_DX::~ChimeiCtl_DX() = default;
 
 void ChimeiCtl_DX::SetChimei(const QString &text)
 {
-    setBackgroundColor(m_frame, dotRgb(m_backColor));
+    // The frame's background already follows BackColor (its setter and the
+    // restore set both), so only the strip needs clearing here.
     if (text.isEmpty()) {
         m_strip->clear(); // a running scroll goes on moving the blank strip
         return;
