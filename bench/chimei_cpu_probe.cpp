@@ -1,6 +1,6 @@
 // Shows the stop-name display with a name and reports the CPU time the process
-// used meanwhile: chimei-cpu-probe [seconds] [name] [png]. With a png path the
-// display is grabbed to that file at the end.
+// used meanwhile: chimei-cpu-probe [seconds] [name] [speed] [wait ms]
+// [png]. With a png path the display is grabbed to that file at the end.
 #include "widgets/ChimeiCtl_DX.h"
 
 #include <QApplication>
@@ -25,11 +25,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const double seconds = args.size() > 1 ? args[1].toDouble() : 10.0;
-    const QString name = args.size() > 2 ? args[2] : QStringLiteral("市役所前中央図書館入口東行");
-    const QString png = args.size() > 3 ? args[3] : QString();
+    const QString name = args.size() > 2 ? args[2] : QStringLiteral("市役所前中央図書館入口東");
+    const int speed = args.size() > 3 ? args[3].toInt() : 5;
+    const int wait = args.size() > 4 ? args[4].toInt() : 1500;
+    const QString png = args.size() > 5 ? args[5] : QString();
 
     yoruka::widgets::ChimeiCtl_DX display;
     display.move(0, 0);
+    display.setSpeed(qint16(speed));
+    display.setScrollStartWait(wait);
     display.show();
     display.SetChimei(name);
 

@@ -5,8 +5,27 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <dlfcn.h>
 
 namespace yoruka::sound {
+namespace {
+
+extern "C" void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
+
+// Without a sound card ALSA prints its failures on stderr; the program shows
+// no sound messages at all. SDL loads ALSA itself, so reach its error handler
+// the same way, if ALSA is there at all.
+void quietAlsa()
+{
+    using Handler = void (*)(const char *, int, const char *, int, const char *, ...);
+    static void *const alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa)
+        return;
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(&ignoreAlsaError);
+}
+
+}  // namespace
 
 AudioDevice::~AudioDevice()
 {
@@ -18,6 +37,7 @@ bool AudioDevice::open()
     if (device_)
         return true;
     if (!sdlStarted_) {
+        quietAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
         sdlStarted_ = true;

@@ -30,24 +30,32 @@ bool AudioEngine::ensureOutput()
     return true;
 }
 
-bool AudioEngine::ensureSynth()
+PlayResult AudioEngine::prepareMidi()
 {
+    // The SoundFont is loaded before the output opens, so that the stream
+    // starts with the song rather than with the wait for the SoundFont.
+    if (!loadSynth(mixer_ ? mixer_->sampleRate() : AudioDevice::kWantedRate))
+        return PlayResult::NoSoundFont;
     if (!ensureOutput())
-        return false;
-    if (synth_ && synth_->ready())
-        return true;
-    if (!synth_)
-        synth_ = std::make_unique<MidiSynth>(mixer_->sampleRate());
-    // A missing SoundFont is looked for again at the next MIDI file.
-    if (!synth_->loadSoundFont(soundFontPath_))
-        return false;
+        return PlayResult::NoAudioDevice;
+    // Only when the device chose another rate than the one asked for.
+    if (!loadSynth(mixer_->sampleRate()))
+        return PlayResult::NoSoundFont;
     mixer_->setSynth(synth_.get());
-    return true;
+    return PlayResult::Played;
 }
 
-bool AudioEngine::soundFontLoaded() const
+bool AudioEngine::loadSynth(int sampleRate)
 {
-    return synth_ && synth_->ready();
+    if (synth_ && synth_->sampleRate() != sampleRate) {
+        if (mixer_)
+            mixer_->setSynth(nullptr);
+        synth_.reset();
+    }
+    if (!synth_)
+        synth_ = std::make_unique<MidiSynth>(sampleRate);
+    // A missing SoundFont is looked for again at the next MIDI file.
+    return synth_->loadSoundFont(soundFontPath_);
 }
 
 }  // namespace yoruka::sound

@@ -2,6 +2,8 @@
 // The output side shared by the sound channels and the speech channel: the
 // device is opened at the first sound, the synthesizer and its SoundFont at
 // the first MIDI file. Without a device nothing is heard and nothing fails.
+#include "sound/PlayResult.h"
+
 #include <QString>
 
 #include <memory>
@@ -23,11 +25,12 @@ public:
     bool ensureOutput();
     // The mixer, once the output is open; null before and without a device.
     Mixer *mixer() const { return mixer_.get(); }
-    // Loads the SoundFont on first use; false when it cannot be loaded.
-    bool ensureSynth();
-    bool soundFontLoaded() const;
+    // Readies MIDI playback: SoundFont, output and synthesizer on the mixer.
+    PlayResult prepareMidi();
 
 private:
+    bool loadSynth(int sampleRate);
+
     QString soundFontPath_;
     bool outputFailed_ = false;
     // Destroyed in reverse order: the device (and its thread) first, then what it read.

@@ -27,7 +27,7 @@ QString defaultSoundFontPath()
     return chosen.isEmpty() ? QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2") : chosen;
 }
 
-MidiSynth::MidiSynth(int sampleRate, int blocks) : blocks_(blocks)
+MidiSynth::MidiSynth(int sampleRate, int blocks) : sampleRate_(sampleRate), blocks_(blocks)
 {
     silenceFluidLog();
     settings_ = new_fluid_settings();

@@ -28,6 +28,7 @@ public:
     // Loads the SoundFont; false when the synthesizer could not be made or the file not loaded.
     bool loadSoundFont(const QString &path);
     bool ready() const { return synth_ && soundFontLoaded_; }
+    int sampleRate() const { return sampleRate_; }
 
     // Puts a block back to its power-on state, silencing it at once.
     void resetBlock(int block);
@@ -41,6 +42,7 @@ public:
 private:
     _fluid_hashtable_t *settings_ = nullptr;
     _fluid_synth_t *synth_ = nullptr;
+    int sampleRate_ = 0;
     int blocks_ = 0;
     bool soundFontLoaded_ = false;
     float left_[256];

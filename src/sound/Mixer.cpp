@@ -180,15 +180,17 @@ void Mixer::mixClip(Channel &c, float *out, int frames)
 {
     const PcmClip &clip = *c.clip;
     const std::int64_t available = std::clamp<std::int64_t>(c.lengthFrames - c.position, 0, frames);
-    const float *in = clip.samples.data() + c.position * clip.channels;
-    if (clip.channels == 1) {
-        for (std::int64_t i = 0; i < available; ++i) {
-            out[2 * i] += in[i];
-            out[2 * i + 1] += in[i];
+    if (available > 0) {
+        const float *in = clip.samples.data() + c.position * clip.channels;
+        if (clip.channels == 1) {
+            for (std::int64_t i = 0; i < available; ++i) {
+                out[2 * i] += in[i];
+                out[2 * i + 1] += in[i];
+            }
+        } else {
+            for (std::int64_t i = 0; i < 2 * available; ++i)
+                out[i] += in[i];
         }
-    } else {
-        for (std::int64_t i = 0; i < 2 * available; ++i)
-            out[i] += in[i];
     }
     if (playingLocked(c))
         c.position += frames;

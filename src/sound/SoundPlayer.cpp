@@ -90,10 +90,8 @@ PlayResult SoundPlayer::open(const QString &path, int channel, std::uint64_t &ti
     std::optional<MidiSong> song = readMidiFile(path);
     if (!song)
         return PlayResult::CannotDecode;
-    if (!engine_->ensureOutput())
-        return PlayResult::NoAudioDevice;
-    if (!engine_->ensureSynth())
-        return PlayResult::NoSoundFont;
+    if (const PlayResult ready = engine_->prepareMidi(); ready != PlayResult::Played)
+        return ready;
     durationMs = song->lengthUs / 1000;
     ticket = engine_->mixer()->playSong(channel, std::make_shared<const MidiSong>(std::move(*song)));
     return PlayResult::Played;
@@ -116,6 +114,12 @@ bool SoundPlayer::isPlaying(const QString &channel) const
 {
     const Mixer *mixer = engine_->mixer();
     return mixer && mixer->isPlaying(channelIndex(channel));
+}
+
+std::int64_t SoundPlayer::framesMixed(const QString &channel) const
+{
+    const Mixer *mixer = engine_->mixer();
+    return mixer ? mixer->position(channelIndex(channel)) : 0;
 }
 
 bool SoundPlayer::isAnyPlaying() const

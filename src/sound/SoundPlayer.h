@@ -34,6 +34,8 @@ public:
     void closeChannel(const QString &channel);
     bool isPlaying(const QString &channel) const;
     bool isAnyPlaying() const;
+    // Frames of the channel's current sound handed to the device so far (0 when none).
+    std::int64_t framesMixed(const QString &channel) const;
 
     SpeechChannel &speech() { return speech_; }
 

@@ -61,14 +61,16 @@ ChimeiCtl_DX::~ChimeiCtl_DX() = default;
 
 void ChimeiCtl_DX::SetChimei(const QString &text)
 {
-    m_strip->clear();
-    setBackgroundColor(m_frame, dotRgb(m_backColor));
-    if (text.isEmpty())
-        return; // a running scroll goes on moving the blank strip
+    // The frame's background already follows BackColor (its setter and the
+    // restore set both), so only the strip needs clearing here.
+    if (text.isEmpty()) {
+        m_strip->clear(); // a running scroll goes on moving the blank strip
+        return;
+    }
 
     const bool withPrefix = m_tsugiwaMode != 0;
     const ChimeiLayout layout = chimeiLayout(LenB_ASCII(text), withPrefix);
-    m_strip->setStripWidth(layout.stripWidth);
+    m_strip->setStripWidth(layout.stripWidth); // clears it too
     m_strip->move(layout.startLeft, StripTop);
 
     if (withPrefix)

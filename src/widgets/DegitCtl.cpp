@@ -230,13 +230,27 @@ void DegitCtl::paintEvent(QPaintEvent *)
     if (m_drawn.keta == 0)
         return;
     const SegmentGlyph &glyph = glyphFor(m_drawn.face, m_drawn.sizeClass);
+    const int advance = glyph.cell.width() + m_charExtra;
+    // Only positions that reach into the surface are painted: a restored Keta
+    // may far exceed the field's width.
+    const int onSurface = (width() + advance - 1) / advance;
+
     // The unlit pattern runs from the left, the lit text ends at the right edge;
     // they meet because the field is exactly Keta positions wide.
-    paintSegmentText(painter, glyph, QString(m_drawn.keta, u'8'), 0, 0, m_charExtra,
+    const int unlit = std::min<int>(m_drawn.keta, onSurface);
+    paintSegmentText(painter, glyph, QString(unlit, u'8'), 0, 0, m_charExtra,
                      qColorFromBgr(m_drawn.baseForeColor));
-    const int litWidth = segmentTextWidth(glyph, int(m_drawn.lit.size()), m_charExtra);
-    paintSegmentText(painter, glyph, m_drawn.lit, width() - litWidth, 0, m_charExtra,
+    const QString lit = m_drawn.lit.right(onSurface + 1);
+    const int litWidth = segmentTextWidth(glyph, int(lit.size()), m_charExtra);
+    paintSegmentText(painter, glyph, lit, width() - litWidth, 0, m_charExtra,
                      qColorFromBgr(m_drawn.degitForeColor));
+}
+
+void DegitCtl::mousePressEvent(QMouseEvent *event)
+{
+    // A press on a cell belongs to the cell: it must not reach the panel
+    // beneath, where a press starts dragging the window.
+    event->accept();
 }
 
 void DegitCtl::mouseDoubleClickEvent(QMouseEvent *event)

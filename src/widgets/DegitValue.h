@@ -19,8 +19,10 @@ public:
     // The 16-bit integer 0, the value of a new field.
     DegitValue() = default;
 
+    // Any integer type; flags and characters are no numbers for a digit field.
     template<std::integral T>
-        requires(!std::same_as<T, bool>)
+        requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, char8_t>
+                 && !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>)
     DegitValue(T integer) : m_kind(Kind::Integer), m_integer(qint64(integer)) {}
 
     template<std::floating_point T>
@@ -28,7 +30,7 @@ public:
 
     DegitValue(const QString &text) : m_kind(Kind::Text), m_text(text) {}
     DegitValue(const char *text) : m_kind(Kind::Text), m_text(QString::fromUtf8(text)) {}
-    DegitValue(bool) = delete; // a flag is no value for a digit field
+    DegitValue(bool) = delete;
 
     Kind kind() const { return m_kind; }
     bool isText() const { return m_kind == Kind::Text; }

@@ -1,5 +1,7 @@
 #include "widgets/DotPattern.h"
 
+#include <bit>
+
 namespace yoruka::widgets {
 
 bool DotPattern::isBlank() const
@@ -27,8 +29,14 @@ DotPattern sampleDots(const QImage &work)
 
 void paintDots(QImage &strip, int x, int y, const DotPattern &pattern, QRgb color)
 {
+    if (strip.isNull())
+        return; // a strip too wide to allocate shows nothing rather than crash
     const int width = strip.width();
     const int height = strip.height();
+    static_assert(DotSize == 2, "each lit sample fills two pixels of two lines");
+    // One detach for the whole cell: scanLine() would check for sharing per line.
+    uchar *const bits = strip.bits();
+    const qsizetype bytesPerLine = strip.bytesPerLine();
     for (int j = 0; j < DotSamples; ++j) {
         const quint32 row = pattern.rows[size_t(j)];
         if (!row)
@@ -37,15 +45,13 @@ void paintDots(QImage &strip, int x, int y, const DotPattern &pattern, QRgb colo
             const int py = y + DotPitch * j + dy;
             if (py < 0 || py >= height)
                 continue;
-            auto *line = reinterpret_cast<QRgb *>(strip.scanLine(py));
-            for (int i = 0; i < DotSamples; ++i) {
-                if (!((row >> i) & 1u))
-                    continue;
-                for (int dx = 0; dx < DotSize; ++dx) {
-                    const int px = x + DotPitch * i + dx;
-                    if (px >= 0 && px < width)
-                        line[px] = color;
-                }
+            auto *line = reinterpret_cast<QRgb *>(bits + py * bytesPerLine);
+            for (quint32 rest = row; rest; rest &= rest - 1) {
+                const int px = x + DotPitch * std::countr_zero(rest);
+                if (px >= 0 && px < width)
+                    line[px] = color;
+                if (px + 1 >= 0 && px + 1 < width)
+                    line[px + 1] = color;
             }
         }
     }

@@ -1,18 +1,18 @@
 #include "widgets/SegmentFace.h"
 
 #include <QPolygonF>
-#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace yoruka::widgets {
 
 namespace {
 
-// How one end of a bar is cut: to a point, mitred with the side towards
-// smaller coordinates longer (Neg) or the other side longer (Pos).
-enum class End { Point, MitreNeg, MitrePos };
+// How one end of a bar is cut: to a point, square (Flat), or mitred with the
+// side towards smaller coordinates longer (Neg) or the other side longer (Pos).
+enum class End { Point, Flat, MitreNeg, MitrePos };
 
 // Where the two sides of the bar start, measured from the end's centre point
 // along the bar, and whether a tip lies between them.
@@ -30,6 +30,8 @@ EndCut cutOf(End end, double half)
         return {-half, half, false};
     case End::MitrePos:
         return {half, -half, false};
+    case End::Flat:
+        return {half, half, false};
     case End::Point:
         break;
     }
@@ -62,8 +64,7 @@ QPainterPath bar(bool horizontal, double from, double to, double across, double 
 }
 
 // A bar with rounded ends, standing `gap` clear of its neighbours.
-QPainterPath roundedBar(bool horizontal, double from, double to, double across, double half,
-                        double gap)
+QPainterPath roundedBar(bool horizontal, double from, double to, double across, double half, double gap)
 {
     const double a0 = from + gap;
     const double a1 = to - gap;
@@ -74,10 +75,69 @@ QPainterPath roundedBar(bool horizontal, double from, double to, double across, 
     return path;
 }
 
+// The digit's frame inside its cell, in whole pixels: the outer edges of the
+// bars, their thickness and the top row of the middle bar.
 struct Box
 {
-    int left, top, right, bottom, thickness, middleTop;
+    int left = 0, top = 0, right = 0, bottom = 0, thickness = 1, middleTop = 0;
+    int middleBottom() const { return middleTop + thickness; }
 };
+
+// Horizontal shift of every pixel row for a glyph that leans by `steps`
+// whole pixels from bottom to top. The steps fall between rows of the upright
+// bars only, never through a horizontal bar, so each bar moves as one piece.
+std::vector<int> leanOffsets(const Box &box, int steps, int height)
+{
+    auto insideBar = [&](int row) { // true when a step before this row would cut a bar
+        auto cuts = [&](int top, int bottom) { return row > top && row < bottom; };
+        return cuts(box.top, box.top + box.thickness) || cuts(box.middleTop, box.middleBottom())
+               || cuts(box.bottom - box.thickness, box.bottom) || cuts(box.middleTop - 1, box.middleTop + 1);
+    };
+    std::vector<int> boundaries;
+    for (int k = 1; k <= steps; ++k) {
+        int row = box.top + int(std::lround(double(k) * (box.bottom - box.top) / (steps + 1)));
+        // Off a bar: to the nearer of its edges, up first.
+        for (int d = 0; d < height; ++d) {
+            if (!insideBar(row - d)) {
+                row -= d;
+                break;
+            }
+            if (!insideBar(row + d)) {
+                row += d;
+                break;
+            }
+        }
+        boundaries.push_back(row);
+    }
+    const int centre = steps / 2;
+    std::vector<int> offsets(std::size_t(std::max(0, height)));
+    for (int y = 0; y < height; ++y) {
+        const int above = int(std::count_if(boundaries.begin(), boundaries.end(), [y](int b) { return y < b; }));
+        offsets[std::size_t(y)] = above - centre;
+    }
+    return offsets;
+}
+
+// The path with each pixel row moved right by its offset.
+QPainterPath leanInSteps(const QPainterPath &path, const std::vector<int> &offsets)
+{
+    const QRectF bounds = path.boundingRect();
+    const int height = int(offsets.size());
+    QPainterPath leaned;
+    int row = std::max(0, int(std::floor(bounds.top())));
+    const int end = std::min(height, int(std::ceil(bounds.bottom())));
+    while (row < end) {
+        const int offset = offsets[std::size_t(row)];
+        int next = row + 1;
+        while (next < end && offsets[std::size_t(next)] == offset)
+            ++next;
+        QPainterPath band;
+        band.addRect(QRectF(bounds.left() - 1, row, bounds.width() + 2, next - row));
+        leaned.addPath(path.intersected(band).translated(offset, 0));
+        row = next;
+    }
+    return leaned;
+}
 
 } // namespace
 
@@ -85,24 +145,43 @@ SegmentGlyph makeSegmentGlyph(SegmentFace face, QSize cell, bool bold)
 {
     const int w = cell.width();
     const int h = cell.height();
-    const double slant = face == SegmentFace::A ? 0.12 : 0.0;
 
-    Box box{};
-    box.top = int(std::lround(h * 0.1));
+    SegmentGlyph glyph;
+    glyph.cell = cell;
+    // Small cells are laid out on whole pixels and filled without smoothing:
+    // a gap of half a pixel then falls exactly on the pixel centres of a
+    // mitre's diagonal or a point's tip, leaving a clean one-pixel cut.
+    glyph.antialias = w >= 17;
+    const bool pixelExact = !glyph.antialias;
+
+    Box box;
+    box.top = int(std::lround(h * 0.07));
     box.bottom = h - box.top;
-    const int leanRoom = int(std::lround(slant * (box.bottom - box.top) / 2.0));
-    const double marginShare = face == SegmentFace::C ? 0.14 : 0.12;
-    box.left = int(std::lround(w * marginShare)) + leanRoom;
-    box.right = w - box.left;
-    const int boxWidth = box.right - box.left;
+    // Face A leans by about one pixel in eight rows.
+    const int leanSteps = face == SegmentFace::A ? std::max(1, int(std::lround(0.12 * (box.bottom - box.top)))) : 0;
+    // The lean moves the bottom rows left by leanLeft and the top rows right by leanRight.
+    const int leanLeft = leanSteps / 2;
+    const int leanRight = leanSteps - leanLeft;
 
     const double thicknessShare = face == SegmentFace::B ? 0.15 : 0.12;
     int t = int(std::lround(w * thicknessShare)) + (bold ? 1 : 0);
     if (face == SegmentFace::C)
         t = std::max(1, t - 1);
+    auto dotSizeFor = [](int thickness) { return std::max(std::min(2, thickness), (thickness + 1) / 2); };
+
+    // The digit stands a little left of centre: the point needs room on its
+    // right, one pixel clear of the bars.
+    const double marginShare = face == SegmentFace::C ? 0.14 : 0.12;
+    const int margin = int(std::lround(w * marginShare));
+    box.left = margin + leanLeft;
+    box.right = std::min(w - margin - leanRight, w - 1 - dotSizeFor(t) + leanLeft);
+    const int boxWidth = box.right - box.left;
     t = std::clamp(t, 1, std::max(1, int(boxWidth / 3.5)));
     box.thickness = t;
-    box.middleTop = box.top + int(std::lround((box.bottom - box.top - t) / 2.0));
+    // Equal upper and lower halves: the middle bar sits exactly between.
+    if ((box.bottom - box.top - t) % 2 != 0)
+        --box.bottom;
+    box.middleTop = box.top + (box.bottom - box.top - t) / 2;
 
     const double half = t / 2.0;
     const double x0 = box.left + half;
@@ -111,12 +190,9 @@ SegmentGlyph makeSegmentGlyph(SegmentFace face, QSize cell, bool bold)
     const double y1 = box.middleTop + half;
     const double y2 = box.bottom - half;
 
-    SegmentGlyph glyph;
-    glyph.cell = cell;
     auto &s = glyph.segments;
-
     if (face == SegmentFace::C) {
-        const double gap = std::max(1.0, t * 0.6);
+        const double gap = pixelExact ? 1.0 : std::max(1.0, t * 0.6);
         s[0] = roundedBar(true, x0, x1, y0, half, gap);
         s[1] = roundedBar(false, y0, y1, x1, half, gap);
         s[2] = roundedBar(false, y1, y2, x1, half, gap);
@@ -126,36 +202,40 @@ SegmentGlyph makeSegmentGlyph(SegmentFace face, QSize cell, bool bold)
         s[6] = roundedBar(true, x0, x1, y1, half, gap);
     } else {
         const bool mitred = face == SegmentFace::B;
-        const double gap = mitred ? 0.7 : 0.6;
-        const End P = End::Point;
+        // Points two pixels thick have no room for a tip: square ends instead,
+        // which leave the corners of the digit open.
+        const bool square = pixelExact && t <= 2 && !mitred;
+        const End P = square ? End::Flat : End::Point;
+        const double gap = square ? 0.0 : pixelExact ? 0.5 : mitred ? 0.7 : 0.6;
+
         // Mitred corners: the outer side of each bar runs into the corner.
         const End outerNeg = mitred ? End::MitreNeg : P;
         const End outerPos = mitred ? End::MitrePos : P;
-        s[0] = bar(true, x0, x1, y0, half, gap, outerNeg, outerNeg);  // a: outer side on top
-        s[1] = bar(false, y0, y1, x1, half, gap, outerPos, P);        // b: outer side right
-        s[2] = bar(false, y1, y2, x1, half, gap, P, outerPos);        // c
-        s[3] = bar(true, x0, x1, y2, half, gap, outerPos, outerPos);  // d: outer side below
-        s[4] = bar(false, y1, y2, x0, half, gap, P, outerNeg);        // e: outer side left
-        s[5] = bar(false, y0, y1, x0, half, gap, outerNeg, P);        // f
-        s[6] = bar(true, x0, x1, y1, half, gap, P, P);                // g
+        s[0] = bar(true, x0, x1, y0, half, gap, outerNeg, outerNeg); // a: outer side on top
+        s[1] = bar(false, y0, y1, x1, half, gap, outerPos, P);       // b: outer side right
+        s[2] = bar(false, y1, y2, x1, half, gap, P, outerPos);       // c
+        s[3] = bar(true, x0, x1, y2, half, gap, outerPos, outerPos); // d: outer side below
+        s[4] = bar(false, y1, y2, x0, half, gap, P, outerNeg);       // e: outer side left
+        s[5] = bar(false, y0, y1, x0, half, gap, outerNeg, P);       // f
+        s[6] = bar(true, x0, x1, y1, half, gap, P, P);               // g
     }
 
     // The point sits in the gap to the next position, level with the bottom bar.
-    const double dotSize = std::max(1, t);
-    const double dotX = std::min<double>(box.right + std::max(1.0, t / 2.0), w - dotSize);
+    const int dotSize = dotSizeFor(t);
+    const int dotX = box.right + 1;
     QPainterPath dot;
-    if (face == SegmentFace::C)
+    if (face == SegmentFace::C && dotSize >= 3)
         dot.addEllipse(QRectF(dotX, box.bottom - dotSize, dotSize, dotSize));
     else
         dot.addRect(QRectF(dotX, box.bottom - dotSize, dotSize, dotSize));
     s[7] = dot;
 
-    if (slant != 0.0) {
-        // Lean the glyph about its middle so it stays inside the cell.
-        const double middle = (box.top + box.bottom) / 2.0;
-        const QTransform lean(1, 0, -slant, 1, slant * middle, 0);
+    if (leanSteps > 0) {
+        // Leaning in whole-pixel steps keeps every edge on the pixel grid, so
+        // the slanted digits stay as sharp as the upright ones.
+        const std::vector<int> offsets = leanOffsets(box, leanSteps, h);
         for (auto &path : s)
-            path = lean.map(path);
+            path = leanInSteps(path, offsets);
     }
     return glyph;
 }

@@ -26,6 +26,7 @@ constexpr SegmentFace segmentFaceForStyle(int degitStyle)
 struct SegmentGlyph
 {
     QSize cell;
+    bool antialias = true; // false: every edge lies on the pixel grid
     std::array<QPainterPath, 8> segments;
 };
 

@@ -15,7 +15,7 @@ void paintSegmentText(QPainter &painter, const SegmentGlyph &glyph, const QStrin
                       int y, int charExtra, const QColor &color)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::Antialiasing, glyph.antialias);
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
     const int advance = glyph.cell.width() + charExtra;

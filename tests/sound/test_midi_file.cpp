@@ -145,3 +145,36 @@ TEST(MidiFile, ReadsFilesAndRefusesWhatIsNotThere)
 
 }  // namespace
 }  // namespace yoruka::sound
+
+namespace yoruka::sound {
+namespace {
+
+TEST(MidiFile, DamagedFilesAreReadWithinBoundsOrRefused)
+{
+    // A two-track file with running status and a tempo change, damaged byte by byte.
+    const QByteArray tempo = varLen(0) + bytes({0xFF, 0x51, 3, 0x07, 0xA1, 0x20}) + varLen(240)
+        + bytes({0xFF, 0x51, 3, 0x03, 0xD0, 0x90}) + kEnd;
+    const QByteArray notes = varLen(0) + bytes({0x90, 60, 100}) + varLen(120) + bytes({64, 100}) + varLen(120)
+        + bytes({0x80, 60, 0}) + varLen(0) + bytes({64, 0}) + varLen(10) + bytes({0xF0, 2, 1, 0xF7}) + kEnd;
+    const QByteArray good = midiHeader(1, 2, 480) + trackChunk(tempo) + trackChunk(notes);
+    ASSERT_TRUE(parse(good));
+    std::uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray damaged = good;
+        for (int hits = 1 + int(next() % 3); hits > 0; --hits)
+            damaged[qsizetype(next() % std::uint32_t(damaged.size()))] = char(next() >> 24);
+        const auto song = parse(damaged);
+        if (!song)
+            continue;
+        EXPECT_LE(song->lengthUs, kMaxMidiSongUs);
+        for (std::size_t i = 1; i < song->events.size(); ++i)
+            EXPECT_LE(song->events[i - 1].timeUs, song->events[i].timeUs);
+        if (!song->events.empty()) {
+            EXPECT_LE(song->events.back().timeUs, song->lengthUs);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace yoruka::sound

@@ -295,4 +295,30 @@ TEST(DegitCtlEvents, DoubleClickRaisesDblClick)
     EXPECT_EQ(raised, 1);
 }
 
+TEST(DegitCtlEvents, PressStaysWithTheField)
+{
+    // The fare panel drags its window on a press on its own surface; a press
+    // on a cell must not travel on to it.
+    QWidget panel;
+    auto *cell = new DegitCtl(&panel);
+    int panelPresses = 0;
+    struct PressCounter : QObject
+    {
+        int *count;
+        explicit PressCounter(int *c) : count(c) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::MouseButtonPress)
+                ++*count;
+            return false;
+        }
+    } counter(&panelPresses);
+    panel.installEventFilter(&counter);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(cell, &press);
+    EXPECT_TRUE(press.isAccepted());
+    EXPECT_EQ(panelPresses, 0);
+}
+
 } // namespace
