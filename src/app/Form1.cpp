@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 
+#include "options/TicketLabelWidgets.h"
 #include "panel/PanelGeometry.h"
 #include "widgets/ChimeiCtl_DX.h"
 #include "widgets/ChimeiProperties.h"
@@ -78,11 +79,9 @@ Form1::Form1(QWidget *parent)
     for (int i = 0; i <= 40; ++i) {
         auto *label = new QLabel(this);
         label->setObjectName(QStringLiteral("lblSeiriNum%1").arg(i));
-        label->setAlignment(Qt::AlignCenter);
-        label->setAttribute(Qt::WA_TranslucentBackground);
+        options::styleTicketLabel(*label);
         if (i == 0) {
             label->setGeometry(79, 3, panel::kLabelWidth, panel::kLabelHeight);
-            label->hide();
         } else {
             label->setGeometry(panel::ticketLabelRect(i));
         }
@@ -103,6 +102,77 @@ void Form1::Timer1Tick()
     const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
     m_clock[0]->setValue(widgets::DegitValue(now.mid(0, 2).toInt()));
     m_clock[1]->setValue(widgets::DegitValue(now.mid(3, 2).toInt()));
+}
+
+void Form1::setTicketLabelVisible(int label, bool visible)
+{
+    m_labels.at(std::size_t(label))->setVisible(visible);
+}
+
+void Form1::SeirikenNumSet(int style, int leadingZero)
+{
+    options::SeirikenNumSet(m_labels, style, leadingZero, this);
+}
+
+void Form1::setTicketLabelColor(int label, quint32 colour)
+{
+    options::setTicketLabelTextColor(*m_labels.at(std::size_t(label)), colour);
+}
+
+void Form1::setDegitColors(int cell, quint32 back, quint32 base, quint32 fore)
+{
+    widgets::DegitCtl *digit = m_cells.at(std::size_t(cell));
+    digit->setBackColor(back);
+    digit->setBaseForeColor(base);
+    digit->setDegitForeColor(fore);
+}
+
+void Form1::setTimeDegitColors(int index, quint32 back, quint32 base, quint32 fore)
+{
+    widgets::DegitCtl *digit = m_clock.at(std::size_t(index));
+    digit->setBackColor(back);
+    digit->setBaseForeColor(base);
+    digit->setDegitForeColor(fore);
+}
+
+void Form1::setChimeiBackColor(quint32 colour)
+{
+    m_chimei->setBackColor(colour);
+}
+
+void Form1::setChimeiForeColor(quint32 colour)
+{
+    m_chimei->setForeColor(colour);
+}
+
+void Form1::setChimeiFontMode(int mode)
+{
+    m_chimei->setFontMode(qint16(mode));
+}
+
+void Form1::setChimeiFontBold(bool bold)
+{
+    m_chimei->setFontBold(bold);
+}
+
+void Form1::setChimeiTsugiwaMode(int mode)
+{
+    m_chimei->setTsugiwaMode(qint16(mode));
+}
+
+void Form1::setChimeiTsugiwaColor(quint32 colour)
+{
+    m_chimei->setTsugiwaColor(colour);
+}
+
+void Form1::setChimeiTsugiwaFontMode(int mode)
+{
+    m_chimei->setTsugiwaFontMode(qint16(mode));
+}
+
+void Form1::setChimeiTsugiwaBold(bool bold)
+{
+    m_chimei->setTsugiwaBold(bold);
 }
 
 void Form1::setPicture(const QImage &picture)

@@ -2,6 +2,8 @@
 // The fare panel: a borderless window with the stop-name display, the forty
 // fare cells, their ticket-number labels and the panel picture behind them.
 
+#include "options/SetPropTarget.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -17,7 +19,7 @@ class DegitCtl;
 
 namespace yoruka::app {
 
-class Form1 : public QWidget
+class Form1 : public QWidget, public options::FarePanelTarget
 {
     Q_OBJECT
 
@@ -44,6 +46,21 @@ public:
 
     // The forty fare cells, in order.
     QList<widgets::DegitCtl *> fareCells() const;
+
+    // What applying the options writes here.
+    void setTicketLabelVisible(int label, bool visible) override;
+    void SeirikenNumSet(int style, int leadingZero) override;
+    void setTicketLabelColor(int label, quint32 colour) override;
+    void setDegitColors(int cell, quint32 back, quint32 base, quint32 fore) override;
+    void setTimeDegitColors(int index, quint32 back, quint32 base, quint32 fore) override;
+    void setChimeiBackColor(quint32 colour) override;
+    void setChimeiForeColor(quint32 colour) override;
+    void setChimeiFontMode(int mode) override;
+    void setChimeiFontBold(bool bold) override;
+    void setChimeiTsugiwaMode(int mode) override;
+    void setChimeiTsugiwaColor(quint32 colour) override;
+    void setChimeiTsugiwaFontMode(int mode) override;
+    void setChimeiTsugiwaBold(bool bold) override;
 
 signals:
     // A fare cell whose UserSet is on was double-clicked.

@@ -6,7 +6,7 @@
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "companion/InfoBox.h"
-#include "options/OptionSource.h"
+#include "options/frmOption.h"
 #include "panel/Backlight.h"
 #include "panel/BuiltInPanelPicture.h"
 #include "panel/VersionText.h"
@@ -52,7 +52,6 @@ Program::~Program() = default;
 void Program::startUp()
 {
     m_sound = std::make_unique<sound::SoundPlayer>();
-    m_options = std::make_unique<options::FixedOptions>();
     m_form1 = std::make_unique<Form1>();
 
     // 1. Close every sound channel, also those a previous run left open.
@@ -62,12 +61,18 @@ void Program::startUp()
     for (widgets::DegitCtl *cell : m_form1->fareCells())
         cell->setValue(widgets::DegitValue(0));
 
-    // 3. Built-in defaults on the options and the panel picture, then apply the
-    //    options; the first touch of the control panel creates it.
+    // 3. Built-in defaults on the options (whose first use creates the dialog)
+    //    and the panel picture, then apply the options; their first touch of
+    //    the control panel creates it.
+    m_options = std::make_unique<options::frmOption>(m_form1.get());
+    m_options->setCheck1(true);
+    m_options->setCommand5Color(0, widgets::bgrFromQColor(QColor(255, 255, 255)));
+    m_options->setCommand5Color(1, widgets::bgrFromQColor(QColor(192, 255, 192)));
+    m_options->setCommand5Color(2, widgets::bgrFromQColor(QColor(192, 255, 192)));
     m_form1->setPicture(panel::builtInPanelPicture());
-    m_ctl = std::make_unique<frmCtl>();
-    loadControlPanel();
-    Option4_Click(m_ctl->selectedBacklight());
+    createControlPanel();
+    m_options->setTargets(m_form1.get(), this);
+    m_options->SetProp();
 
     // 4. The options dialog exists, hidden.
 
@@ -94,6 +99,12 @@ void Program::startUp()
         m_form1->show();
         m_ctl->raise();
     }
+}
+
+void Program::createControlPanel()
+{
+    m_ctl = std::make_unique<frmCtl>();
+    loadControlPanel();
 }
 
 void Program::loadControlPanel()
@@ -135,15 +146,27 @@ void Program::connectControlPanel()
         connect(ctl->Option4(i), &QPushButton::clicked, this, [this, i] { Option4_Click(i); });
     for (int i = 0; i < 2; ++i)
         connect(ctl->HScroll1(i), &QScrollBar::valueChanged, this, [this, i] { HScroll1Change(i); });
+    connect(ctl->Command4(), &QPushButton::clicked, this, &Program::Command4Click);
     connect(ctl->Command8(), &QPushButton::clicked, this, &Program::showVersion);
 
     connect(m_form1.get(), &Form1::fareCellDoubleClicked, this, &Program::copyDigitSettingsFrom);
 }
 
+int Program::selectedBacklight() const
+{
+    return m_ctl->selectedBacklight();
+}
+
 void Program::Option4_Click(int index)
 {
+    // Per state: OFF uses Option3(6), ON1 Option3(2), ON2 Option3(5) for its user panel.
     panel::BacklightOptions options;
-    options.labelColour = {0xFFFFFF, widgets::bgrFromQColor(QColor(192, 255, 192)), widgets::bgrFromQColor(QColor(192, 255, 192))};
+    options.perState = m_options->Option3(1);
+    options.userPanel = {m_options->Option3(6), m_options->Option3(2), m_options->Option3(5)};
+    for (int i = 0; i < 3; ++i) {
+        options.panelPath[std::size_t(i)] = m_options->txtSelectPanel(i);
+        options.labelColour[std::size_t(i)] = m_options->Command5Color(i);
+    }
     const panel::BacklightPlan plan = panel::planBacklight(index, options, sound::FileExists);
     int error = 0;
     if (plan.source == panel::PictureSource::BuiltIn) {
@@ -159,18 +182,21 @@ void Program::Option4_Click(int index)
                         QMessageBox::Ok, m_ctl.get());
         box.exec();
     }
-    const QColor colour = widgets::qColorFromBgr(plan.labelColour);
-    for (int i = 1; i <= 40; ++i) {
-        QLabel *label = m_form1->lblSeiriNum(i);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, colour);
-        label->setPalette(pal);
-    }
+    for (int i = 1; i <= 40; ++i)
+        m_form1->setTicketLabelColor(i, plan.labelColour);
+}
+
+void Program::Command4Click()
+{
+    options::showOptionsModal(*m_options, *m_form1, *m_ctl);
+    const board::FareBoardState &state = m_board->state();
+    m_form1->ChimeiCtl()->SetChimei(QString());
+    m_form1->ChimeiCtl()->SetChimei(state.table.row(state.CurrentRow + 1).StopName);
 }
 
 void Program::setFareDataFolder(const QString &folder)
 {
-    m_options->fareFolder = folder;
+    m_options->setText2(0, folder);
 }
 
 void Program::HScroll1Change(int index)

@@ -2,6 +2,8 @@
 // The running program: the three windows and the program-wide parts, with the
 // start-up and shutdown sequences in the order the unit runs them.
 
+#include "options/SetPropTarget.h"
+
 #include <QObject>
 
 #include <memory>
@@ -10,7 +12,7 @@ namespace yoruka::board {
 class FareBoard;
 }
 namespace yoruka::options {
-struct FixedOptions;
+class frmOption;
 }
 namespace yoruka::sound {
 class SoundPlayer;
@@ -22,7 +24,7 @@ class Form1;
 class frmCtl;
 class FarePanelBridge;
 
-class Program : public QObject
+class Program : public QObject, public options::BacklightTarget
 {
     Q_OBJECT
 
@@ -37,6 +39,7 @@ public:
 
     Form1 &farePanel() { return *m_form1; }
     frmCtl &controlPanel() { return *m_ctl; }
+    options::frmOption &optionsDialog() { return *m_options; }
     board::FareBoard &fareBoard() { return *m_board; }
     FarePanelBridge &bridge() { return *m_bridge; }
 
@@ -48,9 +51,14 @@ public:
 
     // The backlight buttons' operation: the panel picture and label colour of
     // state `index` (0 OFF, 1 ON1, 2 ON2).
-    void Option4_Click(int index);
+    void Option4_Click(int index) override;
+    int selectedBacklight() const override;
+
+    // "設定...": the options dialog, modal; then the stop name laid out anew.
+    void Command4Click();
 
 private:
+    void createControlPanel();
     void loadControlPanel();
     void connectControlPanel();
     void HScroll1Change(int index);
@@ -60,8 +68,8 @@ private:
 
     bool m_showWindows;
     std::unique_ptr<sound::SoundPlayer> m_sound;
-    std::unique_ptr<options::FixedOptions> m_options;
     std::unique_ptr<Form1> m_form1;
+    std::unique_ptr<options::frmOption> m_options;
     std::unique_ptr<frmCtl> m_ctl;
     std::unique_ptr<FarePanelBridge> m_bridge;
     std::unique_ptr<board::FareBoard> m_board;

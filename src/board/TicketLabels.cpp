@@ -64,16 +64,6 @@ TicketLabelCaptions SeirikenNumSet(int style, int leadingZero)
     return out;
 }
 
-QRect ticketLabelGeometry(int label)
-{
-    static constexpr int cellX[10] = {35, 97, 160, 222, 285, 347, 409, 472, 533, 596};
-    static constexpr int rowY[4] = {104, 155, 206, 258};
-    if (label < 1 || label > TicketLabelCount)
-        return {};
-    const int index = label - 1;
-    return {cellX[index % 10] + 2, rowY[index / 10], 52, 16};
-}
-
 QString seirikenErrorText(int code, const QString &description)
 {
     const QStringList lines{

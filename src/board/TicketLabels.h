@@ -2,7 +2,6 @@
 // Captions of the ticket-number labels above the 40 fare cells, by numbering
 // style. Plain rules: the fare panel applies the result to its labels.
 
-#include <QRect>
 #include <QString>
 
 #include <array>
@@ -37,8 +36,6 @@ QString ticketStyleWord(int style);
 // the numbers.
 TicketLabelCaptions SeirikenNumSet(int style, int leadingZero);
 
-// Where label 1..40 stands on the fare panel, above its fare cell.
-QRect ticketLabelGeometry(int label);
 
 // Text of the "エラー！" box shown when writing the labels fails.
 QString seirikenErrorText(int code, const QString &description);

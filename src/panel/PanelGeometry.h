@@ -20,15 +20,19 @@ constexpr int kLabelHeight = 16;
 // Fare cell i (1..40): rows of ten.
 constexpr QRect fareCellRect(int i)
 {
+    if (i < 1 || i > 40)
+        return QRect();
     const int index = i - 1;
     return QRect(kCellColumnsX[std::size_t(index % 10)], kCellRowsY[std::size_t(index / 10)], kCellWidth, kCellHeight);
 }
 
-// Ticket-number label i (1..40), above its cell, a few pixels to the right.
+// Ticket-number label i (1..40), above its cell, two pixels to the right.
 constexpr QRect ticketLabelRect(int i)
 {
+    if (i < 1 || i > 40)
+        return QRect();
     const int index = i - 1;
-    return QRect(kCellColumnsX[std::size_t(index % 10)] + 2 + (index % 2), kLabelRowsY[std::size_t(index / 10)], kLabelWidth,
+    return QRect(kCellColumnsX[std::size_t(index % 10)] + 2, kLabelRowsY[std::size_t(index / 10)], kLabelWidth,
                  kLabelHeight);
 }
 

@@ -100,16 +100,6 @@ TEST(TicketLabels, NumberTextIsFullWidth)
     EXPECT_EQ(ticketNumberText(39, false), QStringLiteral("３９"));
 }
 
-TEST(TicketLabels, GeometryStandsAboveTheCells)
-{
-    EXPECT_EQ(ticketLabelGeometry(1), QRect(37, 104, 52, 16));
-    EXPECT_EQ(ticketLabelGeometry(10), QRect(598, 104, 52, 16));
-    EXPECT_EQ(ticketLabelGeometry(11).y(), 155);
-    EXPECT_EQ(ticketLabelGeometry(40), QRect(598, 258, 52, 16));
-    EXPECT_TRUE(ticketLabelGeometry(0).isNull());
-    EXPECT_TRUE(ticketLabelGeometry(41).isNull());
-}
-
 TEST(TicketLabels, ErrorTextLinesAreJoinedWithCrLf)
 {
     EXPECT_EQ(seirikenErrorText(91, QStringLiteral("説明")),
