@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/CornerPlacement.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
 #include "app/Form1.h"
@@ -85,8 +86,7 @@ void Program::startUp()
     // 6. Fare panel at the top-left, control panel at the bottom-right.
     const QRect screen = m_form1->screen()->geometry();
     m_form1->move(screen.topLeft());
-    const QSize ctlSize = m_ctl->frameGeometry().size();
-    m_ctl->move(screen.right() + 1 - ctlSize.width(), screen.bottom() + 1 - ctlSize.height());
+    (new CornerPlacement(m_ctl.get()))->place();
 
     // 7. The fare panel's shape: its client rectangle. 8. Redraw.
     m_form1->applyClientShape();
