@@ -39,7 +39,7 @@ QString keyStyle(const QColor &face)
 {
     return QStringLiteral("QPushButton { background: %1; color: black; border: 1px solid #202020; }"
                           "QPushButton:pressed { background: %2; }"
-                          "QPushButton:disabled { color: #707070; }")
+                          "QPushButton:disabled { color: #505050; }")
         .arg(face.name(), face.darker(130).name());
 }
 

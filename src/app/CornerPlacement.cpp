@@ -8,13 +8,27 @@ namespace yoruka::app {
 
 namespace {
 constexpr qint64 kSettleMs = 3000;
-}
+constexpr int kPollMs = 50;
+} // namespace
 
 CornerPlacement::CornerPlacement(QWidget *window)
     : QObject(window), m_window(window)
 {
     m_since.start();
     window->installEventFilter(this);
+    m_poll.setInterval(kPollMs);
+    connect(&m_poll, &QTimer::timeout, this, &CornerPlacement::placeAgainIfFramed);
+    m_poll.start();
+}
+
+void CornerPlacement::placeAgainIfFramed()
+{
+    if (!m_window || m_since.elapsed() >= kSettleMs) {
+        m_poll.stop();
+        return;
+    }
+    if (m_window->frameGeometry().size() != m_placedFrame)
+        place();
 }
 
 void CornerPlacement::place()
@@ -28,9 +42,8 @@ void CornerPlacement::place()
 
 bool CornerPlacement::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-        && m_since.elapsed() < kSettleMs && m_window->frameGeometry().size() != m_placedFrame)
-        place();
+    if (watched == m_window && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeAgainIfFramed();
     return QObject::eventFilter(watched, event);
 }
 

@@ -3,13 +3,15 @@
 //
 // A window manager adds its frame only after the window is shown, so the
 // frame size is not known when start-up places the window. The placement is
-// redone whenever the frame size changes during the first seconds, and left
-// alone after that (or once the user has moved the window).
+// redone whenever the frame size is found changed during the first seconds
+// (on the window's move and resize events, and on a short poll, since a frame
+// can arrive without either), and left alone after that.
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <QTimer>
 
 class QWidget;
 
@@ -26,6 +28,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void placeAgainIfFramed();
+
+    QTimer m_poll;
     QPointer<QWidget> m_window;
     QSize m_placedFrame;
     QElapsedTimer m_since;

@@ -32,9 +32,12 @@ bool save(QWidget &window, const QString &path)
     return false;
 }
 
-// Types the digits on the keypad as a person would: 系統, route, 区間, section.
+// Types the digits on the keypad as a person would: the keypad frame to the
+// front, 系統, route, 区間, section.
 void typeEntry(board::FareBoard &board, const QString &route, const QString &section)
 {
+    if (board.EntryFrame() == 0)
+        board.Frame1DblClick(0);
     board.CommandButton1Click(10);
     for (QChar d : route)
         board.CommandButton1Click(d.digitValue());
