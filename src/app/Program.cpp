@@ -3,6 +3,7 @@
 #include "app/CornerPlacement.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
+#include "app/ReversedScrollBar.h"
 #include "app/Form1.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
@@ -145,7 +146,7 @@ void Program::connectControlPanel()
     for (int i = 0; i < 3; ++i)
         connect(ctl->Option4(i), &QPushButton::clicked, this, [this, i] { Option4_Click(i); });
     for (int i = 0; i < 2; ++i)
-        connect(ctl->HScroll1(i), &QScrollBar::valueChanged, this, [this, i] { HScroll1Change(i); });
+        connect(ctl->HScroll1(i), &ReversedScrollBar::valueChanged, this, [this, i] { HScroll1Change(i); });
     connect(ctl->Command4(), &QPushButton::clicked, this, &Program::Command4Click);
     connect(ctl->Command8(), &QPushButton::clicked, this, &Program::showVersion);
 

@@ -2,6 +2,7 @@
 
 #include "app/ControlStyle.h"
 #include "app/EntryFrames.h"
+#include "app/ReversedScrollBar.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -145,15 +146,20 @@ void frmCtl::buildSliders()
         pal.setColor(QPalette::Window, Qt::black);
         readout->setPalette(pal);
         m_label1[std::size_t(i)] = readout;
-        auto *bar = new QScrollBar(Qt::Horizontal, m_frame6);
+        auto *bar = new ReversedScrollBar(highs[i], lows[i], m_frame6);
         bar->setObjectName(QStringLiteral("HScroll1_%1").arg(i));
-        bar->setRange(lows[i], highs[i]);
-        bar->setInvertedAppearance(true);
-        bar->setInvertedControls(false);
         bar->setValue(initial[i]);
-        bar->setSingleStep(1);
-        bar->setPageStep(highs[i] / 20);
         bar->setGeometry(4, y + 15, 106, 15);
+        bar->bar()->setStyleSheet(QStringLiteral(
+            "QScrollBar:horizontal { background: #505050; height: 15px; margin: 0 15px 0 15px; }"
+            "QScrollBar::handle:horizontal { background: #d4d4d4; border: 1px solid #202020; min-width: 12px; }"
+            "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal {"
+            " background: #d4d4d4; border: 1px solid #202020; width: 14px; subcontrol-origin: margin; }"
+            "QScrollBar::add-line:horizontal { subcontrol-position: right; }"
+            "QScrollBar::sub-line:horizontal { subcontrol-position: left; }"
+            "QScrollBar::left-arrow:horizontal, QScrollBar::right-arrow:horizontal {"
+            " width: 4px; height: 6px; background: #202020; }"
+            "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"));
         m_hscroll[std::size_t(i)] = bar;
     }
     m_check2 = new QCheckBox(QStringLiteral("深夜料金"), m_frame6);

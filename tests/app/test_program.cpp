@@ -1,6 +1,7 @@
 // The program's windows wired to the fare board, driven without a screen.
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
+#include "app/ReversedScrollBar.h"
 #include "app/Form1.h"
 #include "app/Program.h"
 #include "app/frmCtl.h"
@@ -8,7 +9,9 @@
 #include "widgets/ChimeiCtl_DX.h"
 #include "widgets/DegitCtl.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -130,7 +133,7 @@ TEST_F(ProgramTest, SlidersSendSpeedAndIntervalTogether)
     EXPECT_EQ(ctl.Label1(1)->text(), QStringLiteral("700"));
     EXPECT_EQ(program.farePanel().ChimeiCtl()->ScrollStartWait(), 700);
     EXPECT_EQ(program.farePanel().ChimeiCtl()->Speed(), 1); // the speed slider's value is re-sent
-    ctl.HScroll1(0)->setValue(ctl.HScroll1(0)->maximum());
+    ctl.HScroll1(0)->setValue(ctl.HScroll1(0)->leftEnd());
     EXPECT_EQ(ctl.Label1(0)->text(), QStringLiteral("2000"));
     EXPECT_EQ(program.farePanel().ChimeiCtl()->Speed(), 2000);
 }
@@ -143,6 +146,26 @@ TEST_F(ProgramTest, EntryFrameDoubleClickSendsTheFrontFrameBack)
     const QObjectList children = ctl.children();
     EXPECT_GT(children.indexOf(ctl.Frame1(1)), children.indexOf(ctl.Frame1(0)));
     EXPECT_EQ(program.fareBoard().EntryFrame(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProgramTest, AClickOnTheSpeedSlidersTroughMovesIt)
+{
+    QScrollBar *bar = program.controlPanel().HScroll1(0)->bar();
+    program.controlPanel().show();
+    const QPoint inTrough(26, bar->height() / 2); // left of the handle, which sits at the right (value 1)
+    QMouseEvent press(QEvent::MouseButtonPress, inTrough, bar->mapToGlobal(inTrough), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, inTrough, bar->mapToGlobal(inTrough), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    QApplication::sendEvent(bar, &release);
+    const int value = program.controlPanel().HScroll1(0)->value();
+    EXPECT_GT(value, 1); // towards the fast end at the left
+    EXPECT_EQ(program.controlPanel().Label1(0)->text(), QString::number(value));
 }
 
 } // namespace
