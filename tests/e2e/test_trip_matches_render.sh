@@ -31,6 +31,9 @@ expect_panel() {
   if ! xs_wait_until "$seconds" panel_shows "$expected"; then
     local n
     n=$(xs_compare "$XS_TMP/panel.png" "$expected" "$XS_TMP/diff.png" 2>/dev/null || true)
+    # What the control panel looked like, to tell a lost click from a wrong panel.
+    capture_ctl_panel "$XS_TMP/ctl-at-failure.png" || true
+    xs_log "control panel at $(xs_geometry "$CTL_WIN"), picture in $XS_TMP/ctl-at-failure.png"
     xs_fail "$what: the fare panel differs from yoruka-render in ${n:-?} pixels (see $XS_TMP/diff.png)"
   fi
 }
