@@ -50,17 +50,6 @@ QListWidget *digitList(QWidget *parent, const QRect &geometry, bool scrollBar)
     return list;
 }
 
-QString joinSelected(const auto &lists)
-{
-    QString digits;
-    for (QListWidget *list : lists) {
-        const auto items = list->selectedItems();
-        if (!items.isEmpty())
-            digits += items.first()->text();
-    }
-    return digits;
-}
-
 } // namespace
 
 ListEntryFrame::ListEntryFrame(QWidget *parent)
@@ -92,16 +81,6 @@ ListEntryFrame::ListEntryFrame(QWidget *parent)
     m_reset->setObjectName(QStringLiteral("Command1_0"));
     m_reset->setGeometry(6, 146, 121, 24);
     connect(m_reset, &QPushButton::clicked, this, &ListEntryFrame::resetClicked);
-}
-
-QString ListEntryFrame::routeDigits() const
-{
-    return joinSelected(m_routeLists);
-}
-
-QString ListEntryFrame::sectionDigits() const
-{
-    return joinSelected(m_sectionLists);
 }
 
 KeypadEntryFrame::KeypadEntryFrame(QWidget *parent)

@@ -42,11 +42,6 @@ public:
     QListWidget *List3(int i) const { return m_sectionLists.at(std::size_t(i)); }
     QPushButton *resetButton() const { return m_reset; }
 
-    // The selected items joined, most significant first; a list without a
-    // selection contributes nothing.
-    QString routeDigits() const;
-    QString sectionDigits() const;
-
 signals:
     void routeListClicked(int i);
     void sectionListClicked(int i);

@@ -119,20 +119,24 @@ void Form1::setTicketLabelColor(int label, quint32 colour)
     options::setTicketLabelTextColor(*m_labels.at(std::size_t(label)), colour);
 }
 
-void Form1::setDegitColors(int cell, quint32 back, quint32 base, quint32 fore)
+namespace {
+// BackColor, BaseForeColor, DegitForeColor: in this order, each redrawing.
+void setDigitColours(widgets::DegitCtl *digit, quint32 back, quint32 base, quint32 fore)
 {
-    widgets::DegitCtl *digit = m_cells.at(std::size_t(cell));
     digit->setBackColor(back);
     digit->setBaseForeColor(base);
     digit->setDegitForeColor(fore);
 }
+} // namespace
+
+void Form1::setDegitColors(int cell, quint32 back, quint32 base, quint32 fore)
+{
+    setDigitColours(m_cells.at(std::size_t(cell)), back, base, fore);
+}
 
 void Form1::setTimeDegitColors(int index, quint32 back, quint32 base, quint32 fore)
 {
-    widgets::DegitCtl *digit = m_clock.at(std::size_t(index));
-    digit->setBackColor(back);
-    digit->setBaseForeColor(base);
-    digit->setDegitForeColor(fore);
+    setDigitColours(m_clock.at(std::size_t(index)), back, base, fore);
 }
 
 void Form1::setChimeiBackColor(quint32 colour)
