@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace yoruka::app {
 
@@ -29,9 +30,30 @@ void EntryFrame::mouseDoubleClickEvent(QMouseEvent *event)
 
 namespace {
 
+// A one-row list of the digits 0 to 9: the wheel moves it by one digit a notch.
+class DigitList : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void wheelEvent(QWheelEvent *event) override
+    {
+        m_wheel += event->angleDelta().y();
+        const int notches = m_wheel / 120;
+        m_wheel -= notches * 120;
+        QScrollBar *bar = verticalScrollBar();
+        bar->setValue(bar->value() - notches);
+        event->accept();
+    }
+
+private:
+    int m_wheel = 0;
+};
+
 QListWidget *digitList(QWidget *parent, const QRect &geometry, bool scrollBar)
 {
-    auto *list = new QListWidget(parent);
+    auto *list = new DigitList(parent);
     list->setGeometry(geometry);
     for (int d = 0; d <= 9; ++d)
         list->addItem(QString::number(d));

@@ -62,6 +62,10 @@ void frmCtl::buildStepping()
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setCheckable(true);
     m_check1->setGeometry(142, 5, 85, 25);
+    // A toggle: it stays pressed in while the display is cleared.
+    m_check1->setStyleSheet(QStringLiteral("QPushButton { background: #d4d4d4; color: black; border: 2px outset #f0f0f0; }"
+                                           "QPushButton:checked { background: #909090; border: 2px inset #404040; }"
+                                           "QPushButton:disabled { color: #808080; }"));
     m_check1->setEnabled(false);
 
     const QString captions[2] = {QStringLiteral("データ\n戻し"), QStringLiteral("データ\n送り")};
