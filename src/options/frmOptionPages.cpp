@@ -107,6 +107,9 @@ void frmOption::buildPages()
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     grey.setColor(QPalette::Button, QColor(192, 192, 192));
+    // Disabled captions must stay readable on the grey.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        grey.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
     setPalette(grey);
     setAutoFillBackground(true);
     setFixedSize(DialogWidth, DialogHeight);
