@@ -20,6 +20,7 @@
 #include "widgets/DegitSettingsCopy.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QDate>
 #include <QFileInfo>
 #include <QLabel>
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace yoruka::app {
 
@@ -71,7 +74,8 @@ void Program::startUp()
     m_options->setCommand5Color(0, widgets::bgrFromQColor(QColor(255, 255, 255)));
     m_options->setCommand5Color(1, widgets::bgrFromQColor(QColor(192, 255, 192)));
     m_options->setCommand5Color(2, widgets::bgrFromQColor(QColor(192, 255, 192)));
-    m_form1->setPicture(panel::builtInPanelPicture());
+    m_imgRes.fill(panel::builtInPanelPicture());
+    m_form1->setPicture(m_imgRes[0]);
     createControlPanel();
     m_options->setTargets(m_form1.get(), this);
     m_options->SetProp();
@@ -171,7 +175,7 @@ void Program::Option4_Click(int index)
     const panel::BacklightPlan plan = panel::planBacklight(index, options, sound::FileExists);
     int error = 0;
     if (plan.source == panel::PictureSource::BuiltIn) {
-        m_form1->setPicture(panel::builtInPanelPicture());
+        m_form1->setPicture(m_imgRes[std::size_t(std::clamp(index, 0, 2))]);
     } else if (plan.source == panel::PictureSource::UserFile) {
         const panel::PictureLoad loaded = panel::loadPanelPicture(plan.path);
         if (loaded.errorNumber == 0)

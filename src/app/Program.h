@@ -4,8 +4,10 @@
 
 #include "options/SetPropTarget.h"
 
+#include <QImage>
 #include <QObject>
 
+#include <array>
 #include <memory>
 
 namespace yoruka::board {
@@ -67,6 +69,9 @@ private:
     void shutDown();
 
     bool m_showWindows;
+    // The built-in panel pictures of the three backlight states; all three
+    // start as the one built-in picture.
+    std::array<QImage, 3> m_imgRes;
     std::unique_ptr<sound::SoundPlayer> m_sound;
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<options::frmOption> m_options;
