@@ -71,7 +71,7 @@ void ChimeiCtl_DX::SetChimei(const QString &text)
     const bool withPrefix = m_tsugiwaMode != 0;
     const ChimeiLayout layout = chimeiLayout(LenB_ASCII(text), withPrefix);
     m_strip->setStripWidth(layout.stripWidth); // clears it too
-    m_strip->move(layout.startLeft, StripTop);
+    m_strip->setLeft(layout.startLeft);
 
     if (withPrefix)
         DrawTsugiwa();
@@ -164,9 +164,7 @@ void ChimeiCtl_DX::onFrame()
 
 void ChimeiCtl_DX::showScrollPosition()
 {
-    const QPoint at(m_scroll.isRunning() ? m_scroll.leftPixel() : 0, StripTop);
-    if (m_strip->pos() != at)
-        m_strip->move(at);
+    m_strip->setLeft(m_scroll.isRunning() ? m_scroll.leftPixel() : 0);
 }
 
 void ChimeiCtl_DX::scheduleFrame()
@@ -196,7 +194,7 @@ void ChimeiCtl_DX::advanceScrollTo(qint64 msSinceSet)
 
 int ChimeiCtl_DX::stripLeft() const
 {
-    return m_strip->x();
+    return m_strip->left();
 }
 
 int ChimeiCtl_DX::stripWidth() const

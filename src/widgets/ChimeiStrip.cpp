@@ -11,11 +11,19 @@ ChimeiStrip::ChimeiStrip(QWidget *parent)
     : QWidget(parent), m_image(ChimeiFrameWidth, ChimeiStripHeight, QImage::Format_RGB32),
       m_background(qRgb(0x40, 0x40, 0x40))
 {
-    // The image covers every pixel: Qt need not erase first, and may blit on moves.
+    // Every pixel is painted: Qt need not erase first, nor paint what lies below.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     m_image.fill(m_background);
-    resize(m_image.size());
+    resize(ChimeiFrameWidth, ChimeiStripHeight);
+}
+
+void ChimeiStrip::setLeft(int left)
+{
+    if (left == m_left)
+        return;
+    m_left = left;
+    update();
 }
 
 void ChimeiStrip::setStripWidth(int width)
@@ -24,7 +32,6 @@ void ChimeiStrip::setStripWidth(int width)
     if (width != m_image.width())
         m_image = QImage(width, ChimeiStripHeight, QImage::Format_RGB32);
     m_image.fill(m_background);
-    resize(m_image.size());
     update();
 }
 
@@ -44,7 +51,13 @@ void ChimeiStrip::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect r = event->rect();
-    painter.drawImage(r.topLeft(), m_image, r);
+    const QRect onImage = r.intersected(QRect(QPoint(m_left, 0), m_image.size()));
+    // Beside the strip the frame's background shows, which is the strip's.
+    const QRegion beside = QRegion(r).subtracted(onImage);
+    for (const QRect &part : beside)
+        painter.fillRect(part, QColor(m_background));
+    if (!onImage.isEmpty())
+        painter.drawImage(onImage.topLeft(), m_image, onImage.translated(-m_left, 0));
 }
 
 } // namespace yoruka::widgets

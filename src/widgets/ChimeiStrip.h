@@ -1,8 +1,9 @@
 #pragma once
 // The strip of the stop-name display: one image holding the dots of the whole
-// name, shown by a child widget of the frame that is moved to scroll. Moving an
-// opaque child lets Qt shift the pixels already on screen, so a scrolling name
-// costs a blit per frame, not a redraw of its dots.
+// name, shown through a window as wide as the frame at the strip's left
+// position. Scrolling only changes that position, so a frame of a scrolling
+// name costs one blit of the visible part, never a redraw of its dots; and the
+// window keeps its place, so Qt has no sibling overlaps to work out per frame.
 
 #include <QImage>
 #include <QWidget>
@@ -19,6 +20,10 @@ public:
     void setStripWidth(int width);
     int stripWidth() const { return m_image.width(); }
 
+    // The strip's left edge relative to the frame.
+    int left() const { return m_left; }
+    void setLeft(int left);
+
     QRgb background() const { return m_background; }
     // Sets the background and erases the strip to it.
     void setBackground(QRgb color);
@@ -34,6 +39,7 @@ protected:
 private:
     QImage m_image;
     QRgb m_background;
+    int m_left = 0;
 };
 
 } // namespace yoruka::widgets
