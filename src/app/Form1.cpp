@@ -6,6 +6,7 @@
 #include "widgets/ChimeiProperties.h"
 #include "widgets/DegitCtl.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QTime>
 #include <QTimer>
@@ -201,6 +202,11 @@ void Form1::paintEvent(QPaintEvent *)
     p.fillRect(rect(), palette().color(QPalette::Window));
     if (!m_picture.isNull())
         p.drawImage(0, 0, m_picture);
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
 }
 
 void Form1::mousePressEvent(QMouseEvent *event)

@@ -68,6 +68,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The panel has no close box: only the control panel ends the program.
+    void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

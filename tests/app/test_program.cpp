@@ -169,3 +169,15 @@ TEST_F(ProgramTest, AClickOnTheSpeedSlidersTroughMovesIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProgramTest, TheFarePanelCannotBeClosedOnItsOwn)
+{
+    app::Form1 &panel = program.farePanel();
+    panel.show();
+    EXPECT_FALSE(panel.close());
+    EXPECT_TRUE(panel.isVisible());
+}
+
+} // namespace
