@@ -3,7 +3,7 @@
 #include "options/TicketLabelWidgets.h"
 #include "panel/PanelGeometry.h"
 #include "widgets/ChimeiCtl_DX.h"
-#include "widgets/ChimeiProperties.h"
+#include "widgets/PropertyBag.h"
 #include "widgets/DegitCtl.h"
 
 #include <QCloseEvent>
@@ -34,9 +34,9 @@ Form1::Form1(QWidget *parent)
     // The stop-name display, with the colours the panel was designed with.
     m_chimei = new widgets::ChimeiCtl_DX(this);
     m_chimei->setObjectName(QStringLiteral("ChimeiCtl"));
-    widgets::ChimeiProperties chimeiDesign;
-    chimeiDesign.write(QStringLiteral("backcolor"), 4210752, 0);
-    chimeiDesign.write(QStringLiteral("forecolor"), 8438015, 0);
+    widgets::PropertyBag chimeiDesign;
+    chimeiDesign.WriteProperty(QStringLiteral("backcolor"), 4210752, 0);
+    chimeiDesign.WriteProperty(QStringLiteral("forecolor"), 8438015, 0);
     m_chimei->ReadProperties(chimeiDesign);
     m_chimei->move(panel::kChimeiRect.topLeft());
 

@@ -3,7 +3,7 @@
 #include "companion/ByteStrings.h"
 #include "text/Cp932.h"
 #include "widgets/ChimeiFaces.h"
-#include "widgets/ChimeiProperties.h"
+#include "widgets/PropertyBag.h"
 #include "widgets/ChimeiStrip.h"
 
 #include <algorithm>
@@ -294,41 +294,41 @@ void ChimeiCtl_DX::setTsugiwaBold(bool bold)
     emit propertyChanged(QStringLiteral("TsugiwaBold"));
 }
 
-void ChimeiCtl_DX::ReadProperties(const ChimeiProperties &store)
+void ChimeiCtl_DX::ReadProperties(const PropertyBag &store)
 {
-    m_backColor = store.read(QStringLiteral("BackColor"), DefaultBackColor).toUInt();
+    m_backColor = store.ReadProperty(QStringLiteral("BackColor"), DefaultBackColor).toUInt();
     m_strip->setBackground(dotRgb(m_backColor));
     setBackgroundColor(m_frame, dotRgb(m_backColor));
-    m_foreColor = store.read(QStringLiteral("ForeColor"), DefaultForeColor).toUInt();
-    m_speed = qint16(store.read(QStringLiteral("Speed"), DefaultSpeed).toInt());
-    m_scrollStartWait = store.read(QStringLiteral("ScrollStartWait"), DefaultScrollStartWait).toInt();
-    m_mode = qint16(store.read(QStringLiteral("Mode"), 0).toInt());
-    m_appearance = qint16(store.read(QStringLiteral("Appearance"), DefaultAppearance).toInt());
-    m_fontMode = qint16(store.read(QStringLiteral("FontMode"), 0).toInt());
-    m_fontBold = store.read(QStringLiteral("FontBold"), false).toBool();
+    m_foreColor = store.ReadProperty(QStringLiteral("ForeColor"), DefaultForeColor).toUInt();
+    m_speed = qint16(store.ReadProperty(QStringLiteral("Speed"), DefaultSpeed).toInt());
+    m_scrollStartWait = store.ReadProperty(QStringLiteral("ScrollStartWait"), DefaultScrollStartWait).toInt();
+    m_mode = qint16(store.ReadProperty(QStringLiteral("Mode"), 0).toInt());
+    m_appearance = qint16(store.ReadProperty(QStringLiteral("Appearance"), DefaultAppearance).toInt());
+    m_fontMode = qint16(store.ReadProperty(QStringLiteral("FontMode"), 0).toInt());
+    m_fontBold = store.ReadProperty(QStringLiteral("FontBold"), false).toBool();
     // Stored as it is: only the setter limits the prefix mode.
-    m_tsugiwaMode = qint16(store.read(QStringLiteral("TsugiwaMode"), 0).toInt());
-    m_tsugiwaColor = store.read(QStringLiteral("TsugiwaColor"), DefaultTsugiwaColor).toUInt();
-    m_tsugiwaFontMode = qint16(store.read(QStringLiteral("TsugiwaFontMode"), 0).toInt());
-    m_tsugiwaBold = store.read(QStringLiteral("TsugiwaBold"), false).toBool();
+    m_tsugiwaMode = qint16(store.ReadProperty(QStringLiteral("TsugiwaMode"), 0).toInt());
+    m_tsugiwaColor = store.ReadProperty(QStringLiteral("TsugiwaColor"), DefaultTsugiwaColor).toUInt();
+    m_tsugiwaFontMode = qint16(store.ReadProperty(QStringLiteral("TsugiwaFontMode"), 0).toInt());
+    m_tsugiwaBold = store.ReadProperty(QStringLiteral("TsugiwaBold"), false).toBool();
     m_scroll.setSpeed(m_speed);
     m_scroll.setStartWait(m_scrollStartWait);
 }
 
-void ChimeiCtl_DX::WriteProperties(ChimeiProperties &store) const
+void ChimeiCtl_DX::WriteProperties(PropertyBag &store) const
 {
-    store.write(QStringLiteral("BackColor"), m_backColor, DefaultBackColor);
-    store.write(QStringLiteral("ForeColor"), m_foreColor, DefaultForeColor);
-    store.write(QStringLiteral("Speed"), m_speed, DefaultSpeed);
-    store.write(QStringLiteral("ScrollStartWait"), m_scrollStartWait, DefaultScrollStartWait);
-    store.write(QStringLiteral("Mode"), m_mode, qint16(0));
-    store.write(QStringLiteral("Appearance"), m_appearance, DefaultAppearance);
-    store.write(QStringLiteral("FontMode"), m_fontMode, qint16(0));
-    store.write(QStringLiteral("FontBold"), m_fontBold, false);
-    store.write(QStringLiteral("TsugiwaMode"), m_tsugiwaMode, qint16(0));
-    store.write(QStringLiteral("TsugiwaColor"), m_tsugiwaColor, DefaultTsugiwaColor);
-    store.write(QStringLiteral("TsugiwaFontMode"), m_tsugiwaFontMode, qint16(0));
-    store.write(QStringLiteral("TsugiwaBold"), m_tsugiwaBold, false);
+    store.WriteProperty(QStringLiteral("BackColor"), m_backColor, DefaultBackColor);
+    store.WriteProperty(QStringLiteral("ForeColor"), m_foreColor, DefaultForeColor);
+    store.WriteProperty(QStringLiteral("Speed"), m_speed, DefaultSpeed);
+    store.WriteProperty(QStringLiteral("ScrollStartWait"), m_scrollStartWait, DefaultScrollStartWait);
+    store.WriteProperty(QStringLiteral("Mode"), m_mode, qint16(0));
+    store.WriteProperty(QStringLiteral("Appearance"), m_appearance, DefaultAppearance);
+    store.WriteProperty(QStringLiteral("FontMode"), m_fontMode, qint16(0));
+    store.WriteProperty(QStringLiteral("FontBold"), m_fontBold, false);
+    store.WriteProperty(QStringLiteral("TsugiwaMode"), m_tsugiwaMode, qint16(0));
+    store.WriteProperty(QStringLiteral("TsugiwaColor"), m_tsugiwaColor, DefaultTsugiwaColor);
+    store.WriteProperty(QStringLiteral("TsugiwaFontMode"), m_tsugiwaFontMode, qint16(0));
+    store.WriteProperty(QStringLiteral("TsugiwaBold"), m_tsugiwaBold, false);
 }
 
 } // namespace yoruka::widgets

@@ -18,7 +18,7 @@
 
 namespace yoruka::widgets {
 
-class ChimeiProperties;
+class PropertyBag;
 class ChimeiStrip;
 
 class ChimeiCtl_DX : public QWidget
@@ -42,8 +42,8 @@ public:
 
     // Restoring and saving through the container's property store; restoring
     // draws nothing and notifies nothing.
-    void ReadProperties(const ChimeiProperties &store);
-    void WriteProperties(ChimeiProperties &store) const;
+    void ReadProperties(const PropertyBag &store);
+    void WriteProperties(PropertyBag &store) const;
 
     // Colours are 0x00BBGGRR.
     quint32 BackColor() const { return m_backColor; }

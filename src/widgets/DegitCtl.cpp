@@ -150,7 +150,7 @@ void DegitCtl::ResetDegit(bool lit)
     setFillZero(fillZero);
 }
 
-void DegitCtl::ReadProperties(const DegitPropertyBag &bag)
+void DegitCtl::ReadProperties(const PropertyBag &bag)
 {
     auto i16 = [&](const char *key, qint16 def) {
         return qint16(bag.ReadProperty(QLatin1String(key), def).toInt());
@@ -171,7 +171,7 @@ void DegitCtl::ReadProperties(const DegitPropertyBag &bag)
     m_backColor = u32("BackColor", kDefaultBackColor);
 }
 
-void DegitCtl::WriteProperties(DegitPropertyBag &bag) const
+void DegitCtl::WriteProperties(PropertyBag &bag) const
 {
     bag.WriteProperty(QStringLiteral("BaseForeColor"), m_baseForeColor);
     bag.WriteProperty(QStringLiteral("DegitForeColor"), m_degitForeColor);

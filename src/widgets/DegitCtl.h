@@ -4,7 +4,7 @@
 // the right. The field formats its value by its own zero rule, zero fill and
 // shift (see DegitText.h) each time it redraws; the value itself is kept as set.
 
-#include "widgets/DegitPropertyBag.h"
+#include "widgets/PropertyBag.h"
 #include "widgets/DegitValue.h"
 #include "widgets/SegmentFace.h"
 
@@ -85,9 +85,9 @@ public:
     void setSettingsDialogCall(SettingsDialogCall call);
 
     // Restores the fields as stored: no limits, no resize, no redraw.
-    void ReadProperties(const DegitPropertyBag &bag);
+    void ReadProperties(const PropertyBag &bag);
     // Writes every key, in a fixed order.
-    void WriteProperties(DegitPropertyBag &bag) const;
+    void WriteProperties(PropertyBag &bag) const;
 
     // What the last redraw lights, right-aligned: its last character sits in
     // the rightmost position.

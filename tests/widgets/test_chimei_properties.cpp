@@ -1,6 +1,6 @@
 #include "test_chimei_fixture.h"
 #include "widgets/ChimeiCtl_DX.h"
-#include "widgets/ChimeiProperties.h"
+#include "widgets/PropertyBag.h"
 
 #include <gtest/gtest.h>
 
@@ -9,20 +9,20 @@ namespace {
 using namespace yoruka::widgets;
 using yoruka::widgets::testing::PropertyChanges;
 
-TEST(ChimeiPropertiesStore, KeysIgnoreCaseAndAbsentKeysReadAsDefault)
+TEST(PropertyBagStore, KeysIgnoreCaseAndAbsentKeysReadAsDefault)
 {
-    ChimeiProperties store;
-    store.write(QStringLiteral("backcolor"), 4210752u, 8421504u);
-    EXPECT_EQ(store.read(QStringLiteral("BackColor"), 8421504u).toUInt(), 4210752u);
-    EXPECT_EQ(store.read(QStringLiteral("ForeColor"), 48895u).toUInt(), 48895u);
-    store.write(QStringLiteral("BACKCOLOR"), 1u, 8421504u); // replaces, keeps one key
+    PropertyBag store;
+    store.WriteProperty(QStringLiteral("backcolor"), 4210752u, 8421504u);
+    EXPECT_EQ(store.ReadProperty(QStringLiteral("BackColor"), 8421504u).toUInt(), 4210752u);
+    EXPECT_EQ(store.ReadProperty(QStringLiteral("ForeColor"), 48895u).toUInt(), 48895u);
+    store.WriteProperty(QStringLiteral("BACKCOLOR"), 1u, 8421504u); // replaces, keeps one key
     EXPECT_EQ(store.keys(), QStringList{QStringLiteral("backcolor")});
-    EXPECT_EQ(store.read(QStringLiteral("backColor"), 0u).toUInt(), 1u);
-    store.write(QStringLiteral("BackColor"), 8421504u, 8421504u); // the default is not kept
+    EXPECT_EQ(store.ReadProperty(QStringLiteral("backColor"), 0u).toUInt(), 1u);
+    store.WriteProperty(QStringLiteral("BackColor"), 8421504u, 8421504u); // the default is not kept
     EXPECT_FALSE(store.contains(QStringLiteral("backcolor")));
 }
 
-TEST(ChimeiProperties, NewControlHasTheInitialLookAndDefaults)
+TEST(PropertyBag, NewControlHasTheInitialLookAndDefaults)
 {
     ChimeiCtl_DX c;
     EXPECT_EQ(c.size(), QSize(432, 56));
@@ -40,18 +40,18 @@ TEST(ChimeiProperties, NewControlHasTheInitialLookAndDefaults)
     EXPECT_TRUE(c.ScrollStop());
 }
 
-TEST(ChimeiProperties, RestoringAnEmptyStoreGivesTheDefaultsSilently)
+TEST(PropertyBag, RestoringAnEmptyStoreGivesTheDefaultsSilently)
 {
     ChimeiCtl_DX c;
     PropertyChanges changed(c);
-    c.ReadProperties(ChimeiProperties());
+    c.ReadProperties(PropertyBag());
     EXPECT_EQ(c.BackColor(), 8421504u);
     EXPECT_EQ(c.ForeColor(), 48895u);
     EXPECT_EQ(c.stripImage().pixel(0, 0), qRgb(0x80, 0x80, 0x80));
     EXPECT_TRUE(changed.names.isEmpty());
 }
 
-TEST(ChimeiProperties, SavedValuesComeBackAndPrefixModeIsNotLimitedOnRestore)
+TEST(PropertyBag, SavedValuesComeBackAndPrefixModeIsNotLimitedOnRestore)
 {
     ChimeiCtl_DX saved;
     saved.setBackColor(0x102030);
@@ -66,7 +66,7 @@ TEST(ChimeiProperties, SavedValuesComeBackAndPrefixModeIsNotLimitedOnRestore)
     saved.setTsugiwaColor(0x123456);
     saved.setTsugiwaFontMode(9);
     saved.setTsugiwaBold(true);
-    ChimeiProperties store;
+    PropertyBag store;
     saved.WriteProperties(store);
     EXPECT_EQ(store.keys(), (QStringList{"BackColor", "ForeColor", "Speed", "ScrollStartWait", "Mode", "Appearance",
                                          "FontMode", "FontBold", "TsugiwaMode", "TsugiwaColor", "TsugiwaFontMode",
@@ -87,14 +87,14 @@ TEST(ChimeiProperties, SavedValuesComeBackAndPrefixModeIsNotLimitedOnRestore)
     EXPECT_EQ(restored.TsugiwaFontMode(), 9);
     EXPECT_TRUE(restored.TsugiwaBold());
 
-    ChimeiProperties odd;
-    odd.write(QStringLiteral("tsugiwamode"), 5, 0);
+    PropertyBag odd;
+    odd.WriteProperty(QStringLiteral("tsugiwamode"), 5, 0);
     restored.ReadProperties(odd);
     EXPECT_EQ(restored.TsugiwaMode(), 5);
     EXPECT_EQ(restored.Speed(), 5); // absent again: default
 }
 
-TEST(ChimeiProperties, TsugiwaModeSetterLimitsToZeroOneTwo)
+TEST(PropertyBag, TsugiwaModeSetterLimitsToZeroOneTwo)
 {
     ChimeiCtl_DX c;
     for (qint16 v : {qint16(0), qint16(1), qint16(2)}) {
@@ -108,7 +108,7 @@ TEST(ChimeiProperties, TsugiwaModeSetterLimitsToZeroOneTwo)
     }
 }
 
-TEST(ChimeiProperties, EverySetterNotifiesWithItsName)
+TEST(PropertyBag, EverySetterNotifiesWithItsName)
 {
     ChimeiCtl_DX c;
     PropertyChanges changed(c);

@@ -230,7 +230,7 @@ TEST_F(FareCell, SettingsDialogValuesAreTakenUnlimitedAndUnannounced)
 TEST(DegitCtlStore, NewFieldSavesTheDefaultsInOrder)
 {
     DegitCtl d;
-    DegitPropertyBag bag;
+    PropertyBag bag;
     d.WriteProperties(bag);
     EXPECT_EQ(bag.keys(), (QStringList{"BaseForeColor", "DegitForeColor", "FillZero", "ZeroMode", "Shift", "Keta",
                                        "DegitSize", "DegitStyle", "Value", "UserSet", "BackColor"}));
@@ -244,7 +244,7 @@ TEST(DegitCtlStore, NewFieldSavesTheDefaultsInOrder)
 
 TEST(DegitCtlStore, RestoresLowerCaseKeysUnlimitedAndWithoutDrawing)
 {
-    DegitPropertyBag bag;
+    PropertyBag bag;
     bag.WriteProperty("keta", 20);
     bag.WriteProperty("degitsize", 9);
     bag.WriteProperty("degitstyle", 2);
@@ -277,7 +277,7 @@ TEST(DegitCtlStore, RestoresLowerCaseKeysUnlimitedAndWithoutDrawing)
     EXPECT_TRUE(names.isEmpty());
 
     // Saved again, the restored values come back as they were.
-    DegitPropertyBag again;
+    PropertyBag again;
     d.WriteProperties(again);
     EXPECT_EQ(again.ReadProperty("Keta").toInt(), 20);
     EXPECT_EQ(DegitValue::fromVariant(again.ReadProperty("Value")), DegitValue("0012"));

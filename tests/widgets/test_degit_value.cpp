@@ -1,5 +1,5 @@
 // The tagged value of a digit field and the property store it is saved in.
-#include "widgets/DegitPropertyBag.h"
+#include "widgets/PropertyBag.h"
 #include "widgets/DegitValue.h"
 
 #include <gtest/gtest.h>
@@ -24,16 +24,16 @@ TEST(DegitValue, SurvivesAPropertyStoreRoundTrip)
     const DegitValue values[] = {DegitValue(-1), DegitValue(2.5), DegitValue("0012"),
                                  DegitValue(""), DegitValue(" ")};
     for (const DegitValue &v : values) {
-        DegitPropertyBag bag;
+        PropertyBag bag;
         bag.WriteProperty(QStringLiteral("Value"), v.toVariant());
         EXPECT_EQ(DegitValue::fromVariant(bag.ReadProperty(QStringLiteral("value"))), v) << v.toText().toStdString();
     }
     EXPECT_EQ(DegitValue::fromVariant(QVariant(qint16(3))), DegitValue(3));
 }
 
-TEST(DegitPropertyBag, MatchesKeysWithoutCaseAndFallsBackToDefaults)
+TEST(PropertyBag, MatchesKeysWithoutCaseAndFallsBackToDefaults)
 {
-    DegitPropertyBag bag;
+    PropertyBag bag;
     bag.WriteProperty(QStringLiteral("keta"), 3);
     bag.WriteProperty(QStringLiteral("DegitSize"), 2);
     bag.WriteProperty(QStringLiteral("KETA"), 5); // same key, new value

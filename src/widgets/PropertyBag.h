@@ -1,8 +1,8 @@
 #pragma once
 // The key-value store through which a container saves and restores a
-// control's properties. Keys match without regard to case ("keta" finds
-// "Keta"); an absent key reads as the default the reader gives. Writing keeps
-// the first spelling and order of each key.
+// control's properties (both display widgets use it). Keys match without
+// regard to case ("keta" finds "Keta"); an absent key reads as the default the
+// reader gives. Writing keeps the first spelling and order of each key.
 
 #include <QList>
 #include <QString>
@@ -10,11 +10,14 @@
 
 namespace yoruka::widgets {
 
-class DegitPropertyBag
+class PropertyBag
 {
 public:
     QVariant ReadProperty(const QString &name, const QVariant &defaultValue = {}) const;
     void WriteProperty(const QString &name, const QVariant &value);
+    // With a default: a value equal to it is not kept (the key is dropped), so
+    // reading gives the default back.
+    void WriteProperty(const QString &name, const QVariant &value, const QVariant &defaultValue);
 
     bool contains(const QString &name) const;
     // The keys in the order first written, as first spelt.

@@ -1,8 +1,8 @@
-#include "widgets/DegitPropertyBag.h"
+#include "widgets/PropertyBag.h"
 
 namespace yoruka::widgets {
 
-qsizetype DegitPropertyBag::indexOf(const QString &name) const
+qsizetype PropertyBag::indexOf(const QString &name) const
 {
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         if (m_entries[i].name.compare(name, Qt::CaseInsensitive) == 0)
@@ -11,13 +11,13 @@ qsizetype DegitPropertyBag::indexOf(const QString &name) const
     return -1;
 }
 
-QVariant DegitPropertyBag::ReadProperty(const QString &name, const QVariant &defaultValue) const
+QVariant PropertyBag::ReadProperty(const QString &name, const QVariant &defaultValue) const
 {
     const qsizetype i = indexOf(name);
     return i < 0 ? defaultValue : m_entries[i].value;
 }
 
-void DegitPropertyBag::WriteProperty(const QString &name, const QVariant &value)
+void PropertyBag::WriteProperty(const QString &name, const QVariant &value)
 {
     const qsizetype i = indexOf(name);
     if (i < 0)
@@ -26,12 +26,23 @@ void DegitPropertyBag::WriteProperty(const QString &name, const QVariant &value)
         m_entries[i].value = value;
 }
 
-bool DegitPropertyBag::contains(const QString &name) const
+void PropertyBag::WriteProperty(const QString &name, const QVariant &value, const QVariant &defaultValue)
+{
+    if (value == defaultValue) {
+        const qsizetype i = indexOf(name);
+        if (i >= 0)
+            m_entries.removeAt(i);
+        return;
+    }
+    WriteProperty(name, value);
+}
+
+bool PropertyBag::contains(const QString &name) const
 {
     return indexOf(name) >= 0;
 }
 
-QStringList DegitPropertyBag::keys() const
+QStringList PropertyBag::keys() const
 {
     QStringList names;
     names.reserve(m_entries.size());
