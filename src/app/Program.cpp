@@ -15,7 +15,7 @@
 #include "sound/FileExists.h"
 #include "sound/SoundPlayer.h"
 #include "widgets/ChimeiCtl_DX.h"
-#include "widgets/DegitColor.h"
+#include "widgets/BgrColor.h"
 #include "widgets/DegitCtl.h"
 #include "widgets/DegitSettingsCopy.h"
 

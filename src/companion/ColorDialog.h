@@ -7,15 +7,12 @@
 
 class QWidget;
 
+// Colours cross the boundary as 0x00BBGGRR (widgets/BgrColor.h converts them).
 namespace yoruka::companion {
 
 // The picker's own custom-colour slots; the 17th entry of the caller's table
 // has no slot and is kept as it is.
 inline constexpr int ColorDialogCustomSlots = 16;
-
-// Colours cross the boundary as 0x00BBGGRR.
-QColor colorFromBgr(quint32 bgr);
-quint32 bgrFromColor(const QColor &colour);
 
 // Modal colour picker starting from `colour`, with the custom colours of
 // `custColors`. On confirm returns non-zero, `colour` holds the choice and

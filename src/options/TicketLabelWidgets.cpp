@@ -1,3 +1,4 @@
+#include "widgets/BgrColor.h"
 #include "options/TicketLabelWidgets.h"
 
 #include "companion/ColorDialog.h"
@@ -33,7 +34,7 @@ void styleTicketLabel(QLabel &label)
 void setTicketLabelTextColor(QLabel &label, quint32 bgr)
 {
     QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, companion::colorFromBgr(bgr));
+    palette.setColor(QPalette::WindowText, widgets::qColorFromBgr(bgr));
     label.setPalette(palette);
 }
 

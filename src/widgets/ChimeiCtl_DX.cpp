@@ -1,3 +1,4 @@
+#include "widgets/BgrColor.h"
 #include "widgets/ChimeiCtl_DX.h"
 
 #include "companion/ByteStrings.h"
@@ -45,8 +46,8 @@ ChimeiCtl_DX::ChimeiCtl_DX(QWidget *parent)
     m_frame->setAutoFillBackground(true);
     m_strip = new ChimeiStrip(m_frame);
     m_strip->move(0, StripTop);
-    m_strip->setBackground(dotRgb(m_backColor));
-    setBackgroundColor(m_frame, dotRgb(m_backColor));
+    m_strip->setBackground(rgbFromBgr(m_backColor));
+    setBackgroundColor(m_frame, rgbFromBgr(m_backColor));
 
     m_scroll.setSpeed(m_speed);
     m_scroll.setStartWait(m_scrollStartWait);
@@ -129,7 +130,7 @@ const ChimeiCtl_DX::PieceFace &ChimeiCtl_DX::pieceFace(const QString &piece)
 
 void ChimeiCtl_DX::drawPattern(int x, int y, const DotGlyphKey &key, quint32 color)
 {
-    paintDots(m_strip->image(), x, y, m_sampler.pattern(key), dotRgb(color));
+    paintDots(m_strip->image(), x, y, m_sampler.pattern(key), rgbFromBgr(color));
 }
 
 // ---- scrolling -----------------------------------------------------------
@@ -212,8 +213,8 @@ const QImage &ChimeiCtl_DX::stripImage() const
 void ChimeiCtl_DX::setBackColor(quint32 color)
 {
     m_backColor = color;
-    m_strip->setBackground(dotRgb(color));
-    setBackgroundColor(m_frame, dotRgb(color));
+    m_strip->setBackground(rgbFromBgr(color));
+    setBackgroundColor(m_frame, rgbFromBgr(color));
     emit propertyChanged(QStringLiteral("BackColor"));
 }
 
@@ -232,7 +233,7 @@ void ChimeiCtl_DX::setMode(qint16 mode)
 void ChimeiCtl_DX::setAppearance(qint16 appearance)
 {
     m_appearance = appearance;
-    m_strip->setBackground(dotRgb(m_backColor));
+    m_strip->setBackground(rgbFromBgr(m_backColor));
     emit propertyChanged(QStringLiteral("Appearance"));
 }
 
@@ -297,8 +298,8 @@ void ChimeiCtl_DX::setTsugiwaBold(bool bold)
 void ChimeiCtl_DX::ReadProperties(const PropertyBag &store)
 {
     m_backColor = store.ReadProperty(QStringLiteral("BackColor"), DefaultBackColor).toUInt();
-    m_strip->setBackground(dotRgb(m_backColor));
-    setBackgroundColor(m_frame, dotRgb(m_backColor));
+    m_strip->setBackground(rgbFromBgr(m_backColor));
+    setBackgroundColor(m_frame, rgbFromBgr(m_backColor));
     m_foreColor = store.ReadProperty(QStringLiteral("ForeColor"), DefaultForeColor).toUInt();
     m_speed = qint16(store.ReadProperty(QStringLiteral("Speed"), DefaultSpeed).toInt());
     m_scrollStartWait = store.ReadProperty(QStringLiteral("ScrollStartWait"), DefaultScrollStartWait).toInt();

@@ -1,7 +1,7 @@
 #include "widgets/DegitCtl.h"
 
 #include "companion/DigitSettingsDialog.h"
-#include "widgets/DegitColor.h"
+#include "widgets/BgrColor.h"
 #include "widgets/DegitSizeTable.h"
 #include "widgets/DegitText.h"
 #include "widgets/SegmentPainter.h"

@@ -22,11 +22,6 @@ struct DotPattern
     bool operator==(const DotPattern &) const = default;
 };
 
-// 0x00BBGGRR (the colour form stored by the panel) to an opaque QRgb.
-constexpr QRgb dotRgb(quint32 bgr)
-{
-    return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
 
 // Every exactly black pixel of the 18 × 18 top-left of the work image is a lit
 // sample; anything else (grey, colour, outside the image) is not.

@@ -1,6 +1,6 @@
 // What the digit field puts on the screen: lit and unlit segments per position.
 #include "widgets/DegitCtl.h"
-#include "widgets/DegitColor.h"
+#include "widgets/BgrColor.h"
 
 #include <QApplication>
 #include <QImage>
