@@ -1,14 +1,19 @@
 #include "app/Application.h"
 
+#include "app/NoDisplayMessage.h"
 #include "app/Program.h"
 
 #include <QApplication>
+
+#include <optional>
 
 namespace yoruka::app {
 
 int run(int argc, char **argv)
 {
+    std::optional<NoDisplayMessage> noDisplay(std::in_place, "yoruka");
     QApplication app(argc, argv);
+    noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("yoruka"));
     // Closing the fare panel's last window is not the end: only a confirmed
     // close of the control panel ends the program.

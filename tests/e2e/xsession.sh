@@ -11,7 +11,9 @@
 #   ... the yoruka helpers of controls.sh (sourced below) ...
 #
 # Failures end the test with status 1 and a message; a machine that cannot run
-# an X server at all ends it with status 77, which CTest reports as skipped.
+# an X server at all ends it with status 77, which CTest reports as skipped --
+# except under the project's test command (YORUKA_REQUIRE_ALL_TESTS=1), where
+# a test that cannot run is a failure with its reason.
 
 XS_SKIP=77
 XS_START_TIMEOUT=${XS_START_TIMEOUT:-20}   # seconds for X, the WM and the program to come up
@@ -27,7 +29,13 @@ XS_PROGRAM_STATUS=
 
 xs_log() { printf 'e2e: %s\n' "$*" >&2; }
 xs_fail() { xs_log "FAIL: $*"; exit 1; }
-xs_skip() { xs_log "SKIP: $*"; exit "$XS_SKIP"; }
+xs_skip() {
+  if [ "${YORUKA_REQUIRE_ALL_TESTS:-0}" != 0 ]; then
+    xs_fail "needed but cannot run here: $*"
+  fi
+  xs_log "SKIP: $*"
+  exit "$XS_SKIP"
+}
 
 # --- Clean-up ---------------------------------------------------------------
 

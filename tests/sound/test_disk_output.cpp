@@ -1,5 +1,6 @@
 // End to end through SDL's disk driver: what reaches the device when a WAV
 // and a MIDI file play on two channels at once.
+#include "common/NeededSkip.h"
 #include "sound/BlockingWait.h"
 #include "sound/MidiSynth.h"
 #include "sound/SoundPlayer.h"
@@ -42,7 +43,7 @@ double rms(const std::vector<float> &stereo, double from, double to, int rate)
 TEST(DiskOutput, AWavAndAMidiFileOnTwoChannelsAreMixedForTheLengthOfTheLonger)
 {
     if (!QFileInfo(defaultSoundFontPath()).isFile())
-        GTEST_SKIP() << "no General MIDI SoundFont installed";
+        YORUKA_SKIP_OR_FAIL("no General MIDI SoundFont installed");
     testing::SoundFiles files;
     const QString output = files.path("device.raw");
     EnvironmentOverride driver("SDL_AUDIODRIVER", "disk");

@@ -1,5 +1,6 @@
 // The mixer alone, without any audio device: what comes out of mix() for
 // the sounds put on its channels.
+#include "common/NeededSkip.h"
 #include "sound/MidiFile.h"
 #include "sound/MidiSynth.h"
 #include "sound/Mixer.h"
@@ -141,7 +142,7 @@ protected:
     void SetUp() override
     {
         if (!QFileInfo(defaultSoundFontPath()).isFile())
-            GTEST_SKIP() << "no General MIDI SoundFont installed";
+            YORUKA_SKIP_OR_FAIL("no General MIDI SoundFont installed");
         synth_ = std::make_unique<MidiSynth>(kRate);
         ASSERT_TRUE(synth_->loadSoundFont(defaultSoundFontPath()));
         mixer_.setSynth(synth_.get());

@@ -1,5 +1,6 @@
 // PlayUserSound and its channels, through SDL's dummy driver (which runs
 // the mixer in real time without a sound card).
+#include "common/NeededSkip.h"
 #include "sound/BlockingWait.h"
 #include "sound/MidiSynth.h"
 #include "sound/SoundPlayer.h"
@@ -153,7 +154,7 @@ TEST_F(SoundPlayerTest, ASynchronousSoundReturnsOnlyWhenItHasEndedAndThenPauses)
 TEST_F(SoundPlayerTest, ASynchronousMidiSongReturnsAfterItsLength)
 {
     if (!haveSoundFont())
-        GTEST_SKIP() << "no General MIDI SoundFont installed";
+        YORUKA_SKIP_OR_FAIL("no General MIDI SoundFont installed");
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(player.tryPlayUserSound(files.midi("song.mid", 0.6), "S1", true, 0), PlayResult::Played);
