@@ -1,5 +1,7 @@
 #include "companion/FolderDialog.h"
 
+#include "companion/JapaneseUi.h"
+
 #include <QFileDialog>
 
 namespace yoruka::companion {
@@ -9,6 +11,7 @@ QString Nr3FolderDlg(QWidget *owner, const QString &prompt)
     QFileDialog dlg(owner, prompt);
     dlg.setFileMode(QFileDialog::Directory);
     dlg.setOption(QFileDialog::ShowDirsOnly, true);
+    setJapaneseButtonTexts(dlg);
     if (dlg.exec() != QDialog::Accepted)
         return QString();
     const QStringList picked = dlg.selectedFiles();
