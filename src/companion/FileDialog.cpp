@@ -1,5 +1,6 @@
 #include "companion/FileDialog.h"
 
+#include "companion/JapaneseFileList.h"
 #include "companion/JapaneseUi.h"
 
 #include <QFileDialog>
@@ -62,8 +63,11 @@ QString Nr3FileDlg(QWidget *owner, int kind, const QString &filter, const QStrin
 {
     Q_UNUSED(kind);
     QFileDialog dlg(owner, title);
+    // Qt's own dialog, not the desktop's: it speaks the program's Japanese.
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setFileMode(QFileDialog::ExistingFile);
     setJapaneseButtonTexts(dlg);
+    showJapaneseFileList(dlg);
     const QStringList filters = fileDialogNameFilters(filter);
     if (!filters.isEmpty())
         dlg.setNameFilters(filters);

@@ -7,11 +7,47 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
+
 namespace yoruka::companion {
 
 namespace {
+
 const QString kTranslatorName = QStringLiteral("yoruka-qtbase-ja");
-}
+
+// Texts of the file pickers that Qt's Japanese file leaves in English (the
+// type column of folders, drives and links).
+class MissingQtJapanese : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        static constexpr struct
+        {
+            const char *context;
+            const char *source;
+            const char16_t *text;
+        } texts[] = {
+            {"QAbstractFileIconProvider", "Folder", u"フォルダー"},
+            {"QAbstractFileIconProvider", "Drive", u"ドライブ"},
+            {"QAbstractFileIconProvider", "Shortcut", u"ショートカット"},
+            {"QAbstractFileIconProvider", "File", u"ファイル"},
+        };
+        for (const auto &t : texts) {
+            if (qstrcmp(context, t.context) == 0 && qstrcmp(sourceText, t.source) == 0)
+                return QString::fromUtf16(t.text);
+        }
+        return QString();
+    }
+};
+
+} // namespace
 
 QString qtJapaneseTranslationFile()
 {
@@ -20,6 +56,11 @@ QString qtJapaneseTranslationFile()
 
 bool installJapaneseUi(QCoreApplication &app)
 {
+    // Window titles reach the window system also in the character set of the
+    // C library's locale; under a C locale the Japanese ones would arrive
+    // garbled, so characters are taken as UTF-8 whatever the locale says.
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     if (app.findChild<QTranslator *>(kTranslatorName, Qt::FindDirectChildrenOnly))
         return true;
@@ -29,7 +70,9 @@ bool installJapaneseUi(QCoreApplication &app)
         delete translator;
         return false;
     }
-    return QCoreApplication::installTranslator(translator);
+    // The one installed last is asked first; it answers only its few texts.
+    return QCoreApplication::installTranslator(translator)
+        && QCoreApplication::installTranslator(new MissingQtJapanese(translator));
 }
 
 void setJapaneseButtonTexts(QDialogButtonBox &box)

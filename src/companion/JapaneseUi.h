@@ -15,8 +15,10 @@ QString qtJapaneseTranslationFile();
 
 // Installs Qt's Japanese texts into `app` (once; a second call does nothing)
 // and makes Japanese the default locale, so dates and file types in the
-// pickers read Japanese too. Returns false when the translation file cannot
-// be loaded; the dialogs then keep Qt's English texts.
+// pickers read Japanese too; characters are taken as UTF-8 even under a C
+// locale, so that window titles reach the window system intact. Returns false
+// when the translation file cannot be loaded; the dialogs then keep Qt's
+// English texts.
 bool installJapaneseUi(QCoreApplication &app);
 
 // The standard buttons of the box, or of every button box inside `dialog`,

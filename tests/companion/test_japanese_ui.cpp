@@ -11,10 +11,15 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+#include <langinfo.h>
 
 using namespace yoruka::companion;
 
@@ -74,9 +79,10 @@ protected:
 TEST_F(JapaneseDialogs, QtsOwnTextsAreInstalledOnce)
 {
     EXPECT_TRUE(installJapaneseUi(*qApp)) << "a second call keeps the first";
-    EXPECT_EQ(qApp->findChildren<QTranslator *>().size(), 1);
+    EXPECT_EQ(qApp->findChildren<QTranslator *>().size(), 2) << "Qt's texts and the few it leaves out";
     EXPECT_EQ(QCoreApplication::translate("QColorDialog", "Select Color"), QStringLiteral("色を選択"));
     EXPECT_EQ(QLocale().language(), QLocale::Japanese);
+    EXPECT_STREQ(nl_langinfo(CODESET), "UTF-8") << "window titles would reach the window system garbled";
 }
 
 TEST_F(JapaneseDialogs, ColourPicker)
@@ -92,6 +98,48 @@ TEST_F(JapaneseDialogs, ColourPicker)
     EXPECT_EQ(texts.title, QStringLiteral("色を選択"));
     EXPECT_EQ(texts.buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("キャンセル")}));
     expectNoEnglish(texts);
+}
+
+// The pickers' file list: a folder's type, a file's size and every date read Japanese.
+TEST_F(JapaneseDialogs, FileListOfThePickers)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("音声")));
+    QFile wav(dir.filePath(QStringLiteral("チャイム.wav")));
+    ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+    wav.close();
+
+    QStringList folderRow, fileRow;
+    test::answerNextModal<QFileDialog>([&](QFileDialog &dlg) {
+        auto *view = dlg.findChild<QTreeView *>();
+        if (view) {
+            // The list is read in the background: wait until both entries are in.
+            QDeadlineTimer deadline(10000);
+            while ((folderRow.isEmpty() || fileRow.isEmpty()) && !deadline.hasExpired()) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                const QModelIndex root = view->rootIndex();
+                for (int r = 0; r < view->model()->rowCount(root); ++r) {
+                    QStringList row;
+                    for (int c = 0; c < view->model()->columnCount(root); ++c)
+                        row << view->model()->index(r, c, root).data().toString();
+                    (row.first() == QStringLiteral("音声") ? folderRow : fileRow) = row;
+                }
+            }
+        }
+        dlg.reject();
+    });
+    Nr3FileDlg(nullptr, 0, QStringLiteral("Waveサウンド(*.wav)") + QChar(0) + QStringLiteral("*.wav") + QChar(0) + QChar(0),
+               dir.path(), QStringLiteral("サウンドの選択"));
+    ASSERT_EQ(folderRow.size(), 4) << "no folder in the list";
+    ASSERT_EQ(fileRow.size(), 4) << "no file in the list";
+    EXPECT_EQ(folderRow[2], QStringLiteral("フォルダー"));
+    const QRegularExpression japaneseDate(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{1,2}:\\d{2}$"));
+    for (const QStringList &row : {folderRow, fileRow})
+        EXPECT_TRUE(japaneseDate.match(row[3]).hasMatch()) << qPrintable(row.join(u'|'));
+    EXPECT_EQ(fileRow[0], QStringLiteral("チャイム.wav"));
+    EXPECT_EQ(fileRow[1], QStringLiteral("0 バイト"));
+    EXPECT_EQ(folderRow[1], QString());
 }
 
 TEST_F(JapaneseDialogs, FileAndFolderPickers)
