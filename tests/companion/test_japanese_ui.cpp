@@ -8,15 +8,15 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTreeView>
 #include <QTranslator>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 #include <langinfo.h>
