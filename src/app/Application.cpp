@@ -2,6 +2,7 @@
 
 #include "app/NoDisplayMessage.h"
 #include "app/Program.h"
+#include "companion/JapaneseUi.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int run(int argc, char **argv)
     QApplication app(argc, argv);
     noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("yoruka"));
+    companion::installJapaneseUi(app);
     // Closing the fare panel's last window is not the end: only a confirmed
     // close of the control panel ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -22,15 +22,25 @@ QFont smallFont(int pointSize, bool bold)
     return f;
 }
 
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    // Half the brightness: white text becomes the grey of the locked toggle.
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, colour.darker(200));
+    // No light etched copy behind disabled text: on the black panel it would
+    // shine brighter than the enabled text.
+    pal.setColor(QPalette::Disabled, QPalette::Light, Qt::transparent);
+    widget->setPalette(pal);
+}
+
 QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry, const QColor &colour,
                   Qt::Alignment alignment)
 {
     auto *label = new QLabel(text, parent);
     label->setGeometry(geometry);
     label->setAlignment(alignment);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
+    setTextColour(label, colour);
     label->setFont(smallFont(9));
     return label;
 }

@@ -18,6 +18,9 @@ QPalette blackPalette();
 // The interface font at a point size.
 QFont smallFont(int pointSize, bool bold = false);
 
+// Text of `colour` while enabled; dimmed, as on the locked keys, while disabled.
+void setTextColour(QWidget *widget, const QColor &colour);
+
 QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry, const QColor &colour,
                   Qt::Alignment alignment);
 

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <functional>
+
 namespace yoruka::app {
 
 EntryFrame::EntryFrame(int index, QWidget *parent)
@@ -31,12 +33,31 @@ void EntryFrame::mouseDoubleClickEvent(QMouseEvent *event)
 namespace {
 
 // A one-row list of the digits 0 to 9: the wheel moves it by one digit a notch.
+// Its Click runs whenever the selection moves, by mouse or by keyboard, and on
+// a click that leaves the selection where it was; once per click either way.
 class DigitList : public QListWidget
 {
 public:
-    using QListWidget::QListWidget;
+    DigitList(QWidget *parent, std::function<void()> click)
+        : QListWidget(parent), m_click(std::move(click))
+    {
+        connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+            m_movedSincePress = true;
+            m_click();
+        });
+        connect(this, &QListWidget::itemClicked, this, [this] {
+            if (!m_movedSincePress)
+                m_click();
+        });
+    }
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        m_movedSincePress = false;
+        QListWidget::mousePressEvent(event);
+    }
+
     void wheelEvent(QWheelEvent *event) override
     {
         m_wheel += event->angleDelta().y();
@@ -48,12 +69,14 @@ protected:
     }
 
 private:
+    std::function<void()> m_click;
+    bool m_movedSincePress = false;
     int m_wheel = 0;
 };
 
-QListWidget *digitList(QWidget *parent, const QRect &geometry, bool scrollBar)
+QListWidget *digitList(QWidget *parent, const QRect &geometry, bool scrollBar, std::function<void()> click)
 {
-    auto *list = new DigitList(parent);
+    auto *list = new DigitList(parent, std::move(click));
     list->setGeometry(geometry);
     for (int d = 0; d <= 9; ++d)
         list->addItem(QString::number(d));
@@ -86,17 +109,15 @@ ListEntryFrame::ListEntryFrame(QWidget *parent)
     // so only the last one shows its bar.
     constexpr int routeX[5] = {6, 19, 32, 45, 58};
     for (int i = 0; i < 5; ++i) {
-        auto *list = digitList(this, QRect(routeX[i], 61, 31, 21), true);
+        auto *list = digitList(this, QRect(routeX[i], 61, 31, 21), true, [this, i] { emit routeListClicked(i); });
         list->setObjectName(QStringLiteral("List2_%1").arg(i));
         m_routeLists[std::size_t(i)] = list;
-        connect(list, &QListWidget::itemClicked, this, [this, i] { emit routeListClicked(i); });
     }
     constexpr int sectionX[3] = {82, 98, 114};
     for (int i = 0; i < 3; ++i) {
-        auto *list = digitList(this, QRect(sectionX[i], 61, 15, 21), false);
+        auto *list = digitList(this, QRect(sectionX[i], 61, 15, 21), false, [this, i] { emit sectionListClicked(i); });
         list->setObjectName(QStringLiteral("List3_%1").arg(i));
         m_sectionLists[std::size_t(i)] = list;
-        connect(list, &QListWidget::itemClicked, this, [this, i] { emit sectionListClicked(i); });
     }
 
     m_reset = new QPushButton(QStringLiteral("リセット"), this);

@@ -43,6 +43,8 @@ public:
     QPushButton *resetButton() const { return m_reset; }
 
 signals:
+    // The Click of List2(i) / List3(i): its selection moved, by mouse or by
+    // keyboard, or it was clicked without moving.
     void routeListClicked(int i);
     void sectionListClicked(int i);
     void resetClicked();

@@ -8,6 +8,7 @@
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "companion/InfoBox.h"
+#include "companion/JapaneseUi.h"
 #include "options/frmOption.h"
 #include "panel/Backlight.h"
 #include "panel/BuiltInPanelPicture.h"
@@ -229,6 +230,7 @@ void Program::requestShutdown()
     QMessageBox box(QMessageBox::Question, QStringLiteral("ヨルカの終了確認"), QStringLiteral("ヨルカを終了しますか？"),
                     QMessageBox::Yes | QMessageBox::No, m_ctl.get());
     box.setDefaultButton(QMessageBox::Yes);
+    companion::setJapaneseButtonTexts(box);
     if (box.exec() != QMessageBox::Yes)
         return;
     shutDown();

@@ -163,14 +163,22 @@ void frmCtl::buildSliders()
             "QScrollBar::sub-line:horizontal { subcontrol-position: left; }"
             "QScrollBar::left-arrow:horizontal, QScrollBar::right-arrow:horizontal {"
             " width: 4px; height: 6px; background: #202020; }"
-            "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"));
+            "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"
+            // Locked with the frame: the faces of the locked keys.
+            "QScrollBar:horizontal:disabled { background: #383838; }"
+            "QScrollBar::handle:horizontal:disabled, QScrollBar::add-line:horizontal:disabled,"
+            " QScrollBar::sub-line:horizontal:disabled { background: #6a6a6a; border-color: #404040; }"
+            "QScrollBar::left-arrow:horizontal:disabled, QScrollBar::right-arrow:horizontal:disabled { background: #a8a8a8; }"));
         m_hscroll[std::size_t(i)] = bar;
     }
     m_check2 = new QCheckBox(QStringLiteral("深夜料金"), m_frame6);
     m_check2->setObjectName(QStringLiteral("Check2"));
     m_check2->setGeometry(6, 72, 104, 18);
+    setTextColour(m_check2, Qt::white);
+    // Its box greys like the faces of the locked keys.
     QPalette pal = m_check2->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::Disabled, QPalette::Window, QColor(0x6a, 0x6a, 0x6a));
+    pal.setColor(QPalette::Disabled, QPalette::Base, QColor(0x6a, 0x6a, 0x6a));
     m_check2->setPalette(pal);
 }
 

@@ -1,6 +1,7 @@
 // yoruka-render: draws the fare panel of a route state to PNG without a window.
 #include "app/RenderCommand.h"
 #include "app/RenderOptions.h"
+#include "companion/JapaneseUi.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
+    yoruka::companion::installJapaneseUi(app);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     const yoruka::app::RenderParse parse = yoruka::app::parseRenderArguments(args);

@@ -1,5 +1,6 @@
 #include "widgets/BgrColor.h"
 #include "companion/ColorDialog.h"
+#include "companion/JapaneseUi.h"
 
 #include <QColorDialog>
 
@@ -14,6 +15,7 @@ int Nr3ChooseColor(QWidget *owner, quint32 &colour, std::array<quint32, 17> &cus
 
     QColorDialog dlg(widgets::qColorFromBgr(colour), owner);
     dlg.setOption(QColorDialog::DontUseNativeDialog, true);
+    setJapaneseButtonTexts(dlg);
     if (dlg.exec() != QDialog::Accepted)
         return 0;
 

@@ -1,5 +1,6 @@
 #include "companion/DigitSettingsDialog.h"
 
+#include "companion/JapaneseUi.h"
 #include "widgets/DegitCtl.h"
 
 #include <QButtonGroup>
@@ -99,8 +100,7 @@ DigitSettingsDialog::DigitSettingsDialog(QWidget *owner, qint16 keta, qint16 zer
     form->addRow(QStringLiteral("表示"), previewRow);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    setJapaneseButtonTexts(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

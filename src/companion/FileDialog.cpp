@@ -1,9 +1,36 @@
 #include "companion/FileDialog.h"
 
+#include "companion/JapaneseFileList.h"
+#include "companion/JapaneseUi.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 
 namespace yoruka::companion {
+
+namespace {
+
+// Whether the description already ends with its patterns in parentheses, as
+// "Waveサウンド(*.wav)" does, written so that the dialog reads them from it
+// (blank-separated); letter case aside, since the dialog matches without it.
+bool endsWithPatterns(const QString &description, const QStringList &patterns)
+{
+    if (!description.endsWith(u')'))
+        return false;
+    const qsizetype open = description.lastIndexOf(u'(');
+    if (open < 0)
+        return false;
+    const QStringList shown = description.mid(open + 1, description.size() - open - 2).split(u' ', Qt::SkipEmptyParts);
+    if (shown.size() != patterns.size())
+        return false;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i].compare(patterns[i], Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 QStringList fileDialogNameFilters(const QString &nulSeparatedPairs)
 {
@@ -22,8 +49,11 @@ QStringList fileDialogNameFilters(const QString &nulSeparatedPairs)
     }
     QStringList filters;
     for (qsizetype i = 0; i + 1 < items.size(); i += 2) {
-        const QString patterns = items[i + 1].split(u';', Qt::SkipEmptyParts).join(u' ');
-        filters.append(items[i] + QStringLiteral(" (") + patterns + u')');
+        const QStringList patterns = items[i + 1].split(u';', Qt::SkipEmptyParts);
+        if (endsWithPatterns(items[i], patterns))
+            filters.append(items[i]);
+        else
+            filters.append(items[i] + QStringLiteral(" (") + patterns.join(u' ') + u')');
     }
     return filters;
 }
@@ -33,7 +63,11 @@ QString Nr3FileDlg(QWidget *owner, int kind, const QString &filter, const QStrin
 {
     Q_UNUSED(kind);
     QFileDialog dlg(owner, title);
+    // Qt's own dialog, not the desktop's: it speaks the program's Japanese.
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setFileMode(QFileDialog::ExistingFile);
+    setJapaneseButtonTexts(dlg);
+    showJapaneseFileList(dlg);
     const QStringList filters = fileDialogNameFilters(filter);
     if (!filters.isEmpty())
         dlg.setNameFilters(filters);

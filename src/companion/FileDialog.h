@@ -10,7 +10,9 @@ namespace yoruka::companion {
 
 // The filter the callers pass: pairs of description and pattern, each ended by
 // a NUL character, with one more NUL at the end ("Wave(*.wav)\0*.wav\0\0").
-// Returns the pairs as name filters of a file dialog ("Wave(*.wav) (*.wav)").
+// Returns the pairs as name filters of a file dialog: a description that
+// already ends with its patterns in parentheses as it is ("Wave(*.wav)"),
+// any other with them added ("Wave" and "*.wav" give "Wave (*.wav)").
 // Several patterns of one pair are separated by ';'. An incomplete last pair
 // is dropped.
 QStringList fileDialogNameFilters(const QString &nulSeparatedPairs);

@@ -1,5 +1,7 @@
 #include "companion/InfoBox.h"
 
+#include "companion/JapaneseUi.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -17,6 +19,7 @@ void Call_dlg110(QWidget *owner, int kind, const QString &text)
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(label);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    yoruka::companion::setJapaneseButtonTexts(*buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
     layout->addWidget(buttons);
     box.exec();

@@ -77,4 +77,9 @@ QString panelPictureFilter()
                      QStringLiteral("JPEG画像(*.jpg)"), QStringLiteral("*.jpg")});
 }
 
+QString pluginFileFilter()
+{
+    return nulPairs({QStringLiteral("整理券プラグイン(*.4SP)"), QStringLiteral("*.4SP")});
+}
+
 } // namespace yoruka::options

@@ -21,9 +21,11 @@ inline constexpr int ColumnListSize = 150;
 // Pairs of description and pattern, NUL-separated with a closing NUL.
 QString soundFileFilter();
 QString panelPictureFilter();
+QString pluginFileFilter();
 
 inline const QString FolderPrompt = QStringLiteral("フォルダーを選択してください");
 inline const QString SoundPickTitle = QStringLiteral("サウンドの選択");
 inline const QString PanelPickTitle = QStringLiteral("パネル画像の選択");
+inline const QString PluginPickTitle = QStringLiteral("プラグインの選択");
 
 } // namespace yoruka::options

@@ -1,6 +1,7 @@
 // Shows the options dialog on one page, for looking at its layout:
 //   yoruka-options-pages [page 0..5] [sub-page 0..1] [--all]
 // --all ticks the boxes that reveal the hidden groups.
+#include "companion/JapaneseUi.h"
 #include "options/frmOption.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    yoruka::companion::installJapaneseUi(app);
     const QStringList args = app.arguments();
     yoruka::options::frmOption dlg;
     if (args.size() > 1)

@@ -27,9 +27,18 @@ TEST(FileDialogFilter, PairsBecomeNameFilters)
         QStringList expected;
     };
     const Case cases[] = {
+        // A description that ends with its patterns is shown once, as given.
         {nulJoined({"Waveサウンド(*.wav)", "*.wav", "MIDIサウンド(*.mid)", "*.mid"}),
-         {"Waveサウンド(*.wav) (*.wav)", "MIDIサウンド(*.mid) (*.mid)"}},
+         {"Waveサウンド(*.wav)", "MIDIサウンド(*.mid)"}},
+        {nulJoined({"画像 (*.bmp *.gif)", "*.bmp;*.gif"}), {"画像 (*.bmp *.gif)"}},
+        {nulJoined({"プラグイン(*.4sp)", "*.4SP"}), {"プラグイン(*.4sp)"}},
+        // Any other gets its patterns added.
         {nulJoined({"画像", "*.bmp;*.gif"}), {"画像 (*.bmp *.gif)"}},
+        {nulJoined({"画像(*.bmp)", "*.bmp;*.gif"}), {"画像(*.bmp) (*.bmp *.gif)"}},
+        {nulJoined({"画像(*.gif *.bmp)", "*.bmp;*.gif"}), {"画像(*.gif *.bmp) (*.bmp *.gif)"}},
+        // The dialog reads blank-separated patterns only.
+        {nulJoined({"画像(*.bmp;*.gif)", "*.bmp;*.gif"}), {"画像(*.bmp;*.gif) (*.bmp *.gif)"}},
+        {nulJoined({"(*.wav)について", "*.wav"}), {"(*.wav)について (*.wav)"}},
         // Items after the closing double NUL are not read.
         {nulJoined({"A", "*.a"}) + QStringLiteral("B") + QChar(0) + QStringLiteral("*.b") + QChar(0), {"A (*.a)"}},
         // A description without its pattern is dropped.
@@ -68,7 +77,7 @@ TEST_F(FileDialogPick, ReturnsTheChosenFile)
     const QString chosen = Nr3FileDlg(nullptr, 0, filter, dir.path(), QStringLiteral("サウンドの選択"));
     EXPECT_EQ(chosen, path);
     EXPECT_EQ(title, QStringLiteral("サウンドの選択"));
-    EXPECT_EQ(filters, QStringList{"Waveサウンド(*.wav) (*.wav)"});
+    EXPECT_EQ(filters, QStringList{"Waveサウンド(*.wav)"});
 }
 
 TEST_F(FileDialogPick, CancelReturnsEmpty)

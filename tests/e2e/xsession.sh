@@ -66,6 +66,10 @@ xs_cleanup() {
     xs_log "screenshots and logs kept in $XS_TMP"
     exit "$status"
   fi
+  if [ -n "${XS_KEEP:-}" ]; then
+    xs_log "screenshots and logs kept in $XS_TMP (XS_KEEP)"
+    exit "$status"
+  fi
   rm -rf "$XS_TMP"
   exit "$status"
 }
@@ -207,7 +211,7 @@ xs_start_program() {
     cd "$workdir" || exit 1
     exec env -u LC_ALL -u LANGUAGE -u SESSION_MANAGER \
       HOME="$XS_TMP/home" XDG_CONFIG_HOME="$XS_TMP/home/.config" XDG_DATA_HOME="$XS_TMP/home/.local/share" \
-      XDG_CACHE_HOME="$XS_TMP/home/.cache" XDG_RUNTIME_DIR="$XS_TMP/runtime" LANG=C.UTF-8 \
+      XDG_CACHE_HOME="$XS_TMP/home/.cache" XDG_RUNTIME_DIR="$XS_TMP/runtime" LANG="${XS_LANG:-C.UTF-8}" \
       QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$copy" "$@"
   ) >"$XS_TMP/program.log" 2>&1 &
   XS_PROGRAM_PID=$!

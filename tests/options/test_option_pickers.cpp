@@ -1,5 +1,6 @@
 // The pickers of the dialog, answered by scripted companion dialogs.
 #include "options_fixture.h"
+#include "companion/FileDialog.h"
 #include "options/OptionLists.h"
 #include "options/frmOption.h"
 #include "widgets/DegitCtl.h"
@@ -114,6 +115,26 @@ TEST_F(OptionPickers, SoundAndPanelPickersUseTheirFiltersAndTitles)
     EXPECT_EQ(dialogs.fileTitles.last(), QStringLiteral("パネル画像の選択"));
     EXPECT_EQ(dialogs.fileFilters.last(), yoruka::options::panelPictureFilter());
     EXPECT_EQ(dialogs.fileFilters.last().count(nul), 7);
+}
+
+// What each picker of the options offers in the file dialog's type list:
+// every description once, as the unit shows it.
+TEST(PickerFilters, EachDescriptionShowsOnce)
+{
+    struct Case
+    {
+        const char *picker;
+        QString filter;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"sound files", yoruka::options::soundFileFilter(), {"Waveサウンド(*.wav)", "MIDIサウンド(*.mid)"}},
+        {"panel pictures", yoruka::options::panelPictureFilter(),
+         {"ビットマップ(*.bmp)", "GIF画像(*.gif)", "JPEG画像(*.jpg)"}},
+        {"ticket plugins", yoruka::options::pluginFileFilter(), {"整理券プラグイン(*.4SP)"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(yoruka::companion::fileDialogNameFilters(c.filter), c.shown) << c.picker;
 }
 
 TEST_F(OptionPickers, OpenButtonsHandTheFolderTextOver)
