@@ -198,7 +198,7 @@ board::ToolResult importGtfsCommand(const ImportRequest &request)
     out += QStringLiteral("stops: %1, %2\n").arg(stops).arg(patternEnds(feed, pattern));
     out += QStringLiteral("fares: %1 found, %2 missing\n").arg(route.faresFound).arg(route.faresMissing);
     if (stops > board::kFareCells)
-        out += QStringLiteral("tickets: stops 40 to %1 issue ticket 40; %2 of their fares left blank where they differ\n")
+        out += QStringLiteral("tickets: stops 40 to %1 issue ticket 40; cell 40 left blank at %2 stop(s) where the fares from them differ\n")
                    .arg(stops)
                    .arg(route.sharedTicketBlanks);
     out += QStringLiteral("announcements: %1, %2 with the operator's reading\n").arg(route.announcements.size()).arg(route.readings);
