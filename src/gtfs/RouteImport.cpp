@@ -93,6 +93,8 @@ bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &ro
     }
     if (!feed.hasFares)
         route.warnings << QStringLiteral("the feed has no fare_attributes.txt and fare_rules.txt: every fare cell is blank");
+    else if (std::all_of(pattern.stops.begin(), pattern.stops.end(), [&](int s) { return feed.stops[std::size_t(s)].zone.isEmpty(); }))
+        route.warnings << QStringLiteral("no stop of the route has a zone_id in stops.txt: only fare rules without zones apply");
     if (feed.containsRulesSkipped > 0)
         route.warnings << QStringLiteral("%1 fare rule(s) by contains_id were not used (they give no fare per pair of stops)")
                               .arg(feed.containsRulesSkipped);

@@ -198,6 +198,29 @@ TEST(ImportNames, CharactersShiftJisCannotHoldBecomeQuestionMarksWithAWarning)
     EXPECT_TRUE(r.err.contains("warning: announcement \"次は、\xF0\xA9\xB8\xBD")) << r.err.toStdString();
 }
 
+TEST(ImportFares, AFeedWithoutFaresOrZonesImportsBlankCellsAndSaysWhy)
+{
+    FeedFiles noFares = smallFeed();
+    noFares.remove("fare_attributes.txt");
+    noFares.remove("fare_rules.txt");
+    FeedFiles noZones = smallFeed();
+    noZones["stops.txt"] = lines({"stop_id,stop_name", "A,駅前", "B,本町", "C,市役所", "D,温泉"});
+    const std::pair<FeedFiles, QByteArray> cases[] = {
+        {noFares, "warning: the feed has no fare_attributes.txt and fare_rules.txt"},
+        {noZones, "warning: no stop of the route has a zone_id in stops.txt"},
+    };
+    for (const auto &[files, warning] : cases) {
+        SCOPED_TRACE(warning.toStdString());
+        QTemporaryDir dir;
+        board::ToolResult r;
+        const std::vector<board::FareRow> rows = importRows(dir, files, {"--route", "R1"}, r);
+        ASSERT_EQ(rows.size(), 4u) << r.err.toStdString();
+        EXPECT_EQ(rows[3].Data(1), 0);
+        EXPECT_TRUE(r.out.contains("fares: 0 found, 6 missing")) << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains(warning)) << r.err.toStdString();
+    }
+}
+
 struct UsageCase
 {
     const char *name;
