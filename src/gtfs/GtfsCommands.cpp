@@ -121,7 +121,8 @@ QByteArray gtfsUsage()
         "      fare_attributes.txt and fare_rules.txt by the stops' zone_id (the lowest\n"
         "      price where several rules match; blank where none does). With more than\n"
         "      40 stops, stop 40 and all after it issue ticket 40, and cell 40 shows a\n"
-        "      fare only where it is the same from all of them. The announcements\n"
+        "      fare only where it is the same from each of them the bus has left\n"
+        "      (blank otherwise: no passenger is shown a fare not theirs). The announcements\n"
         "      (\"次は、…です。\") use the ja-Hrkt reading of translations.txt where\n"
         "      there is one. Nothing is written unless the whole feed is read.\n");
 }

@@ -207,6 +207,21 @@ INSTANTIATE_TEST_SUITE_P(Feeds, BrokenFeed, ::testing::Combine(::testing::Values
                              return std::string(std::get<0>(info.param).name) + formName(std::get<1>(info.param));
                          });
 
+TEST(ImportWrites, AnOutputFileThatCannotBeWrittenLeavesTheOtherUntouched)
+{
+    QTemporaryDir dir;
+    const QString feed = writeFeed(dir.path(), smallFeed(), FeedForm::Folder);
+    const QString out = dir.filePath("out");
+    ASSERT_TRUE(QDir().mkpath(QDir(out).filePath("12tp.csv"))); // a folder where the announcements go
+    ASSERT_TRUE(writeFile(QDir(out).filePath("12.hy3"), "old route"));
+
+    const board::ToolResult r = run({"import-gtfs", feed, "--route", "R1", "--number", "12", "--out", out});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("12tp.csv: cannot write")) << r.err.toStdString();
+    EXPECT_EQ(readAll(QDir(out).filePath("12.hy3")), "old route");
+    EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"12.hy3"});
+}
+
 TEST(BrokenFeedFile, AZipThatIsNotAZipIsRefused)
 {
     QTemporaryDir dir;
