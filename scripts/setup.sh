@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont
   libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8
   libgtest-dev libgmock-dev libbenchmark-dev
+  libzip-dev
   xvfb xdotool x11-apps x11-utils imagemagick openbox
 )
 

@@ -15,14 +15,14 @@ ToolResult failed(const QString &message)
     return ToolResult{1, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8()};
 }
 
-ToolResult usageError(const QString &message)
+ToolResult usageError(const QString &message, const QByteArray &moreCommands)
 {
-    return ToolResult{2, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8() + dataToolUsage()};
+    return ToolResult{2, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8() + dataToolUsage(moreCommands)};
 }
 
 } // namespace
 
-QByteArray dataToolUsage()
+QByteArray dataToolUsage(const QByteArray &moreCommands)
 {
     return QByteArrayLiteral(
         "Usage:\n"
@@ -36,7 +36,9 @@ QByteArray dataToolUsage()
         "      Do what a route setting does with the typed route and section digits:\n"
         "      print Accepted, NotFound, Empty, SectionTooLarge or LoadError, then\n"
         "      RowCount and CurrentRow, or the message the panel would show.\n"
-        "      File names are matched without regard to letter case (12.HY3 for route 12).\n"
+        "      File names are matched without regard to letter case (12.HY3 for route 12).\n")
+        + moreCommands
+        + QByteArrayLiteral(
         "  yoruka-data --help\n"
         "Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.\n");
 }
@@ -93,12 +95,12 @@ ToolResult checkCommand(const QString &folder, const QString &routeDigits, const
     return ToolResult{r.outcome == FareLoadOutcome::Accepted ? 0 : 1, out.toUtf8(), {}};
 }
 
-ToolResult runDataTool(const QStringList &arguments)
+ToolResult runDataTool(const QStringList &arguments, const QByteArray &moreCommands)
 {
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h")))
-        return ToolResult{0, dataToolUsage(), {}};
+        return ToolResult{0, dataToolUsage(moreCommands), {}};
     if (arguments.isEmpty())
-        return usageError(QStringLiteral("a command is needed"));
+        return usageError(QStringLiteral("a command is needed"), moreCommands);
     const QString command = arguments.first();
     const QStringList rest = arguments.mid(1);
     struct Command
@@ -111,14 +113,14 @@ ToolResult runDataTool(const QStringList &arguments)
         if (command != QLatin1String(c.name))
             continue;
         if (rest.size() != c.arguments)
-            return usageError(QStringLiteral("%1 takes %2 argument(s)").arg(command).arg(c.arguments));
+            return usageError(QStringLiteral("%1 takes %2 argument(s)").arg(command).arg(c.arguments), moreCommands);
         if (command == u"dump")
             return dumpCommand(rest[0]);
         if (command == u"build")
             return buildCommand(rest[0], rest[1]);
         return checkCommand(rest[0], rest[1], rest[2]);
     }
-    return usageError(QStringLiteral("unknown command \"%1\"").arg(command));
+    return usageError(QStringLiteral("unknown command \"%1\"").arg(command), moreCommands);
 }
 
 } // namespace yoruka::board

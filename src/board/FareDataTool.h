@@ -26,8 +26,9 @@ ToolResult buildCommand(const QString &csvPath, const QString &farePath);
 // "RowCount N" and "CurrentRow M" or the message the user would see.
 ToolResult checkCommand(const QString &folder, const QString &routeDigits, const QString &sectionText);
 
-// The help text, and the command line dispatch the main runs.
-QByteArray dataToolUsage();
-ToolResult runDataTool(const QStringList &arguments); // without the program name
+// The help text, and the command line dispatch the main runs. moreCommands is
+// the help of commands that other folders add to the tool.
+QByteArray dataToolUsage(const QByteArray &moreCommands = {});
+ToolResult runDataTool(const QStringList &arguments, const QByteArray &moreCommands = {}); // without the program name
 
 } // namespace yoruka::board

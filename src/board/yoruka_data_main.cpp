@@ -1,5 +1,6 @@
-// yoruka-data: makes and inspects fare data files (see FareDataTool.h).
-#include "board/FareDataTool.h"
+// yoruka-data: makes and inspects fare data files (see FareDataTool.h) and
+// imports routes from transit feeds (see gtfs/GtfsCommands.h).
+#include "gtfs/GtfsCommands.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -9,7 +10,7 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const yoruka::board::ToolResult r = yoruka::board::runDataTool(app.arguments().mid(1));
+    const yoruka::board::ToolResult r = yoruka::gtfs::runDataTool(app.arguments().mid(1));
     std::fwrite(r.out.constData(), 1, std::size_t(r.out.size()), stdout);
     std::fwrite(r.err.constData(), 1, std::size_t(r.err.size()), stderr);
     std::fflush(stdout);

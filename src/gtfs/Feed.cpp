@@ -1,0 +1,331 @@
+#include "gtfs/Feed.h"
+
+#include "gtfs/FeedTable.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace yoruka::gtfs {
+namespace {
+
+constexpr int kMaxFare = 32767; // the fare cells hold 16-bit values
+
+bool failWith(QString &error, const QString &message)
+{
+    error = message;
+    return false;
+}
+
+QString quoted(std::string_view v)
+{
+    return u'"' + QString::fromUtf8(v) + u'"';
+}
+
+bool openTable(const FeedSource &source, const QString &name, std::unique_ptr<FeedTable> &table, QString &error)
+{
+    QByteArray bytes;
+    if (!source.read(name, bytes, error))
+        return false;
+    table = std::make_unique<FeedTable>(name, std::move(bytes));
+    if (!table->readHeader()) {
+        error = table->error();
+        return false;
+    }
+    return true;
+}
+
+bool requireColumns(FeedTable &table, std::initializer_list<std::pair<std::string_view, int *>> columns, QString &error)
+{
+    for (const auto &[name, index] : columns) {
+        if (!table.requireColumn(name, *index)) {
+            error = table.error();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parseWhole(std::string_view v, long long &out)
+{
+    if (v.empty())
+        return false;
+    const char *end = v.data() + v.size();
+    const auto [ptr, ec] = std::from_chars(v.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool readStops(const FeedSource &source, Feed &feed, QString &error)
+{
+    std::unique_ptr<FeedTable> t;
+    if (!openTable(source, QStringLiteral("stops.txt"), t, error))
+        return false;
+    int id = -1, name = -1;
+    if (!requireColumns(*t, {{"stop_id", &id}, {"stop_name", &name}}, error))
+        return false;
+    const int zone = t->column("zone_id");
+    while (t->next()) {
+        Stop stop{t->bytes(id), t->text(name), t->bytes(zone)};
+        if (stop.id.isEmpty())
+            return failWith(error, t->located(id, QStringLiteral("the stop has no stop_id")));
+        if (feed.stopIndex.contains(stop.id))
+            return failWith(error, t->located(id, QStringLiteral("the stop_id %1 appears twice").arg(quoted(t->value(id)))));
+        feed.stopIndex.insert(stop.id, int(feed.stops.size()));
+        feed.stops.push_back(std::move(stop));
+    }
+    return t->failed() ? failWith(error, t->error()) : true;
+}
+
+bool readAgencies(const FeedSource &source, Feed &feed, QString &error)
+{
+    const QString file = QStringLiteral("agency.txt");
+    if (!source.has(file))
+        return true;
+    std::unique_ptr<FeedTable> t;
+    if (!openTable(source, file, t, error))
+        return false;
+    int name = -1;
+    if (!requireColumns(*t, {{"agency_name", &name}}, error))
+        return false;
+    const int id = t->column("agency_id");
+    int count = 0;
+    while (t->next()) {
+        feed.agencyNames.insert(t->bytes(id), t->text(name));
+        feed.onlyAgencyName = t->text(name);
+        ++count;
+    }
+    if (count != 1)
+        feed.onlyAgencyName.clear();
+    return t->failed() ? failWith(error, t->error()) : true;
+}
+
+bool readRoutes(const FeedSource &source, Feed &feed, QString &error)
+{
+    std::unique_ptr<FeedTable> t;
+    if (!openTable(source, QStringLiteral("routes.txt"), t, error))
+        return false;
+    int id = -1;
+    if (!requireColumns(*t, {{"route_id", &id}}, error))
+        return false;
+    const int agency = t->column("agency_id");
+    const int shortName = t->column("route_short_name");
+    const int longName = t->column("route_long_name");
+    while (t->next()) {
+        Route route{t->bytes(id), t->bytes(agency), t->text(shortName), t->text(longName)};
+        if (route.id.isEmpty())
+            return failWith(error, t->located(id, QStringLiteral("the route has no route_id")));
+        if (feed.routeIndex.contains(route.id))
+            return failWith(error, t->located(id, QStringLiteral("the route_id %1 appears twice").arg(quoted(t->value(id)))));
+        feed.routeIndex.insert(route.id, int(feed.routes.size()));
+        feed.routes.push_back(std::move(route));
+    }
+    return t->failed() ? failWith(error, t->error()) : true;
+}
+
+bool readTrips(const FeedSource &source, Feed &feed, QString &error)
+{
+    std::unique_ptr<FeedTable> t;
+    if (!openTable(source, QStringLiteral("trips.txt"), t, error))
+        return false;
+    int id = -1, route = -1;
+    if (!requireColumns(*t, {{"route_id", &route}, {"trip_id", &id}}, error))
+        return false;
+    const int direction = t->column("direction_id");
+    while (t->next()) {
+        Trip trip;
+        trip.id = t->bytes(id);
+        if (trip.id.isEmpty())
+            return failWith(error, t->located(id, QStringLiteral("the trip has no trip_id")));
+        if (feed.tripIndex.contains(trip.id))
+            return failWith(error, t->located(id, QStringLiteral("the trip_id %1 appears twice").arg(quoted(t->value(id)))));
+        const auto r = feed.routeIndex.constFind(t->bytes(route));
+        if (r == feed.routeIndex.cend())
+            return failWith(error, t->located(route, QStringLiteral("no route %1 in routes.txt").arg(quoted(t->value(route)))));
+        trip.route = *r;
+        const std::string_view d = t->value(direction);
+        if (d == "0" || d == "1")
+            trip.direction = d[0] - '0';
+        else if (!d.empty())
+            return failWith(error, t->located(direction, QStringLiteral("%1 is not 0 or 1").arg(quoted(d))));
+        feed.tripIndex.insert(trip.id, int(feed.trips.size()));
+        feed.trips.push_back(std::move(trip));
+    }
+    return t->failed() ? failWith(error, t->error()) : true;
+}
+
+bool readStopTimes(const FeedSource &source, Feed &feed, QString &error)
+{
+    std::unique_ptr<FeedTable> t;
+    if (!openTable(source, QStringLiteral("stop_times.txt"), t, error))
+        return false;
+    int trip = -1, stop = -1, sequence = -1;
+    if (!requireColumns(*t, {{"trip_id", &trip}, {"stop_id", &stop}, {"stop_sequence", &sequence}}, error))
+        return false;
+    std::vector<std::vector<std::pair<long long, int>>> calls(feed.trips.size());
+    QByteArray key;
+    int lastTrip = -1;
+    QByteArray lastTripId;
+    while (t->next()) {
+        // Rows of one trip usually follow each other: look the trip up once.
+        const std::string_view tripId = t->value(trip);
+        if (lastTrip < 0 || std::string_view(lastTripId.constData(), std::size_t(lastTripId.size())) != tripId) {
+            lastTripId = t->bytes(trip);
+            const auto found = feed.tripIndex.constFind(lastTripId);
+            if (found == feed.tripIndex.cend())
+                return failWith(error, t->located(trip, QStringLiteral("no trip %1 in trips.txt").arg(quoted(tripId))));
+            lastTrip = *found;
+        }
+        const std::string_view stopId = t->value(stop);
+        key.setRawData(stopId.data(), qsizetype(stopId.size()));
+        const auto s = feed.stopIndex.constFind(key);
+        if (s == feed.stopIndex.cend())
+            return failWith(error, t->located(stop, QStringLiteral("no stop %1 in stops.txt").arg(quoted(stopId))));
+        long long seq = 0;
+        if (!parseWhole(t->value(sequence), seq) || seq < 0)
+            return failWith(error, t->located(sequence, QStringLiteral("%1 is not a whole number").arg(quoted(t->value(sequence)))));
+        calls[std::size_t(lastTrip)].emplace_back(seq, *s);
+    }
+    if (t->failed())
+        return failWith(error, t->error());
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        auto &c = calls[i];
+        std::stable_sort(c.begin(), c.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        feed.trips[i].stops.reserve(c.size());
+        for (const auto &[seq, stopIndex] : c)
+            feed.trips[i].stops.push_back(stopIndex);
+    }
+    return true;
+}
+
+// A price: a number (decimals allowed) that is a whole amount the cells can show.
+bool parsePrice(FeedTable &t, int column, int &price)
+{
+    const std::string_view v = t.value(column);
+    double value = 0;
+    const char *end = v.data() + v.size();
+    const auto [ptr, ec] = std::from_chars(v.data(), end, value, std::chars_format::fixed);
+    if (v.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
+        return t.fail(column, QStringLiteral("%1 is not a number").arg(quoted(v)));
+    if (value != std::floor(value) || value < 0 || value > kMaxFare)
+        return t.fail(column, QStringLiteral("%1 is not a whole fare from 0 to %2").arg(quoted(v)).arg(kMaxFare));
+    price = int(value);
+    return true;
+}
+
+bool readFares(const FeedSource &source, Feed &feed, QString &error)
+{
+    const QString attributesFile = QStringLiteral("fare_attributes.txt");
+    const QString rulesFile = QStringLiteral("fare_rules.txt");
+    if (!source.has(attributesFile) && !source.has(rulesFile))
+        return true;
+    std::unique_ptr<FeedTable> a;
+    if (!openTable(source, attributesFile, a, error))
+        return false;
+    int fareId = -1, price = -1;
+    if (!requireColumns(*a, {{"fare_id", &fareId}, {"price", &price}}, error))
+        return false;
+    QHash<QByteArray, int> prices;
+    while (a->next()) {
+        int value = 0;
+        if (!parsePrice(*a, price, value))
+            break;
+        prices.insert(a->bytes(fareId), value);
+    }
+    if (a->failed())
+        return failWith(error, a->error());
+
+    std::unique_ptr<FeedTable> r;
+    if (!openTable(source, rulesFile, r, error))
+        return false;
+    int ruleFare = -1;
+    if (!requireColumns(*r, {{"fare_id", &ruleFare}}, error))
+        return false;
+    const int route = r->column("route_id");
+    const int origin = r->column("origin_id");
+    const int destination = r->column("destination_id");
+    const int contains = r->column("contains_id");
+    while (r->next()) {
+        const auto p = prices.constFind(r->bytes(ruleFare));
+        if (p == prices.cend())
+            return failWith(error, r->located(ruleFare, QStringLiteral("no fare %1 in fare_attributes.txt").arg(quoted(r->value(ruleFare)))));
+        // Fares by the zones a trip passes through do not give a fare per stop pair.
+        if (!r->value(contains).empty()) {
+            ++feed.containsRulesSkipped;
+            continue;
+        }
+        feed.fareRules.push_back(FareRule{*p, r->bytes(route), r->bytes(origin), r->bytes(destination)});
+    }
+    if (r->failed())
+        return failWith(error, r->error());
+    feed.hasFares = true;
+    return true;
+}
+
+bool readTranslations(const FeedSource &source, Feed &feed, QString &error)
+{
+    const QString file = QStringLiteral("translations.txt");
+    if (!source.has(file))
+        return true;
+    std::unique_ptr<FeedTable> t;
+    if (!openTable(source, file, t, error))
+        return false;
+    const auto isReading = [](std::string_view language) {
+        return QString::fromUtf8(language).compare(QLatin1String("ja-Hrkt"), Qt::CaseInsensitive) == 0;
+    };
+    if (t->column("trans_id") >= 0) {
+        // GTFS-JP: the original text, its language and the translation.
+        int id = -1, lang = -1, translation = -1;
+        if (!requireColumns(*t, {{"trans_id", &id}, {"lang", &lang}, {"translation", &translation}}, error))
+            return false;
+        while (t->next()) {
+            if (isReading(t->value(lang)) && !t->value(translation).empty())
+                feed.readingByName.insert(t->text(id), t->text(translation));
+        }
+    } else {
+        int table = -1, field = -1, language = -1, translation = -1;
+        if (!requireColumns(*t, {{"table_name", &table}, {"field_name", &field}, {"language", &language}, {"translation", &translation}},
+                            error))
+            return false;
+        const int record = t->column("record_id");
+        const int value = t->column("field_value");
+        while (t->next()) {
+            if (t->value(table) != "stops" || t->value(field) != "stop_name" || !isReading(t->value(language)) ||
+                t->value(translation).empty())
+                continue;
+            if (!t->value(record).empty())
+                feed.readingByStopId.insert(t->bytes(record), t->text(translation));
+            else if (!t->value(value).empty())
+                feed.readingByName.insert(t->text(value), t->text(translation));
+        }
+    }
+    return t->failed() ? failWith(error, t->error()) : true;
+}
+
+} // namespace
+
+QString Feed::agencyName(const Route &route) const
+{
+    const auto found = agencyNames.constFind(route.agencyId);
+    if (found != agencyNames.cend())
+        return *found;
+    return route.agencyId.isEmpty() ? onlyAgencyName : QString();
+}
+
+QString Feed::reading(const Stop &stop) const
+{
+    const auto byId = readingByStopId.constFind(stop.id);
+    if (byId != readingByStopId.cend())
+        return *byId;
+    return readingByName.value(stop.name);
+}
+
+bool loadFeed(const FeedSource &source, Feed &feed, QString &error)
+{
+    feed = Feed{};
+    return readStops(source, feed, error) && readAgencies(source, feed, error) && readRoutes(source, feed, error) &&
+           readTrips(source, feed, error) && readStopTimes(source, feed, error) && readFares(source, feed, error) &&
+           readTranslations(source, feed, error);
+}
+
+} // namespace yoruka::gtfs

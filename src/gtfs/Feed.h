@@ -1,0 +1,80 @@
+#pragma once
+// The parts of a transit feed (GTFS, and its Japanese profile GTFS-JP) that a
+// route's fare data and announcements are made from, read from a FeedSource.
+
+#include "gtfs/FeedSource.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace yoruka::gtfs {
+
+struct Stop
+{
+    QByteArray id;
+    QString name;
+    QByteArray zone; // zone_id, empty when the feed gives none
+};
+
+struct Route
+{
+    QByteArray id;
+    QByteArray agencyId;
+    QString shortName;
+    QString longName;
+};
+
+struct Trip
+{
+    QByteArray id;
+    int route = -1;      // index into Feed::routes
+    int direction = -1;  // direction_id 0 or 1, -1 when not given
+    std::vector<int> stops; // indices into Feed::stops, in stop_sequence order
+};
+
+// One row of fare_rules.txt with its fare's price.
+struct FareRule
+{
+    int price = 0;
+    QByteArray routeId;     // empty: every route
+    QByteArray originZone;  // empty: any origin
+    QByteArray destinationZone; // empty: any destination
+};
+
+struct Feed
+{
+    std::vector<Stop> stops;
+    std::vector<Route> routes;
+    std::vector<Trip> trips; // in the order of trips.txt
+    QHash<QByteArray, int> stopIndex;
+    QHash<QByteArray, int> routeIndex;
+    QHash<QByteArray, int> tripIndex;
+    QHash<QByteArray, QString> agencyNames;
+    QString onlyAgencyName; // the agency when the feed names exactly one
+
+    bool hasFares = false; // fare_attributes.txt and fare_rules.txt present
+    std::vector<FareRule> fareRules; // rules with contains_id are left out
+    int containsRulesSkipped = 0;
+
+    // Readings (ja-Hrkt) of stop names: by stop_id (current translations
+    // layout with record_id) and by the name itself (field_value, or the
+    // GTFS-JP layout's trans_id).
+    QHash<QByteArray, QString> readingByStopId;
+    QHash<QString, QString> readingByName;
+
+    QString agencyName(const Route &route) const;
+    // The reading of a stop name as the operator gives it, or an empty text.
+    QString reading(const Stop &stop) const;
+};
+
+// Reads stops, routes, trips, stop times, and optionally agencies, fares and
+// translations. A broken feed (missing required file or column, a reference to
+// an unknown stop, route or trip, a value that is not a number where one is
+// needed) gives false and a description naming the file, line and column.
+bool loadFeed(const FeedSource &source, Feed &feed, QString &error);
+
+} // namespace yoruka::gtfs

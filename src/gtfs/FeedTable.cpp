@@ -1,0 +1,172 @@
+#include "gtfs/FeedTable.h"
+
+namespace yoruka::gtfs {
+namespace {
+
+std::string_view trimmed(std::string_view v)
+{
+    while (!v.empty() && (v.front() == ' ' || v.front() == '\t'))
+        v.remove_prefix(1);
+    while (!v.empty() && (v.back() == ' ' || v.back() == '\t'))
+        v.remove_suffix(1);
+    return v;
+}
+
+} // namespace
+
+FeedTable::FeedTable(const QString &file, QByteArray bytes) : m_file(file), m_bytes(std::move(bytes))
+{
+    if (m_bytes.startsWith("\xEF\xBB\xBF"))
+        m_pos = 3;
+}
+
+bool FeedTable::readRecord(std::vector<std::string> &fields, bool &blank)
+{
+    const char *p = m_bytes.constData();
+    const qsizetype n = m_bytes.size();
+    std::size_t count = 0;
+    const auto field = [&]() -> std::string & {
+        if (fields.size() <= count)
+            fields.emplace_back();
+        std::string &f = fields[count++];
+        f.clear();
+        return f;
+    };
+    m_rowLine = m_line;
+    bool quotedAny = false;
+    for (;;) {
+        std::string &f = field();
+        if (m_pos < n && p[m_pos] == '"') {
+            quotedAny = true;
+            const int quoteLine = m_line;
+            ++m_pos;
+            for (;;) {
+                if (m_pos >= n) {
+                    m_rowLine = quoteLine;
+                    m_error = located(-1, QStringLiteral("the quote opened in field %1 is never closed").arg(count));
+                    return false;
+                }
+                const char c = p[m_pos];
+                if (c == '"') {
+                    if (m_pos + 1 < n && p[m_pos + 1] == '"') {
+                        f += '"';
+                        m_pos += 2;
+                        continue;
+                    }
+                    ++m_pos;
+                    break;
+                }
+                if (c == '\n')
+                    ++m_line;
+                f += c;
+                ++m_pos;
+            }
+            // Spaces after the closing quote are tolerated, anything else is not.
+            while (m_pos < n && (p[m_pos] == ' ' || p[m_pos] == '\t'))
+                ++m_pos;
+            if (m_pos < n && p[m_pos] != ',' && p[m_pos] != '\n' && p[m_pos] != '\r') {
+                m_error = located(-1, QStringLiteral("text follows the closing quote of field %1").arg(count));
+                return false;
+            }
+        } else {
+            const qsizetype start = m_pos;
+            while (m_pos < n && p[m_pos] != ',' && p[m_pos] != '\n' && p[m_pos] != '\r')
+                ++m_pos;
+            f.assign(p + start, std::size_t(m_pos - start));
+        }
+        if (m_pos < n && p[m_pos] == ',') {
+            ++m_pos;
+            continue;
+        }
+        // End of the record: CR LF, LF, a lone CR, or the end of the bytes.
+        if (m_pos < n && p[m_pos] == '\r')
+            ++m_pos;
+        if (m_pos < n && p[m_pos] == '\n')
+            ++m_pos;
+        ++m_line;
+        break;
+    }
+    fields.resize(count);
+    blank = !quotedAny && count == 1 && trimmed(fields[0]).empty();
+    return true;
+}
+
+bool FeedTable::readHeader()
+{
+    bool blank = true;
+    while (blank) {
+        if (m_pos >= m_bytes.size()) {
+            m_rowLine = m_line;
+            m_error = located(-1, QStringLiteral("the file is empty (a header line is needed)"));
+            return false;
+        }
+        if (!readRecord(m_header, blank))
+            return false;
+    }
+    for (std::string &name : m_header)
+        name = std::string(trimmed(name));
+    return true;
+}
+
+int FeedTable::column(std::string_view name) const
+{
+    for (std::size_t i = 0; i < m_header.size(); ++i) {
+        if (m_header[i] == name)
+            return int(i);
+    }
+    return -1;
+}
+
+bool FeedTable::requireColumn(std::string_view name, int &index)
+{
+    index = column(name);
+    if (index >= 0)
+        return true;
+    m_rowLine = 1;
+    m_error = QStringLiteral("%1: line 1: the column %2 is missing").arg(m_file, QString::fromUtf8(name));
+    return false;
+}
+
+bool FeedTable::next()
+{
+    for (;;) {
+        if (m_pos >= m_bytes.size())
+            return false;
+        bool blank = false;
+        if (!readRecord(m_fields, blank))
+            return false;
+        if (!blank)
+            return true;
+    }
+}
+
+std::string_view FeedTable::value(int index) const
+{
+    if (index < 0 || std::size_t(index) >= m_fields.size())
+        return {};
+    return trimmed(m_fields[std::size_t(index)]);
+}
+
+QByteArray FeedTable::bytes(int index) const
+{
+    const std::string_view v = value(index);
+    return QByteArray(v.data(), qsizetype(v.size()));
+}
+
+QString FeedTable::located(int index, const QString &message) const
+{
+    if (index < 0 || std::size_t(index) >= m_header.size())
+        return QStringLiteral("%1: line %2: %3").arg(m_file).arg(m_rowLine).arg(message);
+    return QStringLiteral("%1: line %2, column %3: %4")
+        .arg(m_file)
+        .arg(m_rowLine)
+        .arg(QString::fromStdString(m_header[std::size_t(index)]), message);
+}
+
+bool FeedTable::fail(int index, const QString &message)
+{
+    m_error = located(index, message);
+    return false;
+}
+
+} // namespace yoruka::gtfs

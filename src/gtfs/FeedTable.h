@@ -1,0 +1,69 @@
+#pragma once
+// One table file of a transit feed (stops.txt, trips.txt, ...), read row by
+// row with its columns found by name in the header line.
+//
+// Comma-separated UTF-8 as feeds are published in practice: an optional byte
+// order mark, CRLF or LF line ends, quoting as in RFC 4180 (commas, quotes and
+// line breaks inside a quoted field, a quote inside doubled), columns in any
+// order, unknown columns ignored, blank lines skipped, spaces around a value
+// dropped. A row shorter than the header reads empty for the missing columns.
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace yoruka::gtfs {
+
+class FeedTable
+{
+public:
+    // file is the member name used in messages ("stops.txt").
+    FeedTable(const QString &file, QByteArray bytes);
+
+    // Reads the header line; false (see error()) when the file is empty or
+    // its header is badly quoted.
+    bool readHeader();
+
+    // The index of a column, or -1 when the header lacks it.
+    int column(std::string_view name) const;
+    // As column(), but a missing column is an error naming the file.
+    bool requireColumn(std::string_view name, int &index);
+
+    // Moves to the next row; false at the end or on an error (error() is then
+    // set). Values stay valid until the next call.
+    bool next();
+
+    // The value of a column of the current row; empty for index -1.
+    std::string_view value(int index) const;
+    QString text(int index) const { return QString::fromUtf8(value(index)); }
+    QByteArray bytes(int index) const;
+
+    int line() const { return m_rowLine; } // 1-based line where the current row starts
+    const QString &file() const { return m_file; }
+
+    // "stops.txt: line 4, column stop_id: " + message; the column part is
+    // left out for index -1.
+    QString located(int index, const QString &message) const;
+    // Records an error about a value of the current row and returns false.
+    bool fail(int index, const QString &message);
+
+    const QString &error() const { return m_error; }
+    bool failed() const { return !m_error.isEmpty(); }
+
+private:
+    bool readRecord(std::vector<std::string> &fields, bool &blank);
+
+    QString m_file;
+    QByteArray m_bytes;
+    qsizetype m_pos = 0;
+    int m_line = 1;
+    int m_rowLine = 0;
+    std::vector<std::string> m_header;
+    std::vector<std::string> m_fields;
+    QString m_error;
+};
+
+} // namespace yoruka::gtfs

@@ -1,0 +1,54 @@
+#pragma once
+// A trip pattern turned into a route of the fare board: one fare row per stop
+// and one announcement per stop.
+//
+// Stop k issues ticket k and its row holds in Data(i) the fare from the stop
+// where ticket i is issued to stop k; tickets not yet issued there are blank
+// (0). The panel has 40 cells, so a pattern of more than 40 stops shares
+// ticket 40 among stop 40 and every stop after it. Cell 40 then shows a fare
+// only where it is the same from each of those stops that the bus has already
+// left, and stays blank where they differ: a blank cell sends the passenger to
+// the driver, a single number could be wrong for some of them.
+
+#include "board/FareTable.h"
+#include "gtfs/Feed.h"
+#include "gtfs/TripPatterns.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace yoruka::gtfs {
+
+constexpr int kMaxRouteStops = 301; // the rows a fare data file can hold
+
+struct ImportedRoute
+{
+    std::vector<board::FareRow> rows;
+    QStringList announcements; // "次は、…です。", one per stop
+    int faresFound = 0;        // stop pairs (boarding before alighting) with a fare
+    int faresMissing = 0;      // pairs without a matching fare rule, left blank
+    int sharedTicketBlanks = 0; // cells 40 left blank because the fares differ
+    int readings = 0;          // announcements that use the operator's reading
+    QStringList warnings;
+};
+
+// The lowest price among the rules of the route (or of every route) that
+// match the two zones; -1 when none does.
+class FareLookup
+{
+public:
+    FareLookup(const Feed &feed, const QByteArray &routeId);
+    int fare(const QByteArray &originZone, const QByteArray &destinationZone) const;
+
+private:
+    QHash<QByteArray, std::vector<int>> m_byZones; // "origin\0destination" -> prices
+};
+
+// false and a description for a pattern of fewer than 2 or more than 301 stops.
+bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &route, QString &error);
+
+// The ticket issued at stop k (1-based) of a route of stopCount stops.
+int ticketAtStop(int k);
+
+} // namespace yoruka::gtfs
