@@ -132,8 +132,10 @@ void drawBarcode(QPainter &p, const BarcodeElement &e, const QString &data)
         x += (*widths)[i];
     }
     if (e.showText) {
+        // The digits as coded: ITF carries an odd count with a leading 0.
+        const QString shown = e.symbology == Symbology::Itf && data.size() % 2 ? u'0' + data : data;
         const QFontMetrics fm(fontOf(e.font));
-        drawBoxedText(p, data, QRect(e.position.x(), e.position.y() + e.height, total, fm.height()), e.font,
+        drawBoxedText(p, shown, QRect(e.position.x(), e.position.y() + e.height, total, fm.height()), e.font,
                       TextAlign::Center, true, Qt::black);
     }
 }
