@@ -55,11 +55,16 @@ void TicketPage::Command1_Click()
     const QString path = m_dialogs.file(m_owner, 0, ticketPluginFilter(), QString(), TicketPluginPickTitle);
     if (path.isEmpty())
         return;
-    if (m_target)
-        m_target->companyList()->clear();
-    if (SetPlgin(path)) {
-        m_controls.txtSeiriPlgDir->setText(path);
-        return;
+    // The company list is emptied only for a file that loads: after a refusal
+    // the plugin in use is still the previous one, and so are its companies.
+    ticket::PluginInfo probe;
+    if (ticket::NR4_GetPlgInfo(path, probe) != 0) {
+        if (m_target)
+            m_target->companyList()->clear();
+        if (SetPlgin(path)) {
+            m_controls.txtSeiriPlgDir->setText(path);
+            return;
+        }
     }
     QMessageBox box(QMessageBox::Critical, QStringLiteral("プラグインロードエラー"),
                     QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"), QMessageBox::Ok, m_owner);

@@ -4,6 +4,7 @@
 #include "ticket/TicketPlugin.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -404,6 +405,12 @@ PluginRead readTicketPlugin(const QString &path)
     PluginRead result;
     if (path.isEmpty()) {
         result.why = QStringLiteral("no plugin file named");
+        return result;
+    }
+    // Only a regular file: a folder, device or pipe named .4SP is no plugin
+    // (and reading a pipe could wait for ever).
+    if (!QFileInfo(path).isFile()) {
+        result.why = QStringLiteral("%1 is not a file").arg(path);
         return result;
     }
     QFile file(path);

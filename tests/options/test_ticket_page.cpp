@@ -135,6 +135,7 @@ TEST_F(TicketPageTest, AFileThatIsNoPluginShowsTheLoadErrorAndKeepsThePage)
 {
     ASSERT_TRUE(dlg.SetPlgin(kFull));
     page().txtSeiriPlgDir->setText(kFull);
+    preview.combo.setCurrentIndex(2);
     const QStringList before = listLines();
     dialogs.fileAnswer = writeFile("broken.4SP", R"({"format": "yoruka-ticket-plugin", "version": 1})");
     QString text, title;
@@ -151,7 +152,9 @@ TEST_F(TicketPageTest, AFileThatIsNoPluginShowsTheLoadErrorAndKeepsThePage)
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(page().txtSeiriPlgDir->text(), kFull);
     EXPECT_EQ(listLines(), before);
-    EXPECT_EQ(preview.combo.count(), 0); // emptied before the load failed
+    // The plugin in use is still the previous one: its companies and the choice stay.
+    EXPECT_EQ(preview.combo.count(), 3);
+    EXPECT_EQ(preview.combo.currentIndex(), 2);
 }
 
 TEST_F(TicketPageTest, TheCrossClearsThePathListAndCommentOnly)
