@@ -2,6 +2,7 @@
 
 #include "app/EntryFrames.h"
 #include "app/Form1.h"
+#include "app/TicketPreview.h"
 #include "app/frmCtl.h"
 #include "sound/BlockingWait.h"
 #include "sound/SoundPlayer.h"
@@ -148,10 +149,10 @@ bool FarePanelBridge::VoiceAvailable() const
     return false;
 }
 
-void FarePanelBridge::RedrawTicketPreview(int)
+void FarePanelBridge::RedrawTicketPreview(int row)
 {
-    // The preview is cleared at every stop; drawing a ticket needs a plugin.
-    m_ctl.clearTicketPreview();
+    if (m_ticketPreview)
+        m_ticketPreview->RedrawTicketPreview(row);
 }
 
 } // namespace yoruka::app

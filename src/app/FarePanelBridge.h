@@ -14,6 +14,7 @@ namespace yoruka::app {
 
 class Form1;
 class frmCtl;
+class TicketPreview;
 
 class FarePanelBridge : public board::FarePanelView
 {
@@ -22,6 +23,8 @@ public:
 
     // Commands that only draw the panel skip the lamp test's pause.
     void setLampTestPauses(bool pauses) { m_lampTestPauses = pauses; }
+    // What draws the ticket at each stop display.
+    void setTicketPreview(TicketPreview *preview) { m_ticketPreview = preview; }
     // Where messages go instead of a message box (commands without windows).
     void setMessageSink(std::function<void(const QString &)> sink) { m_messageSink = std::move(sink); }
 
@@ -59,6 +62,7 @@ private:
     Form1 &m_form1;
     frmCtl &m_ctl;
     sound::SoundPlayer &m_sound;
+    TicketPreview *m_ticketPreview = nullptr;
     bool m_lampTestPauses = true;
     std::function<void(const QString &)> m_messageSink;
 };

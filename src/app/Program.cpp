@@ -4,6 +4,7 @@
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
 #include "app/ReversedScrollBar.h"
+#include "app/TicketPreview.h"
 #include "app/Form1.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
@@ -118,6 +119,9 @@ void Program::loadControlPanel()
     m_bridge = std::make_unique<FarePanelBridge>(*m_form1, *m_ctl, *m_sound);
     m_bridge->setLampTestPauses(m_showWindows);
     m_board = std::make_unique<board::FareBoard>(*m_bridge, *m_options);
+    m_ticketPreview = std::make_unique<TicketPreview>(*m_ctl, *m_options, *m_board);
+    m_bridge->setTicketPreview(m_ticketPreview.get());
+    m_options->setTicketPreviewTarget(m_ticketPreview.get());
     connectControlPanel();
 
     // 1. The fare panel is named after the model, the executable's base name.

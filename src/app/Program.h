@@ -25,6 +25,7 @@ namespace yoruka::app {
 class Form1;
 class frmCtl;
 class FarePanelBridge;
+class TicketPreview;
 
 class Program : public QObject, public options::BacklightTarget
 {
@@ -44,6 +45,7 @@ public:
     options::frmOption &optionsDialog() { return *m_options; }
     board::FareBoard &fareBoard() { return *m_board; }
     FarePanelBridge &bridge() { return *m_bridge; }
+    TicketPreview &ticketPreview() { return *m_ticketPreview; }
 
     // The fare data folder of the options (Text2(0)).
     void setFareDataFolder(const QString &folder);
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<frmCtl> m_ctl;
     std::unique_ptr<FarePanelBridge> m_bridge;
     std::unique_ptr<board::FareBoard> m_board;
+    std::unique_ptr<TicketPreview> m_ticketPreview;
 };
 
 } // namespace yoruka::app

@@ -3,11 +3,15 @@
 #include "app/FarePanelBridge.h"
 #include "app/Form1.h"
 #include "app/Program.h"
+#include "app/TicketPicture.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
+#include "options/frmOption.h"
+#include "ticket/TicketPlugin.h"
 #include "widgets/ChimeiCtl_DX.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QPixmap>
 #include <QPushButton>
@@ -46,6 +50,37 @@ void typeEntry(board::FareBoard &board, const QString &route, const QString &sec
         board.CommandButton1Click(d.digitValue());
 }
 
+// The preview switched on with the plugin, as the options page does it, and
+// the preview area opened. False (with the message printed) for a file that
+// is no plugin or a company the plugin does not have.
+bool setUpTicketPreview(Program &program, const RenderOptions &o, int &exitCode)
+{
+    options::frmOption &options = program.optionsDialog();
+    frmCtl &ctl = program.controlPanel();
+    options.setChkUseSeiriPrev(true);
+    ctl.Combo1()->clear();
+    if (!options.SetPlgin(o.ticketPlugin)) {
+        printError(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
+        // What is wrong with it, for the plugin's author.
+        printError(QStringLiteral("yoruka-render: %1: %2").arg(o.ticketPlugin, ticket::readTicketPlugin(o.ticketPlugin).why));
+        exitCode = 1;
+        return false;
+    }
+    options.setTxtSeiriPlgDir(o.ticketPlugin);
+    if (o.company) {
+        if (*o.company >= ctl.Combo1()->count()) {
+            printError(QStringLiteral("yoruka-render: --company %1: the plugin has %2 companies")
+                           .arg(*o.company)
+                           .arg(ctl.Combo1()->count()));
+            exitCode = 2;
+            return false;
+        }
+        ctl.Combo1()->setCurrentIndex(*o.company);
+    }
+    ctl.Check4()->setChecked(true);
+    return true;
+}
+
 } // namespace
 
 int runRender(const RenderOptions &o)
@@ -66,6 +101,11 @@ int runRender(const RenderOptions &o)
         printError(shown);
     });
     program.setFareDataFolder(o.dataFolder);
+    if (!o.ticketPlugin.isEmpty()) {
+        int exitCode = 0;
+        if (!setUpTicketPreview(program, o, exitCode))
+            return exitCode;
+    }
 
     board::FareBoard &board = program.fareBoard();
     frmCtl &ctl = program.controlPanel();
@@ -104,6 +144,10 @@ int runRender(const RenderOptions &o)
         return 1;
     if (!o.ctlOut.isEmpty() && !save(ctl, o.ctlOut))
         return 1;
+    if (!o.ticketOut.isEmpty() && !ctl.picSeirikenPrev()->surface().save(o.ticketOut, "PNG")) {
+        printError(QStringLiteral("yoruka-render: cannot write %1").arg(o.ticketOut));
+        return 1;
+    }
     return 0;
 }
 

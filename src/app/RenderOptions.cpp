@@ -19,6 +19,7 @@ QString renderUsage()
     return QStringLiteral(
         "Usage: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]\n"
         "                     [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4]\n"
+        "                     [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]\n"
         "                     --out PANEL.png [--ctl-out CTL.png]\n"
         "       yoruka-render ... --frames DIR --fps F --seconds S\n"
         "\n"
@@ -38,11 +39,17 @@ QString renderUsage()
         "  --settings FILE   read the options from a settings file (.in4)\n"
         "  --out PANEL.png   where to write the fare panel\n"
         "  --ctl-out CTL.png also write the control panel\n"
+        "  --ticket-plugin FILE  switch the ticket preview on with this plugin and\n"
+        "                    open the preview area of the control panel\n"
+        "  --company K       choose company K (0 = the first) of the plugin's list\n"
+        "  --ticket-out TICKET.png  also write the ticket of the stop shown, at the\n"
+        "                    plugin's size\n"
         "  --frames DIR      write the scrolling panel as DIR/frame-00000.png, ...\n"
         "  --fps F           frames per second for --frames\n"
         "  --seconds S       length of the animation for --frames\n"
         "\n"
-        "A route the program would refuse prints the program's message and exits 1.\n");
+        "A route the program would refuse, or a file that is no ticket plugin, prints\n"
+        "the program's message and exits 1.\n");
 }
 
 RenderParse parseRenderArguments(const QStringList &arguments)
@@ -76,7 +83,8 @@ RenderParse parseRenderArguments(const QStringList &arguments)
                    || arg == QLatin1String("--scroll-ms") || arg == QLatin1String("--settings")
                    || arg == QLatin1String("--out") || arg == QLatin1String("--ctl-out")
                    || arg == QLatin1String("--frames") || arg == QLatin1String("--fps")
-                   || arg == QLatin1String("--seconds")) {
+                   || arg == QLatin1String("--seconds") || arg == QLatin1String("--ticket-plugin")
+                   || arg == QLatin1String("--company") || arg == QLatin1String("--ticket-out")) {
             if (!value(v))
                 return fail(arg + QStringLiteral(" needs a value"));
             bool ok = true;
@@ -112,6 +120,13 @@ RenderParse parseRenderArguments(const QStringList &arguments)
             } else if (arg == QLatin1String("--fps")) {
                 o.fps = v.toDouble(&ok);
                 ok = ok && o.fps > 0 && o.fps <= 1000;
+            } else if (arg == QLatin1String("--ticket-plugin")) {
+                o.ticketPlugin = v;
+            } else if (arg == QLatin1String("--company")) {
+                o.company = v.toInt(&ok);
+                ok = ok && *o.company >= 0;
+            } else if (arg == QLatin1String("--ticket-out")) {
+                o.ticketOut = v;
             } else if (arg == QLatin1String("--seconds")) {
                 o.seconds = v.toDouble(&ok);
                 ok = ok && o.seconds > 0 && o.seconds <= 3600;
@@ -126,6 +141,8 @@ RenderParse parseRenderArguments(const QStringList &arguments)
         return fail(QStringLiteral("--route and --section are required"));
     if (o.framesDir.isEmpty() && o.out.isEmpty())
         return fail(QStringLiteral("--out (or --frames) is required"));
+    if (o.ticketPlugin.isEmpty() && (o.company || !o.ticketOut.isEmpty()))
+        return fail(QStringLiteral("--company and --ticket-out need --ticket-plugin"));
     if (!o.framesDir.isEmpty() && (o.fps <= 0 || o.seconds <= 0))
         return fail(QStringLiteral("--frames needs --fps and --seconds"));
     result.options = o;

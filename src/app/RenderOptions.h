@@ -22,6 +22,9 @@ struct RenderOptions
     QString out;          // fare panel PNG
     QString ctlOut;       // control panel PNG
     QString framesDir;    // animated output: numbered PNG frames
+    QString ticketPlugin; // the ticket preview switched on with this plugin
+    std::optional<int> company; // company list choice, 0-based
+    QString ticketOut;    // ticket picture PNG
     double fps = 0;
     double seconds = 0;
 };

@@ -2,7 +2,9 @@
 
 #include "app/ControlStyle.h"
 #include "app/EntryFrames.h"
+#include "app/PreviewWidening.h"
 #include "app/ReversedScrollBar.h"
+#include "app/TicketPicture.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace yoruka::app {
@@ -203,21 +206,12 @@ void frmCtl::buildPreview()
     m_label4 = makeLabel(this, QStringLiteral("整理券プレビュー"), QRect(358, 9, 90, 15), Qt::white,
                          Qt::AlignLeft | Qt::AlignVCenter);
     m_label4->setObjectName(QStringLiteral("Label4"));
-    m_picSeirikenPrev = new QWidget(this);
-    m_picSeirikenPrev->setObjectName(QStringLiteral("picSeirikenPrev"));
-    m_picSeirikenPrev->setGeometry(361, 26, 220, 93);
-    m_picSeirikenPrev->setAutoFillBackground(true);
-    QPalette pal = m_picSeirikenPrev->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    m_picSeirikenPrev->setPalette(pal);
+    m_picSeirikenPrev = new TicketPicture(this);
+    m_picSeirikenPrev->move(361, 26);
+    m_picSeirikenPrev->resizePicture(220, 93);
     m_combo1 = new QComboBox(this);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setGeometry(362, 144, 200, 20);
-}
-
-void frmCtl::clearTicketPreview()
-{
-    m_picSeirikenPrev->update();
 }
 
 int frmCtl::selectedBacklight() const
@@ -236,7 +230,18 @@ void frmCtl::sendEntryFrameBack(int index)
 
 void frmCtl::setPreviewOpen(bool open)
 {
+    const int frameExtra = frameGeometry().width() - width();
     setFixedSize(open ? kWideWidth : kNarrowWidth, kHeight);
+    // The panel stands in the screen's corner: widened in place, the preview
+    // would lie off the screen.
+    if (open) {
+        const int shift = leftShiftToFit(screen()->geometry(), frameGeometry().x(), kWideWidth + frameExtra);
+        m_previewShift += shift;
+        move(pos() - QPoint(shift, 0));
+    } else if (m_previewShift != 0) {
+        move(pos() + QPoint(m_previewShift, 0));
+        m_previewShift = 0;
+    }
     m_check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
     m_check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します") : QStringLiteral("整理券プレビューを開きます"));
 }

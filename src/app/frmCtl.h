@@ -17,6 +17,7 @@ namespace yoruka::app {
 class ListEntryFrame;
 class ReversedScrollBar;
 class KeypadEntryFrame;
+class TicketPicture;
 
 class frmCtl : public QWidget
 {
@@ -41,6 +42,8 @@ public:
     QPushButton *Command4() const { return m_command4; }
     QPushButton *Command8() const { return m_command8; }
     QPushButton *Check4() const { return m_check4; }
+    TicketPicture *picSeirikenPrev() const { return m_picSeirikenPrev; }
+    QComboBox *Combo1() const { return m_combo1; }
 
     // The selected backlight button: 0 OFF, else 1 ON1, else 2.
     int selectedBacklight() const;
@@ -48,10 +51,9 @@ public:
     // Sends the entry frame `index` to the back so that the other one shows.
     void sendEntryFrameBack(int index);
 
-    // Clears the ticket picture to its white background.
-    void clearTicketPreview();
-
-    // Widens the panel for the ticket preview, or narrows it again.
+    // Widens the panel for the ticket preview, or narrows it again. Widening
+    // moves the panel left as far as needed to keep it on the screen, and
+    // narrowing moves it back.
     void setPreviewOpen(bool open);
 
 signals:
@@ -85,8 +87,9 @@ private:
     QPushButton *m_command8 = nullptr;
     QPushButton *m_check4 = nullptr;
     QLabel *m_label4 = nullptr;
-    QWidget *m_picSeirikenPrev = nullptr;
+    TicketPicture *m_picSeirikenPrev = nullptr;
     QComboBox *m_combo1 = nullptr;
+    int m_previewShift = 0; // how far widening moved the panel left
     bool m_closeConfirmed = false;
 
 public:

@@ -1,6 +1,7 @@
 #include "options/CompanionDialogs.h"
 
 #include "companion/ColorDialog.h"
+#include "companion/DateDialog.h"
 #include "companion/FileDialog.h"
 #include "companion/FolderDialog.h"
 #include "companion/OpenFolder.h"
@@ -14,6 +15,7 @@ CompanionDialogs CompanionDialogs::standard()
     d.file = companion::Nr3FileDlg;
     d.color = companion::Nr3ChooseColor;
     d.openFolder = [](const QString &folder) { companion::openFolder(folder); };
+    d.date = companion::Call_dlg111;
     return d;
 }
 

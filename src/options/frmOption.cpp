@@ -2,6 +2,7 @@
 
 #include "options/ColorButton.h"
 #include "options/OptionLists.h"
+#include "options/TicketPage.h"
 #include "widgets/DegitCtl.h"
 
 #include <QButtonGroup>
@@ -65,6 +66,7 @@ frmOption::frmOption(QWidget *parent)
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QStringLiteral("オプション"));
     buildPages();
+    m_ticketPage = new TicketPage(this, m_ticket, m_dialogs);
 
     // Creation steps: preview size, the number lists, the styles, the fixed date.
     m_DegitSample->setDegitSize(0);
@@ -94,6 +96,16 @@ void frmOption::setTargets(FarePanelTarget *farePanel, BacklightTarget *controlP
 void frmOption::setCompanionDialogs(CompanionDialogs dialogs)
 {
     m_dialogs = std::move(dialogs);
+}
+
+void frmOption::setTicketPreviewTarget(TicketPreviewTarget *target)
+{
+    m_ticketPage->setPreviewTarget(target);
+}
+
+bool frmOption::SetPlgin(const QString &path)
+{
+    return m_ticketPage->SetPlgin(path);
 }
 
 void frmOption::AddComboItem()

@@ -31,6 +31,8 @@ class DegitCtl;
 namespace yoruka::options {
 
 class ColorButton;
+class TicketPage;
+class TicketPreviewTarget;
 
 // The controls of the ticket-preview page, for the code that gives them their behaviour.
 struct TicketPageControls
@@ -68,6 +70,12 @@ public:
 
     // Pushes the display options into the fare panel, then re-applies the backlight.
     void SetProp();
+
+    // Where the ticket page puts the preview size and the company names.
+    void setTicketPreviewTarget(TicketPreviewTarget *target);
+    // Loads a ticket plugin's information into the ticket page; false (and
+    // nothing changed) for an empty path or a file that is no plugin.
+    bool SetPlgin(const QString &path);
 
     // The custom-colour table of the colour picker, kept for the settings file.
     std::array<quint32, 17> &CustColors() { return m_custColors; }
@@ -225,6 +233,7 @@ private:
     QComboBox *m_Combo1 = nullptr;
 
     TicketPageControls m_ticket;
+    TicketPage *m_ticketPage = nullptr;
 };
 
 // The settings button of the control panel: both windows are disabled while

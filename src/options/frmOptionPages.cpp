@@ -473,7 +473,7 @@ void frmOption::buildPages()
         m_Frame2->setCurrentIndex(1);
     }
 
-    // Page 5: ticket preview (its behaviour lives with the ticket preview).
+    // Page 5: ticket preview (its behaviour is in TicketPage).
     {
         QVBoxLayout *p = page[5];
         TicketPageControls &t = m_ticket;

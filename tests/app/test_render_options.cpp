@@ -33,6 +33,19 @@ TEST(RenderOptions, ReadsAFullCommandLine)
     EXPECT_EQ(o.ctlOut, QStringLiteral("c.png"));
 }
 
+TEST(RenderOptions, ReadsTheTicketPreviewOptions)
+{
+    const auto parse = parseRenderArguments(args({"--route", "12", "--section", "1", "--out", "p.png", "--ticket-plugin",
+                                                  "full.4SP", "--company", "2", "--ticket-out", "t.png"}));
+    ASSERT_TRUE(parse.options) << parse.error.toStdString();
+    EXPECT_EQ(parse.options->ticketPlugin, QStringLiteral("full.4SP"));
+    EXPECT_EQ(parse.options->company, 2);
+    EXPECT_EQ(parse.options->ticketOut, QStringLiteral("t.png"));
+    const auto plain = parseRenderArguments(args({"--route", "12", "--section", "1", "--out", "p.png"}));
+    ASSERT_TRUE(plain.options);
+    EXPECT_FALSE(plain.options->company); // no company chosen
+}
+
 TEST(RenderOptions, AnEmptySectionIsAnEntryToo)
 {
     const auto parse = parseRenderArguments(args({"--route", "", "--section", "", "--out", "p.png"}));
@@ -70,6 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<const char *>{"--route", "12", "--section", "1", "--forward", "-1", "--out", "p"},
                       std::vector<const char *>{"--route", "12", "--section", "1", "--out"},          // missing value
                       std::vector<const char *>{"--route", "12", "--section", "1", "--frames", "d"}, // no fps/seconds
-                      std::vector<const char *>{"--route", "12", "--section", "1", "--out", "p", "--bogus"}));
+                      std::vector<const char *>{"--route", "12", "--section", "1", "--out", "p", "--bogus"},
+                      std::vector<const char *>{"--route", "12", "--section", "1", "--out", "p", "--company", "1"},
+                      std::vector<const char *>{"--route", "12", "--section", "1", "--out", "p", "--ticket-out", "t"},
+                      std::vector<const char *>{"--route", "12", "--section", "1", "--out", "p", "--ticket-plugin",
+                                                "f.4SP", "--company", "-1"}));
 
 } // namespace

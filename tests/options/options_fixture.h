@@ -5,6 +5,7 @@
 #include "options/CompanionDialogs.h"
 #include "options/SetPropTarget.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -84,6 +85,7 @@ struct ScriptedDialogs
     QString fileAnswer;
     std::optional<quint32> colourAnswer; // empty: cancel
     std::optional<quint32> custColourWrite; // written to entry 0 on confirm
+    std::optional<QDate> dateAnswer; // empty: cancel
 
     QStringList folderPrompts;
     QStringList fileTitles;
@@ -113,6 +115,14 @@ struct ScriptedDialogs
             return 1;
         };
         d.openFolder = [this](const QString &folder) { openedFolders << folder; };
+        d.date = [this](QWidget *, companion::DateTimeRecord &record) {
+            if (!dateAnswer)
+                return 0;
+            record.year = std::int16_t(dateAnswer->year());
+            record.month = std::int16_t(dateAnswer->month());
+            record.day = std::int16_t(dateAnswer->day());
+            return 1;
+        };
         return d;
     }
 };

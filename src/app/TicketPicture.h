@@ -1,0 +1,45 @@
+#pragma once
+// The ticket picture of the control panel, picSeirikenPrev: a white picture
+// that keeps what was drawn on it and repaints it itself. A right click opens
+// its menu, whose one item copies the picture to the clipboard.
+
+#include <QImage>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+
+namespace yoruka::app {
+
+class TicketPicture : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TicketPicture(QWidget *parent = nullptr);
+
+    // The drawing surface, as large as the widget; refresh() shows changes.
+    QImage &surface() { return m_surface; }
+    const QImage &surface() const { return m_surface; }
+    void refresh() { update(); }
+
+    // Sets the picture's size; what was drawn keeps its place, new parts are white.
+    void resizePicture(int width, int height);
+
+    QMenu *MnuHide() const { return m_menu; }
+    QAction *MnuHideCopy() const { return m_copy; }
+
+    // MnuHideCopy: the clipboard is emptied, then gets the picture.
+    void copyToClipboard();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QImage m_surface;
+    QMenu *m_menu = nullptr;
+    QAction *m_copy = nullptr;
+};
+
+} // namespace yoruka::app

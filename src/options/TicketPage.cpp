@@ -1,0 +1,94 @@
+#include "options/TicketPage.h"
+
+#include "options/TicketPreviewTarget.h"
+#include "options/frmOption.h"
+#include "ticket/PluginHost.h"
+#include "ticket/PluginProperties.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace yoruka::options {
+
+QString ticketPluginFilter()
+{
+    // The file dialog matches patterns by letter case: name both spellings.
+    const QChar nul(0);
+    return QStringLiteral("整理券プラグイン(*.4SP)") + nul + QStringLiteral("*.4SP;*.4sp") + nul + nul;
+}
+
+TicketPage::TicketPage(QWidget *owner, const TicketPageControls &controls, const CompanionDialogs &dialogs)
+    : QObject(owner), m_owner(owner), m_controls(controls), m_dialogs(dialogs)
+{
+    connect(m_controls.Command1, &QPushButton::clicked, this, &TicketPage::Command1_Click);
+    connect(m_controls.Command11, &QPushButton::clicked, this, &TicketPage::Command11_Click);
+    connect(m_controls.Command7, &QPushButton::clicked, this, &TicketPage::Command7_Click);
+}
+
+bool TicketPage::SetPlgin(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    ticket::PluginInfo info;
+    if (ticket::NR4_GetPlgInfo(path, info) == 0)
+        return false;
+    ticket::NR4_SetPlgComment(path, m_controls.txtPlginComment);
+    m_controls.List1->clear();
+    m_controls.List1->addItems(ticket::pluginPropertyLines(info));
+    if (m_target) {
+        m_target->setPreviewSize(info.PreviewWidth, info.PreviewHeight);
+        if (info.CompanyCount >= 1)
+            ticket::NR4_SetCorpAddList(path, m_target->companyList());
+    }
+    return true;
+}
+
+void TicketPage::Command1_Click()
+{
+    if (!m_dialogs.file)
+        return;
+    const QString path = m_dialogs.file(m_owner, 0, ticketPluginFilter(), QString(), TicketPluginPickTitle);
+    if (path.isEmpty())
+        return;
+    // The company list is emptied only for a file that loads: after a refusal
+    // the plugin in use is still the previous one, and so are its companies.
+    ticket::PluginInfo probe;
+    if (ticket::NR4_GetPlgInfo(path, probe) != 0) {
+        if (m_target)
+            m_target->companyList()->clear();
+        if (SetPlgin(path)) {
+            m_controls.txtSeiriPlgDir->setText(path);
+            return;
+        }
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("プラグインロードエラー"),
+                    QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"), QMessageBox::Ok, m_owner);
+    box.exec();
+}
+
+void TicketPage::Command11_Click()
+{
+    m_controls.txtSeiriPlgDir->clear();
+    m_controls.List1->clear();
+    m_controls.txtPlginComment->clear();
+}
+
+void TicketPage::Command7_Click()
+{
+    if (!m_dialogs.date)
+        return;
+    companion::DateTimeRecord record;
+    if (m_dialogs.date(m_owner, record) == 0)
+        return;
+    m_controls.Label10->setText(QStringLiteral("%1/%2/%3")
+                                    .arg(record.year)
+                                    .arg(record.month, 2, 10, QLatin1Char('0'))
+                                    .arg(record.day, 2, 10, QLatin1Char('0')));
+}
+
+} // namespace yoruka::options

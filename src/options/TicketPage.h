@@ -1,0 +1,45 @@
+#pragma once
+// The behaviour of the "整理券プレビュー" page: choosing, loading and clearing
+// the ticket plugin, and picking the fixed ticket date.
+
+#include "options/CompanionDialogs.h"
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace yoruka::options {
+
+struct TicketPageControls;
+class TicketPreviewTarget;
+
+class TicketPage : public QObject
+{
+public:
+    // `dialogs` is read at each click, so replacing the owner's dialogs takes effect.
+    TicketPage(QWidget *owner, const TicketPageControls &controls, const CompanionDialogs &dialogs);
+
+    void setPreviewTarget(TicketPreviewTarget *target) { m_target = target; }
+
+    // Loads the plugin's information into the page (and the preview size and
+    // company list into the control panel). False, with nothing changed, for
+    // an empty path or a file that is no plugin.
+    bool SetPlgin(const QString &path);
+
+    void Command1_Click();  // "...": choose a plugin
+    void Command11_Click(); // the cross: clear the plugin
+    void Command7_Click();  // "日付選択...": the fixed date
+
+private:
+    QWidget *m_owner;
+    const TicketPageControls &m_controls;
+    const CompanionDialogs &m_dialogs;
+    TicketPreviewTarget *m_target = nullptr;
+};
+
+// The filter of the plugin file dialog: .4SP in any letter case.
+QString ticketPluginFilter();
+inline const QString TicketPluginPickTitle = QStringLiteral("プラグインの選択");
+
+} // namespace yoruka::options

@@ -1,0 +1,20 @@
+#pragma once
+// What the ticket-preview options page sets on the control panel: the size of
+// the ticket picture and the company list.
+
+class QComboBox;
+
+namespace yoruka::options {
+
+class TicketPreviewTarget
+{
+public:
+    virtual ~TicketPreviewTarget() = default;
+
+    // picSeirikenPrev's size, in pixels.
+    virtual void setPreviewSize(int width, int height) = 0;
+    // Combo1, the company names of the plugin.
+    virtual QComboBox *companyList() = 0;
+};
+
+} // namespace yoruka::options
