@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/Program.h"
+#include "app/settings/SettingsStore.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int run(int argc, char **argv)
     // close of the control panel ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     Program program;
+    program.setSettingsFile(settings::settingsFileFor(QCoreApplication::applicationFilePath()));
     program.startUp();
     return app.exec();
 }

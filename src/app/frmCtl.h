@@ -47,6 +47,9 @@ public:
 
     // Sends the entry frame `index` to the back so that the other one shows.
     void sendEntryFrameBack(int index);
+    // The entry frame at the back (0 lists, 1 keypad): sending it back again
+    // restores the frames as they stand.
+    int entryFrameBehind() const { return m_frameBehind; }
 
     // Clears the ticket picture to its white background.
     void clearTicketPreview();
@@ -88,6 +91,7 @@ private:
     QWidget *m_picSeirikenPrev = nullptr;
     QComboBox *m_combo1 = nullptr;
     bool m_closeConfirmed = false;
+    int m_frameBehind = 1;
 
 public:
     // Lets the next close go through (after the user said Yes).

@@ -324,6 +324,8 @@ void frmOption::setOption4(int i, bool selected) { setOptionButton(m_ticket.Opti
 QString frmOption::Label10() const { return m_ticket.Label10->text(); }
 void frmOption::setLabel10(const QString &date) { m_ticket.Label10->setText(date); }
 
+int frmOption::SetPlgin(const QString &) { return 0; }
+
 // --- OptionSource ----------------------------------------------------------------
 
 QString frmOption::fareDataFolder() const { return Text2(0); }

@@ -139,6 +139,9 @@ public:
     QString Label10() const;
     void setLabel10(const QString &date);
 
+    // Loads the ticket plugin at `path`; 0 when it is loaded.
+    int SetPlgin(const QString &path);
+
     TicketPageControls ticketPage() const { return m_ticket; }
     const widgets::DegitCtl &DegitSample() const { return *m_DegitSample; }
 
