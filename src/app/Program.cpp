@@ -310,8 +310,9 @@ settings::SettingsError Program::LoadSettings()
     settings::SettingsError error = SetOptionInfo(*m_options, r.Option, *this);
     if (!error.ok())
         return fail(error);
-    // The stored place of the control panel replaces the corner placement.
-    delete m_ctlPlacement;
+    // A stored place of the control panel replaces the corner placement.
+    if (positionShowsOnScreen(*m_ctl, r.CtrlData.Left, r.CtrlData.Top))
+        delete m_ctlPlacement;
     error = SetCtrlDataInfo(*m_ctl, *m_board, r.CtrlData);
     if (!error.ok())
         return fail(error);

@@ -31,18 +31,10 @@ qint32 toTwips(int pixels) { return qint32(pixels) * settings::TwipsPerPixel; }
 
 int toPixels(qint32 twips) { return int(std::lround(double(twips) / settings::TwipsPerPixel)); }
 
-// A stored position that would put the window where no screen shows any of it
-// (another screen layout, a damaged file) is not used: the window could not
-// be reached any more.
 void moveIfVisible(QWidget &window, qint32 leftTwips, qint32 topTwips)
 {
-    const QPoint to(toPixels(leftTwips), toPixels(topTwips));
-    const QRect at(to, window.frameGeometry().size());
-    for (const QScreen *screen : QGuiApplication::screens())
-        if (screen->geometry().intersects(at)) {
-            window.move(to);
-            return;
-        }
+    if (positionShowsOnScreen(window, leftTwips, topTwips))
+        window.move(toPixels(leftTwips), toPixels(topTwips));
 }
 
 // Setting the controls, stopping at the first refusal.
@@ -265,6 +257,15 @@ SettingsError SetCtrlDataInfo(frmCtl &ctl, board::FareBoard &board, const settin
     set.check(QStringLiteral("CtrlDataInfo.Check2"), k.Check2, [&](bool b) { ctl.Check2()->setChecked(b); });
     set.plain([&] { board.Frame1DblClick(k.EntryFrame); });
     return set.error();
+}
+
+bool positionShowsOnScreen(const QWidget &window, qint32 leftTwips, qint32 topTwips)
+{
+    const QRect at(QPoint(toPixels(leftTwips), toPixels(topTwips)), window.frameGeometry().size());
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (screen->geometry().intersects(at))
+            return true;
+    return false;
 }
 
 settings::FormInfo GetFormInfo(const QWidget &form)

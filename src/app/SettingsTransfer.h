@@ -7,6 +7,8 @@
 #include "app/settings/SettingsError.h"
 #include "app/settings/SettingsRecords.h"
 
+#include <QtGlobal>
+
 class QWidget;
 
 namespace yoruka::board {
@@ -32,6 +34,10 @@ settings::CtrlDataInfo GetCtrlDataInfo(const frmCtl &ctl);
 // Position, sliders, entry frame, ">>", "深夜料金", then the entry frame's
 // double click with the stored index.
 settings::SettingsError SetCtrlDataInfo(frmCtl &ctl, board::FareBoard &board, const settings::CtrlDataInfo &info);
+
+// False for a stored position where no screen would show any of the window
+// (another screen layout, a damaged file): the window stays where it is.
+bool positionShowsOnScreen(const QWidget &window, qint32 leftTwips, qint32 topTwips);
 
 settings::FormInfo GetFormInfo(const QWidget &form);
 void SetFormInfo(QWidget &form, const settings::FormInfo &info);

@@ -228,6 +228,20 @@ TEST_F(SettingsProgramTest, ADamagedFileShowsItsErrorAndKeepsWhatWasApplied)
     }
 }
 
+TEST_F(SettingsProgramTest, APositionNoScreenShowsLeavesTheWindowWhereStartUpPutIt)
+{
+    const QPoint corner = start().controlPanel().pos();
+    SettingsRecords stored = everyFieldChanged();
+    stored.Form = {15 * 100000, 15 * 100000};
+    stored.CtrlData.Left = -15 * 5000;
+    put(file(), encodeSettings(stored));
+    app::Program &p = start();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(p.farePanel().pos(), QPoint(0, 0));
+    EXPECT_EQ(p.controlPanel().pos(), corner);
+    EXPECT_TRUE(p.controlPanel().Check2()->isChecked()) << "the rest is applied";
+}
+
 TEST_F(SettingsProgramTest, AFileThatCannotBeReadIsReportedAMissingOneIsNot)
 {
     start();

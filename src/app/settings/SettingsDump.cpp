@@ -24,7 +24,7 @@ QString quoted(const QString &text)
 
 struct Printer
 {
-    int limit; // fields to print
+    int limit = 0; // fields to print
     int index = 0;
     QString out;
 
@@ -59,7 +59,8 @@ DumpResult dumpSettingsFile(const QString &path)
         return {1, {}, (QStringLiteral("%1: ").arg(path) + read.error.description + u'\n').toUtf8()};
     SettingsRecords records;
     const SettingsParse parse = parseSettings(read.bytes, records);
-    Printer p{parse.fieldsRead};
+    Printer p;
+    p.limit = parse.fieldsRead;
     visitFields(std::as_const(records), p);
     DumpResult r{0, p.out.toUtf8(), {}};
     if (!parse.error.ok()) {
