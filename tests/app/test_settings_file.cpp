@@ -5,6 +5,7 @@
 #include "settings_fixture.h"
 
 #include <QtEndian>
+#include <type_traits>
 #include <gtest/gtest.h>
 
 using namespace yoruka::settings;
@@ -31,6 +32,81 @@ TEST(SettingsFileBytes, FirstRunIs498BytesWithTheDateAsTheOnlyText)
         const qint16 v = i16At(b, offsetOf(r, name));
         EXPECT_TRUE(v == -1 || v == 0) << name.toStdString();
     });
+}
+
+// Every field a value of its own, so that any two fields in the wrong order show.
+SettingsRecords allDistinct()
+{
+    SettingsRecords r;
+    int n = 1;
+    visitFields(r, [&](const QString &, FieldKind, auto &v) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, QString>)
+            v = QStringLiteral("T%1").arg(n++);
+        else
+            v = std::decay_t<decltype(v)>(n++);
+    });
+    return r;
+}
+
+// The layout written out by hand, item by item.
+QByteArray layoutByHand(const SettingsRecords &r)
+{
+    QByteArray b;
+    const auto i16 = [&](qint16 v) { b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    const auto i32 = [&](qint32 v) {
+        for (int s = 0; s < 32; s += 8)
+            b.append(char((v >> s) & 0xFF));
+    };
+    const auto str = [&](const QString &t) {
+        const QByteArray bytes = yoruka::text::toCp932(t);
+        i16(qint16(bytes.size()));
+        b.append(bytes);
+    };
+    const OptionInfo &o = r.Option;
+    str(o.DataPath.Text2[0]);
+    str(o.DataPath.Text2[1]);
+    const PanelInfo &p = o.Panel;
+    i16(p.Check1);
+    i32(p.Command5[0]), i32(p.Command5[1]), i32(p.Command5[2]);
+    i16(p.Combo2), i16(p.Check2);
+    for (int i : {0, 1, 7, 6, 3, 2, 4, 5})
+        i16(p.Option3[std::size_t(i)]);
+    str(p.txtSelectPanel[0]), str(p.txtSelectPanel[1]), str(p.txtSelectPanel[2]);
+    const DegitInfo &d = o.Degit;
+    i32(d.Command8[0]), i32(d.Command8[1]), i32(d.Command8[2]);
+    i16(d.Check3[0]), i16(d.Combo4[0]), i16(d.Check3[4]), i16(d.Check3[1]), i16(d.Combo4[1]);
+    i16(d.Check3[2]), i16(d.Combo4[2]), i16(d.Check3[3]), i16(d.Combo4[4]), i16(d.Combo4[3]);
+    const ChimeiInfo &c = o.Chimei;
+    i32(c.Command9[0]), i32(c.Command9[1]), i16(c.Combo3), i16(c.Check4), i16(c.Combo6), i32(c.Command9[2]);
+    i16(c.Combo5), i16(c.Check5);
+    const SoundInfo &s = o.Sound;
+    str(s.txtSelectSound[0]), str(s.txtSelectSound[1]);
+    i16(s.Option2[0]), i16(s.Option2[1]), i16(s.Option6[0]), i16(s.Option6[1]);
+    str(s.txtSelectSound[7]), i16(s.Combo1), str(s.txtSelectSound[8]), str(s.txtSelectSound[9]), str(s.txtSelectSound[10]);
+    i16(s.Option2[2]), i16(s.Option2[3]), i16(s.Option7[0]), i16(s.Option7[1]);
+    str(s.txtSelectSound[3]), str(s.txtSelectSound[4]), str(s.txtSelectSound[5]), str(s.txtSelectSound[6]);
+    const SeirikenInfo &t = o.Seiriken;
+    i16(t.chkUseSeiriPrev), str(t.txtSeiriPlgDir), i16(t.Option4[0]), i16(t.Option4[1]), i16(t.Option4[2]);
+    str(t.Label10);
+    const CtrlDataInfo &k = r.CtrlData;
+    i16(k.EntryFrame), i32(k.HScroll1[0]), i32(k.HScroll1[1]), i16(k.Check2), i16(k.Check4), i32(k.Left), i32(k.Top);
+    i32(r.Form.Left), i32(r.Form.Top);
+    for (qint32 v : r.CustColors)
+        i32(v);
+    i16(40);
+    for (int i = 1; i <= 40; ++i)
+        i16(r.Cells[std::size_t(i)].Shift), i16(r.Cells[std::size_t(i)].ZeroMode), i16(r.Cells[std::size_t(i)].FillZero);
+    return b;
+}
+
+TEST(SettingsFileBytes, ItemsFollowTheLayoutInOrder)
+{
+    const SettingsRecords r = allDistinct();
+    const QByteArray b = encodeSettings(r);
+    EXPECT_EQ(b.toHex(' '), layoutByHand(r).toHex(' '));
+    SettingsRecords back;
+    ASSERT_TRUE(parseSettings(b, back).complete);
+    EXPECT_EQ(encodeSettings(back), b);
 }
 
 TEST(SettingsFileBytes, FieldsSitAtTheirOffsets)
