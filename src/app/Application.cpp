@@ -3,6 +3,7 @@
 #include "app/NoDisplayMessage.h"
 #include "app/Program.h"
 #include "companion/JapaneseUi.h"
+#include "app/settings/SettingsStore.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int run(int argc, char **argv)
     // close of the control panel ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     Program program;
+    program.setSettingsFile(settings::settingsFileFor(QCoreApplication::applicationFilePath()));
     program.startUp();
     return app.exec();
 }

@@ -5,6 +5,9 @@
 #include "app/FarePanelBridge.h"
 #include "app/ReversedScrollBar.h"
 #include "app/TicketPreview.h"
+#include "app/SettingsTransfer.h"
+#include "app/settings/SettingsFile.h"
+#include "app/settings/SettingsStore.h"
 #include "app/Form1.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
@@ -33,6 +36,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <csignal>
 
 namespace yoruka::app {
 
@@ -93,13 +97,16 @@ void Program::startUp()
     // 6. Fare panel at the top-left, control panel at the bottom-right.
     const QRect screen = m_form1->screen()->geometry();
     m_form1->move(screen.topLeft());
-    (new CornerPlacement(m_ctl.get()))->place();
+    m_ctlPlacement = new CornerPlacement(m_ctl.get());
+    m_ctlPlacement->place();
 
     // 7. The fare panel's shape: its client rectangle. 8. Redraw.
     m_form1->applyClientShape();
     m_form1->update();
 
     // 9. The settings file.
+    if (!m_settingsFile.isEmpty())
+        LoadSettings();
 
     // The load step is over: the fare panel shows, below the control panel.
     if (m_showWindows) {
@@ -118,6 +125,8 @@ void Program::loadControlPanel()
 {
     m_bridge = std::make_unique<FarePanelBridge>(*m_form1, *m_ctl, *m_sound);
     m_bridge->setLampTestPauses(m_showWindows);
+    if (m_messageSink)
+        m_bridge->setMessageSink(m_messageSink);
     m_board = std::make_unique<board::FareBoard>(*m_bridge, *m_options);
     m_ticketPreview = std::make_unique<TicketPreview>(*m_ctl, *m_options, *m_board);
     m_bridge->setTicketPreview(m_ticketPreview.get());
@@ -248,8 +257,105 @@ void Program::shutDown()
     m_form1->DeleteRgn();
     m_ctl->keypadFrame()->releaseKeyShapes();
     m_sound->CloseAllSounds();
+    SaveSettings();
     m_ctl->allowClose();
     QCoreApplication::exit(0);
+}
+
+void Program::setMessageSink(std::function<void(const QString &)> sink)
+{
+    m_messageSink = sink;
+    if (m_bridge)
+        m_bridge->setMessageSink(std::move(sink));
+}
+
+settings::SettingsError Program::LoadSettings()
+{
+    const settings::SettingsRead read = settings::readSettingsFile(m_settingsFile);
+    if (read.error.noFile())
+        return read.error;
+    const auto fail = [this](const settings::SettingsError &error) {
+        m_bridge->showMessage(settings::settingsErrorMessage(error));
+        return error;
+    };
+    if (!read.error.ok())
+        return fail(read.error);
+
+    // Start from what the windows hold, so that the fields of a file that
+    // ends early keep their start-up values.
+    settings::SettingsRecords r = collectSettings();
+    const settings::SettingsParse parse = settings::parseSettings(read.bytes, r);
+    if (!parse.error.ok())
+        return fail(parse.error);
+
+    // The cells: digit settings, the three colours, and blank.
+    const settings::DegitInfo &d = r.Option.Degit;
+    for (int i = 1; i <= settings::CellCount; ++i) {
+        widgets::DegitCtl *cell = m_form1->Degit(i);
+        const settings::DegitCellInfo &info = r.Cells[std::size_t(i)];
+        cell->setZeroMode(info.ZeroMode);
+        cell->setShift(info.Shift);
+        cell->setFillZero(info.FillZero);
+        m_form1->setDegitColors(i, quint32(d.Command8[0]), quint32(d.Command8[1]), quint32(d.Command8[2]));
+        cell->setValue(widgets::DegitValue(QStringLiteral(" ")));
+    }
+    for (int i = 0; i <= 1; ++i)
+        m_form1->setTimeDegitColors(i, quint32(d.Command8[0]), quint32(d.Command8[1]), quint32(d.Command8[2]));
+
+    const settings::ChimeiInfo &c = r.Option.Chimei;
+    m_form1->setChimeiBackColor(quint32(c.Command9[0]));
+    m_form1->setChimeiForeColor(quint32(c.Command9[1]));
+    m_form1->setChimeiTsugiwaMode(c.Combo6);
+    m_form1->setChimeiTsugiwaColor(quint32(c.Command9[2]));
+    m_form1->setChimeiTsugiwaBold(c.Check5 != 0);
+    m_form1->setChimeiTsugiwaFontMode(c.Combo5);
+
+    for (std::size_t i = 0; i < r.CustColors.size(); ++i)
+        m_options->CustColors()[i] = quint32(r.CustColors[i]);
+
+    settings::SettingsError error = SetOptionInfo(*m_options, r.Option, *this);
+    if (!error.ok())
+        return fail(error);
+    // A stored place of the control panel replaces the corner placement.
+    if (positionShowsOnScreen(*m_ctl, r.CtrlData.Left, r.CtrlData.Top))
+        delete m_ctlPlacement;
+    error = SetCtrlDataInfo(*m_ctl, *m_board, r.CtrlData);
+    if (!error.ok())
+        return fail(error);
+    SetFormInfo(*m_form1, r.Form);
+    m_options->SetProp();
+    return {};
+}
+
+settings::SettingsRecords Program::collectSettings() const
+{
+    settings::SettingsRecords r;
+    for (int i = 1; i <= settings::CellCount; ++i) {
+        const widgets::DegitCtl *cell = m_form1->Degit(i);
+        r.Cells[std::size_t(i)] = {cell->Shift(), cell->ZeroMode(), cell->FillZero()};
+    }
+    r.Option = GetOptionInfo(*m_options);
+    r.CtrlData = GetCtrlDataInfo(*m_ctl);
+    r.Form = GetFormInfo(*m_form1);
+    for (std::size_t i = 0; i < r.CustColors.size(); ++i)
+        r.CustColors[i] = qint32(m_options->CustColors()[i]);
+    return r;
+}
+
+settings::SettingsError Program::SaveSettings()
+{
+    if (m_settingsFile.isEmpty())
+        return {};
+    // For the tests of an interrupted save: stop after writing, before the
+    // new file replaces the old one, until the process is killed or continued.
+    std::function<void()> beforeCommit;
+    if (qEnvironmentVariableIsSet("YORUKA_STOP_BEFORE_SETTINGS_COMMIT"))
+        beforeCommit = [] { std::raise(SIGSTOP); };
+    const settings::SettingsError error =
+        settings::writeSettingsFile(m_settingsFile, settings::encodeSettings(collectSettings()), beforeCommit);
+    if (!error.ok())
+        m_bridge->showMessage(settings::settingsErrorMessage(error));
+    return error;
 }
 
 } // namespace yoruka::app

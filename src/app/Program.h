@@ -4,10 +4,15 @@
 
 #include "options/SetPropTarget.h"
 
+#include "app/settings/SettingsError.h"
+#include "app/settings/SettingsRecords.h"
+
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace yoruka::board {
@@ -22,6 +27,7 @@ class SoundPlayer;
 
 namespace yoruka::app {
 
+class CornerPlacement;
 class Form1;
 class frmCtl;
 class FarePanelBridge;
@@ -50,6 +56,23 @@ public:
     // The fare data folder of the options (Text2(0)).
     void setFareDataFolder(const QString &folder);
 
+    // Where messages go instead of a message box (commands and tests without
+    // windows); given before startUp, it also takes the settings file's messages.
+    void setMessageSink(std::function<void(const QString &)> sink);
+
+    // The settings file read at the end of start-up and written at the
+    // confirmed exit; "" (the default) reads and writes none.
+    void setSettingsFile(const QString &path) { m_settingsFile = path; }
+    QString settingsFile() const { return m_settingsFile; }
+
+    // Reads the settings file and pushes it into the windows. No file: nothing
+    // changes, no message. Any other failure shows its message and keeps what
+    // was applied before it. Returns the failure (52/53 for no file).
+    settings::SettingsError LoadSettings();
+    // Collects the settings from the windows and writes the file; a failure
+    // shows its message and leaves the previous file as it was.
+    settings::SettingsError SaveSettings();
+
     // The close of the control panel: asks, and on Yes ends the program.
     void requestShutdown();
 
@@ -69,8 +92,12 @@ private:
     void copyDigitSettingsFrom(int cell);
     void showVersion();
     void shutDown();
+    settings::SettingsRecords collectSettings() const;
 
     bool m_showWindows;
+    QString m_settingsFile;
+    std::function<void(const QString &)> m_messageSink;
+    QPointer<CornerPlacement> m_ctlPlacement;
     // The built-in panel pictures of the three backlight states; all three
     // start as the one built-in picture.
     std::array<QImage, 3> m_imgRes;

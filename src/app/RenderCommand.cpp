@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -85,12 +86,6 @@ bool setUpTicketPreview(Program &program, const RenderOptions &o, int &exitCode)
 
 int runRender(const RenderOptions &o)
 {
-    if (!o.settingsFile.isEmpty()) {
-        printError(QStringLiteral("yoruka-render: --settings: reading settings files is not supported yet; "
-                                  "leave it out to draw with the built-in options"));
-        return 2;
-    }
-
     Program program(false);
     program.startUp();
     bool messageShown = false;
@@ -100,7 +95,21 @@ int runRender(const RenderOptions &o)
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         printError(shown);
     });
-    program.setFareDataFolder(o.dataFolder);
+    if (!o.settingsFile.isEmpty()) {
+        // Asked for by name, a missing file is a failure too.
+        if (!QFileInfo::exists(o.settingsFile)) {
+            printError(QStringLiteral("yoruka-render: --settings: no such file: %1").arg(o.settingsFile));
+            return 1;
+        }
+        program.setSettingsFile(o.settingsFile);
+        if (!program.LoadSettings().ok())
+            return 1; // refused: the program's message has been printed
+        // Only read: the render never writes the file.
+        program.setSettingsFile(QString());
+    }
+    // A settings file names its own fare data folder; --data still wins.
+    if (o.settingsFile.isEmpty() || !o.dataFolder.isEmpty())
+        program.setFareDataFolder(o.dataFolder);
     if (!o.ticketPlugin.isEmpty()) {
         int exitCode = 0;
         if (!setUpTicketPreview(program, o, exitCode))
@@ -109,7 +118,8 @@ int runRender(const RenderOptions &o)
 
     board::FareBoard &board = program.fareBoard();
     frmCtl &ctl = program.controlPanel();
-    ctl.Check2()->setChecked(o.lateNight);
+    if (o.settingsFile.isEmpty() || o.lateNight)
+        ctl.Check2()->setChecked(o.lateNight);
     typeEntry(board, o.route, o.section);
     board.Command1Click(1);
     if (board.state().RowCount == 0)

@@ -226,6 +226,7 @@ int frmCtl::selectedBacklight() const
 void frmCtl::sendEntryFrameBack(int index)
 {
     Frame1(index)->lower();
+    m_frameBehind = index == 0 ? 0 : 1;
 }
 
 void frmCtl::setPreviewOpen(bool open)

@@ -50,6 +50,9 @@ public:
 
     // Sends the entry frame `index` to the back so that the other one shows.
     void sendEntryFrameBack(int index);
+    // The entry frame at the back (0 lists, 1 keypad): sending it back again
+    // restores the frames as they stand.
+    int entryFrameBehind() const { return m_frameBehind; }
 
     // Widens the panel for the ticket preview, or narrows it again. Widening
     // moves the panel left as far as needed to keep it on the screen, and
@@ -91,6 +94,7 @@ private:
     QComboBox *m_combo1 = nullptr;
     int m_previewShift = 0; // how far widening moved the panel left
     bool m_closeConfirmed = false;
+    int m_frameBehind = 1;
 
 public:
     // Lets the next close go through (after the user said Yes).

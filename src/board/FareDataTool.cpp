@@ -2,6 +2,7 @@
 
 #include "board/FareCsv.h"
 #include "board/FareData.h"
+#include "app/settings/SettingsDump.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -36,7 +37,11 @@ QByteArray dataToolUsage(const QByteArray &moreCommands)
         "      Do what a route setting does with the typed route and section digits:\n"
         "      print Accepted, NotFound, Empty, SectionTooLarge or LoadError, then\n"
         "      RowCount and CurrentRow, or the message the panel would show.\n"
-        "      File names are matched without regard to letter case (12.HY3 for route 12).\n")
+        "      File names are matched without regard to letter case (12.HY3 for route 12).\n"
+        "  yoruka-data settings-dump FILE.in4\n"
+        "      Print every field of a settings file, one per line: its name and value\n"
+        "      (texts quoted, colours as 0x00BBGGRR). Exit status 1 when the file is\n"
+        "      missing, damaged or ends early (what it holds is printed).\n")
         + moreCommands
         + QByteArrayLiteral(
         "  yoruka-data --help\n"
@@ -108,7 +113,7 @@ ToolResult runDataTool(const QStringList &arguments, const QByteArray &moreComma
         const char *name;
         qsizetype arguments;
     };
-    static constexpr Command commands[] = {{"dump", 1}, {"build", 2}, {"check", 3}};
+    static constexpr Command commands[] = {{"dump", 1}, {"build", 2}, {"check", 3}, {"settings-dump", 1}};
     for (const Command &c : commands) {
         if (command != QLatin1String(c.name))
             continue;
@@ -118,6 +123,10 @@ ToolResult runDataTool(const QStringList &arguments, const QByteArray &moreComma
             return dumpCommand(rest[0]);
         if (command == u"build")
             return buildCommand(rest[0], rest[1]);
+        if (command == u"settings-dump") {
+            const settings::DumpResult d = settings::dumpSettingsFile(rest[0]);
+            return ToolResult{d.exitCode, d.out, d.err.isEmpty() ? QByteArray() : "yoruka-data: " + d.err};
+        }
         return checkCommand(rest[0], rest[1], rest[2]);
     }
     return usageError(QStringLiteral("unknown command \"%1\"").arg(command), moreCommands);

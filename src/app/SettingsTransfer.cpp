@@ -1,0 +1,281 @@
+#include "app/SettingsTransfer.h"
+
+#include "app/ReversedScrollBar.h"
+#include "app/frmCtl.h"
+#include "board/FareBoard.h"
+#include "options/frmOption.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cmath>
+#include <limits>
+
+namespace yoruka::app {
+
+using settings::SettingsError;
+
+namespace {
+
+qint16 optionValue(bool selected) { return selected ? -1 : 0; }
+qint16 checkValue(bool checked) { return checked ? 1 : 0; }
+
+SettingsError refused(const QString &field, qint32 value)
+{
+    return SettingsError::make(SettingsError::InvalidValue, QStringLiteral("%1 = %2").arg(field).arg(value));
+}
+
+qint32 toTwips(int pixels) { return qint32(pixels) * settings::TwipsPerPixel; }
+
+int toPixels(qint32 twips) { return int(std::lround(double(twips) / settings::TwipsPerPixel)); }
+
+void moveIfVisible(QWidget &window, qint32 leftTwips, qint32 topTwips)
+{
+    if (positionShowsOnScreen(window, leftTwips, topTwips))
+        window.move(toPixels(leftTwips), toPixels(topTwips));
+}
+
+// Setting the controls, stopping at the first refusal.
+class Setter
+{
+public:
+    bool ok() const { return m_error.ok(); }
+    SettingsError error() const { return m_error; }
+
+    // Option buttons take -1 or 0, check boxes 0 or 1.
+    template <class Set>
+    void option(const QString &field, qint16 v, Set set)
+    {
+        if (!ok())
+            return;
+        if (v != -1 && v != 0)
+            m_error = refused(field, v);
+        else
+            set(v == -1);
+    }
+    template <class Set>
+    void check(const QString &field, qint16 v, Set set)
+    {
+        if (!ok())
+            return;
+        if (v != 0 && v != 1)
+            m_error = refused(field, v);
+        else
+            set(v == 1);
+    }
+    // Lists refuse a choice outside them.
+    template <class Set>
+    void choice(const QString &field, qint16 v, Set set)
+    {
+        if (ok() && !set(int(v)))
+            m_error = refused(field, v);
+    }
+    template <class Set>
+    void plain(Set set)
+    {
+        if (ok())
+            set();
+    }
+
+private:
+    SettingsError m_error;
+};
+
+QString at(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+} // namespace
+
+settings::OptionInfo GetOptionInfo(const options::frmOption &dlg)
+{
+    settings::OptionInfo o;
+    for (int i = 0; i < 2; ++i)
+        o.DataPath.Text2[std::size_t(i)] = dlg.Text2(i);
+
+    settings::PanelInfo &p = o.Panel;
+    p.Check1 = checkValue(dlg.Check1());
+    for (int i = 0; i < 3; ++i)
+        p.Command5[std::size_t(i)] = qint32(dlg.Command5Color(i));
+    p.Combo2 = qint16(dlg.Combo2());
+    p.Check2 = checkValue(dlg.Check2());
+    for (int i = 0; i < 8; ++i)
+        p.Option3[std::size_t(i)] = optionValue(dlg.Option3(i));
+    for (int i = 0; i < 3; ++i)
+        p.txtSelectPanel[std::size_t(i)] = dlg.txtSelectPanel(i);
+
+    settings::DegitInfo &d = o.Degit;
+    for (int i = 0; i < 3; ++i)
+        d.Command8[std::size_t(i)] = qint32(dlg.Command8Color(i));
+    for (int i = 0; i < 5; ++i) {
+        d.Check3[std::size_t(i)] = checkValue(dlg.Check3(i));
+        d.Combo4[std::size_t(i)] = qint16(dlg.Combo4(i));
+    }
+
+    settings::ChimeiInfo &c = o.Chimei;
+    for (int i = 0; i < 3; ++i)
+        c.Command9[std::size_t(i)] = qint32(dlg.Command9Color(i));
+    c.Combo3 = qint16(dlg.Combo3());
+    c.Check4 = checkValue(dlg.Check4());
+    c.Combo6 = qint16(dlg.Combo6());
+    c.Combo5 = qint16(dlg.Combo5());
+    c.Check5 = checkValue(dlg.Check5());
+
+    settings::SoundInfo &s = o.Sound;
+    for (int i = 0; i < options::frmOption::SoundCount; ++i)
+        s.txtSelectSound[std::size_t(i)] = dlg.txtSelectSound(i);
+    for (int i = 0; i < 4; ++i)
+        s.Option2[std::size_t(i)] = optionValue(dlg.Option2(i));
+    for (int i = 0; i < 2; ++i) {
+        s.Option6[std::size_t(i)] = optionValue(dlg.Option6(i));
+        s.Option7[std::size_t(i)] = optionValue(dlg.Option7(i));
+    }
+    s.Combo1 = qint16(dlg.Combo1());
+
+    settings::SeirikenInfo &t = o.Seiriken;
+    t.chkUseSeiriPrev = checkValue(dlg.chkUseSeiriPrev());
+    t.txtSeiriPlgDir = dlg.txtSeiriPlgDir();
+    for (int i = 0; i < 3; ++i)
+        t.Option4[std::size_t(i)] = optionValue(dlg.Option4(i));
+    t.Label10 = dlg.Label10();
+    return o;
+}
+
+SettingsError SetOptionInfo(options::frmOption &dlg, const settings::OptionInfo &o, options::BacklightTarget &backlight)
+{
+    Setter set;
+    for (int i = 0; i < 2; ++i)
+        set.plain([&] { dlg.setText2(i, o.DataPath.Text2[std::size_t(i)]); });
+
+    const settings::PanelInfo &p = o.Panel;
+    set.check(QStringLiteral("PanelInfo.Check1"), p.Check1, [&](bool b) { dlg.setCheck1(b); });
+    for (int i = 0; i < 3; ++i)
+        set.plain([&] { dlg.setCommand5Color(i, quint32(p.Command5[std::size_t(i)])); });
+    set.choice(QStringLiteral("PanelInfo.Combo2"), p.Combo2, [&](int v) { return dlg.setCombo2(v); });
+    set.check(QStringLiteral("PanelInfo.Check2"), p.Check2, [&](bool b) { dlg.setCheck2(b); });
+    for (int i : {0, 1, 7, 6, 3, 2, 4, 5})
+        set.option(at("PanelInfo.Option3", i), p.Option3[std::size_t(i)], [&](bool b) { dlg.setOption3(i, b); });
+    for (int i = 0; i < 3; ++i)
+        set.plain([&] { dlg.setTxtSelectPanel(i, p.txtSelectPanel[std::size_t(i)]); });
+    set.plain([&] { backlight.Option4_Click(backlight.selectedBacklight()); });
+
+    const settings::DegitInfo &d = o.Degit;
+    for (int i = 0; i < 3; ++i)
+        set.plain([&] { dlg.setCommand8Color(i, quint32(d.Command8[std::size_t(i)])); });
+    const auto infoCheck = [&](int i) {
+        set.check(at("DegitInfo.Check3", i), d.Check3[std::size_t(i)], [&](bool b) { dlg.setCheck3(i, b); });
+    };
+    const auto infoChoice = [&](int i) {
+        set.choice(at("DegitInfo.Combo4", i), d.Combo4[std::size_t(i)], [&](int v) { return dlg.setCombo4(i, v); });
+    };
+    infoCheck(0);
+    infoChoice(0);
+    infoCheck(4);
+    infoCheck(1);
+    infoChoice(1);
+    infoCheck(2);
+    infoChoice(2);
+    infoCheck(3);
+    infoChoice(4);
+    infoChoice(3);
+    // The dialog's sample digit follows its three colour buttons (setCommand8Color).
+
+    const settings::ChimeiInfo &c = o.Chimei;
+    set.plain([&] { dlg.setCommand9Color(0, quint32(c.Command9[0])); });
+    set.plain([&] { dlg.setCommand9Color(1, quint32(c.Command9[1])); });
+    set.choice(QStringLiteral("ChimeiInfo.Combo3"), c.Combo3, [&](int v) { return dlg.setCombo3(v); });
+    set.check(QStringLiteral("ChimeiInfo.Check4"), c.Check4, [&](bool b) { dlg.setCheck4(b); });
+    set.choice(QStringLiteral("ChimeiInfo.Combo6"), c.Combo6, [&](int v) { return dlg.setCombo6(v); });
+    set.plain([&] { dlg.setCommand9Color(2, quint32(c.Command9[2])); });
+    set.choice(QStringLiteral("ChimeiInfo.Combo5"), c.Combo5, [&](int v) { return dlg.setCombo5(v); });
+    set.check(QStringLiteral("ChimeiInfo.Check5"), c.Check5, [&](bool b) { dlg.setCheck5(b); });
+
+    const settings::SoundInfo &s = o.Sound;
+    const auto sound = [&](int i) { set.plain([&] { dlg.setTxtSelectSound(i, s.txtSelectSound[std::size_t(i)]); }); };
+    const auto option2 = [&](int i) {
+        set.option(at("SoundInfo.Option2", i), s.Option2[std::size_t(i)], [&](bool b) { dlg.setOption2(i, b); });
+    };
+    sound(0);
+    sound(1);
+    option2(0);
+    option2(1);
+    for (int i = 0; i < 2; ++i)
+        set.option(at("SoundInfo.Option6", i), s.Option6[std::size_t(i)], [&](bool b) { dlg.setOption6(i, b); });
+    sound(7);
+    set.choice(QStringLiteral("SoundInfo.Combo1"), s.Combo1, [&](int v) { return dlg.setCombo1(v); });
+    sound(8);
+    sound(9);
+    sound(10);
+    option2(2);
+    option2(3);
+    for (int i = 0; i < 2; ++i)
+        set.option(at("SoundInfo.Option7", i), s.Option7[std::size_t(i)], [&](bool b) { dlg.setOption7(i, b); });
+    for (int i = 3; i <= 6; ++i)
+        sound(i);
+
+    const settings::SeirikenInfo &t = o.Seiriken;
+    set.check(QStringLiteral("SeirikenInfo.chkUseSeiriPrev"), t.chkUseSeiriPrev,
+              [&](bool b) { dlg.setChkUseSeiriPrev(b); });
+    set.plain([&] { dlg.setTxtSeiriPlgDir(t.txtSeiriPlgDir); });
+    for (int i = 0; i < 3; ++i)
+        set.option(at("SeirikenInfo.Option4", i), t.Option4[std::size_t(i)], [&](bool b) { dlg.setOption4(i, b); });
+    set.plain([&] { dlg.setLabel10(t.Label10); });
+
+    // The stored plugin; a plugin that cannot be loaded leaves the preview empty.
+    set.plain([&] { dlg.SetPlgin(dlg.txtSeiriPlgDir()); });
+    return set.error();
+}
+
+settings::CtrlDataInfo GetCtrlDataInfo(const frmCtl &ctl)
+{
+    settings::CtrlDataInfo k;
+    k.EntryFrame = qint16(ctl.entryFrameBehind());
+    for (int i = 0; i < 2; ++i)
+        k.HScroll1[std::size_t(i)] = ctl.HScroll1(i)->value();
+    k.Check2 = checkValue(ctl.Check2()->isChecked());
+    k.Check4 = checkValue(ctl.Check4()->isChecked());
+    k.Left = toTwips(ctl.pos().x());
+    k.Top = toTwips(ctl.pos().y());
+    return k;
+}
+
+SettingsError SetCtrlDataInfo(frmCtl &ctl, board::FareBoard &board, const settings::CtrlDataInfo &k)
+{
+    moveIfVisible(ctl, k.Left, k.Top);
+    for (int i = 0; i < 2; ++i) {
+        ReversedScrollBar *bar = ctl.HScroll1(i);
+        const qint32 v = k.HScroll1[std::size_t(i)];
+        const int low = std::min(bar->leftEnd(), bar->rightEnd()), high = std::max(bar->leftEnd(), bar->rightEnd());
+        if (v < low || v > high)
+            return refused(at("CtrlDataInfo.HScroll1", i), v);
+        bar->setValue(v);
+    }
+    if (k.EntryFrame != 0 && k.EntryFrame != 1)
+        return refused(QStringLiteral("CtrlDataInfo.EntryFrame"), k.EntryFrame);
+    Setter set;
+    set.check(QStringLiteral("CtrlDataInfo.Check4"), k.Check4, [&](bool b) { ctl.Check4()->setChecked(b); });
+    set.check(QStringLiteral("CtrlDataInfo.Check2"), k.Check2, [&](bool b) { ctl.Check2()->setChecked(b); });
+    set.plain([&] { board.Frame1DblClick(k.EntryFrame); });
+    return set.error();
+}
+
+bool positionShowsOnScreen(const QWidget &window, qint32 leftTwips, qint32 topTwips)
+{
+    const QRect at(QPoint(toPixels(leftTwips), toPixels(topTwips)), window.frameGeometry().size());
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (screen->geometry().intersects(at))
+            return true;
+    return false;
+}
+
+settings::FormInfo GetFormInfo(const QWidget &form)
+{
+    return settings::FormInfo{toTwips(form.pos().x()), toTwips(form.pos().y())};
+}
+
+void SetFormInfo(QWidget &form, const settings::FormInfo &info)
+{
+    moveIfVisible(form, info.Left, info.Top);
+}
+
+} // namespace yoruka::app

@@ -1,0 +1,45 @@
+#pragma once
+// Copies between the windows' controls and the settings records. Each Set
+// function sets the controls in the stored order, so their ordinary change
+// handling runs, and stops at the first value a control cannot take; what it
+// set before stays set.
+
+#include "app/settings/SettingsError.h"
+#include "app/settings/SettingsRecords.h"
+
+#include <QtGlobal>
+
+class QWidget;
+
+namespace yoruka::board {
+class FareBoard;
+}
+namespace yoruka::options {
+class BacklightTarget;
+class frmOption;
+}
+
+namespace yoruka::app {
+
+class frmCtl;
+
+settings::OptionInfo GetOptionInfo(const options::frmOption &dlg);
+// After the panel pictures the backlight is re-applied (so a stored user
+// picture shows at once); last the stored ticket plugin is loaded, its
+// outcome not checked.
+settings::SettingsError SetOptionInfo(options::frmOption &dlg, const settings::OptionInfo &info,
+                                      options::BacklightTarget &backlight);
+
+settings::CtrlDataInfo GetCtrlDataInfo(const frmCtl &ctl);
+// Position, sliders, entry frame, ">>", "深夜料金", then the entry frame's
+// double click with the stored index.
+settings::SettingsError SetCtrlDataInfo(frmCtl &ctl, board::FareBoard &board, const settings::CtrlDataInfo &info);
+
+// False for a stored position where no screen would show any of the window
+// (another screen layout, a damaged file): the window stays where it is.
+bool positionShowsOnScreen(const QWidget &window, qint32 leftTwips, qint32 topTwips);
+
+settings::FormInfo GetFormInfo(const QWidget &form);
+void SetFormInfo(QWidget &form, const settings::FormInfo &info);
+
+} // namespace yoruka::app

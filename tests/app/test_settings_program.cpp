@@ -1,0 +1,317 @@
+// The settings file through the program: written at the confirmed exit, read
+// as the last step of start-up, and what a damaged file does.
+#include "app/EntryFrames.h"
+#include "app/Form1.h"
+#include "app/Program.h"
+#include "app/RenderCommand.h"
+#include "app/RenderOptions.h"
+#include "app/ReversedScrollBar.h"
+#include "app/frmCtl.h"
+#include "app/settings/SettingsFile.h"
+#include "board/FareBoard.h"
+#include "board/FareDataTool.h"
+#include "options/frmOption.h"
+#include "panel/PanelGeometry.h"
+#include "settings_fixture.h"
+#include "widgets/ChimeiCtl_DX.h"
+#include "widgets/DegitCtl.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace yoruka;
+using namespace settings_fixture;
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")); }
+
+class SettingsProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString file() const { return dir.filePath(QStringLiteral("yoruka.in4")); }
+
+    // A program started on `file()` as the real one starts.
+    app::Program &start()
+    {
+        messages.clear();
+        program = std::make_unique<app::Program>(false);
+        program->setMessageSink([this](const QString &text) { messages << text; });
+        program->setSettingsFile(file());
+        program->startUp();
+        return *program;
+    }
+
+    // What the program would write now.
+    SettingsRecords saved()
+    {
+        const QString other = dir.filePath(QStringLiteral("saved.in4"));
+        program->setSettingsFile(other);
+        EXPECT_TRUE(program->SaveSettings().ok());
+        program->setSettingsFile(file());
+        SettingsRecords r;
+        EXPECT_TRUE(parseSettings(contents(other), r).complete);
+        return r;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<app::Program> program;
+    QStringList messages;
+};
+
+TEST_F(SettingsProgramTest, AFirstRunShowsTheDefaultsAndWrites498Bytes)
+{
+    app::Program &p = start();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(QFile::exists(file())) << "nothing is written before the exit";
+    ASSERT_TRUE(p.SaveSettings().ok());
+    const QByteArray bytes = contents(file());
+    EXPECT_EQ(bytes.size(), 498);
+    SettingsRecords r;
+    ASSERT_TRUE(parseSettings(bytes, r).complete);
+    const QPoint ctl = p.controlPanel().pos();
+    expectSameFields(firstStart(today(), ctl.x() * 15, ctl.y() * 15), r);
+}
+
+TEST_F(SettingsProgramTest, EveryFieldComesBackInAFreshProgramByteForByte)
+{
+    const SettingsRecords stored = everyFieldChanged();
+    put(file(), encodeSettings(stored));
+    app::Program &p = start();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    expectSameFields(stored, saved(), {QStringLiteral("SoundInfo.txtSelectSound(2)")});
+    ASSERT_TRUE(p.SaveSettings().ok());
+    EXPECT_EQ(contents(file()), encodeSettings(stored));
+
+    // And the windows show it.
+    app::Form1 &form = p.farePanel();
+    EXPECT_EQ(form.pos(), QPoint(70, 50));
+    EXPECT_EQ(p.controlPanel().pos(), QPoint(40, 30));
+    EXPECT_EQ(form.Degit(1)->Value(), widgets::DegitValue(QStringLiteral(" ")));
+    EXPECT_EQ(form.Degit(2)->Shift(), 1);
+    EXPECT_EQ(form.Degit(3)->Shift(), 2);
+    EXPECT_EQ(form.Degit(40)->FillZero(), 1);
+    EXPECT_EQ(form.Degit(7)->BackColor(), quint32(rgb(10, 11, 12)));
+    EXPECT_EQ(p.optionsDialog().DegitSample().DegitForeColor(), quint32(rgb(16, 17, 18)));
+    EXPECT_EQ(form.ChimeiCtl()->BackColor(), quint32(rgb(20, 21, 22)));
+    EXPECT_EQ(form.ChimeiCtl()->TsugiwaMode(), 2);
+    EXPECT_FALSE(form.lblSeiriNum(1)->isVisibleTo(&form)) << "labels switched off";
+    app::frmCtl &ctl = p.controlPanel();
+    EXPECT_EQ(ctl.Label1(0)->text(), QStringLiteral("2000"));
+    EXPECT_EQ(ctl.Check4()->text(), QStringLiteral("<<")) << "the preview opened";
+    EXPECT_TRUE(ctl.Check2()->isChecked());
+    EXPECT_EQ(p.optionsDialog().CustColors()[16], quint32(rgb(16, 239, 116)));
+}
+
+TEST_F(SettingsProgramTest, TheEntryFrameInFrontComesBack)
+{
+    const auto listInFront = [](app::frmCtl &ctl) {
+        const QObjectList order = ctl.children(); // back to front
+        return order.indexOf(ctl.listFrame()) > order.indexOf(ctl.keypadFrame());
+    };
+    ASSERT_TRUE(listInFront(start().controlPanel()));
+    ASSERT_TRUE(program->SaveSettings().ok());
+    EXPECT_TRUE(listInFront(start().controlPanel())) << "untouched, the lists stay in front";
+
+    program->fareBoard().Frame1DblClick(0);
+    ASSERT_FALSE(listInFront(program->controlPanel()));
+    ASSERT_TRUE(program->SaveSettings().ok());
+    EXPECT_FALSE(listInFront(start().controlPanel())) << "the keypad was in front";
+    EXPECT_EQ(program->fareBoard().EntryFrame(), 0);
+}
+
+TEST_F(SettingsProgramTest, ADamagedFileShowsItsErrorAndKeepsWhatWasApplied)
+{
+    const QPoint corner = start().controlPanel().pos();
+    const SettingsRecords defaults = firstStart(today(), corner.x() * 15, corner.y() * 15);
+    const SettingsRecords stored = everyFieldChanged();
+    const QByteArray good = encodeSettings(stored);
+    const auto at = [&](const char *field) { return offsetOf(stored, QLatin1String(field)); };
+    const auto with = [&](const char *field, auto v) {
+        QByteArray b = good;
+        qToLittleEndian(v, b.data() + at(field));
+        return b;
+    };
+    // What stays applied: nothing after a damaged text; the fields read from a
+    // short file; after a value a control refuses, the cells and the colour
+    // table (set first) and the options before it; after a control panel
+    // value, all options.
+    enum class Kept { Nothing, WhatWasRead, OptionsBefore, AllOptions };
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+        int code; // 0: no message
+        Kept kept;
+        const char *refused = nullptr; // for OptionsBefore
+    };
+    const Case cases[] = {
+        {"list choice outside its list", with("PanelInfo.Combo2", qint16(12)), 380, Kept::OptionsBefore,
+         "PanelInfo.Combo2"},
+        {"no choice below -1", with("DegitInfo.Combo4(0)", qint16(-2)), 380, Kept::OptionsBefore, "DegitInfo.Combo4(0)"},
+        {"option button neither -1 nor 0", with("SoundInfo.Option2(1)", qint16(1)), 380, Kept::OptionsBefore,
+         "SoundInfo.Option2(1)"},
+        {"check box neither 0 nor 1", with("ChimeiInfo.Check4", qint16(2)), 380, Kept::OptionsBefore,
+         "ChimeiInfo.Check4"},
+        {"slider beyond its end", with("CtrlDataInfo.HScroll1(1)", qint32(3001)), 380, Kept::AllOptions},
+        {"entry frame that does not exist", with("CtrlDataInfo.EntryFrame", qint16(2)), 380, Kept::AllOptions},
+        {"negative text length", with("SoundInfo.txtSelectSound(7)", qint16(-5)), 5, Kept::Nothing},
+        {"text one past the end", good.left(at("SeirikenInfo.Label10") + 2 + 9), 62, Kept::Nothing},
+        {"ends inside the sounds", good.left(at("SoundInfo.Combo1") + 1), 0, Kept::WhatWasRead},
+        {"ends before the control panel", good.left(good.size() - 340), 0, Kept::WhatWasRead},
+        {"ends inside the cells", good.left(good.size() - 3), 0, Kept::WhatWasRead},
+        {"empty file", QByteArray(), 0, Kept::WhatWasRead},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        put(file(), c.bytes);
+        start();
+        if (c.code == 0) {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        } else {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:%1\r\n内容:").arg(c.code)))
+                << messages[0].toStdString();
+        }
+
+        SettingsRecords expected = defaults;
+        QStringList skip{QStringLiteral("SoundInfo.txtSelectSound(2)")};
+        switch (c.kept) {
+        case Kept::Nothing:
+            break;
+        case Kept::WhatWasRead:
+            parseSettings(c.bytes, expected);
+            break;
+        case Kept::OptionsBefore: {
+            SettingsRecords prefix = defaults;
+            parseSettings(good.left(at(c.refused)), prefix);
+            expected.Option = prefix.Option;
+            expected.Cells = stored.Cells;
+            expected.CustColors = stored.CustColors;
+            break;
+        }
+        case Kept::AllOptions:
+            expected.Option = stored.Option;
+            expected.Cells = stored.Cells;
+            expected.CustColors = stored.CustColors;
+            for (const char *f : {"EntryFrame", "HScroll1(0)", "HScroll1(1)", "Check2", "Check4", "Left", "Top"})
+                skip << QStringLiteral("CtrlDataInfo.") + QLatin1String(f);
+            break;
+        }
+        expectSameFields(expected, saved(), skip);
+        EXPECT_EQ(contents(file()), c.bytes) << "a load never writes";
+    }
+}
+
+TEST_F(SettingsProgramTest, APositionNoScreenShowsLeavesTheWindowWhereStartUpPutIt)
+{
+    const QPoint corner = start().controlPanel().pos();
+    SettingsRecords stored = everyFieldChanged();
+    stored.Form = {15 * 100000, 15 * 100000};
+    stored.CtrlData.Left = -15 * 5000;
+    put(file(), encodeSettings(stored));
+    app::Program &p = start();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(p.farePanel().pos(), QPoint(0, 0));
+    EXPECT_EQ(p.controlPanel().pos(), corner);
+    EXPECT_TRUE(p.controlPanel().Check2()->isChecked()) << "the rest is applied";
+}
+
+TEST_F(SettingsProgramTest, AFileThatCannotBeReadIsReportedAMissingOneIsNot)
+{
+    start();
+    EXPECT_TRUE(messages.isEmpty());
+    QDir().mkpath(file());
+    start();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:75\r\n内容:"))) << messages[0].toStdString();
+
+    // The save cannot replace a folder: the same kind of message, nothing lost.
+    messages.clear();
+    EXPECT_FALSE(program->SaveSettings().ok());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:"))) << messages[0].toStdString();
+    EXPECT_TRUE(QFileInfo(file()).isDir());
+}
+
+TEST_F(SettingsProgramTest, RenderReadsTheOptionsFromASettingsFile)
+{
+    SettingsRecords stored = firstStart(today(), 0, 0);
+    stored.Option.Chimei.Command9[0] = rgb(0, 0, 255);
+    put(file(), encodeSettings(stored));
+    app::RenderOptions o;
+    o.dataFolder = QStringLiteral(YORUKA_BINARY_DIR "/examples");
+    o.route = QStringLiteral("12");
+    o.section = QStringLiteral("1");
+    o.settingsFile = file();
+    o.out = dir.filePath(QStringLiteral("panel.png"));
+    ASSERT_EQ(app::runRender(o), 0);
+    const QImage panel(o.out);
+    const QPoint corner = panel::kChimeiRect.topLeft() + QPoint(1, 1);
+    EXPECT_EQ(panel.pixelColor(corner), QColor(0, 0, 255));
+    EXPECT_EQ(contents(file()), encodeSettings(stored)) << "the render never writes it";
+
+    // A file the program refuses, and one that is not there.
+    stored.Option.Panel.Combo2 = 99;
+    put(file(), encodeSettings(stored));
+    EXPECT_EQ(app::runRender(o), 1);
+    o.settingsFile = dir.filePath(QStringLiteral("none.in4"));
+    EXPECT_EQ(app::runRender(o), 1);
+}
+
+TEST_F(SettingsProgramTest, TheDataToolListsEveryField)
+{
+    const SettingsRecords stored = everyFieldChanged();
+    const QByteArray good = encodeSettings(stored);
+    put(file(), good);
+    board::ToolResult r = board::runDataTool({QStringLiteral("settings-dump"), file()});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList lines = QString::fromUtf8(r.out).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), settingsFieldCount());
+    for (const char *line : {"DataPathInfo.Text2(0) \"/data/運賃\"", "PanelInfo.Command5(1) 0x00060504",
+                             "PanelInfo.Option3(1) -1", "ChimeiInfo.Combo3 4", "CtrlDataInfo.Left 600",
+                             "CellCount 40", "DegitCellInfo(40).FillZero 1"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
+    EXPECT_EQ(lines.last(), QStringLiteral("DegitCellInfo(40).FillZero 1"));
+
+    // A short file: what it holds, and where it ends.
+    put(file(), good.left(good.size() - 340));
+    r = board::runDataTool({QStringLiteral("settings-dump"), file()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(r.out).split(u'\n', Qt::SkipEmptyParts).last(),
+              QStringLiteral("SeirikenInfo.Label10 \"2001/02/03\""));
+    EXPECT_TRUE(r.err.contains("ends")) << r.err.toStdString();
+
+    put(file(), QByteArray("\xFF\xFF", 2));
+    r = board::runDataTool({QStringLiteral("settings-dump"), file()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("エラー Code:5")) << r.err.toStdString();
+    EXPECT_EQ(board::runDataTool({QStringLiteral("settings-dump"), dir.filePath(QStringLiteral("none"))}).exitCode, 1);
+}
+
+} // namespace
