@@ -11,6 +11,7 @@ packages=(
   libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-apps imagemagick openbox
+  desktop-file-utils appstream lintian help2man librsvg2-bin file
 )
 
 missing=()

@@ -14,3 +14,14 @@ ctest --preset default -j "$jobs"
 cmake --preset asan >/dev/null
 cmake --build build-asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+
+# --- Desktop installation: menu entry and AppStream data validated as installed,
+# --- the Debian package built and checked by lintian.
+stage=$(mktemp -d)
+DESTDIR="$stage" cmake --install build --prefix /usr >/dev/null
+desktop-file-validate "$stage/usr/share/applications/yoruka.desktop"
+appstreamcli validate --no-net "$stage"/usr/share/metainfo/*.metainfo.xml
+rm -rf "$stage"
+rm -f build/yoruka_*.deb
+(cd build && cpack -G DEB >/dev/null)
+lintian --fail-on error build/yoruka_*.deb

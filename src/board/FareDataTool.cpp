@@ -38,6 +38,7 @@ QByteArray dataToolUsage()
         "      RowCount and CurrentRow, or the message the panel would show.\n"
         "      File names are matched without regard to letter case (12.HY3 for route 12).\n"
         "  yoruka-data --help\n"
+        "  yoruka-data --version\n"
         "Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.\n");
 }
 
@@ -97,6 +98,8 @@ ToolResult runDataTool(const QStringList &arguments)
 {
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h")))
         return ToolResult{0, dataToolUsage(), {}};
+    if (arguments.contains(QStringLiteral("--version")))
+        return ToolResult{0, QByteArrayLiteral("yoruka-data " YORUKA_VERSION "\n"), {}};
     if (arguments.isEmpty())
         return usageError(QStringLiteral("a command is needed"));
     const QString command = arguments.first();
