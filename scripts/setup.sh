@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libzip-dev
   xvfb xdotool x11-apps x11-utils imagemagick openbox
+  desktop-file-utils appstream lintian help2man librsvg2-bin file
 )
 
 missing=()

@@ -23,6 +23,20 @@ run_preset() {
 run_preset default build
 run_preset asan build-asan
 
+# Desktop installation: the menu entry and AppStream data validated as
+# installed, the Debian package built and checked by lintian.
+check_desktop_install() {
+  local stage
+  stage=$(mktemp -d "$logs/stage.XXXXXX")
+  DESTDIR="$stage" cmake --install build --prefix /usr >/dev/null &&
+    desktop-file-validate "$stage/usr/share/applications/yoruka.desktop" &&
+    appstreamcli validate --no-net "$stage"/usr/share/metainfo/*.metainfo.xml &&
+    rm -f build/yoruka_*.deb &&
+    (cd build && cpack -G DEB >/dev/null) &&
+    lintian --fail-on error build/yoruka_*.deb
+}
+check_desktop_install || { echo "The desktop installation or the Debian package failed its checks." >&2; status=1; }
+
 echo
 scripts/skipped-tests.sh build "$logs/default.txt" || status=1
 scripts/skipped-tests.sh build-asan "$logs/asan.txt" || status=1

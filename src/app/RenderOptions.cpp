@@ -49,9 +49,17 @@ QString renderUsage()
         "  --frames DIR      write the scrolling panel as DIR/frame-00000.png, ...\n"
         "  --fps F           frames per second for --frames\n"
         "  --seconds S       length of the animation for --frames\n"
+        "  --help            show this text\n"
+        "  --version         show the version\n"
         "\n"
-        "A route the program would refuse, or a file that is no ticket plugin, prints\n"
-        "the program's message and exits 1.\n");
+        "Exit status: 0 when the pictures were written; 1 when the route is refused\n"
+        "or a file is no ticket plugin (the program's message is printed) or a file\n"
+        "cannot be written; 2 on a wrong command line.\n");
+}
+
+QString renderVersion()
+{
+    return QStringLiteral("yoruka-render " YORUKA_VERSION "\n");
 }
 
 RenderParse parseRenderArguments(const QStringList &arguments)
@@ -75,6 +83,9 @@ RenderParse parseRenderArguments(const QStringList &arguments)
         QString v;
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             result.help = true;
+            return result;
+        } else if (arg == QLatin1String("--version")) {
+            result.version = true;
             return result;
         } else if (arg == QLatin1String("--late-night")) {
             o.lateNight = true;

@@ -31,13 +31,17 @@ struct RenderOptions
 
 struct RenderParse
 {
-    std::optional<RenderOptions> options; // empty: usage error or --help
-    QString error;                        // what was wrong; empty for --help
+    std::optional<RenderOptions> options; // empty: usage error, --help or --version
+    QString error;                        // what was wrong; empty for --help and --version
     bool help = false;
+    bool version = false;
 };
 
 RenderParse parseRenderArguments(const QStringList &arguments);
 
 QString renderUsage();
+
+// "yoruka-render" and the version, for --version.
+QString renderVersion();
 
 } // namespace yoruka::app

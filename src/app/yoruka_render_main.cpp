@@ -22,6 +22,10 @@ int main(int argc, char **argv)
         std::fputs(yoruka::app::renderUsage().toLocal8Bit().constData(), stdout);
         return 0;
     }
+    if (parse.version) {
+        std::fputs(yoruka::app::renderVersion().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     if (!parse.options) {
         std::fprintf(stderr, "yoruka-render: %s\n\n%s", parse.error.toLocal8Bit().constData(),
                      yoruka::app::renderUsage().toLocal8Bit().constData());

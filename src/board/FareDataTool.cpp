@@ -45,6 +45,7 @@ QByteArray dataToolUsage(const QByteArray &moreCommands)
         + moreCommands
         + QByteArrayLiteral(
         "  yoruka-data --help\n"
+        "  yoruka-data --version\n"
         "Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.\n");
 }
 
@@ -104,6 +105,8 @@ ToolResult runDataTool(const QStringList &arguments, const QByteArray &moreComma
 {
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h")))
         return ToolResult{0, dataToolUsage(moreCommands), {}};
+    if (arguments.contains(QStringLiteral("--version")))
+        return ToolResult{0, QByteArrayLiteral("yoruka-data " YORUKA_VERSION "\n"), {}};
     if (arguments.isEmpty())
         return usageError(QStringLiteral("a command is needed"), moreCommands);
     const QString command = arguments.first();

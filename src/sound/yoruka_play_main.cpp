@@ -25,11 +25,15 @@ const char kUsage[] =
     "  --sync            play each file synchronously, as the program's\n"
     "                    synchronous option does\n"
     "  --help            show this text\n"
+    "  --version         show the version\n"
     "\n"
     "The type comes from the last three letters of the name (WAV or MID, any case).\n"
     "For every file that would not be heard the reason is printed on stderr.\n"
     "MIDI files use the SoundFont /usr/share/sounds/sf2/default-GM.sf2, or the one\n"
-    "named by YORUKA_SOUNDFONT. Exit status 0 when every file played, 1 otherwise.\n";
+    "named by YORUKA_SOUNDFONT.\n"
+    "\n"
+    "Exit status: 0 when every file played, 1 when any would not be heard,\n"
+    "2 on a wrong command line.\n";
 
 void report(const QString &file, PlayResult result)
 {
@@ -49,6 +53,10 @@ int main(int argc, char **argv)
         const QString &a = args[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (a == QLatin1String("--version")) {
+            std::fputs("yoruka-play " YORUKA_VERSION "\n", stdout);
             return 0;
         }
         if (a == QLatin1String("--sync")) {

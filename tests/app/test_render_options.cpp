@@ -60,6 +60,15 @@ TEST(RenderOptions, HelpIsNoError)
     EXPECT_TRUE(parse.error.isEmpty());
 }
 
+TEST(RenderOptions, VersionIsNoErrorAndNamesTheProgram)
+{
+    const auto parse = parseRenderArguments(args({"--version", "--route"}));
+    EXPECT_TRUE(parse.version);
+    EXPECT_FALSE(parse.options);
+    EXPECT_TRUE(parse.error.isEmpty());
+    EXPECT_EQ(yoruka::app::renderVersion(), QStringLiteral("yoruka-render " YORUKA_VERSION "\n"));
+}
+
 class RenderOptionsRefused : public ::testing::TestWithParam<std::vector<const char *>>
 {
 };

@@ -177,6 +177,10 @@ TEST(DataTool, UsageErrorsExitWithTwo)
     const ToolResult help = run({"check", "--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("yoruka-data check FOLDER ROUTE SECTION"));
+    const ToolResult version = run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QByteArrayLiteral("yoruka-data " YORUKA_VERSION "\n"));
+    EXPECT_TRUE(version.err.isEmpty());
 }
 
 // The command itself, as the build of the sample route and users run it.

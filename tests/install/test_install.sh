@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# test_install.sh BUILD SOURCE VERSION APP_ID "PROGRAMS" "EXAMPLE_PATTERNS"
+# Installs BUILD into a temporary prefix and checks the file list, the menu entry
+# and AppStream data with their validators, the man pages, and that the installed
+# programs work from an unrelated folder on the installed sample route.
+set -uo pipefail
+build=$1 source=$2 version=$3 app_id=$4
+IFS=';' read -r -a programs <<<"$5"
+IFS=';' read -r -a patterns <<<"$6"
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+scratch=$(mktemp -d /tmp/yoruka-install-test.XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/prefix
+if ! cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1; then
+  cat "$scratch/install.log" >&2
+  echo "FAIL: cmake --install" >&2
+  exit 1
+fi
+
+for required in yoruka yoruka-data yoruka-play yoruka-render; do
+  [[ " ${programs[*]} " == *" $required "* ]] || fail "program $required is not built"
+done
+
+# What the prefix must hold, and nothing else.
+expected=$scratch/expected
+{
+  for p in "${programs[@]}"; do
+    echo "bin/$p"
+    echo "share/man/man1/$p.1.gz"
+  done
+  echo share/applications/yoruka.desktop
+  echo "share/metainfo/$app_id.metainfo.xml"
+  echo share/icons/hicolor/scalable/apps/yoruka.svg
+  for size in 16 24 32 48 64 128 256; do
+    echo "share/icons/hicolor/${size}x${size}/apps/yoruka.png"
+  done
+  echo share/doc/yoruka/guide.md
+  echo share/doc/yoruka/copyright
+  echo share/doc/yoruka/changelog.gz
+  for png in "$source"/docs/*.png; do
+    echo "share/doc/yoruka/$(basename "$png")"
+  done
+  # The sample route always; other samples whenever the build or the sources have them.
+  echo share/yoruka/examples/12.hy3
+  echo share/yoruka/examples/12.csv
+  shopt -s nullglob
+  for dir in "$build/examples" "$source/examples"; do
+    for pattern in "${patterns[@]}"; do
+      for f in "$dir"/$pattern; do
+        echo "share/yoruka/examples/$(basename "$f")"
+      done
+    done
+  done
+} | sort -u >"$expected"
+(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$scratch/actual"
+missing=$(comm -23 "$expected" "$scratch/actual")
+extra=$(comm -13 "$expected" "$scratch/actual")
+[ -z "$missing" ] || fail "not installed:"$'\n'"$missing"
+[ -z "$extra" ] || fail "installed but not expected:"$'\n'"$extra"
+
+for p in "${programs[@]}"; do
+  [ -x "$prefix/bin/$p" ] || fail "bin/$p is not executable"
+done
+
+# The menu entry starts the program in the installed examples folder.
+desktop=$prefix/share/applications/yoruka.desktop
+path_line=$(grep '^Path=' "$desktop")
+[ "$path_line" = "Path=$prefix/share/yoruka/examples" ] || fail "desktop entry: $path_line"
+grep -qx 'Name=ヨルカ' "$desktop" || fail "desktop entry: no Name=ヨルカ"
+grep -qx 'Name\[en\]=Yoruka bus fare display' "$desktop" || fail "desktop entry: no English name"
+# Installed for a package (DESTDIR), the entry names the final place, not the staging folder.
+DESTDIR=$scratch/stage cmake --install "$build" --prefix /usr >"$scratch/stage.log" 2>&1 || fail "DESTDIR install"
+staged=$(grep '^Path=' "$scratch/stage/usr/share/applications/yoruka.desktop" 2>/dev/null)
+[ "$staged" = "Path=/usr/share/yoruka/examples" ] || fail "staged desktop entry: $staged"
+[ -f "$scratch/stage/usr/share/yoruka/examples/12.hy3" ] || fail "staged install lacks the sample route"
+
+# Validators: a missing one is a failure, not a skip.
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
+done
+if command -v desktop-file-validate >/dev/null; then
+  out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+  [ -z "$out" ] || fail "desktop-file-validate: $out"
+fi
+if command -v appstreamcli >/dev/null; then
+  out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" 2>&1) ||
+    fail "appstreamcli validate: $out"
+fi
+
+# Man pages: generated from --help, with the exit status and examples.
+for p in "${programs[@]}"; do
+  page=$(gzip -dc "$prefix/share/man/man1/$p.1.gz" 2>/dev/null)
+  [[ "$page" == *".TH "* ]] || fail "man page of $p is no man page"
+  [[ "$page" == *"EXAMPLES"* ]] || fail "man page of $p has no examples"
+  [[ "$page" == *"Exit status"* ]] || fail "man page of $p has no exit status"
+done
+
+# The installed programs, from a folder that has nothing to do with them.
+work=$scratch/elsewhere
+mkdir -p "$work"
+cd "$work" || exit 1
+for p in "${programs[@]}"; do
+  out=$("$prefix/bin/$p" --version 2>/dev/null)
+  [ "$out" = "$p $version" ] || fail "$p --version printed: $out"
+done
+examples=$prefix/share/yoruka/examples
+out=$("$prefix/bin/yoruka-data" check "$examples" 12 1 2>&1) || fail "yoruka-data check: $out"
+[[ "$out" == Accepted* ]] || fail "yoruka-data check: $out"
+"$prefix/bin/yoruka-render" --route 12 --section 1 --data "$examples" --out x.png >"$scratch/render.log" 2>&1 ||
+  fail "yoruka-render: $(cat "$scratch/render.log")"
+# A PNG of the fare panel's client area, 668 x 335.
+size=$(od -An -j16 -N8 -tu1 x.png 2>/dev/null | awk '{print $3*256+$4 "x" $7*256+$8}')
+[ "$size" = "668x335" ] || fail "yoruka-render wrote a picture of $size"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "install: $(wc -l <"$scratch/actual") files, all checks passed"
