@@ -125,7 +125,7 @@ QByteArray encodeSettings(const SettingsRecords &records)
 
 SettingsParse parseSettings(const QByteArray &bytes, SettingsRecords &records)
 {
-    Reader r{bytes};
+    Reader r{bytes, 0, false, {}};
     visitFields(records, r);
     r.result.complete = r.result.error.ok() && r.result.fieldsRead == settingsFieldCount();
     return r.result;
