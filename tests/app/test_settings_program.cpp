@@ -234,6 +234,7 @@ TEST_F(SettingsProgramTest, APositionNoScreenShowsLeavesTheWindowWhereStartUpPut
     SettingsRecords stored = everyFieldChanged();
     stored.Form = {15 * 100000, 15 * 100000};
     stored.CtrlData.Left = -15 * 5000;
+    stored.CtrlData.Check4 = 0; // a widened panel moves left to stay on the screen
     put(file(), encodeSettings(stored));
     app::Program &p = start();
     EXPECT_TRUE(messages.isEmpty());
