@@ -133,7 +133,8 @@ xs_start_x() {
       return 0
     fi
     local lock_pid
-    lock_pid=$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null || true)
+    lock_pid=
+    [ -r "/tmp/.X$n-lock" ] && lock_pid=$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null || true)
     if [ -n "$lock_pid" ] && [ "$lock_pid" != "$XS_XVFB_PID" ]; then
       # Another session took this number first.
       xs_stop_pid "$XS_XVFB_PID"; XS_XVFB_PID=
@@ -145,7 +146,9 @@ xs_start_x() {
     fi
     wait "$XS_XVFB_PID" 2>/dev/null || true
     XS_XVFB_PID=
-    if ! grep -q -i 'already active' "$XS_TMP/xvfb-$n.log"; then
+    # A server of another container or chroot may hold the number's abstract
+    # socket without a lock file we can see: that number is taken too.
+    if ! grep -q -i -E 'already active|server already running|Cannot establish any listening sockets' "$XS_TMP/xvfb-$n.log"; then
       sed 's/^/  | /' "$XS_TMP/xvfb-$n.log" >&2
       xs_skip "Xvfb cannot run here"
     fi

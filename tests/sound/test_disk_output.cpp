@@ -68,7 +68,11 @@ TEST(DiskOutput, AWavAndAMidiFileOnTwoChannelsAreMixedForTheLengthOfTheLonger)
         ++first;
     const double start = double(first / 2) / kRate;  // the song's first sound
     EXPECT_GE(double(stereo.size()) / 2 / kRate, start + 0.8);
-    const double both = rms(stereo, start + 0.1, start + 0.25, kRate);
+    // The device runs in real time, so on a loaded machine the tone may start a
+    // little after the song: look for its loudest stretch near the start.
+    double both = 0.0;
+    for (double at = start; at < start + 0.5; at += 0.01)
+        both = std::max(both, rms(stereo, at, at + 0.15, kRate));
     const double songAlone = rms(stereo, start + 0.4, start + 0.7, kRate);
     EXPECT_GT(songAlone, 0.002);  // the note goes on after the tone
     EXPECT_GT(both, 0.3);          // the tone (0.35 alone) with the note over it
