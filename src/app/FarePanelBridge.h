@@ -8,6 +8,7 @@
 
 namespace yoruka::sound {
 class SoundPlayer;
+class VoiceTape;
 }
 
 namespace yoruka::app {
@@ -22,6 +23,8 @@ public:
 
     // Commands that only draw the panel skip the lamp test's pause.
     void setLampTestPauses(bool pauses) { m_lampTestPauses = pauses; }
+    // The voice tape that resets load announcements into (none: no tape).
+    void setVoiceTape(sound::VoiceTape *tape) { m_tape = tape; }
     // Where messages go instead of a message box (commands without windows).
     void setMessageSink(std::function<void(const QString &)> sink) { m_messageSink = std::move(sink); }
 
@@ -59,6 +62,7 @@ private:
     Form1 &m_form1;
     frmCtl &m_ctl;
     sound::SoundPlayer &m_sound;
+    sound::VoiceTape *m_tape = nullptr;
     bool m_lampTestPauses = true;
     std::function<void(const QString &)> m_messageSink;
 };

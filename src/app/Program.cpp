@@ -4,16 +4,20 @@
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
 #include "app/ReversedScrollBar.h"
+#include "app/TapePanel.h"
 #include "app/Form1.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
+#include "companion/ByteStrings.h"
 #include "companion/InfoBox.h"
 #include "options/frmOption.h"
 #include "panel/Backlight.h"
 #include "panel/BuiltInPanelPicture.h"
 #include "panel/VersionText.h"
 #include "sound/FileExists.h"
+#include "sound/OpenJTalkEngine.h"
 #include "sound/SoundPlayer.h"
+#include "sound/VoiceTape.h"
 #include "widgets/ChimeiCtl_DX.h"
 #include "widgets/BgrColor.h"
 #include "widgets/DegitCtl.h"
@@ -117,13 +121,28 @@ void Program::loadControlPanel()
     m_bridge = std::make_unique<FarePanelBridge>(*m_form1, *m_ctl, *m_sound);
     m_bridge->setLampTestPauses(m_showWindows);
     m_board = std::make_unique<board::FareBoard>(*m_bridge, *m_options);
+    m_tapePanel = std::make_unique<TapePanel>(*m_ctl, *m_sound, [this](int i) { m_board->Command2Click(i); });
+    // Creating the engine only looks whether Open JTalk is installed; nothing is synthesized yet.
+    sound::SoundPlayer *player = m_sound.get();
+    m_tape = std::make_unique<sound::VoiceTape>(
+        *m_tapePanel, *m_options,
+        [player]() -> std::unique_ptr<sound::SpeechEngine> {
+            const std::optional<sound::OpenJTalkSetup> setup = sound::findOpenJTalk();
+            if (!setup)
+                return nullptr;
+            return std::make_unique<sound::OpenJTalkEngine>(*setup, player->speech(), sound::loadSpeechSettings());
+        },
+        GetOsInfo());
+    m_tapePanel->setTape(m_tape.get());
+    m_bridge->setVoiceTape(m_tape.get());
     connectControlPanel();
 
     // 1. The fare panel is named after the model, the executable's base name.
     m_form1->setWindowTitle(QStringLiteral("ヨルカ - 型番:") + executableBaseName());
     // 2. The keypad keys get their rounded shape.
     m_ctl->keypadFrame()->shapeKeys();
-    // 3. The voice: no speech engine yet, so the tape stays off.
+    // 3. The voice.
+    m_tape->InitVoice();
 }
 
 void Program::connectControlPanel()
@@ -146,6 +165,11 @@ void Program::connectControlPanel()
     for (int i = 0; i < 2; ++i)
         connect(ctl->Command2(i), &QPushButton::clicked, this, [board, i] { board->Command2Click(i); });
     connect(ctl->Check1(), &QPushButton::clicked, this, [board](bool ticked) { board->Check1Click(ticked); });
+    sound::VoiceTape *tape = m_tape.get();
+    connect(ctl->tapeButton(0), &QPushButton::clicked, this, [tape] { tape->TapeBack(); });
+    connect(ctl->tapeButton(1), &QPushButton::clicked, this, [tape] { tape->TapeNext(); });
+    connect(ctl->tapeButton(2), &QPushButton::clicked, this, [tape] { tape->StopSpeaking(); });
+    connect(ctl->tapeButton(3), &QPushButton::clicked, this, [tape] { tape->ShowVoiceSettings(); });
 
     for (int i = 0; i < 3; ++i)
         connect(ctl->Option4(i), &QPushButton::clicked, this, [this, i] { Option4_Click(i); });
@@ -242,6 +266,7 @@ void Program::shutDown()
     m_form1->DeleteRgn();
     m_ctl->keypadFrame()->releaseKeyShapes();
     m_sound->CloseAllSounds();
+    m_tape->ReleaseVoice();
     m_ctl->allowClose();
     QCoreApplication::exit(0);
 }

@@ -18,6 +18,7 @@ class frmOption;
 }
 namespace yoruka::sound {
 class SoundPlayer;
+class VoiceTape;
 }
 
 namespace yoruka::app {
@@ -25,6 +26,7 @@ namespace yoruka::app {
 class Form1;
 class frmCtl;
 class FarePanelBridge;
+class TapePanel;
 
 class Program : public QObject, public options::BacklightTarget
 {
@@ -44,6 +46,7 @@ public:
     options::frmOption &optionsDialog() { return *m_options; }
     board::FareBoard &fareBoard() { return *m_board; }
     FarePanelBridge &bridge() { return *m_bridge; }
+    sound::VoiceTape &voiceTape() { return *m_tape; }
 
     // The fare data folder of the options (Text2(0)).
     void setFareDataFolder(const QString &folder);
@@ -78,6 +81,8 @@ private:
     std::unique_ptr<frmCtl> m_ctl;
     std::unique_ptr<FarePanelBridge> m_bridge;
     std::unique_ptr<board::FareBoard> m_board;
+    std::unique_ptr<TapePanel> m_tapePanel;
+    std::unique_ptr<sound::VoiceTape> m_tape;
 };
 
 } // namespace yoruka::app
