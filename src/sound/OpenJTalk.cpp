@@ -119,6 +119,27 @@ std::optional<QByteArray> runOnce(const QString &piece, const SpeechSettings &se
 
 }  // namespace
 
+void trimQuiet(SpeechPcm &pcm)
+{
+    auto &v = pcm.samples;
+    const auto loud = [](std::int16_t x) { return std::abs(int(x)) > kVoicedLevel; };
+    const auto first = std::find_if(v.begin(), v.end(), loud);
+    if (first == v.end()) {
+        v.clear();
+        return;
+    }
+    const auto last = std::find_if(v.rbegin(), v.rend(), loud).base();
+    const auto lead = std::size_t(pcm.sampleRate) * 30 / 1000;
+    const auto tail = std::size_t(pcm.sampleRate) * 250 / 1000;
+    const std::size_t begin = std::size_t(first - v.begin()) > lead ? std::size_t(first - v.begin()) - lead : 0;
+    const std::size_t end = std::min(v.size(), std::size_t(last - v.begin()) + tail);
+    v = std::vector<std::int16_t>(v.begin() + std::ptrdiff_t(begin), v.begin() + std::ptrdiff_t(end));
+    // A short fade-in, so the cut makes no click.
+    const std::size_t fade = std::min(v.size(), std::size_t(pcm.sampleRate) * 5 / 1000);
+    for (std::size_t i = 0; i < fade; ++i)
+        v[i] = std::int16_t(std::lround(double(v[i]) * double(i) / double(fade)));
+}
+
 std::optional<OpenJTalkSetup> checkOpenJTalk(const QString &program, const QString &dictionary, const QString &voice)
 {
     const QFileInfo exe(program);
@@ -250,6 +271,7 @@ std::optional<SpeechPcm> synthesizeSpeech(const QString &text, const SpeechSetti
         if (cancel && cancel->load())
             return std::nullopt;
     }
+    trimQuiet(pcm);
     return pcm;
 }
 

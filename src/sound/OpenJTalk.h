@@ -67,7 +67,8 @@ struct SpeechPcm {
 inline constexpr int kMaxSpeechSeconds = 10 * 60;
 
 // Speaks `text` into samples at `sampleRate` (the voice's own rate is
-// converted). Line ends in the text are read as blanks; a long text is
+// converted). The quiet lead-in Open JTalk puts before the voice is cut to
+// 30 ms and the quiet end to 250 ms, so speech starts when it is played. Line ends in the text are read as blanks; a long text is
 // synthesized piece by piece, split after sentences. A text with nothing to
 // say gives no samples. Nothing when open_jtalk cannot be run, fails or is
 // cancelled: setting *cancel to true kills the running process within about
@@ -75,6 +76,13 @@ inline constexpr int kMaxSpeechSeconds = 10 * 60;
 std::optional<SpeechPcm> synthesizeSpeech(const QString &text, const SpeechSettings &settings,
                                           const OpenJTalkSetup &setup, int sampleRate = 48000,
                                           const std::atomic<bool> *cancel = nullptr);
+
+// Samples above this (-34 dBFS) count as voice.
+inline constexpr int kVoicedLevel = 655;
+
+// Cuts the quiet before the first and after the last voiced sample down to
+// 30 ms and 250 ms; a synthesis with no voice at all becomes empty.
+void trimQuiet(SpeechPcm &pcm);
 
 // The pieces open_jtalk is given, each at most `maxBytes` bytes of UTF-8
 // (it reads one line of a limited length).

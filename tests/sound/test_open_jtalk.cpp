@@ -205,16 +205,16 @@ TEST_F(SpeechEngineTest, OtherSettingsDropWhatWasMadeBefore)
     engine.prepare({kSentence});
     ASSERT_TRUE(testing::waitFor([&] { return engine.isCached(kSentence); }));
     SpeechSettings faster;
-    faster.speed = 1.5;
+    faster.speed = 2.0;
     engine.setSettings(faster);
     EXPECT_FALSE(engine.isCached(kSentence));
-    EXPECT_EQ(engine.settings().speed, 1.5);
+    EXPECT_EQ(engine.settings().speed, 2.0);
     // Made again with the new values, shorter.
     engine.speak(kSentence);
     ASSERT_TRUE(testing::waitFor([&] { return !output.pushes.empty(); }));
     const auto normal = synthesizeSpeech(kSentence, SpeechSettings{}, setup);
     ASSERT_TRUE(normal);
-    EXPECT_LT(output.pushes[0].size(), normal->samples.size() * 4 / 5);
+    EXPECT_LT(output.pushes[0].size(), normal->samples.size() * 3 / 4);
 }
 
 TEST_F(SpeechEngineTest, SpeechThatCannotBeHeardReportsFailure)
@@ -270,6 +270,42 @@ TEST(SpeechSettingsStore, ValuesSurviveInThePerUserConfiguration)
     EXPECT_EQ(loadSpeechSettings().speed, SpeechSettings::kMaxSpeed);
     EXPECT_EQ(loadSpeechSettings().volumeDb, SpeechSettings::kMinVolumeDb);
     QStandardPaths::setTestModeEnabled(false);
+}
+
+}  // namespace
+}  // namespace yoruka::sound
+
+namespace yoruka::sound {
+namespace {
+
+TEST(TrimQuiet, LeadInAndEndAreCutShortAndTheVoiceKept)
+{
+    SpeechPcm pcm;
+    pcm.sampleRate = 1000;  // 1 sample = 1 ms
+    pcm.samples.assign(400, 100);        // quiet lead-in
+    pcm.samples.resize(700, 10000);      // 300 ms of voice
+    pcm.samples.resize(1700, -50);       // a second of near silence
+    trimQuiet(pcm);
+    ASSERT_EQ(pcm.samples.size(), 30u + 300u + 250u);
+    EXPECT_EQ(pcm.samples[0], 0);        // faded in
+    EXPECT_EQ(pcm.samples[30], 10000);
+    EXPECT_EQ(pcm.samples[329], 10000);
+
+    SpeechPcm quiet;
+    quiet.samples.assign(5000, 300);
+    trimQuiet(quiet);
+    EXPECT_TRUE(quiet.samples.empty());
+}
+
+TEST(OpenJTalk, TheVoiceBeginsRightAwayInTheSynthesis)
+{
+    const OpenJTalkSetup setup = testing::requireOpenJTalk();
+    const auto pcm = synthesizeSpeech(QStringLiteral("次は、本町三丁目です。"), SpeechSettings{}, setup, 48000);
+    ASSERT_TRUE(pcm);
+    const auto first = std::find_if(pcm->samples.begin(), pcm->samples.end(),
+                                    [](std::int16_t s) { return std::abs(int(s)) > kVoicedLevel; });
+    ASSERT_NE(first, pcm->samples.end());
+    EXPECT_LE(first - pcm->samples.begin(), 48000 * 31 / 1000);
 }
 
 }  // namespace
