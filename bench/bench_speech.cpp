@@ -145,4 +145,21 @@ void BM_TapeForwardToFirstVoiceUncached(benchmark::State &state)
 }
 BENCHMARK(BM_TapeForwardToFirstVoiceUncached)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// What InitVoice costs at start-up: finding Open JTalk, reading the voice
+// settings and creating the engine (no synthesis, no thread yet).
+void BM_SpeechEngineCreation(benchmark::State &state)
+{
+    TimingOutput output;
+    for (auto _ : state) {
+        const std::optional<OpenJTalkSetup> setup = findOpenJTalk();
+        if (!setup) {
+            state.SkipWithError("open_jtalk is not installed");
+            return;
+        }
+        OpenJTalkEngine engine(*setup, output, loadSpeechSettings());
+        benchmark::DoNotOptimize(&engine);
+    }
+}
+BENCHMARK(BM_SpeechEngineCreation)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

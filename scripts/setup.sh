@@ -55,7 +55,8 @@ if ! installed "$voice"; then
   else
     echo "Installing $voice from Debian contrib (private source list)" >&2
     work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
+    # apt writes into it as root: removed the same way.
+    trap '"${sudo[@]}" rm -rf "$work"' EXIT
     chmod 755 "$work"
     mkdir -p "$work/sources" "$work/lists/partial" "$work/cache/archives/partial" "$work/deb"
     # The machine's Debian entries (its mirrors and keys), with contrib as the only component.
