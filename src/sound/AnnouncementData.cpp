@@ -1,6 +1,7 @@
 #include "sound/AnnouncementData.h"
 
 #include "board/FareData.h"
+#include "sound/FileExists.h"
 #include "text/Cp932.h"
 
 #include <QFile>
@@ -180,7 +181,8 @@ AnnouncementLoad readAnnouncementFile(const QString &path, AnnouncementTable &ta
     const board::ResolvedPath resolved = board::resolveFarePath(path);
     if (resolved.kind == board::ResolvedPath::Kind::NotFound)
         return AnnouncementLoad::NotFound;
-    if (resolved.kind != board::ResolvedPath::Kind::File)
+    // Opening a pipe or a device would wait for a writer: regular files only.
+    if (resolved.kind != board::ResolvedPath::Kind::File || !FileExists(resolved.path))
         return AnnouncementLoad::Unreadable;
     QFile file(resolved.path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxAnnouncementFileBytes)

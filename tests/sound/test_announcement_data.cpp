@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
 
 #include <optional>
 #include <vector>
@@ -162,6 +165,19 @@ TEST_F(AnnouncementFiles, AFolderAtTheNameIsUnreadable)
     EXPECT_EQ(readAnnouncementFile(QDir(folder()).filePath(QStringLiteral("12tp.csv")), table),
               AnnouncementLoad::Unreadable);
     EXPECT_EQ(table.TapeCount(), 0);
+}
+
+TEST_F(AnnouncementFiles, APipeAtTheNameIsNotOpened)
+{
+    // Opening it would block until some writer came; in either letter case.
+    for (const char *name : {"12tp.csv", "12TP.csv"}) {
+        testing::SoundFiles other;
+        const QString pipe = other.path(QString::fromLatin1(name));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        AnnouncementTable table;
+        EXPECT_EQ(readAnnouncementFile(other.path(QStringLiteral("12tp.csv")), table), AnnouncementLoad::Unreadable)
+            << name;
+    }
 }
 
 TEST(AnnouncementSample, TheSampleRouteHasOneAnnouncementPerStopAndReadsCleanly)
