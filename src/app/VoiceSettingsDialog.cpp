@@ -55,6 +55,8 @@ VoiceSettingsDialog::VoiceSettingsDialog(sound::OpenJTalkEngine &engine, const Q
     listenButton->setObjectName(QStringLiteral("listen"));
     connect(listenButton, &QPushButton::clicked, this, &VoiceSettingsDialog::listen);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // Japanese whatever the locale.
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
     buttons->addButton(listenButton, QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &VoiceSettingsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &VoiceSettingsDialog::reject);
