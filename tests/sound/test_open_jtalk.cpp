@@ -120,6 +120,9 @@ TEST(OpenJTalk, AnyVoiceFileOfTheUsersIsUsed)
 
 class SpeechEngineTest : public ::testing::Test {
 protected:
+    // Without Open JTalk the cases fail at once instead of waiting for speech.
+    void SetUp() override { ASSERT_FALSE(setup.program.isEmpty()); }
+
     OpenJTalkSetup setup = testing::requireOpenJTalk();
     RecordingOutput output;
 };
