@@ -6,6 +6,7 @@
 #include "app/frmCtl.h"
 #include "sound/BlockingWait.h"
 #include "sound/SoundPlayer.h"
+#include "sound/VoiceTape.h"
 #include "widgets/ChimeiCtl_DX.h"
 #include "widgets/DegitCtl.h"
 
@@ -138,15 +139,15 @@ void FarePanelBridge::lampTestPause(int milliseconds)
         sound::waitHoldingInput(milliseconds);
 }
 
-void FarePanelBridge::LoadAnnouncementData(const QString &, const QString &)
+void FarePanelBridge::LoadAnnouncementData(const QString &folder, const QString &routeText)
 {
-    // The voice tape reads the route's announcements here; without a speech
-    // engine there is nothing to load into.
+    if (m_tape)
+        m_tape->LoadAnnouncementData(folder, routeText);
 }
 
 bool FarePanelBridge::VoiceAvailable() const
 {
-    return false;
+    return m_tape && m_tape->VoiceAvailable();
 }
 
 void FarePanelBridge::RedrawTicketPreview(int row)

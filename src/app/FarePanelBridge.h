@@ -8,6 +8,7 @@
 
 namespace yoruka::sound {
 class SoundPlayer;
+class VoiceTape;
 }
 
 namespace yoruka::app {
@@ -25,6 +26,8 @@ public:
     void setLampTestPauses(bool pauses) { m_lampTestPauses = pauses; }
     // What draws the ticket at each stop display.
     void setTicketPreview(TicketPreview *preview) { m_ticketPreview = preview; }
+    // The voice tape that resets load announcements into (none: no tape).
+    void setVoiceTape(sound::VoiceTape *tape) { m_tape = tape; }
     // Where messages go instead of a message box (commands without windows).
     void setMessageSink(std::function<void(const QString &)> sink) { m_messageSink = std::move(sink); }
 
@@ -63,6 +66,7 @@ private:
     frmCtl &m_ctl;
     sound::SoundPlayer &m_sound;
     TicketPreview *m_ticketPreview = nullptr;
+    sound::VoiceTape *m_tape = nullptr;
     bool m_lampTestPauses = true;
     std::function<void(const QString &)> m_messageSink;
 };

@@ -8,9 +8,11 @@
 #include "app/SettingsTransfer.h"
 #include "app/settings/SettingsFile.h"
 #include "app/settings/SettingsStore.h"
+#include "app/TapePanel.h"
 #include "app/Form1.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
+#include "companion/ByteStrings.h"
 #include "companion/InfoBox.h"
 #include "companion/JapaneseUi.h"
 #include "options/frmOption.h"
@@ -18,7 +20,9 @@
 #include "panel/BuiltInPanelPicture.h"
 #include "panel/VersionText.h"
 #include "sound/FileExists.h"
+#include "sound/OpenJTalkEngine.h"
 #include "sound/SoundPlayer.h"
+#include "sound/VoiceTape.h"
 #include "widgets/ChimeiCtl_DX.h"
 #include "widgets/BgrColor.h"
 #include "widgets/DegitCtl.h"
@@ -131,13 +135,28 @@ void Program::loadControlPanel()
     m_ticketPreview = std::make_unique<TicketPreview>(*m_ctl, *m_options, *m_board);
     m_bridge->setTicketPreview(m_ticketPreview.get());
     m_options->setTicketPreviewTarget(m_ticketPreview.get());
+    m_tapePanel = std::make_unique<TapePanel>(*m_ctl, *m_sound, [this](int i) { m_board->Command2Click(i); });
+    // Creating the engine only looks whether Open JTalk is installed; nothing is synthesized yet.
+    sound::SoundPlayer *player = m_sound.get();
+    m_tape = std::make_unique<sound::VoiceTape>(
+        *m_tapePanel, *m_options,
+        [player]() -> std::unique_ptr<sound::SpeechEngine> {
+            const std::optional<sound::OpenJTalkSetup> setup = sound::findOpenJTalk();
+            if (!setup)
+                return nullptr;
+            return std::make_unique<sound::OpenJTalkEngine>(*setup, player->speech(), sound::loadSpeechSettings());
+        },
+        GetOsInfo());
+    m_tapePanel->setTape(m_tape.get());
+    m_bridge->setVoiceTape(m_tape.get());
     connectControlPanel();
 
     // 1. The fare panel is named after the model, the executable's base name.
     m_form1->setWindowTitle(QStringLiteral("ヨルカ - 型番:") + executableBaseName());
     // 2. The keypad keys get their rounded shape.
     m_ctl->keypadFrame()->shapeKeys();
-    // 3. The voice: no speech engine yet, so the tape stays off.
+    // 3. The voice.
+    m_tape->InitVoice();
 }
 
 void Program::connectControlPanel()
@@ -160,6 +179,11 @@ void Program::connectControlPanel()
     for (int i = 0; i < 2; ++i)
         connect(ctl->Command2(i), &QPushButton::clicked, this, [board, i] { board->Command2Click(i); });
     connect(ctl->Check1(), &QPushButton::clicked, this, [board](bool ticked) { board->Check1Click(ticked); });
+    sound::VoiceTape *tape = m_tape.get();
+    connect(ctl->tapeButton(0), &QPushButton::clicked, this, [tape] { tape->TapeBack(); });
+    connect(ctl->tapeButton(1), &QPushButton::clicked, this, [tape] { tape->TapeNext(); });
+    connect(ctl->tapeButton(2), &QPushButton::clicked, this, [tape] { tape->StopSpeaking(); });
+    connect(ctl->tapeButton(3), &QPushButton::clicked, this, [tape] { tape->ShowVoiceSettings(); });
 
     for (int i = 0; i < 3; ++i)
         connect(ctl->Option4(i), &QPushButton::clicked, this, [this, i] { Option4_Click(i); });
@@ -257,6 +281,7 @@ void Program::shutDown()
     m_form1->DeleteRgn();
     m_ctl->keypadFrame()->releaseKeyShapes();
     m_sound->CloseAllSounds();
+    m_tape->ReleaseVoice();
     SaveSettings();
     m_ctl->allowClose();
     QCoreApplication::exit(0);

@@ -23,6 +23,7 @@ class frmOption;
 }
 namespace yoruka::sound {
 class SoundPlayer;
+class VoiceTape;
 }
 
 namespace yoruka::app {
@@ -32,6 +33,7 @@ class Form1;
 class frmCtl;
 class FarePanelBridge;
 class TicketPreview;
+class TapePanel;
 
 class Program : public QObject, public options::BacklightTarget
 {
@@ -52,6 +54,7 @@ public:
     board::FareBoard &fareBoard() { return *m_board; }
     FarePanelBridge &bridge() { return *m_bridge; }
     TicketPreview &ticketPreview() { return *m_ticketPreview; }
+    sound::VoiceTape &voiceTape() { return *m_tape; }
 
     // The fare data folder of the options (Text2(0)).
     void setFareDataFolder(const QString &folder);
@@ -108,6 +111,8 @@ private:
     std::unique_ptr<FarePanelBridge> m_bridge;
     std::unique_ptr<board::FareBoard> m_board;
     std::unique_ptr<TicketPreview> m_ticketPreview;
+    std::unique_ptr<TapePanel> m_tapePanel;
+    std::unique_ptr<sound::VoiceTape> m_tape;
 };
 
 } // namespace yoruka::app

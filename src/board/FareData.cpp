@@ -37,14 +37,7 @@ void appendInt16(QByteArray &bytes, std::uint16_t v)
     bytes.append(char(v >> 8));
 }
 
-// Where a fare file path leads: a file to open, no such file in an existing
-// folder, or a failure to describe.
-struct ResolvedPath
-{
-    enum class Kind { File, NotFound, Error } kind = Kind::Error;
-    QString path;
-    QString error;
-};
+} // namespace
 
 QString folderOf(const QString &path)
 {
@@ -108,6 +101,8 @@ ResolvedPath resolveFarePath(const QString &path)
     result.path = match;
     return result;
 }
+
+namespace {
 
 bool openFareFile(const QString &path, QFile &file, QString &error)
 {

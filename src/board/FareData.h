@@ -55,6 +55,18 @@ void ClearFareData(FareTable &table);
 void SetFareData(FareTable &table, int row, int column, const QString &name);
 void SetFareData(FareTable &table, int row, int column, std::int16_t value);
 
+// Where a route file's path leads (the fare files and the announcement files
+// share the rule): a regular file to open, no such file in an existing folder,
+// or a failure to describe. When the exact name is absent, the first name of
+// the same folder that matches it without regard to case is taken.
+struct ResolvedPath
+{
+    enum class Kind { File, NotFound, Error } kind = Kind::Error;
+    QString path;
+    QString error;
+};
+ResolvedPath resolveFarePath(const QString &path);
+
 // Reads the file at path; on Accepted replaces the table, RowCount and
 // CurrentRow (= sectionNumber - 1) of the state. Any other outcome leaves the
 // state untouched. The file is closed in every outcome.

@@ -18,7 +18,8 @@ namespace yoruka::sound {
 class MidiSynth;
 
 inline constexpr int kSoundChannelCount = 4;
-inline constexpr int kSpeechSampleRate = 22050;
+// The rate Open JTalk's voices speak at, so the common case needs no conversion.
+inline constexpr int kSpeechSampleRate = 48000;
 
 class Mixer {
 public:

@@ -4,7 +4,9 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace yoruka::sound {
@@ -20,12 +22,10 @@ bool isWaveContainer(int format)
     return type == SF_FORMAT_WAV || type == SF_FORMAT_WAVEX || type == SF_FORMAT_RF64;
 }
 
-}  // namespace
-
-std::optional<DecodedAudio> readWavFile(const QString &path)
+// Reads the whole of an open file; the checks are the same wherever the bytes come from.
+std::optional<DecodedAudio> decodeOpened(SNDFILE *opened, const SF_INFO &info)
 {
-    SF_INFO info{};
-    std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
+    std::unique_ptr<SNDFILE, SndFileCloser> file(opened);
     if (!file || !isWaveContainer(info.format) || info.channels <= 0 || info.channels > 64
         || info.samplerate <= 0 || info.samplerate > 1'000'000)
         return std::nullopt;
@@ -56,6 +56,49 @@ std::optional<DecodedAudio> readWavFile(const QString &path)
             s = 0.0f;
     }
     return audio;
+}
+
+// libsndfile reading from a byte array in memory.
+struct MemoryFile {
+    const QByteArray &bytes;
+    sf_count_t position = 0;
+
+    static sf_count_t length(void *self) { return static_cast<MemoryFile *>(self)->bytes.size(); }
+    static sf_count_t seek(sf_count_t offset, int whence, void *self)
+    {
+        auto &f = *static_cast<MemoryFile *>(self);
+        const sf_count_t base = whence == SEEK_CUR ? f.position : whence == SEEK_END ? f.bytes.size() : 0;
+        f.position = std::clamp<sf_count_t>(base + offset, 0, f.bytes.size());
+        return f.position;
+    }
+    static sf_count_t read(void *out, sf_count_t count, void *self)
+    {
+        auto &f = *static_cast<MemoryFile *>(self);
+        const sf_count_t n = std::clamp<sf_count_t>(f.bytes.size() - f.position, 0, count);
+        std::memcpy(out, f.bytes.constData() + f.position, std::size_t(n));
+        f.position += n;
+        return n;
+    }
+    static sf_count_t write(const void *, sf_count_t, void *) { return 0; }
+    static sf_count_t tell(void *self) { return static_cast<MemoryFile *>(self)->position; }
+};
+
+}  // namespace
+
+std::optional<DecodedAudio> readWavFile(const QString &path)
+{
+    SF_INFO info{};
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    return decodeOpened(file, info);
+}
+
+std::optional<DecodedAudio> readWavBytes(const QByteArray &bytes)
+{
+    SF_VIRTUAL_IO io{&MemoryFile::length, &MemoryFile::seek, &MemoryFile::read, &MemoryFile::write, &MemoryFile::tell};
+    MemoryFile memory{bytes};
+    SF_INFO info{};
+    SNDFILE *file = sf_open_virtual(&io, SFM_READ, &info, &memory);
+    return decodeOpened(file, info);
 }
 
 }  // namespace yoruka::sound

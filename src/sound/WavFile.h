@@ -3,6 +3,7 @@
 // ADPCM, u-law, A-law, ...), decoded whole into memory when opened.
 #include "sound/PcmClip.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -14,5 +15,7 @@ inline constexpr int kMaxWavSeconds = 10 * 60;
 
 // Nothing when the file is not a readable WAV file.
 std::optional<DecodedAudio> readWavFile(const QString &path);
+// The same for a whole WAV file held in memory.
+std::optional<DecodedAudio> readWavBytes(const QByteArray &bytes);
 
 }  // namespace yoruka::sound

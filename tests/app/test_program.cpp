@@ -28,6 +28,8 @@ class ProgramTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // These cases are about a machine without speech; the voice tape has its own tests.
+        qputenv("YORUKA_HTS_VOICE", "/nonexistent/no-voice.htsvoice");
         program.startUp();
         program.bridge().setMessageSink([this](const QString &text) { messages << text; });
         program.setFareDataFolder(QStringLiteral(YORUKA_BINARY_DIR "/examples"));
@@ -43,6 +45,8 @@ protected:
         for (QChar d : section)
             keypad->CommandButton1(d.digitValue())->click();
     }
+
+    void TearDown() override { qunsetenv("YORUKA_HTS_VOICE"); }
 
     widgets::DegitValue cell(int i) { return program.farePanel().Degit(i)->Value(); }
 

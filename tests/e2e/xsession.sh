@@ -215,7 +215,7 @@ xs_start_program() {
     exec env -u LC_ALL -u LANGUAGE -u SESSION_MANAGER \
       HOME="$XS_TMP/home" XDG_CONFIG_HOME="$XS_TMP/home/.config" XDG_DATA_HOME="$XS_TMP/home/.local/share" \
       XDG_CACHE_HOME="$XS_TMP/home/.cache" XDG_RUNTIME_DIR="$XS_TMP/runtime" LANG="${XS_LANG:-C.UTF-8}" \
-      QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$copy" "$@"
+      QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER="${XS_AUDIODRIVER:-dummy}" SDL_DISKAUDIOFILE="${XS_DISKAUDIOFILE:-}" "$copy" "$@"
   ) >"$XS_TMP/program.log" 2>&1 &
   XS_PROGRAM_PID=$!
   # shellcheck disable=SC2034

@@ -127,6 +127,20 @@ TEST(Mixer, SpeechIsResampledQueuedAndMixedOverTheChannels)
     EXPECT_FALSE(mixer.isSpeechPlaying());
 }
 
+TEST(Mixer, SpeechFollowsAnOutputOfAnotherRate)
+{
+    // A device that chose 44100 Hz: one second of speech still lasts one second.
+    constexpr int kOtherRate = 44100;
+    Mixer mixer(kOtherRate, 0);
+    mixer.pushSpeech(std::vector<std::int16_t>(kSpeechSampleRate, 16384));
+    std::vector<float> out(std::size_t(2 * 2 * kOtherRate));
+    for (int done = 0; done < 2 * kOtherRate; done += kBuffer)
+        mixer.mix(out.data() + 2 * done, std::min(kBuffer, 2 * kOtherRate - done));
+    EXPECT_FLOAT_EQ(out[2 * 100], 0.5f);
+    EXPECT_FLOAT_EQ(out[2 * (kOtherRate - 100)], 0.5f);
+    EXPECT_EQ(peakOf(out, kOtherRate + 10, 2 * kOtherRate), 0.0f);
+}
+
 TEST(Mixer, SpeechStopDropsTheQueue)
 {
     Mixer mixer(kRate, 0);

@@ -1,0 +1,278 @@
+#include "sound/OpenJTalk.h"
+
+#include "sound/Resampler.h"
+#include "sound/WavFile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
+
+namespace yoruka::sound {
+namespace {
+
+constexpr int kPieceBytes = 600;             // open_jtalk reads one line of under 1024 bytes
+constexpr int kPieceTimeoutMs = 60'000;      // a piece takes well under a second
+constexpr int kPollMs = 10;
+
+QString fromEnvironment(const char *name, const char *fallback)
+{
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? QString::fromUtf8(fallback) : value;
+}
+
+bool isRegularFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.exists() && info.isFile();
+}
+
+QString settingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/yoruka/speech.ini");
+}
+
+int utf8Bytes(const QString &s)
+{
+    return int(s.toUtf8().size());
+}
+
+bool endsSentence(QChar c)
+{
+    return c == u'。' || c == u'！' || c == u'？' || c == u'!' || c == u'?' || c == u'．';
+}
+
+bool isPause(QChar c)
+{
+    return c == u'、' || c == u'，' || c == u',' || c == u' ' || c == u'　';
+}
+
+// Cuts a sentence longer than maxBytes after its last pause that fits, else
+// at the last whole character that fits.
+void splitLong(QString sentence, int maxBytes, std::vector<QString> &out)
+{
+    while (utf8Bytes(sentence) > maxBytes) {
+        qsizetype fit = 0;
+        int bytes = 0;
+        qsizetype lastPause = -1;
+        while (fit < sentence.size()) {
+            const qsizetype width = sentence[fit].isHighSurrogate() && fit + 1 < sentence.size() ? 2 : 1;
+            const int b = utf8Bytes(sentence.mid(fit, width));
+            if (bytes + b > maxBytes)
+                break;
+            bytes += b;
+            fit += width;
+            if (isPause(sentence[fit - 1]))
+                lastPause = fit;
+        }
+        const qsizetype cut = lastPause > 0 ? lastPause : std::max<qsizetype>(fit, 1);
+        out.push_back(sentence.left(cut));
+        sentence = sentence.mid(cut);
+    }
+    if (!sentence.trimmed().isEmpty())
+        out.push_back(sentence);
+}
+
+std::optional<QByteArray> runOnce(const QString &piece, const SpeechSettings &settings, const QString &voice,
+                                  const OpenJTalkSetup &setup, const std::atomic<bool> *cancel)
+{
+    QProcess process;
+    process.setProgram(setup.program);
+    process.setArguments({QStringLiteral("-x"), setup.dictionary, QStringLiteral("-m"), voice,
+                          QStringLiteral("-ow"), QStringLiteral("/dev/stdout"),
+                          QStringLiteral("-r"), QString::number(settings.speed, 'f', 3),
+                          QStringLiteral("-fm"), QString::number(settings.halfTones, 'f', 3),
+                          QStringLiteral("-g"), QString::number(settings.volumeDb, 'f', 3)});
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadWrite);
+    if (!process.waitForStarted(5000))
+        return std::nullopt;
+    process.write(piece.toUtf8() + '\n');
+    process.closeWriteChannel();
+
+    // Enough for the longest speech kept, with room for the header.
+    const qint64 maxBytes = qint64(kMaxSpeechSeconds) * 192'000 * 2 + 4096;
+    QByteArray wav;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const bool finished = process.waitForFinished(kPollMs);
+        wav += process.readAllStandardOutput();
+        if (finished || process.state() == QProcess::NotRunning)
+            break;
+        if ((cancel && cancel->load()) || clock.elapsed() > kPieceTimeoutMs || wav.size() > maxBytes) {
+            process.kill();
+            process.waitForFinished(1000);
+            return std::nullopt;
+        }
+    }
+    wav += process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return wav;
+}
+
+}  // namespace
+
+void trimQuiet(SpeechPcm &pcm)
+{
+    auto &v = pcm.samples;
+    const auto loud = [](std::int16_t x) { return std::abs(int(x)) > kVoicedLevel; };
+    const auto first = std::find_if(v.begin(), v.end(), loud);
+    if (first == v.end()) {
+        v.clear();
+        return;
+    }
+    const auto last = std::find_if(v.rbegin(), v.rend(), loud).base();
+    const auto lead = std::size_t(pcm.sampleRate) * 30 / 1000;
+    const auto tail = std::size_t(pcm.sampleRate) * 250 / 1000;
+    const std::size_t begin = std::size_t(first - v.begin()) > lead ? std::size_t(first - v.begin()) - lead : 0;
+    const std::size_t end = std::min(v.size(), std::size_t(last - v.begin()) + tail);
+    v = std::vector<std::int16_t>(v.begin() + std::ptrdiff_t(begin), v.begin() + std::ptrdiff_t(end));
+    // A short fade-in, so the cut makes no click.
+    const std::size_t fade = std::min(v.size(), std::size_t(pcm.sampleRate) * 5 / 1000);
+    for (std::size_t i = 0; i < fade; ++i)
+        v[i] = std::int16_t(std::lround(double(v[i]) * double(i) / double(fade)));
+}
+
+std::optional<OpenJTalkSetup> checkOpenJTalk(const QString &program, const QString &dictionary, const QString &voice)
+{
+    const QFileInfo exe(program);
+    if (program.isEmpty() || !exe.isFile() || !exe.isExecutable())
+        return std::nullopt;
+    if (dictionary.isEmpty() || !QFileInfo(dictionary).isDir() || !isRegularFile(voice))
+        return std::nullopt;
+    return OpenJTalkSetup{program, dictionary, voice};
+}
+
+std::optional<OpenJTalkSetup> findOpenJTalk()
+{
+    return checkOpenJTalk(QStandardPaths::findExecutable(QStringLiteral("open_jtalk")),
+                          fromEnvironment("YORUKA_OPENJTALK_DIC", kDefaultDictionary),
+                          fromEnvironment("YORUKA_HTS_VOICE", kDefaultVoice));
+}
+
+SpeechSettings SpeechSettings::clamped() const
+{
+    SpeechSettings s = *this;
+    const auto fix = [](double v, double lo, double hi, double fallback) {
+        return std::isfinite(v) ? std::clamp(v, lo, hi) : fallback;
+    };
+    s.speed = fix(speed, kMinSpeed, kMaxSpeed, 1.0);
+    s.halfTones = fix(halfTones, kMinHalfTones, kMaxHalfTones, 0.0);
+    s.volumeDb = fix(volumeDb, kMinVolumeDb, kMaxVolumeDb, 0.0);
+    return s;
+}
+
+SpeechSettings loadSpeechSettings()
+{
+    QSettings store(settingsFile(), QSettings::IniFormat);
+    SpeechSettings s;
+    s.speed = store.value(QStringLiteral("speech/speed"), s.speed).toDouble();
+    s.halfTones = store.value(QStringLiteral("speech/halfTones"), s.halfTones).toDouble();
+    s.volumeDb = store.value(QStringLiteral("speech/volumeDb"), s.volumeDb).toDouble();
+    s.voiceFile = store.value(QStringLiteral("speech/voiceFile")).toString();
+    return s.clamped();
+}
+
+bool saveSpeechSettings(const SpeechSettings &settings)
+{
+    const QString path = settingsFile();
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    QSettings store(path, QSettings::IniFormat);
+    const SpeechSettings s = settings.clamped();
+    store.setValue(QStringLiteral("speech/speed"), s.speed);
+    store.setValue(QStringLiteral("speech/halfTones"), s.halfTones);
+    store.setValue(QStringLiteral("speech/volumeDb"), s.volumeDb);
+    store.setValue(QStringLiteral("speech/voiceFile"), s.voiceFile);
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+
+std::vector<QString> speechPieces(const QString &text, int maxBytes)
+{
+    QString flat = text;
+    for (QChar &c : flat) {
+        if (c == u'\r' || c == u'\n' || c == u'\t')
+            c = u' ';
+    }
+    std::vector<QString> sentences;
+    QString current;
+    for (const QChar c : flat) {
+        current += c;
+        if (endsSentence(c)) {
+            sentences.push_back(current);
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        sentences.push_back(current);
+
+    std::vector<QString> pieces;
+    QString piece;
+    for (const QString &sentence : sentences) {
+        if (utf8Bytes(piece) + utf8Bytes(sentence) <= maxBytes) {
+            piece += sentence;
+            continue;
+        }
+        if (!piece.trimmed().isEmpty())
+            pieces.push_back(piece);
+        piece.clear();
+        if (utf8Bytes(sentence) <= maxBytes) {
+            piece = sentence;
+        } else {
+            splitLong(sentence, maxBytes, pieces);
+        }
+    }
+    if (!piece.trimmed().isEmpty())
+        pieces.push_back(piece);
+    return pieces;
+}
+
+std::optional<SpeechPcm> synthesizeSpeech(const QString &text, const SpeechSettings &settings,
+                                          const OpenJTalkSetup &setup, int sampleRate, const std::atomic<bool> *cancel)
+{
+    if (sampleRate <= 0)
+        return std::nullopt;
+    const SpeechSettings s = settings.clamped();
+    // A voice file of the user's that has gone missing falls back to the installed one.
+    const QString voice = isRegularFile(s.voiceFile) ? s.voiceFile : setup.voice;
+    SpeechPcm pcm;
+    pcm.sampleRate = sampleRate;
+    const std::size_t maxSamples = std::size_t(kMaxSpeechSeconds) * std::size_t(sampleRate);
+    for (const QString &piece : speechPieces(text, kPieceBytes)) {
+        const std::optional<QByteArray> wav = runOnce(piece, s, voice, setup, cancel);
+        if (!wav)
+            return std::nullopt;
+        const std::optional<DecodedAudio> audio = readWavBytes(*wav);
+        if (!audio)
+            return std::nullopt;
+        // Mono: the channels averaged.
+        const int channels = audio->channels;
+        std::vector<float> mono(audio->samples.size() / std::size_t(channels));
+        for (std::size_t f = 0; f < mono.size(); ++f) {
+            float sum = 0;
+            for (int c = 0; c < channels; ++c)
+                sum += audio->samples[f * std::size_t(channels) + std::size_t(c)];
+            mono[f] = sum / float(channels);
+        }
+        const std::vector<float> atRate = resampleCubic(mono, 1, audio->sampleRate, sampleRate);
+        for (const float v : atRate) {
+            if (pcm.samples.size() >= maxSamples)
+                break;
+            pcm.samples.push_back(std::int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)));
+        }
+        if (cancel && cancel->load())
+            return std::nullopt;
+    }
+    trimQuiet(pcm);
+    return pcm;
+}
+
+}  // namespace yoruka::sound

@@ -1,0 +1,91 @@
+#pragma once
+// Japanese speech from Open JTalk: the open_jtalk program run as a child
+// process (an argument list, never a shell), the text on its standard input
+// in UTF-8, the WAV it writes read back from its standard output. It reads
+// kanji itself, with pitch accent.
+//
+// synthesizeSpeech() is the whole synthesis in one call and blocks; it may run
+// on any thread. The tape's engine (OpenJTalkEngine) runs it in the background;
+// offline renderers may call it directly on their own clock.
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace yoruka::sound {
+
+// The three files Open JTalk needs.
+struct OpenJTalkSetup {
+    QString program;     // open_jtalk
+    QString dictionary;  // the folder of the compiled dictionary
+    QString voice;       // an .htsvoice file
+};
+
+// Debian's places for the dictionary and the voice.
+inline constexpr const char *kDefaultDictionary = "/var/lib/mecab/dic/open-jtalk/naist-jdic";
+inline constexpr const char *kDefaultVoice = "/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice";
+
+// open_jtalk on the PATH, the dictionary from YORUKA_OPENJTALK_DIC and the
+// voice from YORUKA_HTS_VOICE, else Debian's places. Only looks whether they
+// exist (nothing is loaded or run); nothing when one of them is missing.
+std::optional<OpenJTalkSetup> findOpenJTalk();
+// The same for given places.
+std::optional<OpenJTalkSetup> checkOpenJTalk(const QString &program, const QString &dictionary, const QString &voice);
+
+// The adjustable voice: open_jtalk's own controls.
+struct SpeechSettings {
+    static constexpr double kMinSpeed = 0.5, kMaxSpeed = 2.0;
+    static constexpr double kMinHalfTones = -12, kMaxHalfTones = 12;
+    static constexpr double kMinVolumeDb = -20, kMaxVolumeDb = 10;
+
+    double speed = 1.0;      // -r: speaking rate, 1 = the voice's own
+    double halfTones = 0.0;  // -fm: pitch shift in half tones
+    double volumeDb = 0.0;   // -g: gain in dB
+    QString voiceFile;       // an .htsvoice of the user's; empty = the setup's voice
+
+    bool operator==(const SpeechSettings &) const = default;
+    // Values brought into their ranges.
+    SpeechSettings clamped() const;
+};
+
+// The settings of the user (per-user configuration, not the program's settings file).
+SpeechSettings loadSpeechSettings();
+// False when they could not be written.
+bool saveSpeechSettings(const SpeechSettings &settings);
+
+// Synthesized speech: mono 16-bit samples.
+struct SpeechPcm {
+    int sampleRate = 48000;
+    std::vector<std::int16_t> samples;
+
+    double seconds() const { return sampleRate > 0 ? double(samples.size()) / sampleRate : 0.0; }
+};
+
+// A synthesis of more than this is cut off.
+inline constexpr int kMaxSpeechSeconds = 10 * 60;
+
+// Speaks `text` into samples at `sampleRate` (the voice's own rate is
+// converted). The quiet lead-in Open JTalk puts before the voice is cut to
+// 30 ms and the quiet end to 250 ms, so speech starts when it is played. Line ends in the text are read as blanks; a long text is
+// synthesized piece by piece, split after sentences. A text with nothing to
+// say gives no samples. Nothing when open_jtalk cannot be run, fails or is
+// cancelled: setting *cancel to true kills the running process within about
+// 10 ms.
+std::optional<SpeechPcm> synthesizeSpeech(const QString &text, const SpeechSettings &settings,
+                                          const OpenJTalkSetup &setup, int sampleRate = 48000,
+                                          const std::atomic<bool> *cancel = nullptr);
+
+// Samples above this (-34 dBFS) count as voice.
+inline constexpr int kVoicedLevel = 655;
+
+// Cuts the quiet before the first and after the last voiced sample down to
+// 30 ms and 250 ms; a synthesis with no voice at all becomes empty.
+void trimQuiet(SpeechPcm &pcm);
+
+// The pieces open_jtalk is given, each at most `maxBytes` bytes of UTF-8
+// (it reads one line of a limited length).
+std::vector<QString> speechPieces(const QString &text, int maxBytes);
+
+}  // namespace yoruka::sound

@@ -1,0 +1,27 @@
+#pragma once
+// What the voice tape needs of a speech synthesizer. The program's engine is
+// Open JTalk (OpenJTalkEngine); tests use a fake.
+#include <QString>
+#include <QStringList>
+
+namespace yoruka::sound {
+
+class SpeechEngine {
+public:
+    // status() after a speak() that cannot be heard at all.
+    static constexpr int kStatusFailed = -1;
+
+    virtual ~SpeechEngine() = default;
+
+    // Starts speaking the text and returns at once; what was still being said is cut off.
+    virtual void speak(const QString &text) = 0;
+    // Ends any speech, queued or still being synthesized.
+    virtual void stop() = 0;
+    // 0 while all is well, kStatusFailed when the last speak() cannot be heard.
+    virtual int status() const = 0;
+    // The texts likely to be spoken next, most likely first: made ready in the
+    // background so that speaking them starts without delay.
+    virtual void prepare(const QStringList &texts) = 0;
+};
+
+}  // namespace yoruka::sound

@@ -1,0 +1,82 @@
+#pragma once
+// The voice tape of the control panel: the route's announcement table, the
+// tape position, and the four buttons "送り", "戻し", "■" and "調整" with their
+// pre-announcement sounds and their link to the fare display. Plain logic: the
+// control panel is reached through TapeView, the synthesizer through
+// SpeechEngine, the options through OptionSource.
+#include "options/OptionSource.h"
+#include "sound/AnnouncementData.h"
+#include "sound/SpeechEngine.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace yoruka::sound {
+
+// The controls of the frame grpTape and what the tape does outside it.
+class TapeView {
+public:
+    virtual ~TapeView() = default;
+    virtual void setTapeFrameEnabled(bool enabled) = 0;   // grpTape
+    virtual void setTapeCaption(const QString &caption) = 0;
+    virtual void setTapeButtonsEnabled(bool enabled) = 0; // cmdTapeNext, cmdTapeBack, cmdTapeStop, cmdTapeSet
+    virtual void PlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) = 0;
+    // The Click of Command2(index): 0 "データ戻し", 1 "データ送り".
+    virtual void pressDataStep(int index) = 0;
+    // The synthesizer's voice adjustment dialog, owned by the control panel.
+    virtual void showVoiceSettings(const QString &title) = 0;
+};
+
+class VoiceTape {
+public:
+    // Makes the speech engine; null when none can be had.
+    using EngineFactory = std::function<std::unique_ptr<SpeechEngine>()>;
+
+    // `osName` is the operating system's name (GetOsInfo).
+    VoiceTape(TapeView &view, const options::OptionSource &options, EngineFactory createEngine, QString osName);
+    ~VoiceTape();
+
+    void InitVoice();
+    // `folder` already ends in its separator (or is empty); `routeText` the route number.
+    void LoadAnnouncementData(const QString &folder, const QString &routeText);
+    void TapeNext();
+    void TapeBack();
+    void SpeakRecord(std::int32_t i);
+    void StopSpeaking();
+    void ShowVoiceSettings();
+    void ReleaseVoice();
+
+    bool VoiceAvailable() const { return voiceAvailable_; }
+    std::int32_t TapeCount() const { return table_.TapeCount(); }
+    std::int32_t TapePosition() const { return position_; }
+    const AnnouncementTable &table() const { return table_; }
+    SpeechEngine *engine() const { return engine_.get(); }
+    // Outcome of the last load, for tools and tests (the panel never shows it).
+    AnnouncementLoad lastLoad() const { return lastLoad_; }
+
+private:
+    bool tapeOff() const;
+    // Pre-announcement sound box for a record's flag: 4..6, or -1 for none.
+    static int flagSoundBox(std::int16_t soundFlag);
+    void playAndSpeak(int soundBox, const QString &channel);
+    // Tells the engine which records come next, nearest to the tape position first.
+    void prepareAround();
+
+    TapeView &view_;
+    const options::OptionSource &options_;
+    EngineFactory createEngine_;
+    QString osName_;
+    std::unique_ptr<SpeechEngine> engine_;
+    bool voiceAvailable_ = false;
+    AnnouncementTable table_;
+    std::int32_t position_ = 0;
+    AnnouncementLoad lastLoad_ = AnnouncementLoad::NotFound;
+};
+
+// Records in the order they are likely to be spoken from `position`: the
+// next one, the previous one, then outwards, at most `limit` of them.
+std::vector<std::int32_t> recordsNearest(std::int32_t position, std::int32_t count, std::int32_t limit);
+
+}  // namespace yoruka::sound

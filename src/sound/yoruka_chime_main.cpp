@@ -1,0 +1,27 @@
+// Writes the sample route's two pre-announcement chimes into a folder.
+#include "sound/ChimeSynth.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: yoruka-chime FOLDER   (writes chime1.wav and chime2.wav)\n");
+        return 2;
+    }
+    const QDir folder(args[1]);
+    constexpr int kRate = 48000;
+    using namespace yoruka::sound;
+    const bool ok = writeChimeWav(folder.filePath(QStringLiteral("chime1.wav")), renderChime(twoToneChime(), 1.2, kRate), kRate)
+                    && writeChimeWav(folder.filePath(QStringLiteral("chime2.wav")), renderChime(threeToneChime(), 1.0, kRate), kRate);
+    if (!ok) {
+        std::fprintf(stderr, "yoruka-chime: cannot write into %s\n", qPrintable(args[1]));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,180 @@
+// The voice tape in the running program, with the real Open JTalk and the
+// sample route: the frame's caption and buttons, and what reaches the audio
+// device (SDL's disk driver) after "送り" and after "■". Needs open_jtalk
+// (scripts/setup.sh): fails without.
+#include "app/EntryFrames.h"
+#include "app/FarePanelBridge.h"
+#include "app/Program.h"
+#include "app/frmCtl.h"
+#include "board/FareBoard.h"
+#include "options/frmOption.h"
+#include "sound/OpenJTalkEngine.h"
+#include "sound/SoundPlayer.h"
+#include "sound/VoiceTape.h"
+#include "sound/speech_fixture.h"
+
+#include <QFile>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace yoruka;
+
+namespace {
+
+constexpr int kRate = 48000;
+constexpr int kBufferFrames = 512;
+
+class VoiceTapePanelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sound::findOpenJTalk()) << "open_jtalk, its dictionary or the voice is missing: run scripts/setup.sh";
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_dir.filePath(QStringLiteral("device.raw"))));
+        program = std::make_unique<app::Program>(false);
+        program->startUp();
+        program->bridge().setMessageSink([this](const QString &text) { messages << text; });
+        program->setFareDataFolder(QStringLiteral(YORUKA_BINARY_DIR "/examples"));
+        program->optionsDialog().setText2(1, QStringLiteral(YORUKA_BINARY_DIR "/examples"));
+    }
+
+    void TearDown() override
+    {
+        program.reset();
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        qunsetenv("SDL_DISKAUDIOFILE");
+    }
+
+    void resetOnRoute12()
+    {
+        app::KeypadEntryFrame *keypad = program->controlPanel().keypadFrame();
+        keypad->CommandButton1(10)->click();
+        keypad->CommandButton1(1)->click();
+        keypad->CommandButton1(2)->click();
+        keypad->CommandButton1(11)->click();
+        keypad->CommandButton1(1)->click();
+        keypad->resetButton()->click();
+        ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    }
+
+    QPushButton *tape(int i) { return program->controlPanel().tapeButton(i); }
+
+    // Interleaved stereo floats written by the disk driver so far.
+    std::vector<float> deviceOutput() const
+    {
+        QFile raw(m_dir.filePath(QStringLiteral("device.raw")));
+        if (!raw.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = raw.readAll();
+        std::vector<float> out(std::size_t(bytes.size()) / sizeof(float));
+        std::memcpy(out.data(), bytes.constData(), out.size() * sizeof(float));
+        return out;
+    }
+
+    // Seconds of 10 ms windows (left channel) louder than a whisper, from frame `from` to `to`.
+    static double voicedSeconds(const std::vector<float> &out, std::size_t from, std::size_t to)
+    {
+        constexpr std::size_t kWindow = kRate / 100;
+        to = std::min(to, out.size() / 2);
+        int loud = 0;
+        for (std::size_t w = from; w + kWindow <= to; w += kWindow) {
+            double sum = 0;
+            for (std::size_t i = w; i < w + kWindow; ++i)
+                sum += double(out[2 * i]) * out[2 * i];
+            if (std::sqrt(sum / kWindow) > 0.01)
+                ++loud;
+        }
+        return loud / 100.0;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<app::Program> program;
+    QStringList messages;
+};
+
+TEST_F(VoiceTapePanelTest, WithOpenJTalkTheFrameReadsAvailableAndAResetUnlocksTheButtons)
+{
+    app::frmCtl &ctl = program->controlPanel();
+    EXPECT_EQ(ctl.grpTape()->title(), QStringLiteral("音合使用可"));
+    EXPECT_TRUE(ctl.grpTape()->isEnabled());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(tape(i)->isEnabled()) << i;
+    EXPECT_TRUE(program->voiceTape().VoiceAvailable());
+
+    resetOnRoute12();
+    EXPECT_EQ(program->voiceTape().TapeCount(), 21);
+    EXPECT_EQ(program->voiceTape().TapePosition(), 0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(tape(i)->isEnabled()) << i;
+
+    // The display clear takes the frame away and gives it back.
+    ctl.Check1()->click();
+    EXPECT_FALSE(ctl.grpTape()->isEnabled());
+    ctl.Check1()->click();
+    EXPECT_TRUE(ctl.grpTape()->isEnabled());
+}
+
+TEST_F(VoiceTapePanelTest, ForwardSpeaksRecordOneAndStopSilencesWithinABuffer)
+{
+    resetOnRoute12();
+    auto *engine = dynamic_cast<sound::OpenJTalkEngine *>(program->voiceTape().engine());
+    ASSERT_NE(engine, nullptr);
+
+    // Record 1: the welcome, about seven seconds of speech.
+    tape(1)->click();
+    EXPECT_EQ(program->voiceTape().TapePosition(), 1);
+    ASSERT_TRUE(sound::testing::waitFor([&] { return deviceOutput().size() > 2 * kRate; }));
+    ASSERT_TRUE(sound::testing::waitFor([&] { return voicedSeconds(deviceOutput(), 0, SIZE_MAX) > 0.5; }));
+    ASSERT_TRUE(sound::testing::waitFor([&] {
+        const std::vector<float> out = deviceOutput();
+        const std::size_t frames = out.size() / 2;
+        // Ended: the last half second is silent again.
+        return frames > std::size_t(kRate) && voicedSeconds(out, frames - kRate / 2, frames) == 0.0
+               && voicedSeconds(out, 0, frames) > 2.0;
+    }));
+    const std::vector<float> first = deviceOutput();
+    const double spoken = voicedSeconds(first, 0, first.size() / 2);
+    EXPECT_GT(spoken, 2.0);
+    EXPECT_LT(spoken, 12.0);
+
+    // Record 2 also steps the fare display; "■" while it speaks.
+    const int rowBefore = program->fareBoard().state().CurrentRow;
+    tape(1)->click();
+    EXPECT_EQ(program->fareBoard().state().CurrentRow, rowBefore + 1);
+    const std::size_t startFrame = first.size() / 2;
+    ASSERT_TRUE(sound::testing::waitFor([&] { return voicedSeconds(deviceOutput(), startFrame, SIZE_MAX) > 0.3; }));
+    tape(2)->click();
+    const std::size_t stopFrame = deviceOutput().size() / 2;
+    ASSERT_TRUE(sound::testing::waitFor([&] { return deviceOutput().size() / 2 > stopFrame + kRate / 2; }));
+    const std::vector<float> after = deviceOutput();
+    float peak = 0;
+    for (std::size_t i = 2 * (stopFrame + 2 * kBufferFrames); i < after.size(); ++i)
+        peak = std::max(peak, std::abs(after[i]));
+    EXPECT_EQ(peak, 0.0f) << "speech went on after ■";
+}
+
+TEST_F(VoiceTapePanelTest, TheVoiceDialogBelongsToTheControlPanel)
+{
+    resetOnRoute12();
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->windowTitle() == QStringLiteral("音声の調節")) {
+                shown = w->parentWidget() == &program->controlPanel();
+                w->close();
+            }
+        }
+    });
+    tape(3)->click();
+    EXPECT_TRUE(shown);
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#pragma once
+// A voice tape between fakes: the control panel and the speech engine write
+// what is done to them into one log, in order.
+#include "options/OptionSource.h"
+#include "sound/VoiceTape.h"
+#include "sound/sound_fixture.h"
+#include "text/Cp932.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <stdexcept>
+
+namespace yoruka::sound::testing {
+
+struct TapeLog {
+    QStringList entries;
+    void add(const QString &entry) { entries.append(entry); }
+};
+
+class FakeEngine : public SpeechEngine {
+public:
+    explicit FakeEngine(TapeLog &log) : log_(log) {}
+    void speak(const QString &text) override
+    {
+        if (throwOnSpeak)
+            throw std::runtime_error("speech component gone");
+        log_.add(QStringLiteral("speak ") + text);
+    }
+    void stop() override { log_.add(QStringLiteral("stop")); }
+    int status() const override { return statusValue; }
+    void prepare(const QStringList &texts) override { prepared = texts; }
+
+    int statusValue = 0;
+    bool throwOnSpeak = false;
+    QStringList prepared;
+
+private:
+    TapeLog &log_;
+};
+
+class FakeTapeView : public TapeView {
+public:
+    explicit FakeTapeView(TapeLog &log) : log_(log) {}
+    void setTapeFrameEnabled(bool enabled) override
+    {
+        frameEnabled = enabled;
+        log_.add(enabled ? QStringLiteral("frame on") : QStringLiteral("frame off"));
+    }
+    void setTapeCaption(const QString &text) override { caption = text; }
+    void setTapeButtonsEnabled(bool enabled) override
+    {
+        buttonsEnabled = enabled;
+        log_.add(enabled ? QStringLiteral("buttons on") : QStringLiteral("buttons off"));
+    }
+    void PlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) override
+    {
+        log_.add(QStringLiteral("sound %1 %2 %3 %4").arg(path, channel, synchronous ? "sync" : "async").arg(pauseMs));
+    }
+    void pressDataStep(int index) override { log_.add(QStringLiteral("step %1").arg(index)); }
+    void showVoiceSettings(const QString &title) override { log_.add(QStringLiteral("settings ") + title); }
+
+    bool frameEnabled = false;
+    bool buttonsEnabled = false;
+    QString caption = QStringLiteral("音合使用不可");
+
+private:
+    TapeLog &log_;
+};
+
+// Sound boxes 3..6 hold "always", "flag1", "flag2", "flag3".
+inline options::FixedOptions tapeOptions(bool always, bool synchronous)
+{
+    options::FixedOptions o;
+    o.sounds[3] = QStringLiteral("always");
+    o.sounds[4] = QStringLiteral("flag1");
+    o.sounds[5] = QStringLiteral("flag2");
+    o.sounds[6] = QStringLiteral("flag3");
+    o.preAlways = always;
+    o.preSync = synchronous;
+    return o;
+}
+
+class TapeRig {
+public:
+    explicit TapeRig(options::FixedOptions options, bool engineAvailable = true,
+                     const QString &osName = QStringLiteral("Linux"))
+        : options_(std::move(options)), view(log),
+          tape(view, options_, [this, engineAvailable]() -> std::unique_ptr<SpeechEngine> {
+              if (!engineAvailable)
+                  return nullptr;
+              auto e = std::make_unique<FakeEngine>(log);
+              engine = e.get();
+              return e;
+          }, osName)
+    {
+    }
+
+    QString folder() const { return files_.path(QString()) + u'/'; }
+    // Writes "<route>tp.csv" in code page 932.
+    void writeRoute(const QString &route, const QString &content) const
+    {
+        writeFile(files_.path(route + QStringLiteral("tp.csv")), text::toCp932(content));
+    }
+    void load(const QString &route) { tape.LoadAnnouncementData(folder(), route); }
+    // The log from here on.
+    void clearLog() { log.entries.clear(); }
+
+    TapeLog log;
+    FakeEngine *engine = nullptr;
+
+private:
+    SoundFiles files_;
+    options::FixedOptions options_;
+
+public:
+    FakeTapeView view;
+    VoiceTape tape;
+};
+
+}  // namespace yoruka::sound::testing

@@ -1,0 +1,315 @@
+// The real Open JTalk: one sentence synthesized, the settings passed on,
+// cancelling and stopping kill the child process, and a missing piece makes
+// the engine unavailable. Needs open_jtalk (scripts/setup.sh): fails without.
+#include "sound/OpenJTalkEngine.h"
+#include "sound/speech_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <thread>
+
+namespace yoruka::sound {
+namespace {
+
+using testing::RecordingOutput;
+
+const QString kSentence = QStringLiteral("次は、本町三丁目です。");
+
+TEST(OpenJTalk, OneSentenceIsSpeechOfPlausibleLength)
+{
+    const OpenJTalkSetup setup = testing::requireOpenJTalk();
+    const std::optional<SpeechPcm> pcm = synthesizeSpeech(kSentence, SpeechSettings{}, setup, 48000);
+    ASSERT_TRUE(pcm);
+    EXPECT_EQ(pcm->sampleRate, 48000);
+    // About 1.5 s for eleven characters; far from silence.
+    EXPECT_GT(pcm->seconds(), 0.8);
+    EXPECT_LT(pcm->seconds(), 4.0);
+    EXPECT_GT(testing::rmsOf(pcm->samples), 0.02);
+    const auto peak = *std::max_element(pcm->samples.begin(), pcm->samples.end());
+    EXPECT_GT(peak, 3000);
+}
+
+TEST(OpenJTalk, OtherRatesAndSettingsReachTheSpeech)
+{
+    const OpenJTalkSetup setup = testing::requireOpenJTalk();
+    const auto normal = synthesizeSpeech(kSentence, SpeechSettings{}, setup, 48000);
+    SpeechSettings fast;
+    fast.speed = 2.0;
+    const auto quick = synthesizeSpeech(kSentence, fast, setup, 48000);
+    SpeechSettings quiet;
+    quiet.volumeDb = -20;
+    const auto soft = synthesizeSpeech(kSentence, quiet, setup, 48000);
+    const auto low = synthesizeSpeech(kSentence, SpeechSettings{}, setup, 16000);
+    ASSERT_TRUE(normal && quick && soft && low);
+    EXPECT_NEAR(quick->seconds(), normal->seconds() / 2, normal->seconds() * 0.15);
+    EXPECT_LT(testing::rmsOf(soft->samples), testing::rmsOf(normal->samples) / 5);
+    EXPECT_EQ(low->sampleRate, 16000);
+    EXPECT_NEAR(low->seconds(), normal->seconds(), 0.01);
+}
+
+TEST(OpenJTalk, ATextWithNothingToSayGivesNoSamples)
+{
+    const OpenJTalkSetup setup = testing::requireOpenJTalk();
+    for (const QString &text : {QString(), QStringLiteral("  \r\n ")}) {
+        const auto pcm = synthesizeSpeech(text, SpeechSettings{}, setup);
+        ASSERT_TRUE(pcm);
+        EXPECT_TRUE(pcm->samples.empty());
+    }
+}
+
+TEST(OpenJTalk, CancellingKillsTheRunningProcess)
+{
+    const OpenJTalkSetup setup = testing::requireOpenJTalk();
+    std::atomic<bool> cancel{false};
+    std::optional<SpeechPcm> result = SpeechPcm{};
+    std::atomic<bool> finished{false};
+    std::thread worker([&] {
+        result = synthesizeSpeech(testing::longText(), SpeechSettings{}, setup, 48000, &cancel);
+        finished = true;
+    });
+    ASSERT_TRUE(testing::waitFor([] { return testing::openJTalkChildren() > 0; }));
+    cancel = true;
+    EXPECT_TRUE(testing::waitFor([&] { return finished.load(); }));
+    worker.join();
+    EXPECT_FALSE(result);
+    EXPECT_EQ(testing::openJTalkChildren(), 0);
+}
+
+TEST(OpenJTalk, AMissingPieceMeansNoEngine)
+{
+    const OpenJTalkSetup setup = testing::requireOpenJTalk();
+    EXPECT_TRUE(checkOpenJTalk(setup.program, setup.dictionary, setup.voice));
+    EXPECT_FALSE(checkOpenJTalk(QStringLiteral("/nonexistent/open_jtalk"), setup.dictionary, setup.voice));
+    EXPECT_FALSE(checkOpenJTalk(setup.program, QStringLiteral("/nonexistent/dic"), setup.voice));
+    EXPECT_FALSE(checkOpenJTalk(setup.program, setup.dictionary, QStringLiteral("/nonexistent/v.htsvoice")));
+    // A folder is no voice, a file is no dictionary.
+    EXPECT_FALSE(checkOpenJTalk(setup.program, setup.dictionary, setup.dictionary));
+    EXPECT_FALSE(checkOpenJTalk(setup.program, setup.voice, setup.voice));
+
+    const QByteArray before = qgetenv("YORUKA_HTS_VOICE");
+    qputenv("YORUKA_HTS_VOICE", "/nonexistent/v.htsvoice");
+    EXPECT_FALSE(findOpenJTalk());
+    qputenv("YORUKA_HTS_VOICE", before);
+}
+
+TEST(OpenJTalk, AnyVoiceFileOfTheUsersIsUsed)
+{
+    const OpenJTalkSetup setup = testing::requireOpenJTalk();
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("私の声.htsvoice"));
+    ASSERT_TRUE(QFile::copy(setup.voice, copy));
+    const QByteArray before = qgetenv("YORUKA_HTS_VOICE");
+    qputenv("YORUKA_HTS_VOICE", copy.toUtf8());
+    const std::optional<OpenJTalkSetup> found = findOpenJTalk();
+    qputenv("YORUKA_HTS_VOICE", before);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->voice, copy);
+    SpeechSettings viaSettings;
+    viaSettings.voiceFile = copy;
+    OpenJTalkSetup noDefault = setup;
+    noDefault.voice = QStringLiteral("/nonexistent/v.htsvoice");
+    const auto pcm = synthesizeSpeech(kSentence, viaSettings, noDefault);
+    ASSERT_TRUE(pcm);
+    EXPECT_GT(testing::rmsOf(pcm->samples), 0.02);
+}
+
+class SpeechEngineTest : public ::testing::Test {
+protected:
+    // Without Open JTalk the cases fail at once instead of waiting for speech.
+    void SetUp() override { ASSERT_FALSE(setup.program.isEmpty()); }
+
+    OpenJTalkSetup setup = testing::requireOpenJTalk();
+    RecordingOutput output;
+};
+
+TEST_F(SpeechEngineTest, ASpokenTextIsSynthesizedInTheBackgroundThenPlayed)
+{
+    OpenJTalkEngine engine(setup, output);
+    engine.speak(kSentence);
+    // speak() returned before any synthesis was done.
+    EXPECT_TRUE(output.pushes.empty());
+    EXPECT_TRUE(engine.isWaitingForSpeech());
+    ASSERT_TRUE(testing::waitFor([&] { return !output.pushes.empty(); }));
+    EXPECT_GT(testing::rmsOf(output.pushes[0]), 0.02);
+    EXPECT_EQ(engine.status(), 0);
+    EXPECT_TRUE(engine.isCached(kSentence));
+}
+
+TEST_F(SpeechEngineTest, APreparedTextStartsWithinTheSpeakCall)
+{
+    OpenJTalkEngine engine(setup, output);
+    engine.prepare({kSentence, QStringLiteral("次は、市役所前です。")});
+    ASSERT_TRUE(testing::waitFor([&] { return engine.cachedCount() == 2; }));
+    engine.speak(kSentence);
+    // Pushed before speak() returned: the next output buffer carries it.
+    ASSERT_EQ(output.pushes.size(), 1u);
+    EXPECT_FALSE(engine.isWaitingForSpeech());
+}
+
+TEST_F(SpeechEngineTest, StopKillsTheSynthesisAndNothingIsPlayedLater)
+{
+    OpenJTalkEngine engine(setup, output);
+    engine.speak(testing::longText());
+    ASSERT_TRUE(testing::waitFor([&] { return testing::openJTalkChildren() > 0; }));
+    const int stopsBefore = output.stops;
+    engine.stop();
+    EXPECT_GT(output.stops, stopsBefore);
+    ASSERT_TRUE(testing::waitFor([&] { return !engine.isSynthesizing(); }));
+    EXPECT_EQ(testing::openJTalkChildren(), 0);
+    // Give a late delivery every chance to show up.
+    testing::waitFor([] { return false; }, 300);
+    EXPECT_TRUE(output.pushes.empty());
+    EXPECT_FALSE(engine.isCached(testing::longText()));
+}
+
+TEST_F(SpeechEngineTest, ATextAskedForBeforeItIsReadyGoesFirst)
+{
+    OpenJTalkEngine engine(setup, output);
+    QStringList texts;
+    for (int i = 1; i <= 6; ++i)
+        texts.append(QStringLiteral("%1番目の、少し長めのお知らせです。お降りの方はお知らせください。").arg(i));
+    engine.prepare(texts);
+    engine.speak(texts.last());
+    ASSERT_TRUE(testing::waitFor([&] { return !output.pushes.empty(); }));
+    // At most the one the worker had started before is also done.
+    EXPECT_LE(engine.cachedCount(), 2);
+    EXPECT_TRUE(engine.isCached(texts.last()));
+}
+
+TEST_F(SpeechEngineTest, TheCacheStaysWithinItsBudget)
+{
+    // Room for about two of these sentences.
+    const auto one = synthesizeSpeech(kSentence, SpeechSettings{}, setup);
+    ASSERT_TRUE(one);
+    const std::size_t budget = one->samples.size() * sizeof(std::int16_t) * 5 / 2;
+    OpenJTalkEngine engine(setup, output, SpeechSettings{}, budget);
+    QStringList texts;
+    for (int i = 1; i <= 5; ++i)
+        texts.append(QStringLiteral("次は、本町%1丁目です。").arg(i));
+    engine.prepare(texts);
+    ASSERT_TRUE(testing::waitFor([&] { return engine.cachedCount() >= 2 && !engine.isSynthesizing(); }));
+    testing::waitFor([&] { return engine.isSynthesizing(); }, 500);
+    ASSERT_TRUE(testing::waitFor([&] { return !engine.isSynthesizing(); }));
+    EXPECT_LE(engine.cachedBytes(), budget);
+    EXPECT_LT(engine.cachedCount(), 5);
+    // The nearest are the ones kept.
+    EXPECT_TRUE(engine.isCached(texts[0]));
+    EXPECT_TRUE(engine.isCached(texts[1]));
+}
+
+TEST_F(SpeechEngineTest, OtherSettingsDropWhatWasMadeBefore)
+{
+    OpenJTalkEngine engine(setup, output);
+    engine.prepare({kSentence});
+    ASSERT_TRUE(testing::waitFor([&] { return engine.isCached(kSentence); }));
+    SpeechSettings faster;
+    faster.speed = 2.0;
+    engine.setSettings(faster);
+    EXPECT_FALSE(engine.isCached(kSentence));
+    EXPECT_EQ(engine.settings().speed, 2.0);
+    // Made again with the new values, shorter.
+    engine.speak(kSentence);
+    ASSERT_TRUE(testing::waitFor([&] { return !output.pushes.empty(); }));
+    const auto normal = synthesizeSpeech(kSentence, SpeechSettings{}, setup);
+    ASSERT_TRUE(normal);
+    EXPECT_LT(output.pushes[0].size(), normal->samples.size() * 3 / 4);
+}
+
+TEST_F(SpeechEngineTest, SpeechThatCannotBeHeardReportsFailure)
+{
+    OpenJTalkEngine engine(setup, output);
+    output.accept = false;
+    engine.prepare({kSentence});
+    ASSERT_TRUE(testing::waitFor([&] { return engine.isCached(kSentence); }));
+    engine.speak(kSentence);
+    EXPECT_EQ(engine.status(), SpeechEngine::kStatusFailed);
+}
+
+TEST(SpeechPieces, LongTextsAreCutAfterSentencesWithinTheLimit)
+{
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("次は、本町三丁目です。");
+    const std::vector<QString> pieces = speechPieces(text, 100);
+    QString joined;
+    for (const QString &p : pieces) {
+        EXPECT_LE(p.toUtf8().size(), 100);
+        EXPECT_TRUE(p.endsWith(u'。')) << p.toStdString();
+        joined += p;
+    }
+    EXPECT_EQ(joined, text);
+
+    const std::vector<QString> unbroken = speechPieces(QString(50, QChar(u'あ')), 30);
+    QString whole;
+    for (const QString &p : unbroken) {
+        EXPECT_LE(p.toUtf8().size(), 30);
+        whole += p;
+    }
+    EXPECT_EQ(whole, QString(50, QChar(u'あ')));
+
+    EXPECT_EQ(speechPieces(QStringLiteral("次は、\r\n本町です。"), 600), std::vector<QString>{"次は、  本町です。"});
+    EXPECT_TRUE(speechPieces(QStringLiteral(" \r\n"), 600).empty());
+}
+
+TEST(SpeechSettingsStore, ValuesSurviveInThePerUserConfiguration)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    SpeechSettings s;
+    s.speed = 1.25;
+    s.halfTones = -2;
+    s.volumeDb = 3;
+    s.voiceFile = QStringLiteral("/home/user/声.htsvoice");
+    ASSERT_TRUE(saveSpeechSettings(s));
+    EXPECT_EQ(loadSpeechSettings(), s);
+    SpeechSettings wild;
+    wild.speed = 50;
+    wild.volumeDb = -1000;
+    ASSERT_TRUE(saveSpeechSettings(wild));
+    EXPECT_EQ(loadSpeechSettings().speed, SpeechSettings::kMaxSpeed);
+    EXPECT_EQ(loadSpeechSettings().volumeDb, SpeechSettings::kMinVolumeDb);
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+}  // namespace
+}  // namespace yoruka::sound
+
+namespace yoruka::sound {
+namespace {
+
+TEST(TrimQuiet, LeadInAndEndAreCutShortAndTheVoiceKept)
+{
+    SpeechPcm pcm;
+    pcm.sampleRate = 1000;  // 1 sample = 1 ms
+    pcm.samples.assign(400, 100);        // quiet lead-in
+    pcm.samples.resize(700, 10000);      // 300 ms of voice
+    pcm.samples.resize(1700, -50);       // a second of near silence
+    trimQuiet(pcm);
+    ASSERT_EQ(pcm.samples.size(), 30u + 300u + 250u);
+    EXPECT_EQ(pcm.samples[0], 0);        // faded in
+    EXPECT_EQ(pcm.samples[30], 10000);
+    EXPECT_EQ(pcm.samples[329], 10000);
+
+    SpeechPcm quiet;
+    quiet.samples.assign(5000, 300);
+    trimQuiet(quiet);
+    EXPECT_TRUE(quiet.samples.empty());
+}
+
+TEST(OpenJTalk, TheVoiceBeginsRightAwayInTheSynthesis)
+{
+    const OpenJTalkSetup setup = testing::requireOpenJTalk();
+    const auto pcm = synthesizeSpeech(QStringLiteral("次は、本町三丁目です。"), SpeechSettings{}, setup, 48000);
+    ASSERT_TRUE(pcm);
+    const auto first = std::find_if(pcm->samples.begin(), pcm->samples.end(),
+                                    [](std::int16_t s) { return std::abs(int(s)) > kVoicedLevel; });
+    ASSERT_NE(first, pcm->samples.end());
+    EXPECT_LE(first - pcm->samples.begin(), 48000 * 31 / 1000);
+}
+
+}  // namespace
+}  // namespace yoruka::sound
