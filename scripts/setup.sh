@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   libsdl2-dev libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont
   libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-apps imagemagick openbox
 )

@@ -3,6 +3,7 @@
 #include "app/EntryFrames.h"
 #include "app/Form1.h"
 #include "app/frmCtl.h"
+#include "clock/Clock.h"
 #include "sound/BlockingWait.h"
 #include "sound/SoundPlayer.h"
 #include "widgets/ChimeiCtl_DX.h"
@@ -20,7 +21,7 @@
 namespace yoruka::app {
 
 FarePanelBridge::FarePanelBridge(Form1 &form1, frmCtl &ctl, sound::SoundPlayer &sound)
-    : m_form1(form1), m_ctl(ctl), m_sound(sound)
+    : m_form1(form1), m_ctl(ctl), m_sound(sound), m_clock(&clock::Clock::real())
 {
 }
 
@@ -134,7 +135,7 @@ void FarePanelBridge::processEvents()
 void FarePanelBridge::lampTestPause(int milliseconds)
 {
     if (m_lampTestPauses)
-        sound::waitHoldingInput(milliseconds);
+        sound::waitHoldingInput(*m_clock, milliseconds);
 }
 
 void FarePanelBridge::LoadAnnouncementData(const QString &, const QString &)

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+namespace yoruka::clock {
+class Clock;
+}
 namespace yoruka::sound {
 class SoundPlayer;
 }
@@ -22,6 +25,8 @@ public:
 
     // Commands that only draw the panel skip the lamp test's pause.
     void setLampTestPauses(bool pauses) { m_lampTestPauses = pauses; }
+    // The clock the lamp test's pause runs on: the real one unless set.
+    void setClock(clock::Clock &clock) { m_clock = &clock; }
     // Where messages go instead of a message box (commands without windows).
     void setMessageSink(std::function<void(const QString &)> sink) { m_messageSink = std::move(sink); }
 
@@ -60,6 +65,7 @@ private:
     frmCtl &m_ctl;
     sound::SoundPlayer &m_sound;
     bool m_lampTestPauses = true;
+    clock::Clock *m_clock;
     std::function<void(const QString &)> m_messageSink;
 };
 

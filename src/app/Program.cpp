@@ -224,6 +224,13 @@ void Program::showVersion()
     m_form1->setEnabled(true);
 }
 
+void Program::setClock(clock::Clock &clock)
+{
+    m_form1->ChimeiCtl()->setClock(clock);
+    m_bridge->setClock(clock);
+    m_sound->setClock(clock);
+}
+
 void Program::requestShutdown()
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("ヨルカの終了確認"), QStringLiteral("ヨルカを終了しますか？"),

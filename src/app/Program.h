@@ -13,6 +13,9 @@
 namespace yoruka::board {
 class FareBoard;
 }
+namespace yoruka::clock {
+class Clock;
+}
 namespace yoruka::options {
 class frmOption;
 }
@@ -44,6 +47,11 @@ public:
     options::frmOption &optionsDialog() { return *m_options; }
     board::FareBoard &fareBoard() { return *m_board; }
     FarePanelBridge &bridge() { return *m_bridge; }
+    sound::SoundPlayer &soundPlayer() { return *m_sound; }
+
+    // Puts everything that measures time (the stop name's scroll, the lamp
+    // test's pause, the synchronous sounds) on `clock`, after startUp().
+    void setClock(clock::Clock &clock);
 
     // The fare data folder of the options (Text2(0)).
     void setFareDataFolder(const QString &folder);

@@ -2,6 +2,7 @@
 
 #include "app/FarePanelBridge.h"
 #include "app/Form1.h"
+#include "app/KeypadTyping.h"
 #include "app/Program.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
@@ -32,20 +33,6 @@ bool save(QWidget &window, const QString &path)
     return false;
 }
 
-// Types the digits on the keypad as a person would: the keypad frame to the
-// front, 系統, route, 区間, section.
-void typeEntry(board::FareBoard &board, const QString &route, const QString &section)
-{
-    if (board.EntryFrame() == 0)
-        board.Frame1DblClick(0);
-    board.CommandButton1Click(10);
-    for (QChar d : route)
-        board.CommandButton1Click(d.digitValue());
-    board.CommandButton1Click(11);
-    for (QChar d : section)
-        board.CommandButton1Click(d.digitValue());
-}
-
 } // namespace
 
 int runRender(const RenderOptions &o)
@@ -70,7 +57,7 @@ int runRender(const RenderOptions &o)
     board::FareBoard &board = program.fareBoard();
     frmCtl &ctl = program.controlPanel();
     ctl.Check2()->setChecked(o.lateNight);
-    typeEntry(board, o.route, o.section);
+    typeOnKeypad(board, o.route, o.section);
     board.Command1Click(1);
     if (board.state().RowCount == 0)
         return 1; // refused: the program's message has been printed

@@ -1,0 +1,18 @@
+#pragma once
+// The connection point between trips and the program's settings file.
+
+#include <QString>
+
+namespace yoruka::app {
+class Program;
+}
+
+namespace yoruka::video {
+
+enum class SettingsLoad { Loaded, Failed, NotSupported };
+
+// Reads `file` into the running program's options, as the start-up does.
+// `message` says why when it is not Loaded.
+SettingsLoad loadTripSettings(app::Program &program, const QString &file, QString &message);
+
+} // namespace yoruka::video
