@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstring>
 
 namespace yoruka::video {
 
@@ -29,10 +30,17 @@ TripPicture::TripPicture(QWidget &farePanel, QWidget *controlPanel, QWidget *mov
 const QImage &TripPicture::draw(bool onlyTimeMoved)
 {
     if (onlyTimeMoved && m_drawn && !m_moving.isEmpty()) {
-        m_farePanel.render(&m_image, m_moving.boundingRect().topLeft(), m_moving);
+        const QRect part = m_moving.boundingRect();
+        m_movingBefore = m_image.copy(part);
+        m_farePanel.render(&m_image, part.topLeft(), m_moving);
+        m_changed = false;
+        for (int y = 0; y < part.height() && !m_changed; ++y)
+            m_changed = std::memcmp(m_movingBefore.constScanLine(y), m_image.constScanLine(part.y() + y) + 4 * part.x(),
+                                    std::size_t(4 * part.width())) != 0;
         return m_image;
     }
     m_drawn = true;
+    m_changed = true;
     // Only what the windows cover is drawn again: the black margins stay.
     m_farePanel.render(&m_image, QPoint(0, 0));
     if (m_controlPanel)

@@ -23,12 +23,16 @@ public:
     // call. `onlyTimeMoved`: since the last draw only the moving part may
     // have changed, and only it is drawn again.
     const QImage &draw(bool onlyTimeMoved = false);
+    // False when the last draw gave the same picture as the one before.
+    bool changed() const { return m_changed; }
 
 private:
     QWidget &m_farePanel;
     QWidget *m_controlPanel;
     QRegion m_moving; // in the fare panel's coordinates
     bool m_drawn = false;
+    bool m_changed = true;
+    QImage m_movingBefore;
     QImage m_image;
 };
 

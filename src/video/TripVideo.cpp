@@ -124,8 +124,8 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
         mixer.mix(samples.data(), step.soundFrames);
         const QImage &frame = picture.draw(step.onlyTimeMoved);
         if (hooks.frameMade)
-            hooks.frameMade(frame, step);
-        if (!writer.addFrame(frame) || !writer.addAudio(samples.data(), step.soundFrames)) {
+            hooks.frameMade(frame, picture.changed(), step);
+        if (!writer.addFrame(frame, !picture.changed()) || !writer.addAudio(samples.data(), step.soundFrames)) {
             failure = writer.error();
             return false;
         }

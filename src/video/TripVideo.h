@@ -22,8 +22,9 @@ struct TripHooks
     std::function<void(app::Program &)> configure;
     // The voice of the tape; null: the build's own.
     std::function<std::unique_ptr<SpeechSource>()> speech;
-    // Sees every frame's picture as it goes into the file.
-    std::function<void(const QImage &picture, const FrameClock::Step &step)> frameMade;
+    // Sees every frame's picture as it goes into the file; `changed` false
+    // when it was taken to be the same as the frame before.
+    std::function<void(const QImage &picture, bool changed, const FrameClock::Step &step)> frameMade;
 };
 
 // Runs inside an existing QApplication; returns the exit code (0 written,

@@ -55,7 +55,6 @@ struct VideoWriter::State
     SwsContext *scaler = nullptr;
     QSize scalerSource;
     QRect target; // where the scaled picture lands in the frame
-    QImage last;  // the picture of the frame before, whose conversion the frame still holds
     std::int64_t frameCount = 0;
 
     Encoder sound;
@@ -165,7 +164,9 @@ bool VideoWriter::State::openVideo()
 
     AVDictionary *options = nullptr;
     if (mp4) {
-        av_dict_set(&options, "preset", "veryfast", 0);
+        // The fastest preset: the panel stands still most of the time and its
+        // flat colours keep the file small all the same.
+        av_dict_set(&options, "preset", "ultrafast", 0);
         av_dict_set(&options, "crf", "18", 0);
         av_dict_set(&options, "x264-params", "threads=1:lookahead-threads=1:sliced-threads=0", 0);
     } else {
@@ -277,7 +278,7 @@ bool VideoWriter::State::prepareScaler(const QImage &image)
     return true;
 }
 
-bool VideoWriter::addFrame(const QImage &source)
+bool VideoWriter::addFrame(const QImage &source, bool unchanged)
 {
     if (!m->headerWritten || m->finished)
         return m->fail(QStringLiteral("the video file is not open"));
@@ -288,7 +289,7 @@ bool VideoWriter::addFrame(const QImage &source)
                              : source.convertToFormat(QImage::Format_RGB32);
     AVFrame *f = m->picture.frame;
     // A still panel gives the same picture many times over: converted once.
-    const bool same = m->frameCount > 0 && image == m->last;
+    const bool same = unchanged && m->frameCount > 0 && image.size() == m->scalerSource;
     if (av_frame_make_writable(f) < 0)
         return m->fail(QStringLiteral("out of memory"));
     if (!same && !m->convert(image))
@@ -301,7 +302,6 @@ bool VideoWriter::State::convert(const QImage &image)
 {
     if (!prepareScaler(image))
         return false;
-    last = image;
     AVFrame *f = picture.frame;
     // Black around the picture, in limited-range YUV.
     if (target.size() != QSize(format.width, format.height)) {

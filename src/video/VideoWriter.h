@@ -38,8 +38,9 @@ public:
 
     // The next frame. Pictures of any size are scaled to fit the frame,
     // keeping their shape; at whole multiples without smoothing, so that the
-    // dots stay sharp.
-    bool addFrame(const QImage &picture);
+    // dots stay sharp. `unchanged`: the same picture as the frame before,
+    // which is then not converted again.
+    bool addFrame(const QImage &picture, bool unchanged = false);
     // The next samples: `frames` frames of interleaved stereo floats.
     bool addAudio(const float *samples, int frames);
 

@@ -194,11 +194,19 @@ TEST_F(TripVideoTest, EveryFrameShowsThePanelAsItStandsWhileTheNameScrolls)
     };
     int compared = 0;
     std::set<QByteArray> scrolling;
-    hooks.frameMade = [&](const QImage &picture, const FrameClock::Step &step) {
+    QImage before;
+    int unchanged = 0;
+    hooks.frameMade = [&](const QImage &picture, bool changed, const FrameClock::Step &step) {
         ASSERT_NE(running, nullptr);
         const QImage shown = running->farePanel().grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage filmed = picture.copy(QRect(QPoint(0, 0), shown.size()));
         EXPECT_TRUE(filmed == shown) << "frame " << step.frame;
+        // A frame taken to be unchanged is not converted again: it must be the same.
+        if (!changed) {
+            EXPECT_TRUE(picture == before) << "frame " << step.frame << " changed unseen";
+            ++unchanged;
+        }
+        before = picture.copy();
         ++compared;
         // Frames 125..175 are the dwell at the long-named second stop.
         if (step.frame >= 126 && step.frame < 175)
@@ -206,6 +214,7 @@ TEST_F(TripVideoTest, EveryFrameShowsThePanelAsItStandsWhileTheNameScrolls)
     };
     ASSERT_EQ(runTripVideo(options, hooks), 0);
     EXPECT_EQ(compared, 225);
+    EXPECT_GT(unchanged, 100) << "the still frames were all converted again";
     EXPECT_GT(scrolling.size(), 40u) << "the name did not move from frame to frame";
 }
 
