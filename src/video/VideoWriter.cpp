@@ -395,6 +395,8 @@ bool VideoWriter::finish()
     if (!m->sendAudioFrames(true) || !m->send(m->sound, nullptr) || !m->send(m->picture, nullptr))
         return false;
     int code = av_write_trailer(m->output);
+    if (code >= 0 && m->output->pb->error < 0)
+        code = m->output->pb->error; // a write that failed on the way, a full disk say
     if (code < 0)
         return m->fail(QStringLiteral("cannot complete the video file"), code);
     code = avio_closep(&m->output->pb);

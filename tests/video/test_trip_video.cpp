@@ -260,6 +260,36 @@ TEST_F(TripVideoTest, TheTapeSpeaksOnArrivalAndStepsWhereItsRecordSays)
     expectSoundOnlyAt(read, {{0.0, kChimeSeconds}, {3.0, 3.0 + kVoiceSeconds}, {5.0, 5.0 + kVoiceSeconds}});
 }
 
+TEST_F(TripVideoTest, ASynchronousPreAnnouncementChimeComesBeforeTheVoiceAndTakesItsTime)
+{
+    writeFile(folder.filePath(QStringLiteral("7tp.csv")),
+              text::toCp932(QStringLiteral("一,0,0\r\n二,0,0\r\n三,0,0\r\n")));
+    options.tape = true;
+    QStringList spoken;
+    hooks.speech = [&spoken] { return std::make_unique<ToneSpeech>(&spoken); };
+    const auto configure = hooks.configure;
+    hooks.configure = [&](app::Program &program) {
+        configure(program);
+        // The built-in choices: always this sound before the voice, played synchronously.
+        program.optionsDialog().setTxtSelectSound(3, chime());
+    };
+    ASSERT_EQ(runTripVideo(options, hooks), 0);
+    EXPECT_EQ(spoken.size(), 3);
+
+    // The chime's 0.3 s end at the first whole frame from 0.32 s: each press
+    // makes the trip that much longer, and the voice follows the chime.
+    const double press = 0.32;
+    const StreamsRead read = readStreams(options.out);
+    EXPECT_NEAR(read.videoSeconds, 9.0 + 3 * press, 1.0 / 25);
+    const double stop2 = 3 + press + 2, stop3 = stop2 + press + 2;
+    std::vector<std::pair<double, double>> sounds{{0.0, kChimeSeconds}};
+    for (double arrival : {3.0, stop2, stop3}) {
+        sounds.emplace_back(arrival, arrival + kChimeSeconds);
+        sounds.emplace_back(arrival + press, arrival + press + kVoiceSeconds);
+    }
+    expectSoundOnlyAt(read, sounds);
+}
+
 TEST_F(TripVideoTest, WithoutAnnouncementDataTheTapeStaysSilentAndTheTripGoesOn)
 {
     options.tape = true;
