@@ -119,7 +119,12 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     ProgressLine progress;
     std::vector<float> samples;
     QString failure;
+    bool stopped = false;
     clock.setSink([&](const FrameClock::Step &step) {
+        if (hooks.stopRequested && hooks.stopRequested()) {
+            stopped = true;
+            return false;
+        }
         samples.resize(std::size_t(2 * step.soundFrames));
         mixer.mix(samples.data(), step.soundFrames);
         const QImage &frame = picture.draw(step.onlyTimeMoved);
@@ -139,7 +144,7 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     progress.plan(clock.framesFor(kLampTestMs), 0);
     clock.setFrameLimit(clock.framesFor(kLampTestMs + kSlackMs));
     board.Command1Click(1);
-    if (board.state().RowCount == 0 && clock.running())
+    if (board.state().RowCount == 0 && clock.running() && !stopped)
         return 1; // refused: the program's message has been printed
 
     const board::FareBoardState &state = board.state();
@@ -186,6 +191,10 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     }
     progress.finish();
 
+    if (stopped) {
+        printNote(QStringLiteral("stopped: %1 was not written").arg(o.out));
+        return 130;
+    }
     if (!failure.isEmpty()) {
         printNote(failure);
         return 1;

@@ -4,7 +4,17 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
+
+namespace {
+// Set from the signal handler: the trip ends at the next frame and removes its temporary file.
+volatile std::sig_atomic_t stopRequested = 0;
+void requestStop(int)
+{
+    stopRequested = 1;
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -26,5 +36,9 @@ int main(int argc, char **argv)
                      yoruka::video::videoUsage().toLocal8Bit().constData());
         return 2;
     }
-    return yoruka::video::runTripVideo(*parse.options);
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    yoruka::video::TripHooks hooks;
+    hooks.stopRequested = [] { return stopRequested != 0; };
+    return yoruka::video::runTripVideo(*parse.options, hooks);
 }

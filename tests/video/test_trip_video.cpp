@@ -301,6 +301,17 @@ TEST_F(TripVideoTest, WithoutAnnouncementDataTheTapeStaysSilentAndTheTripGoesOn)
     EXPECT_NEAR(read.videoSeconds, 9.0, 1.0 / 25);
 }
 
+TEST_F(TripVideoTest, AStoppedTripLeavesNothingBehind)
+{
+    int frames = 0;
+    hooks.frameMade = [&](const QImage &, bool, const FrameClock::Step &) { ++frames; };
+    hooks.stopRequested = [&] { return frames >= 100; }; // in the dwell at the first stop
+    EXPECT_EQ(runTripVideo(options, hooks), 130);
+    EXPECT_EQ(frames, 100);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("7.hy3"), QStringLiteral("chime.wav")}));
+}
+
 // The command itself: its messages, exit codes and what it leaves behind.
 struct CommandRun
 {
