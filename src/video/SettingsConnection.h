@@ -11,8 +11,9 @@ namespace yoruka::video {
 
 enum class SettingsLoad { Loaded, Failed, NotSupported };
 
-// Reads `file` into the running program's options, as the start-up does.
-// `message` says why when it is not Loaded.
+// Reads `file` into the running program's options, as the start-up does,
+// without ever writing it. `message` says why when it is not Loaded (empty
+// when the program has shown its own message).
 SettingsLoad loadTripSettings(app::Program &program, const QString &file, QString &message);
 
 } // namespace yoruka::video

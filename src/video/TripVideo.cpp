@@ -66,7 +66,10 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
         QString message;
         switch (loadTripSettings(program, o.settingsFile, message)) {
         case SettingsLoad::Loaded: break;
-        case SettingsLoad::Failed: printNote(message); return 1;
+        case SettingsLoad::Failed:
+            if (!message.isEmpty()) // else the program's own message has been printed
+                printNote(message);
+            return 1;
         case SettingsLoad::NotSupported: printNote(message); return 2;
         }
     }
@@ -138,7 +141,9 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
         return true;
     });
 
-    ctl.Check2()->setChecked(o.lateNight);
+    // A settings file has its own 深夜料金; --late-night still ticks it.
+    if (o.settingsFile.isEmpty() || o.lateNight)
+        ctl.Check2()->setChecked(o.lateNight);
     app::typeOnKeypad(board, o.route, o.section);
     // The lamp test's frames are made inside the reset.
     progress.plan(clock.framesFor(kLampTestMs), 0);
