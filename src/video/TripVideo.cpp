@@ -56,6 +56,12 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
 {
     app::Program program(false);
     program.startUp();
+    // The sound is mixed for the video, never played: no device is opened.
+    sound::SoundPlayer &sound = program.soundPlayer();
+    if (!sound.renderOffline(kSampleRate)) {
+        printNote(QStringLiteral("the sound output was opened before the trip"));
+        return 1;
+    }
     program.bridge().setMessageSink([](const QString &text) {
         QString shown = text;
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -88,13 +94,7 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
         return 1;
     }
 
-    // Everything that measures time runs on the video's clock from here on,
-    // and the sound is mixed for the video instead of a device.
-    sound::SoundPlayer &sound = program.soundPlayer();
-    if (!sound.renderOffline(kSampleRate)) {
-        printNote(QStringLiteral("the sound output was opened before the trip"));
-        return 1;
-    }
+    // Everything that measures time runs on the video's clock from here on.
     sound::Mixer &mixer = *sound.mixer();
     FrameClock clock(o.fpsNum, o.fpsDen, kSampleRate);
     program.setClock(clock);
