@@ -13,6 +13,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   libsdl2-dev libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont
   open-jtalk open-jtalk-mecab-naist-jdic
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libzip-dev
   xvfb xdotool x11-apps x11-utils imagemagick openbox

@@ -4,6 +4,7 @@
 #include "app/Form1.h"
 #include "app/TicketPreview.h"
 #include "app/frmCtl.h"
+#include "clock/Clock.h"
 #include "sound/BlockingWait.h"
 #include "sound/SoundPlayer.h"
 #include "sound/VoiceTape.h"
@@ -22,7 +23,7 @@
 namespace yoruka::app {
 
 FarePanelBridge::FarePanelBridge(Form1 &form1, frmCtl &ctl, sound::SoundPlayer &sound)
-    : m_form1(form1), m_ctl(ctl), m_sound(sound)
+    : m_form1(form1), m_ctl(ctl), m_sound(sound), m_clock(&clock::Clock::real())
 {
 }
 
@@ -136,7 +137,7 @@ void FarePanelBridge::processEvents()
 void FarePanelBridge::lampTestPause(int milliseconds)
 {
     if (m_lampTestPauses)
-        sound::waitHoldingInput(milliseconds);
+        sound::waitHoldingInput(*m_clock, milliseconds);
 }
 
 void FarePanelBridge::LoadAnnouncementData(const QString &folder, const QString &routeText)

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+namespace yoruka::clock {
+class Clock;
+}
 namespace yoruka::sound {
 class SoundPlayer;
 class VoiceTape;
@@ -28,6 +31,8 @@ public:
     void setTicketPreview(TicketPreview *preview) { m_ticketPreview = preview; }
     // The voice tape that resets load announcements into (none: no tape).
     void setVoiceTape(sound::VoiceTape *tape) { m_tape = tape; }
+    // The clock the lamp test's pause runs on: the real one unless set.
+    void setClock(clock::Clock &clock) { m_clock = &clock; }
     // Where messages go instead of a message box (commands without windows).
     void setMessageSink(std::function<void(const QString &)> sink) { m_messageSink = std::move(sink); }
 
@@ -68,6 +73,7 @@ private:
     TicketPreview *m_ticketPreview = nullptr;
     sound::VoiceTape *m_tape = nullptr;
     bool m_lampTestPauses = true;
+    clock::Clock *m_clock;
     std::function<void(const QString &)> m_messageSink;
 };
 

@@ -262,6 +262,13 @@ void Program::showVersion()
     m_form1->setEnabled(true);
 }
 
+void Program::setClock(clock::Clock &clock)
+{
+    m_form1->ChimeiCtl()->setClock(clock);
+    m_bridge->setClock(clock);
+    m_sound->setClock(clock);
+}
+
 void Program::requestShutdown()
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("ヨルカの終了確認"), QStringLiteral("ヨルカを終了しますか？"),
@@ -292,6 +299,15 @@ void Program::setMessageSink(std::function<void(const QString &)> sink)
     m_messageSink = sink;
     if (m_bridge)
         m_bridge->setMessageSink(std::move(sink));
+}
+
+settings::SettingsError Program::LoadSettingsReadOnly(const QString &file)
+{
+    const QString kept = m_settingsFile;
+    m_settingsFile = file;
+    const settings::SettingsError error = LoadSettings();
+    m_settingsFile = kept;
+    return error;
 }
 
 settings::SettingsError Program::LoadSettings()

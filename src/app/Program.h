@@ -18,6 +18,9 @@
 namespace yoruka::board {
 class FareBoard;
 }
+namespace yoruka::clock {
+class Clock;
+}
 namespace yoruka::options {
 class frmOption;
 }
@@ -55,6 +58,11 @@ public:
     FarePanelBridge &bridge() { return *m_bridge; }
     TicketPreview &ticketPreview() { return *m_ticketPreview; }
     sound::VoiceTape &voiceTape() { return *m_tape; }
+    sound::SoundPlayer &soundPlayer() { return *m_sound; }
+
+    // Puts everything that measures time (the stop name's scroll, the lamp
+    // test's pause, the synchronous sounds) on `clock`, after startUp().
+    void setClock(clock::Clock &clock);
 
     // The fare data folder of the options (Text2(0)).
     void setFareDataFolder(const QString &folder);
@@ -72,6 +80,9 @@ public:
     // changes, no message. Any other failure shows its message and keeps what
     // was applied before it. Returns the failure (52/53 for no file).
     settings::SettingsError LoadSettings();
+    // LoadSettings from `file` for a command that only draws: the file is read
+    // as at start-up and never written back.
+    settings::SettingsError LoadSettingsReadOnly(const QString &file);
     // Collects the settings from the windows and writes the file; a failure
     // shows its message and leaves the previous file as it was.
     settings::SettingsError SaveSettings();

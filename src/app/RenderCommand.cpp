@@ -2,6 +2,7 @@
 
 #include "app/FarePanelBridge.h"
 #include "app/Form1.h"
+#include "app/KeypadTyping.h"
 #include "app/Program.h"
 #include "app/TicketPicture.h"
 #include "app/frmCtl.h"
@@ -35,20 +36,6 @@ bool save(QWidget &window, const QString &path)
         return true;
     printError(QStringLiteral("yoruka-render: cannot write %1").arg(path));
     return false;
-}
-
-// Types the digits on the keypad as a person would: the keypad frame to the
-// front, 系統, route, 区間, section.
-void typeEntry(board::FareBoard &board, const QString &route, const QString &section)
-{
-    if (board.EntryFrame() == 0)
-        board.Frame1DblClick(0);
-    board.CommandButton1Click(10);
-    for (QChar d : route)
-        board.CommandButton1Click(d.digitValue());
-    board.CommandButton1Click(11);
-    for (QChar d : section)
-        board.CommandButton1Click(d.digitValue());
 }
 
 // The preview switched on with the plugin, as the options page does it, and
@@ -101,11 +88,8 @@ int runRender(const RenderOptions &o)
             printError(QStringLiteral("yoruka-render: --settings: no such file: %1").arg(o.settingsFile));
             return 1;
         }
-        program.setSettingsFile(o.settingsFile);
-        if (!program.LoadSettings().ok())
+        if (!program.LoadSettingsReadOnly(o.settingsFile).ok())
             return 1; // refused: the program's message has been printed
-        // Only read: the render never writes the file.
-        program.setSettingsFile(QString());
     }
     // A settings file names its own fare data folder; --data still wins.
     if (o.settingsFile.isEmpty() || !o.dataFolder.isEmpty())
@@ -120,7 +104,7 @@ int runRender(const RenderOptions &o)
     frmCtl &ctl = program.controlPanel();
     if (o.settingsFile.isEmpty() || o.lateNight)
         ctl.Check2()->setChecked(o.lateNight);
-    typeEntry(board, o.route, o.section);
+    typeOnKeypad(board, o.route, o.section);
     board.Command1Click(1);
     if (board.state().RowCount == 0)
         return 1; // refused: the program's message has been printed

@@ -30,6 +30,15 @@ bool AudioEngine::ensureOutput()
     return true;
 }
 
+bool AudioEngine::openOffline(int sampleRate)
+{
+    if (mixer_ || sampleRate <= 0)
+        return false;
+    // Nothing plays behind the mix: a sound has ended when its last frame is mixed.
+    mixer_ = std::make_unique<Mixer>(sampleRate, 0);
+    return true;
+}
+
 PlayResult AudioEngine::prepareMidi()
 {
     // The SoundFont is loaded before the output opens, so that the stream

@@ -23,6 +23,9 @@ public:
 
     // Opens the output once; false when there is no audio device (also remembered).
     bool ensureOutput();
+    // Makes the output a mixer without a device, whose frames the caller
+    // takes with Mixer::mix as it needs them. False once an output is open.
+    bool openOffline(int sampleRate);
     // The mixer, once the output is open; null before and without a device.
     Mixer *mixer() const { return mixer_.get(); }
     // Readies MIDI playback: SoundFont, output and synthesizer on the mixer.

@@ -1,45 +1,33 @@
 #include "sound/BlockingWait.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QThread>
-#include <QTimer>
+#include "clock/Clock.h"
 
 #include <algorithm>
 
 namespace yoruka::sound {
 
+void waitHoldingInputUntil(clock::Clock &clock, const std::function<bool()> &done, int pollMs)
+{
+    clock.passUntil(done, pollMs);
+}
+
 void waitHoldingInputUntil(const std::function<bool()> &done, int pollMs)
 {
-    pollMs = std::max(pollMs, 1);
-    if (done())
+    waitHoldingInputUntil(clock::Clock::real(), done, pollMs);
+}
+
+void waitHoldingInput(clock::Clock &clock, int ms)
+{
+    if (ms <= 0)
         return;
-    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread()) {
-        while (!done())
-            QThread::msleep(static_cast<unsigned long>(pollMs));
-        return;
-    }
-    QEventLoop loop;
-    QTimer poll;
-    poll.setTimerType(Qt::PreciseTimer);
-    poll.setInterval(pollMs);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const qint64 start = clock.nowMs();
+    // Poll rather than one single shot: a timer may fire a little early, the clock does not lie.
+    waitHoldingInputUntil(clock, [&] { return clock.nowMs() - start >= ms; }, std::clamp(ms / 20, 1, 10));
 }
 
 void waitHoldingInput(int ms)
 {
-    if (ms <= 0)
-        return;
-    QElapsedTimer clock;
-    clock.start();
-    // Poll rather than one single shot: a timer may fire a little early, the clock does not lie.
-    waitHoldingInputUntil([&] { return clock.elapsed() >= ms; }, std::clamp(ms / 20, 1, 10));
+    waitHoldingInput(clock::Clock::real(), ms);
 }
 
 }  // namespace yoruka::sound

@@ -9,15 +9,25 @@
 #include "sound/SoundType.h"
 #include "sound/WavFile.h"
 
-#include <QElapsedTimer>
+#include "clock/Clock.h"
 
 namespace yoruka::sound {
 
 SoundPlayer::SoundPlayer() : SoundPlayer(defaultSoundFontPath()) {}
 
 SoundPlayer::SoundPlayer(const QString &soundFontPath)
-    : engine_(std::make_unique<AudioEngine>(soundFontPath)), speech_(*engine_)
+    : engine_(std::make_unique<AudioEngine>(soundFontPath)), speech_(*engine_), clock_(&clock::Clock::real())
 {
+}
+
+bool SoundPlayer::renderOffline(int sampleRate)
+{
+    return engine_->openOffline(sampleRate);
+}
+
+Mixer *SoundPlayer::mixer() const
+{
+    return engine_->mixer();
 }
 
 SoundPlayer::~SoundPlayer() = default;
@@ -60,13 +70,12 @@ PlayResult SoundPlayer::tryPlayUserSound(const QString &path, const QString &cha
     // The mixer says when the last frame has left the device; the clock keeps
     // the wait honest should a device run faster than real time. A sound
     // replaced or closed meanwhile (from a timer, say) ends the wait with it.
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 start = clock_->nowMs();
     const Mixer &mixer = *engine_->mixer();
-    waitHoldingInputUntil([&] {
-        return !mixer.isCurrent(index, ticket) || (!mixer.isPlaying(index, ticket) && clock.elapsed() >= durationMs);
+    waitHoldingInputUntil(*clock_, [&] {
+        return !mixer.isCurrent(index, ticket) || (!mixer.isPlaying(index, ticket) && clock_->nowMs() - start >= durationMs);
     });
-    waitHoldingInput(pauseMs);
+    waitHoldingInput(*clock_, pauseMs);
     return PlayResult::Played;
 }
 

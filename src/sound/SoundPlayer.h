@@ -10,9 +10,14 @@
 #include <cstdint>
 #include <memory>
 
+namespace yoruka::clock {
+class Clock;
+}
+
 namespace yoruka::sound {
 
 class AudioEngine;
+class Mixer;
 
 class SoundPlayer {
 public:
@@ -39,6 +44,16 @@ public:
 
     SpeechChannel &speech() { return speech_; }
 
+    // What the synchronous waits measure time by; the real clock unless set.
+    // The clock must outlive the player's use of it.
+    void setClock(clock::Clock &clock) { clock_ = &clock; }
+    // Mixes without any device from now on: nothing is heard, and whoever
+    // renders the sound takes it from mixer() frame by frame. Only before the
+    // first sound has opened a device; false after that.
+    bool renderOffline(int sampleRate);
+    // The mixer, once the output is open (offline or on a device); null before.
+    Mixer *mixer() const;
+
     // 0..3 for "S1".."S4" (letter case and blanks ignored), -1 for anything else.
     static int channelIndex(const QString &channel);
 
@@ -47,6 +62,7 @@ private:
 
     std::unique_ptr<AudioEngine> engine_;
     SpeechChannel speech_;
+    clock::Clock *clock_;
 };
 
 }  // namespace yoruka::sound

@@ -1,6 +1,7 @@
 #include "widgets/BgrColor.h"
 #include "widgets/ChimeiCtl_DX.h"
 
+#include "clock/Clock.h"
 #include "companion/ByteStrings.h"
 #include "text/Cp932.h"
 #include "widgets/ChimeiFaces.h"
@@ -38,7 +39,7 @@ void setBackgroundColor(QWidget *w, QRgb color)
 } // namespace
 
 ChimeiCtl_DX::ChimeiCtl_DX(QWidget *parent)
-    : QWidget(parent), m_backColor(InitialBackColor), m_foreColor(InitialForeColor)
+    : QWidget(parent), m_clock(&clock::Clock::real()), m_backColor(InitialBackColor), m_foreColor(InitialForeColor)
 {
     setFixedSize(ChimeiFrameWidth, ChimeiStripHeight);
     m_frame = new QWidget(this);
@@ -143,7 +144,7 @@ void ChimeiCtl_DX::startScroll(const ChimeiLayout &layout)
     m_scroll.setStartWait(m_scrollStartWait);
     m_scrollStartLeft = layout.startLeft;
     m_scroll.start(layout.stripWidth, layout.startLeft);
-    m_clock.start();
+    m_scrollStartMs = m_clock->nowMs();
     m_scroll.advanceTo(0);
     showScrollPosition();
     scheduleFrame();
@@ -156,9 +157,23 @@ void ChimeiCtl_DX::endScroll()
     showScrollPosition();
 }
 
+void ChimeiCtl_DX::setClock(clock::Clock &clock)
+{
+    if (&clock == m_clock)
+        return;
+    disconnect(m_clockFollow);
+    m_clock = &clock;
+    m_clockFollow = connect(&clock, &clock::Clock::advanced, this, [this] {
+        if (m_scroll.isRunning() && m_frameTimer.isActive())
+            onFrame();
+    });
+    // A scroll under way goes on from where it stands.
+    m_scrollStartMs = m_clock->nowMs() - m_scroll.nextTurnAt();
+}
+
 void ChimeiCtl_DX::onFrame()
 {
-    m_scroll.advanceTo(m_clock.elapsed());
+    m_scroll.advanceTo(m_clock->nowMs() - m_scrollStartMs);
     showScrollPosition();
     scheduleFrame();
 }
@@ -178,7 +193,7 @@ void ChimeiCtl_DX::scheduleFrame()
     // is due to enter again.
     qint64 interval = FrameIntervalMs;
     if (m_scroll.isWaiting())
-        interval = std::clamp<qint64>(m_scroll.nextTurnAt() - m_clock.elapsed(), 1, 1000);
+        interval = std::clamp<qint64>(m_scroll.nextTurnAt() - (m_clock->nowMs() - m_scrollStartMs), 1, 1000);
     if (!m_frameTimer.isActive() || m_frameTimer.interval() != interval)
         m_frameTimer.start(int(interval));
 }

@@ -11,10 +11,13 @@
 #include "widgets/ChimeiScroll.h"
 #include "widgets/DotGlyphSampler.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QTimer>
 #include <QWidget>
+
+namespace yoruka::clock {
+class Clock;
+}
 
 namespace yoruka::widgets {
 
@@ -88,6 +91,11 @@ public:
     // on real time again. Does nothing when no name scrolls.
     void advanceScrollTo(qint64 msSinceSet);
 
+    // The clock the scroll runs on: the real one unless set. A clock of its
+    // own drives the scroll with its advanced() steps; the clock must outlive
+    // the control or be replaced first.
+    void setClock(clock::Clock &clock);
+
     // Font rasterisations done so far (a repeated name adds none).
     qsizetype rasterisedGlyphs() const { return m_sampler.rasterisedCount(); }
 
@@ -117,7 +125,9 @@ private:
 
     ChimeiScroll m_scroll;
     int m_scrollStartLeft = ChimeiFrameWidth;
-    QElapsedTimer m_clock;
+    clock::Clock *m_clock;
+    QMetaObject::Connection m_clockFollow;
+    qint64 m_scrollStartMs = 0;
     QTimer m_frameTimer;
 
     quint32 m_backColor;
