@@ -1,4 +1,4 @@
-#include "video/voice_tape/VoiceTapeTrip.h"
+#include "video/VoiceTapeTrip.h"
 
 #include "board/FareBoard.h"
 #include "options/OptionSource.h"
