@@ -75,7 +75,8 @@ protected:
             return {};
         const QByteArray bytes = raw.readAll();
         std::vector<float> out(std::size_t(bytes.size()) / sizeof(float));
-        std::memcpy(out.data(), bytes.constData(), out.size() * sizeof(float));
+        if (!out.empty()) // nothing written yet: memcpy must not see a null pointer
+            std::memcpy(out.data(), bytes.constData(), out.size() * sizeof(float));
         return out;
     }
 
