@@ -5,8 +5,10 @@
 #include "app/Program.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
+#include "board/FileWrite.h"
 #include "widgets/ChimeiCtl_DX.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QPixmap>
@@ -24,11 +26,16 @@ void printError(const QString &text)
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
+// A failed write leaves no half picture behind and no earlier one replaced.
 bool save(QWidget &window, const QString &path)
 {
-    if (window.grab().save(path, "PNG"))
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QString error = QStringLiteral("cannot encode the picture");
+    if (window.grab().save(&buffer, "PNG") && board::writeFileAtomically(path, png, error))
         return true;
-    printError(QStringLiteral("yoruka-render: cannot write %1").arg(path));
+    printError(QStringLiteral("yoruka-render: cannot write %1: %2").arg(path, error));
     return false;
 }
 

@@ -8,6 +8,7 @@
 //     150 x int16 Data(1..150).
 
 #include "board/FareTable.h"
+#include "board/MatchedFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -59,12 +60,11 @@ void SetFareData(FareTable &table, int row, int column, std::int16_t value);
 // CurrentRow (= sectionNumber - 1) of the state. Any other outcome leaves the
 // state untouched. The file is closed in every outcome.
 //
-// Fare files often come from Windows, where names ignore letter case: when
-// the exact file name is absent, a file of the same folder whose name matches
-// without regard to case is read instead (the first such name in sorted
-// order). NotFound only when the folder exists and holds no such file; a
-// missing folder, a folder at the file's name or a file that cannot be opened
-// give LoadError. A sectionNumber below 1 is refused with LoadError, so that
+// Fare files often come from Windows, where names ignore letter case: the
+// name is matched by matchFileName (board/MatchedFile.h), so another-case twin
+// is read when the exact name is absent, with the same checks. NotFound only
+// when the folder exists and holds no such name; a missing folder, a folder,
+// FIFO or device at the name, or a file that cannot be opened give LoadError. A sectionNumber below 1 is refused with LoadError, so that
 // CurrentRow can never become negative.
 FareLoadResult LoadFareFile(FareBoardState &state, const QString &path, std::int16_t sectionNumber);
 

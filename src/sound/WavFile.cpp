@@ -1,5 +1,7 @@
 #include "sound/WavFile.h"
 
+#include "board/MatchedFile.h"
+
 #include <QFile>
 
 #include <sndfile.h>
@@ -24,8 +26,17 @@ bool isWaveContainer(int format)
 
 std::optional<DecodedAudio> readWavFile(const QString &path)
 {
+    QFile file;
+    if (!board::openRegularFile(path, file).ok())
+        return std::nullopt;
+    return readWavFile(file);
+}
+
+std::optional<DecodedAudio> readWavFile(QFile &source)
+{
     SF_INFO info{};
-    std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
+    // The descriptor stays the QFile's to close.
+    std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open_fd(source.handle(), SFM_READ, &info, SF_FALSE));
     if (!file || !isWaveContainer(info.format) || info.channels <= 0 || info.channels > 64
         || info.samplerate <= 0 || info.samplerate > 1'000'000)
         return std::nullopt;

@@ -3,6 +3,7 @@
 // ADPCM, u-law, A-law, ...), decoded whole into memory when opened.
 #include "sound/PcmClip.h"
 
+#include <QFile>
 #include <QString>
 
 #include <optional>
@@ -14,5 +15,7 @@ inline constexpr int kMaxWavSeconds = 10 * 60;
 
 // Nothing when the file is not a readable WAV file.
 std::optional<DecodedAudio> readWavFile(const QString &path);
+// The same from a file open for reading at its start.
+std::optional<DecodedAudio> readWavFile(QFile &file);
 
 }  // namespace yoruka::sound
