@@ -11,6 +11,7 @@ packages=(
   libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-apps imagemagick openbox
+  clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()
