@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include <sndfile.h>
+#include "sound/LazyLibrary.h"
 
 #include <cmath>
 #include <memory>
@@ -13,7 +13,7 @@ namespace yoruka::sound {
 namespace {
 
 struct SndFileCloser {
-    void operator()(SNDFILE *file) const { sf_close(file); }
+    void operator()(SNDFILE *file) const { sndFile()->sf_close(file); }
 };
 
 bool isWaveContainer(int format)
@@ -34,9 +34,13 @@ std::optional<DecodedAudio> readWavFile(const QString &path)
 
 std::optional<DecodedAudio> readWavFile(QFile &source)
 {
+    // libsndfile is opened here, when the first WAV file plays.
+    const SndFileApi *sf = sndFile();
+    if (!sf)
+        return std::nullopt;
     SF_INFO info{};
     // The descriptor stays the QFile's to close.
-    std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open_fd(source.handle(), SFM_READ, &info, SF_FALSE));
+    std::unique_ptr<SNDFILE, SndFileCloser> file(sf->sf_open_fd(source.handle(), SFM_READ, &info, SF_FALSE));
     if (!file || !isWaveContainer(info.format) || info.channels <= 0 || info.channels > 64
         || info.samplerate <= 0 || info.samplerate > 1'000'000)
         return std::nullopt;
@@ -51,7 +55,7 @@ std::optional<DecodedAudio> readWavFile(QFile &source)
     std::vector<float> chunk(std::size_t(kChunkFrames * info.channels));
     sf_count_t total = 0;
     for (;;) {
-        const sf_count_t got = sf_readf_float(file.get(), chunk.data(), kChunkFrames);
+        const sf_count_t got = sf->sf_readf_float(file.get(), chunk.data(), kChunkFrames);
         if (got <= 0)
             break;
         total += got;
@@ -59,7 +63,7 @@ std::optional<DecodedAudio> readWavFile(QFile &source)
             return std::nullopt;
         audio.samples.insert(audio.samples.end(), chunk.begin(), chunk.begin() + got * info.channels);
     }
-    if (sf_error(file.get()) != SF_ERR_NO_ERROR)
+    if (sf->sf_error(file.get()) != SF_ERR_NO_ERROR)
         return std::nullopt;
     // Float files may carry anything; keep the mixer's arithmetic finite.
     for (float &s : audio.samples) {
