@@ -57,7 +57,10 @@ int main(int argc, char **argv)
             board.Command1Click(1); // with its lamp test
             for (int i = 1; i < stop; ++i)
                 board.Command2Click(1);
-            program.controlPanel().HScroll1(0)->setValue(speed);
+            // Through a change, so that the slider's handler sets the speed.
+            auto *slider = program.controlPanel().HScroll1(0);
+            slider->setValue(speed == 1 ? 2 : 1);
+            slider->setValue(speed);
             QTimer::singleShot(1000, [&] {
                 const double start = cpuSeconds();
                 QTimer::singleShot(int(seconds * 1000), [&, start] {
