@@ -39,3 +39,21 @@ function(yoruka_tests name)
     DISCOVERY_EXTRA_ARGS ""
   )
 endfunction()
+
+# yoruka_soname(VAR NAME LIBRARIES): the soname ("libNAME.so.N") of the shared
+# library libNAME among LIBRARIES (full paths, as pkg-config gives them), for
+# opening it at run time.
+function(yoruka_soname var name libraries)
+  foreach(library IN LISTS libraries)
+    get_filename_component(file "${library}" NAME)
+    if(file MATCHES "^lib${name}\\.so")
+      file(REAL_PATH "${library}" real)
+      get_filename_component(real "${real}" NAME)
+      if(real MATCHES "^(lib${name}\\.so\\.[0-9]+)")
+        set(${var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+        return()
+      endif()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "no shared library lib${name} in ${libraries}")
+endfunction()

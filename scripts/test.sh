@@ -37,6 +37,10 @@ check_desktop_install() {
 }
 check_desktop_install || { echo "The desktop installation or the Debian package failed its checks." >&2; status=1; }
 
+# Fuzz targets: each for 30 s, all at the same time (scripts/fuzz.sh). Their
+# checked-in inputs already ran above as the fuzz_corpus_* tests.
+"$root/scripts/fuzz.sh" all "${YORUKA_FUZZ_SECONDS:-30}" || { echo "A fuzz target failed." >&2; status=1; }
+
 echo
 scripts/skipped-tests.sh build "$logs/default.txt" || status=1
 scripts/skipped-tests.sh build-asan "$logs/asan.txt" || status=1

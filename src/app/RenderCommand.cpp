@@ -7,10 +7,12 @@
 #include "app/TicketPicture.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
+#include "board/FileWrite.h"
 #include "options/frmOption.h"
 #include "ticket/TicketPlugin.h"
 #include "widgets/ChimeiCtl_DX.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -30,11 +32,16 @@ void printError(const QString &text)
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
+// A failed write leaves no half picture behind and no earlier one replaced.
 bool save(QWidget &window, const QString &path)
 {
-    if (window.grab().save(path, "PNG"))
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QString error = QStringLiteral("cannot encode the picture");
+    if (window.grab().save(&buffer, "PNG") && board::writeFileAtomically(path, png, error))
         return true;
-    printError(QStringLiteral("yoruka-render: cannot write %1").arg(path));
+    printError(QStringLiteral("yoruka-render: cannot write %1: %2").arg(path, error));
     return false;
 }
 

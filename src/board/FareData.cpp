@@ -1,5 +1,6 @@
 #include "board/FareData.h"
 
+#include "board/MatchedFile.h"
 #include "text/Cp932.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace yoruka::board {
 namespace {
@@ -37,83 +37,38 @@ void appendInt16(QByteArray &bytes, std::uint16_t v)
     bytes.append(char(v >> 8));
 }
 
-} // namespace
-
-QString folderOf(const QString &path)
+// The refusal text for a fare data file that cannot be read; opening says
+// whether the failure came from opening it rather than from looking at it.
+QString refusalOf(const MatchedFile &file, bool opening)
 {
-    return QFileInfo(path).dir().path();
-}
-
-// The first name in the folder equal to fileName without regard to case;
-// empty when none. Sorted by code units so the choice never depends on the
-// order of the directory or on the locale.
-QString caseInsensitiveMatch(const QString &folder, const QString &fileName)
-{
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    QStringList matches;
-    for (const QString &name : names) {
-        if (name.compare(fileName, Qt::CaseInsensitive) == 0)
-            matches.append(name);
+    const QString path = file.path;
+    switch (file.state) {
+    case FileState::Folder:
+        return QStringLiteral("運賃データのファイル名の場所にフォルダがあります。（%1）").arg(path);
+    case FileState::NotRegular:
+        return QStringLiteral("運賃データのファイル名の場所に通常のファイルではないものがあります。（%1）").arg(path);
+    case FileState::NoAccess:
+        return QStringLiteral("運賃データのファイルにアクセスできません（アクセス権がありません）。（%1）").arg(path);
+    case FileState::FolderMissing:
+        return QStringLiteral("運賃データのフォルダが見つかりません。（%1）").arg(QFileInfo(path).dir().path());
+    case FileState::Regular:
+    case FileState::Missing:
+    case FileState::Failed:
+        break;
     }
-    if (matches.isEmpty())
-        return {};
-    std::sort(matches.begin(), matches.end());
-    return QDir(folder).filePath(matches.first());
-}
-
-ResolvedPath resolveFarePath(const QString &path)
-{
-    ResolvedPath result;
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st{};
-    if (!path.isEmpty() && ::stat(native.constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
-            result.error = QStringLiteral("運賃データのファイル名の場所にフォルダがあります。（%1）").arg(path);
-        } else if (!S_ISREG(st.st_mode)) {
-            result.error = QStringLiteral("運賃データのファイル名の場所に通常のファイルではないものがあります。（%1）").arg(path);
-        } else {
-            result.kind = ResolvedPath::Kind::File;
-            result.path = path;
-        }
-        return result;
-    }
-    const int err = path.isEmpty() ? ENOENT : errno;
-    if (err == EACCES) {
-        result.error = QStringLiteral("運賃データのファイルにアクセスできません（アクセス権がありません）。（%1）").arg(path);
-        return result;
-    }
-    if (err != ENOENT && err != ENOTDIR) {
-        result.error = QStringLiteral("運賃データのファイルを調べられません：%1（%2）").arg(QString::fromLocal8Bit(std::strerror(err)), path);
-        return result;
-    }
-    const QString folder = folderOf(path);
-    struct stat dirSt{};
-    if (::stat(QFile::encodeName(folder).constData(), &dirSt) != 0 || !S_ISDIR(dirSt.st_mode)) {
-        result.error = QStringLiteral("運賃データのフォルダが見つかりません。（%1）").arg(folder);
-        return result;
-    }
-    const QString match = caseInsensitiveMatch(folder, QFileInfo(path).fileName());
-    if (match.isEmpty()) {
-        result.kind = ResolvedPath::Kind::NotFound;
-        return result;
-    }
-    result.kind = ResolvedPath::Kind::File;
-    result.path = match;
-    return result;
+    const QString reason = QString::fromLocal8Bit(std::strerror(file.errorNumber ? file.errorNumber : EIO));
+    return opening ? QStringLiteral("運賃データのファイルを開けません：%1（%2）").arg(reason, path)
+                   : QStringLiteral("運賃データのファイルを調べられません：%1（%2）").arg(reason, path);
 }
 
 namespace {
 
 bool openFareFile(const QString &path, QFile &file, QString &error)
 {
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.error() == QFileDevice::PermissionsError
-                    ? QStringLiteral("運賃データのファイルにアクセスできません（アクセス権がありません）。（%1）").arg(path)
-                    : QStringLiteral("運賃データのファイルを開けません：%1（%2）").arg(file.errorString(), path);
-        return false;
-    }
-    return true;
+    const MatchedFile opened = openRegularFile(path, file);
+    if (!opened.ok())
+        error = refusalOf(opened, true);
+    return opened.ok();
 }
 
 bool readCount(QFile &file, std::int16_t &count, QString &error)
@@ -224,11 +179,11 @@ void SetFareData(FareTable &table, int row, int column, std::int16_t value)
 
 FareLoadResult LoadFareFile(FareBoardState &state, const QString &path, std::int16_t sectionNumber)
 {
-    const ResolvedPath resolved = resolveFarePath(path);
-    if (resolved.kind == ResolvedPath::Kind::NotFound)
+    const MatchedFile resolved = matchFileName(path);
+    if (resolved.state == FileState::Missing)
         return refused(FareLoadOutcome::NotFound, notFoundMessage());
-    if (resolved.kind == ResolvedPath::Kind::Error)
-        return refused(FareLoadOutcome::LoadError, resolved.error);
+    if (!resolved.ok())
+        return refused(FareLoadOutcome::LoadError, refusalOf(resolved, false));
 
     // QFile closes on every return below.
     QFile file;

@@ -8,6 +8,7 @@
 //     150 x int16 Data(1..150).
 
 #include "board/FareTable.h"
+#include "board/MatchedFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -55,28 +56,15 @@ void ClearFareData(FareTable &table);
 void SetFareData(FareTable &table, int row, int column, const QString &name);
 void SetFareData(FareTable &table, int row, int column, std::int16_t value);
 
-// Where a route file's path leads (the fare files and the announcement files
-// share the rule): a regular file to open, no such file in an existing folder,
-// or a failure to describe. When the exact name is absent, the first name of
-// the same folder that matches it without regard to case is taken.
-struct ResolvedPath
-{
-    enum class Kind { File, NotFound, Error } kind = Kind::Error;
-    QString path;
-    QString error;
-};
-ResolvedPath resolveFarePath(const QString &path);
-
 // Reads the file at path; on Accepted replaces the table, RowCount and
 // CurrentRow (= sectionNumber - 1) of the state. Any other outcome leaves the
 // state untouched. The file is closed in every outcome.
 //
-// Fare files often come from Windows, where names ignore letter case: when
-// the exact file name is absent, a file of the same folder whose name matches
-// without regard to case is read instead (the first such name in sorted
-// order). NotFound only when the folder exists and holds no such file; a
-// missing folder, a folder at the file's name or a file that cannot be opened
-// give LoadError. A sectionNumber below 1 is refused with LoadError, so that
+// Fare files often come from Windows, where names ignore letter case: the
+// name is matched by matchFileName (board/MatchedFile.h), so another-case twin
+// is read when the exact name is absent, with the same checks. NotFound only
+// when the folder exists and holds no such name; a missing folder, a folder,
+// FIFO or device at the name, or a file that cannot be opened give LoadError. A sectionNumber below 1 is refused with LoadError, so that
 // CurrentRow can never become negative.
 FareLoadResult LoadFareFile(FareBoardState &state, const QString &path, std::int16_t sectionNumber);
 

@@ -4,8 +4,9 @@
 #include "board/FareData.h"
 #include "app/settings/SettingsDump.h"
 
+#include "board/FileWrite.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace yoruka::board {
@@ -55,7 +56,20 @@ ToolResult dumpCommand(const QString &farePath)
     QString error;
     if (!readFareFile(farePath, rows, error))
         return failed(error);
-    return ToolResult{0, fareRowsToCsv(rows), {}};
+    // Code page 932 has no U+FFFD: one in a name stands for bytes it cannot hold.
+    QString warnings;
+    int line = 2; // the CSV line the stop starts on, after the header
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const QString &name = rows[k].StopName;
+        if (name.contains(QChar::ReplacementCharacter))
+            warnings += QStringLiteral("yoruka-data: %1: stop %2 (line %3): the name holds bytes that are not Shift_JIS "
+                                       "(code page 932), written as U+FFFD; build refuses the line until they are replaced\n")
+                            .arg(farePath)
+                            .arg(k + 1)
+                            .arg(line);
+        line += 1 + int(name.count(u'\n'));
+    }
+    return ToolResult{0, fareRowsToCsv(rows), warnings.toUtf8()};
 }
 
 ToolResult buildCommand(const QString &csvPath, const QString &farePath)
@@ -76,11 +90,8 @@ ToolResult buildCommand(const QString &csvPath, const QString &farePath)
     if (!encodeFareFile(csv.rows, bytes, error))
         return failed(QStringLiteral("%1: %2").arg(csvPath, error));
 
-    QSaveFile out(farePath);
-    if (!out.open(QIODevice::WriteOnly))
-        return failed(QStringLiteral("%1: cannot write: %2").arg(farePath, out.errorString()));
-    if (out.write(bytes) != bytes.size() || !out.commit())
-        return failed(QStringLiteral("%1: cannot write: %2").arg(farePath, out.errorString()));
+    if (!writeFileAtomically(farePath, bytes, error))
+        return failed(QStringLiteral("%1: cannot write: %2; the old file is kept").arg(farePath, error));
     return ToolResult{0, {}, {}};
 }
 

@@ -5,10 +5,14 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
+    // A file-size limit then fails the write (and the command) instead of
+    // killing the process halfway.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     const yoruka::board::ToolResult r = yoruka::gtfs::runDataTool(app.arguments().mid(1));
     std::fwrite(r.out.constData(), 1, std::size_t(r.out.size()), stdout);

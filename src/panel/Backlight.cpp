@@ -1,9 +1,12 @@
 #include "panel/Backlight.h"
 
-#include <QFileInfo>
+#include "board/MatchedFile.h"
+
+#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace yoruka::panel {
 
@@ -23,15 +26,29 @@ BacklightPlan planBacklight(int index, const BacklightOptions &options,
 PictureLoad loadPanelPicture(const QString &path)
 {
     PictureLoad result;
-    QImageReader reader(path);
+    QFile file;
+    const board::MatchedFile opened = board::openRegularFile(path, file);
+    switch (opened.state) {
+    case board::FileState::Regular:
+        break;
+    case board::FileState::Missing:
+    case board::FileState::FolderMissing:
+        result.errorNumber = 53;
+        return result;
+    case board::FileState::Failed:
+        result.errorNumber = opened.errorNumber == EIO ? 57 : 75;
+        return result;
+    default: // a folder, FIFO or device at the name, or no access
+        result.errorNumber = 75;
+        return result;
+    }
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     result.image = reader.read();
     if (!result.image.isNull())
         return result;
     switch (reader.error()) {
     case QImageReader::FileNotFoundError:
-        result.errorNumber = QFileInfo::exists(path) ? 75 : 53;
-        break;
     case QImageReader::DeviceError:
         result.errorNumber = 75;
         break;

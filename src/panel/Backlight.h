@@ -38,7 +38,9 @@ BacklightPlan planBacklight(int index, const BacklightOptions &options,
                             const std::function<bool(const QString &)> &fileExists);
 
 // A picture file loaded, or the error number of the failure (0 on success):
-// 53 the file is gone, 75 it cannot be read, 481 it is no valid picture.
+// 53 the file is gone, 75 it cannot be read or is no regular file (a folder,
+// FIFO or device is never opened), 57 an input/output error, 481 it is no
+// valid picture.
 struct PictureLoad
 {
     QImage image;

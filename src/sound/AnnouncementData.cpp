@@ -1,7 +1,6 @@
 #include "sound/AnnouncementData.h"
 
-#include "board/FareData.h"
-#include "sound/FileExists.h"
+#include "board/MatchedFile.h"
 #include "text/Cp932.h"
 
 #include <QFile>
@@ -177,15 +176,13 @@ AnnouncementLoad parseAnnouncementBytes(const QByteArray &bytes, AnnouncementTab
 
 AnnouncementLoad readAnnouncementFile(const QString &path, AnnouncementTable &table)
 {
-    // The same rule as the fare files: the exact name, else the name in another letter case.
-    const board::ResolvedPath resolved = board::resolveFarePath(path);
-    if (resolved.kind == board::ResolvedPath::Kind::NotFound)
+    // The same rule and checks as the fare files: the exact name, else the name
+    // in another letter case; only a regular file is ever opened.
+    const board::MatchedFile matched = board::matchFileName(path);
+    if (matched.state == board::FileState::Missing)
         return AnnouncementLoad::NotFound;
-    // Opening a pipe or a device would wait for a writer: regular files only.
-    if (resolved.kind != board::ResolvedPath::Kind::File || !FileExists(resolved.path))
-        return AnnouncementLoad::Unreadable;
-    QFile file(resolved.path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxAnnouncementFileBytes)
+    QFile file;
+    if (!board::openRegularFile(matched.path, file).ok() || file.size() > kMaxAnnouncementFileBytes)
         return AnnouncementLoad::Unreadable;
     const QByteArray bytes = file.read(kMaxAnnouncementFileBytes + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > kMaxAnnouncementFileBytes)

@@ -2,7 +2,7 @@
 
 #include "sound/Mixer.h"
 
-#include <SDL.h>
+#include "sound/LazyLibrary.h"
 
 #include <cstring>
 #include <dlfcn.h>
@@ -36,9 +36,12 @@ bool AudioDevice::open()
 {
     if (device_)
         return true;
+    // SDL is opened here, when the first sound is to be heard.
+    if (!sdl())
+        return false;
     if (!sdlStarted_) {
         quietAlsa();
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        if (sdl()->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
         sdlStarted_ = true;
     }
@@ -52,9 +55,9 @@ bool AudioDevice::open()
     SDL_AudioSpec have{};
     // Any rate the device prefers is taken and mixed for directly; format,
     // channels and buffer size stay as asked (SDL converts if it must).
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    device_ = sdl()->SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (!device_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         sdlStarted_ = false;
         return false;
     }
@@ -67,21 +70,21 @@ void AudioDevice::start(Mixer *mixer)
 {
     if (!device_)
         return;
-    SDL_LockAudioDevice(device_);
+    sdl()->SDL_LockAudioDevice(device_);
     mixer_ = mixer;
-    SDL_UnlockAudioDevice(device_);
-    SDL_PauseAudioDevice(device_, 0);
+    sdl()->SDL_UnlockAudioDevice(device_);
+    sdl()->SDL_PauseAudioDevice(device_, 0);
 }
 
 void AudioDevice::close()
 {
     if (device_) {
-        SDL_CloseAudioDevice(device_);  // waits for the audio thread to finish
+        sdl()->SDL_CloseAudioDevice(device_);  // waits for the audio thread to finish
         device_ = 0;
     }
     mixer_ = nullptr;
     if (sdlStarted_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         sdlStarted_ = false;
     }
 }

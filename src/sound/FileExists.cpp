@@ -1,15 +1,12 @@
 #include "sound/FileExists.h"
 
-#include <QFileInfo>
+#include "board/MatchedFile.h"
 
 namespace yoruka::sound {
 
 bool FileExists(const QString &path)
 {
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    return info.exists() && info.isFile();
+    return board::inspectFile(path).ok();
 }
 
 }  // namespace yoruka::sound

@@ -3,8 +3,8 @@
 
 namespace yoruka::sound {
 
-// True when the path names an existing normal file (not a directory, not
-// nothing); the empty path names nothing.
+// True when the path names an existing regular file, or a symbolic link to
+// one (not a folder, FIFO or device, not nothing); the empty path names nothing.
 bool FileExists(const QString &path);
 
 }  // namespace yoruka::sound

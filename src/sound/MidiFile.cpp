@@ -1,5 +1,7 @@
 #include "sound/MidiFile.h"
 
+#include "board/MatchedFile.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -254,8 +256,15 @@ std::optional<MidiSong> parseMidiFile(std::span<const std::uint8_t> bytes)
 
 std::optional<MidiSong> readMidiFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxMidiFileBytes)
+    QFile file;
+    if (!board::openRegularFile(path, file).ok())
+        return std::nullopt;
+    return readMidiFile(file);
+}
+
+std::optional<MidiSong> readMidiFile(QFile &file)
+{
+    if (file.size() > kMaxMidiFileBytes)
         return std::nullopt;
     const QByteArray data = file.read(kMaxMidiFileBytes + 1);
     if (data.size() > kMaxMidiFileBytes)

@@ -3,6 +3,7 @@
 // channel messages. Our own reader, because every length in the file is
 // checked against the bytes really there: a broken file is refused, never
 // read past its end.
+#include <QFile>
 #include <QString>
 
 #include <cstdint>
@@ -32,5 +33,7 @@ inline constexpr qint64 kMaxMidiFileBytes = 16 * 1024 * 1024;
 
 std::optional<MidiSong> parseMidiFile(std::span<const std::uint8_t> bytes);
 std::optional<MidiSong> readMidiFile(const QString &path);
+// The same from a file open for reading.
+std::optional<MidiSong> readMidiFile(QFile &file);
 
 }  // namespace yoruka::sound

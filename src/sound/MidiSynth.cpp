@@ -5,18 +5,18 @@
 #include <QFile>
 #include <QtGlobal>
 
-#include <fluidsynth.h>
+#include "sound/LazyLibrary.h"
 
 #include <algorithm>
 
 namespace yoruka::sound {
 namespace {
 
-void silenceFluidLog()
+void silenceFluidLog(const FluidSynthApi &fs)
 {
     // The program shows no sound messages; FluidSynth would print its own.
     for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
-        fluid_set_log_function(level, nullptr, nullptr);
+        fs.fluid_set_log_function(level, nullptr, nullptr);
 }
 
 }  // namespace
@@ -27,27 +27,30 @@ QString defaultSoundFontPath()
     return chosen.isEmpty() ? QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2") : chosen;
 }
 
-MidiSynth::MidiSynth(int sampleRate, int blocks) : sampleRate_(sampleRate), blocks_(blocks)
+MidiSynth::MidiSynth(int sampleRate, int blocks) : fs_(fluidSynth()), sampleRate_(sampleRate), blocks_(blocks)
 {
-    silenceFluidLog();
-    settings_ = new_fluid_settings();
+    // FluidSynth is opened here, when the first MIDI file plays.
+    if (!fs_)
+        return;
+    silenceFluidLog(*fs_);
+    settings_ = fs_->new_fluid_settings();
     if (!settings_)
         return;
-    fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
-    fluid_settings_setint(settings_, "synth.midi-channels", 16 * blocks);
+    fs_->fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
+    fs_->fluid_settings_setint(settings_, "synth.midi-channels", 16 * blocks);
     // Calls are already serialised by the mixer's lock.
-    fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
+    fs_->fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
     // FluidSynth's default gain is far quieter than a WAV sound at full level.
-    fluid_settings_setnum(settings_, "synth.gain", 0.6);
-    synth_ = new_fluid_synth(settings_);
+    fs_->fluid_settings_setnum(settings_, "synth.gain", 0.6);
+    synth_ = fs_->new_fluid_synth(settings_);
 }
 
 MidiSynth::~MidiSynth()
 {
     if (synth_)
-        delete_fluid_synth(synth_);
+        fs_->delete_fluid_synth(synth_);
     if (settings_)
-        delete_fluid_settings(settings_);
+        fs_->delete_fluid_settings(settings_);
 }
 
 bool MidiSynth::loadSoundFont(const QString &path)
@@ -57,9 +60,9 @@ bool MidiSynth::loadSoundFont(const QString &path)
     if (soundFontLoaded_)
         return true;
     const QByteArray name = QFile::encodeName(path);
-    if (path.isEmpty() || fluid_is_soundfont(name.constData()) == 0)
+    if (path.isEmpty() || fs_->fluid_is_soundfont(name.constData()) == 0)
         return false;
-    soundFontLoaded_ = fluid_synth_sfload(synth_, name.constData(), 1) != FLUID_FAILED;
+    soundFontLoaded_ = fs_->fluid_synth_sfload(synth_, name.constData(), 1) != FLUID_FAILED;
     if (soundFontLoaded_) {
         for (int b = 0; b < blocks_; ++b)
             resetBlock(b);
@@ -73,17 +76,17 @@ void MidiSynth::resetBlock(int block)
         return;
     for (int i = 0; i < 16; ++i) {
         const int ch = block * 16 + i;
-        fluid_synth_all_sounds_off(synth_, ch);
-        fluid_synth_set_channel_type(synth_, ch, i == 9 ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
-        fluid_synth_cc(synth_, ch, 121, 0);  // reset all controllers
-        fluid_synth_cc(synth_, ch, 7, 100);
-        fluid_synth_cc(synth_, ch, 10, 64);
-        fluid_synth_cc(synth_, ch, 91, 40);
-        fluid_synth_cc(synth_, ch, 93, 0);
-        fluid_synth_pitch_bend(synth_, ch, 8192);
-        fluid_synth_pitch_wheel_sens(synth_, ch, 2);
-        fluid_synth_bank_select(synth_, ch, i == 9 ? 128 : 0);
-        fluid_synth_program_change(synth_, ch, 0);
+        fs_->fluid_synth_all_sounds_off(synth_, ch);
+        fs_->fluid_synth_set_channel_type(synth_, ch, i == 9 ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
+        fs_->fluid_synth_cc(synth_, ch, 121, 0);  // reset all controllers
+        fs_->fluid_synth_cc(synth_, ch, 7, 100);
+        fs_->fluid_synth_cc(synth_, ch, 10, 64);
+        fs_->fluid_synth_cc(synth_, ch, 91, 40);
+        fs_->fluid_synth_cc(synth_, ch, 93, 0);
+        fs_->fluid_synth_pitch_bend(synth_, ch, 8192);
+        fs_->fluid_synth_pitch_wheel_sens(synth_, ch, 2);
+        fs_->fluid_synth_bank_select(synth_, ch, i == 9 ? 128 : 0);
+        fs_->fluid_synth_program_change(synth_, ch, 0);
     }
 }
 
@@ -92,7 +95,7 @@ void MidiSynth::releaseBlock(int block)
     if (!synth_ || block < 0 || block >= blocks_)
         return;
     for (int i = 0; i < 16; ++i)
-        fluid_synth_all_notes_off(synth_, block * 16 + i);
+        fs_->fluid_synth_all_notes_off(synth_, block * 16 + i);
 }
 
 void MidiSynth::send(int block, const MidiEvent &event)
@@ -102,28 +105,28 @@ void MidiSynth::send(int block, const MidiEvent &event)
     const int ch = block * 16 + (event.status & 0x0F);
     switch (event.status >> 4) {
     case 0x8:
-        fluid_synth_noteoff(synth_, ch, event.data1);
+        fs_->fluid_synth_noteoff(synth_, ch, event.data1);
         break;
     case 0x9:
         if (event.data2 == 0)
-            fluid_synth_noteoff(synth_, ch, event.data1);
+            fs_->fluid_synth_noteoff(synth_, ch, event.data1);
         else
-            fluid_synth_noteon(synth_, ch, event.data1, event.data2);
+            fs_->fluid_synth_noteon(synth_, ch, event.data1, event.data2);
         break;
     case 0xA:
-        fluid_synth_key_pressure(synth_, ch, event.data1, event.data2);
+        fs_->fluid_synth_key_pressure(synth_, ch, event.data1, event.data2);
         break;
     case 0xB:
-        fluid_synth_cc(synth_, ch, event.data1, event.data2);
+        fs_->fluid_synth_cc(synth_, ch, event.data1, event.data2);
         break;
     case 0xC:
-        fluid_synth_program_change(synth_, ch, event.data1);
+        fs_->fluid_synth_program_change(synth_, ch, event.data1);
         break;
     case 0xD:
-        fluid_synth_channel_pressure(synth_, ch, event.data1);
+        fs_->fluid_synth_channel_pressure(synth_, ch, event.data1);
         break;
     case 0xE:
-        fluid_synth_pitch_bend(synth_, ch, event.data1 | (event.data2 << 7));
+        fs_->fluid_synth_pitch_bend(synth_, ch, event.data1 | (event.data2 << 7));
         break;
     default:
         break;
@@ -132,7 +135,7 @@ void MidiSynth::send(int block, const MidiEvent &event)
 
 bool MidiSynth::hasActiveVoices() const
 {
-    return synth_ && fluid_synth_get_active_voice_count(synth_) > 0;
+    return synth_ && fs_->fluid_synth_get_active_voice_count(synth_) > 0;
 }
 
 void MidiSynth::renderAdd(float *out, int frames)
@@ -142,7 +145,7 @@ void MidiSynth::renderAdd(float *out, int frames)
     constexpr int kPart = int(sizeof(left_) / sizeof(left_[0]));
     while (frames > 0) {
         const int n = std::min(frames, kPart);
-        fluid_synth_write_float(synth_, n, left_, 0, 1, right_, 0, 1);
+        fs_->fluid_synth_write_float(synth_, n, left_, 0, 1, right_, 0, 1);
         for (int i = 0; i < n; ++i) {
             out[2 * i] += left_[i];
             out[2 * i + 1] += right_[i];

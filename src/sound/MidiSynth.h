@@ -11,6 +11,7 @@ struct _fluid_synth_t;
 
 namespace yoruka::sound {
 
+struct FluidSynthApi;
 struct MidiEvent;
 
 // Debian's default General MIDI SoundFont, unless YORUKA_SOUNDFONT names another.
@@ -40,6 +41,7 @@ public:
     void renderAdd(float *out, int frames);
 
 private:
+    const FluidSynthApi *fs_ = nullptr;  // nullptr when FluidSynth cannot be loaded
     _fluid_hashtable_t *settings_ = nullptr;
     _fluid_synth_t *synth_ = nullptr;
     int sampleRate_ = 0;

@@ -1,5 +1,6 @@
 #include "sound/SoundPlayer.h"
 
+#include "board/MatchedFile.h"
 #include "sound/AudioEngine.h"
 #include "sound/BlockingWait.h"
 #include "sound/FileExists.h"
@@ -12,6 +13,20 @@
 #include "clock/Clock.h"
 
 namespace yoruka::sound {
+namespace {
+
+PlayResult refusalOf(const board::MatchedFile &file)
+{
+    switch (file.state) {
+    case board::FileState::Missing:
+    case board::FileState::FolderMissing: return PlayResult::NoSuchFile;
+    case board::FileState::Folder:
+    case board::FileState::NotRegular: return PlayResult::NotAFile;
+    default: return PlayResult::CannotRead;
+    }
+}
+
+}  // namespace
 
 SoundPlayer::SoundPlayer() : SoundPlayer(defaultSoundFontPath()) {}
 
@@ -53,7 +68,7 @@ PlayResult SoundPlayer::tryPlayUserSound(const QString &path, const QString &cha
     if (path.isEmpty())
         return PlayResult::EmptyPath;
     if (!FileExists(path))
-        return PlayResult::NoSuchFile;
+        return refusalOf(board::inspectFile(path));
     const int index = channelIndex(channel);
     if (index < 0)
         return PlayResult::UnknownChannel;
@@ -84,8 +99,11 @@ PlayResult SoundPlayer::open(const QString &path, int channel, std::uint64_t &ti
     const SoundType type = soundTypeOf(path);
     if (type == SoundType::None)
         return PlayResult::NotSoundName;
+    QFile file;
+    if (const board::MatchedFile opened = board::openRegularFile(path, file); !opened.ok())
+        return refusalOf(opened);
     if (type == SoundType::Wave) {
-        const std::optional<DecodedAudio> audio = readWavFile(path);
+        const std::optional<DecodedAudio> audio = readWavFile(file);
         if (!audio)
             return PlayResult::CannotDecode;
         if (!engine_->ensureOutput())
@@ -96,7 +114,7 @@ PlayResult SoundPlayer::open(const QString &path, int channel, std::uint64_t &ti
         ticket = mixer.playClip(channel, std::move(clip));
         return PlayResult::Played;
     }
-    std::optional<MidiSong> song = readMidiFile(path);
+    std::optional<MidiSong> song = readMidiFile(file);
     if (!song)
         return PlayResult::CannotDecode;
     if (const PlayResult ready = engine_->prepareMidi(); ready != PlayResult::Played)

@@ -1,8 +1,10 @@
 #include "sound/WavFile.h"
 
+#include "board/MatchedFile.h"
+
 #include <QFile>
 
-#include <sndfile.h>
+#include "sound/LazyLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +15,7 @@ namespace yoruka::sound {
 namespace {
 
 struct SndFileCloser {
-    void operator()(SNDFILE *file) const { sf_close(file); }
+    void operator()(SNDFILE *file) const { sndFile()->sf_close(file); }
 };
 
 bool isWaveContainer(int format)
@@ -25,6 +27,7 @@ bool isWaveContainer(int format)
 // Reads the whole of an open file; the checks are the same wherever the bytes come from.
 std::optional<DecodedAudio> decodeOpened(SNDFILE *opened, const SF_INFO &info)
 {
+    const SndFileApi *sf = sndFile();
     std::unique_ptr<SNDFILE, SndFileCloser> file(opened);
     if (!file || !isWaveContainer(info.format) || info.channels <= 0 || info.channels > 64
         || info.samplerate <= 0 || info.samplerate > 1'000'000)
@@ -40,7 +43,7 @@ std::optional<DecodedAudio> decodeOpened(SNDFILE *opened, const SF_INFO &info)
     std::vector<float> chunk(std::size_t(kChunkFrames * info.channels));
     sf_count_t total = 0;
     for (;;) {
-        const sf_count_t got = sf_readf_float(file.get(), chunk.data(), kChunkFrames);
+        const sf_count_t got = sf->sf_readf_float(file.get(), chunk.data(), kChunkFrames);
         if (got <= 0)
             break;
         total += got;
@@ -48,7 +51,7 @@ std::optional<DecodedAudio> decodeOpened(SNDFILE *opened, const SF_INFO &info)
             return std::nullopt;
         audio.samples.insert(audio.samples.end(), chunk.begin(), chunk.begin() + got * info.channels);
     }
-    if (sf_error(file.get()) != SF_ERR_NO_ERROR)
+    if (sf->sf_error(file.get()) != SF_ERR_NO_ERROR)
         return std::nullopt;
     // Float files may carry anything; keep the mixer's arithmetic finite.
     for (float &s : audio.samples) {
@@ -87,17 +90,33 @@ struct MemoryFile {
 
 std::optional<DecodedAudio> readWavFile(const QString &path)
 {
+    QFile file;
+    if (!board::openRegularFile(path, file).ok())
+        return std::nullopt;
+    return readWavFile(file);
+}
+
+std::optional<DecodedAudio> readWavFile(QFile &source)
+{
+    // libsndfile is opened here, when the first WAV file plays.
+    const SndFileApi *sf = sndFile();
+    if (!sf)
+        return std::nullopt;
     SF_INFO info{};
-    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    // The descriptor stays the QFile's to close.
+    SNDFILE *file = sf->sf_open_fd(source.handle(), SFM_READ, &info, SF_FALSE);
     return decodeOpened(file, info);
 }
 
 std::optional<DecodedAudio> readWavBytes(const QByteArray &bytes)
 {
+    const SndFileApi *sf = sndFile();
+    if (!sf)
+        return std::nullopt;
     SF_VIRTUAL_IO io{&MemoryFile::length, &MemoryFile::seek, &MemoryFile::read, &MemoryFile::write, &MemoryFile::tell};
     MemoryFile memory{bytes};
     SF_INFO info{};
-    SNDFILE *file = sf_open_virtual(&io, SFM_READ, &info, &memory);
+    SNDFILE *file = sf->sf_open_virtual(&io, SFM_READ, &info, &memory);
     return decodeOpened(file, info);
 }
 

@@ -4,6 +4,7 @@
 #include "sound/PcmClip.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <optional>
@@ -17,5 +18,7 @@ inline constexpr int kMaxWavSeconds = 10 * 60;
 std::optional<DecodedAudio> readWavFile(const QString &path);
 // The same for a whole WAV file held in memory.
 std::optional<DecodedAudio> readWavBytes(const QByteArray &bytes);
+// The same from a file open for reading at its start.
+std::optional<DecodedAudio> readWavFile(QFile &file);
 
 }  // namespace yoruka::sound

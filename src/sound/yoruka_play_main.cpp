@@ -1,10 +1,12 @@
 // yoruka-play: plays sound files the way the program does, and says why a
 // file would not be heard (the program itself stays silent about it).
+#include "board/MatchedFile.h"
 #include "sound/BlockingWait.h"
 #include "sound/PlayResult.h"
 #include "sound/SoundPlayer.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -37,7 +39,15 @@ const char kUsage[] =
 
 void report(const QString &file, PlayResult result)
 {
-    std::fprintf(stderr, "yoruka-play: %s: %s\n", qPrintable(file), describe(result));
+    QString reason = QString::fromLatin1(describe(result));
+    if (result == PlayResult::NoSuchFile || result == PlayResult::NotAFile || result == PlayResult::CannotRead) {
+        // The player only says that the file was refused; the file says why.
+        QFile opened;
+        const yoruka::board::MatchedFile why = yoruka::board::openRegularFile(file, opened);
+        if (!why.ok())
+            reason = yoruka::board::describeFileState(why);
+    }
+    std::fprintf(stderr, "yoruka-play: %s: %s\n", qPrintable(file), qPrintable(reason));
 }
 
 }  // namespace

@@ -189,11 +189,12 @@ void ChimeiCtl_DX::scheduleFrame()
         m_frameTimer.stop();
         return;
     }
-    // While the strip waits beyond the right edge nothing moves: sleep until it
-    // is due to enter again.
-    qint64 interval = FrameIntervalMs;
-    if (m_scroll.isWaiting())
-        interval = std::clamp<qint64>(m_scroll.nextTurnAt() - (m_clock->nowMs() - m_scrollStartMs), 1, 1000);
+    // Wake only when the shown pixel changes: a slow name moves a pixel every
+    // few hundred turns, and while the strip waits beyond the right edge
+    // nothing moves until it is due to enter again. Never more than one frame
+    // per FrameIntervalMs while it moves.
+    const qint64 due = m_scroll.nextMoveAt() - (m_clock->nowMs() - m_scrollStartMs);
+    const qint64 interval = std::clamp<qint64>(due, m_scroll.isWaiting() ? 1 : FrameIntervalMs, 1000);
     if (!m_frameTimer.isActive() || m_frameTimer.interval() != interval)
         m_frameTimer.start(int(interval));
 }
@@ -266,16 +267,32 @@ void ChimeiCtl_DX::setFontBold(bool bold)
 
 void ChimeiCtl_DX::setSpeed(qint16 speed)
 {
+    // The turns until now ran at the old speed; the frame timer may sleep long
+    // at a slow one, so catch up first and plan the next frame anew.
+    catchUpScroll();
     m_speed = speed;
     m_scroll.setSpeed(speed);
+    if (m_scroll.isRunning())
+        scheduleFrame();
     emit propertyChanged(QStringLiteral("Speed"));
 }
 
 void ChimeiCtl_DX::setScrollStartWait(qint32 ms)
 {
+    catchUpScroll();
     m_scrollStartWait = ms;
     m_scroll.setStartWait(ms);
+    if (m_scroll.isRunning())
+        scheduleFrame();
     emit propertyChanged(QStringLiteral("ScrollStartWait"));
+}
+
+void ChimeiCtl_DX::catchUpScroll()
+{
+    if (!m_scroll.isRunning() || !m_frameTimer.isActive())
+        return;
+    m_scroll.advanceTo(m_clock->nowMs() - m_scrollStartMs);
+    showScrollPosition();
 }
 
 void ChimeiCtl_DX::setScrollStop(bool stop)

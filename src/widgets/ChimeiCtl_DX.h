@@ -117,6 +117,7 @@ private:
     void onFrame();
     void showScrollPosition();
     void scheduleFrame();
+    void catchUpScroll();
 
     ChimeiStrip *m_strip = nullptr;
     QWidget *m_frame = nullptr;

@@ -33,6 +33,21 @@ float ChimeiScroll::advanceTo(qint64 msSinceStart)
     return m_left;
 }
 
+qint64 ChimeiScroll::nextMoveAt(int lookAhead) const
+{
+    if (!m_running)
+        return m_nextTurnAt;
+    ChimeiScroll ahead = *this;
+    for (int i = 0; i < lookAhead; ++i) {
+        const qint64 at = ahead.m_nextTurnAt;
+        ahead.turn();
+        ahead.m_nextTurnAt += ahead.m_turnDurationMs;
+        if (ahead.leftPixel() != leftPixel() || ahead.m_waiting != m_waiting)
+            return at;
+    }
+    return ahead.m_nextTurnAt;
+}
+
 int ChimeiScroll::leftPixel() const
 {
     return int(std::floor(m_left));

@@ -43,6 +43,9 @@ public:
     qint64 turnsRun() const { return m_turns; }
     // Time at which the next turn runs.
     qint64 nextTurnAt() const { return m_nextTurnAt; }
+    // Time of the next turn that changes what is shown (the pixel the strip
+    // stands on, or the end of a wait), looking at most lookAhead turns ahead.
+    qint64 nextMoveAt(int lookAhead = 1000) const;
 
 private:
     void turn();

@@ -2,7 +2,9 @@
 #include "board/FareData.h"
 #include "board/FareDataTool.h"
 
+#include "common/fifo_trap.h"
 #include "fare_file_fixture.h"
+#include "text/Cp932.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace yoruka::board;
 using namespace yoruka::board::testing;
@@ -166,6 +171,32 @@ TEST(DumpCommand, EmptyFileGivesTheHeaderOnly)
     EXPECT_EQ(r.out, fareCsvHeader().join(u',').toUtf8() + "\n");
 }
 
+TEST(DumpCommand, AFifoIsRefusedWithoutBeingOpened)
+{
+    QTemporaryDir dir;
+    yoruka::testing::FifoTrap fifo(dir.filePath("12.hy3"));
+    const ToolResult r = run({"dump", dir.filePath("12.hy3")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("通常のファイルではないもの").toUtf8())) << r.err.toStdString();
+    EXPECT_FALSE(fifo.blockedAReader());
+}
+
+TEST(DumpCommand, NamesThatAreNotShiftJisAreReportedWithTheirLine)
+{
+    QTemporaryDir dir;
+    auto records = stopRecords(3);
+    records[0].name = yoruka::text::toCp932(QStringLiteral("駅\n前")); // a quoted name over two CSV lines
+    records[1].name = QByteArray("\xFF\xFD", 2);               // no code page 932 character
+    const ToolResult r = run({"dump", writeBytes(dir.path(), "12.hy3", fareFileBytes(3, records))});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(QString::fromUtf8(r.out).contains(QChar::ReplacementCharacter));
+    EXPECT_TRUE(r.err.contains("stop 2 (line 4)")) << r.err.toStdString();
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString(); // the other stops are fine
+
+    const ToolResult clean = run({"dump", writeBytes(dir.path(), "13.hy3", fareFileBytes(2, stopRecords(2)))});
+    EXPECT_TRUE(clean.err.isEmpty()) << clean.err.toStdString();
+}
+
 TEST(DataTool, UsageErrorsExitWithTwo)
 {
     const QStringList cases[] = {{}, {"dump"}, {"build", "a.csv"}, {"check", "fare", "12"}, {"check", "a", "b", "c", "d"}, {"convert", "x"}};
@@ -226,6 +257,36 @@ TEST_F(DataToolProgram, ExitStatusAndOutputStreams)
     const Run refused = start({"check", dir.path(), "12", "3"});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.out.startsWith("SectionTooLarge\n"));
+}
+
+// A full disk stood in for by a file-size limit below the size of the sample
+// route's file: the write fails part-way. With SIGXFSZ ignored by whoever
+// started the command, or left to the command itself.
+TEST_F(DataToolProgram, BuildThatCannotWriteTheWholeFileFailsAndKeepsTheOldOne)
+{
+    for (const bool parentIgnoresSignal : {true, false}) {
+        SCOPED_TRACE(parentIgnoresSignal ? "SIGXFSZ ignored" : "SIGXFSZ default");
+        QTemporaryDir dir;
+        const QByteArray previous = fareFileBytes(3, stopRecords(3));
+        const QString out = writeBytes(dir.path(), "12.hy3", previous);
+
+        QProcess process;
+        process.setChildProcessModifier([parentIgnoresSignal] {
+            const struct rlimit limit{4096, 4096};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            ::signal(SIGXFSZ, parentIgnoresSignal ? SIG_IGN : SIG_DFL);
+        });
+        process.start(program(), {"build", YORUKA_SOURCE_DIR "/examples/12.csv", out});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        const QByteArray err = process.readAllStandardError();
+
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains("cannot write")) << err.toStdString();
+        EXPECT_TRUE(err.contains("old file is kept")) << err.toStdString();
+        EXPECT_EQ(readAll(out), previous);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"12.hy3"}); // no temporary left
+    }
 }
 
 TEST_F(DataToolProgram, SampleRouteIsAcceptedFromItsFirstStop)

@@ -1,5 +1,6 @@
 #include "board/FareData.h"
 
+#include "common/fifo_trap.h"
 #include "fare_file_fixture.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 
 #include <unistd.h>
 
@@ -223,6 +225,91 @@ TEST_F(FareLoad, ExactNameWinsAndSeveralCaseMatchesPickTheFirstInOrder)
     ASSERT_EQ(LoadFareFile(state, fareFilePath(folder(), "12"), 1).outcome, FareLoadOutcome::Accepted);
     EXPECT_EQ(state.RowCount, 3);
 }
+
+// What may sit at a fare file's name, each tried under the exact name and
+// under another letter case: the match must never change what is checked.
+struct NameCase
+{
+    const char *what;
+    FareLoadOutcome outcome;
+    const char *messagePart; // empty: no message
+};
+
+class WhatIsAtTheName : public ::testing::TestWithParam<NameCase>
+{
+protected:
+    QTemporaryDir dir;
+
+    // Puts the thing at dir/name; a FIFO is made by the caller's trap.
+    void make(const QString &what, const QString &name)
+    {
+        const QByteArray at = QFile::encodeName(dir.filePath(name));
+        bool made = true;
+        if (what == u"regular file")
+            writeBytes(dir.path(), name, fareFileBytes(3, stopRecords(3)));
+        else if (what == u"folder")
+            made = QDir(dir.path()).mkdir(name);
+        else if (what == u"link to a regular file")
+            made = ::symlink(QFile::encodeName(writeBytes(dir.path(), "real", fareFileBytes(3, stopRecords(3)))).constData(), at.constData()) == 0;
+        else if (what == u"link to /dev/zero")
+            made = ::symlink("/dev/zero", at.constData()) == 0;
+        else if (what == u"dangling link")
+            made = ::symlink("nowhere", at.constData()) == 0;
+        ASSERT_TRUE(made) << what.toStdString() << " at " << at.constData();
+    }
+};
+
+TEST_P(WhatIsAtTheName, TheExactNameAndAnotherCaseGiveTheSameOutcomeAndMessage)
+{
+    const NameCase &c = GetParam();
+    QString messages[2];
+    const char *names[] = {"12.hy3", "12.HY3"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(names[i]);
+        const QString name = QString::fromLatin1(names[i]);
+        std::unique_ptr<yoruka::testing::FifoTrap> fifo;
+        if (std::string(c.what) == "FIFO")
+            fifo = std::make_unique<yoruka::testing::FifoTrap>(dir.filePath(name));
+        else
+            make(QString::fromLatin1(c.what), name);
+        FareBoardState state = earlierRoute(dir.path());
+        const FareBoardState before = state;
+        const int descriptors = openDescriptors();
+
+        const FareLoadResult r = LoadFareFile(state, fareFilePath(dir.path(), "12"), 1);
+
+        EXPECT_EQ(outcomeName(r.outcome), outcomeName(c.outcome)) << r.message.toStdString();
+        EXPECT_TRUE(r.message.contains(QString::fromUtf8(c.messagePart))) << r.message.toStdString();
+        if (fifo) {
+            EXPECT_FALSE(fifo->blockedAReader()) << "the FIFO was opened";
+        }
+        if (c.outcome != FareLoadOutcome::Accepted) {
+            EXPECT_TRUE(state.table == before.table);
+        }
+        EXPECT_EQ(openDescriptors(), descriptors);
+        messages[i] = r.message;
+        messages[i].replace(dir.filePath(name), QStringLiteral("<name>"));
+        fifo.reset();
+        QFile::remove(dir.filePath(name));
+        QDir(dir.path()).rmdir(name);
+    }
+    EXPECT_EQ(messages[0].toStdString(), messages[1].toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WhatIsAtTheName,
+    ::testing::Values(NameCase{"regular file", FareLoadOutcome::Accepted, ""},
+                      NameCase{"link to a regular file", FareLoadOutcome::Accepted, ""},
+                      NameCase{"folder", FareLoadOutcome::LoadError, "フォルダがあります"},
+                      NameCase{"FIFO", FareLoadOutcome::LoadError, "通常のファイルではないもの"},
+                      NameCase{"link to /dev/zero", FareLoadOutcome::LoadError, "通常のファイルではないもの"},
+                      NameCase{"dangling link", FareLoadOutcome::NotFound, "指定した系統のデータがありません..."}),
+    [](const auto &info) {
+        std::string name;
+        for (const char *p = info.param.what; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
 
 TEST_F(FareLoad, EmptyFolderTextReadsFromTheCurrentDirectory)
 {

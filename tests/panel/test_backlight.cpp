@@ -1,5 +1,6 @@
 #include "panel/Backlight.h"
 #include "panel/BuiltInPanelPicture.h"
+#include "common/fifo_trap.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,6 +57,16 @@ TEST(Backlight, LoadingReportsTheErrorNumbers)
     f.close();
     EXPECT_EQ(loadPanelPicture(bad).errorNumber, 481);
     EXPECT_EQ(loadPanelPicture(dir.filePath(QStringLiteral("gone.bmp"))).errorNumber, 53);
+
+    // Never opened: a FIFO would hold the program, a device would be read for ever.
+    const QString fifoPath = dir.filePath(QStringLiteral("fifo.bmp"));
+    yoruka::testing::FifoTrap fifo(fifoPath);
+    EXPECT_EQ(loadPanelPicture(fifoPath).errorNumber, 75);
+    EXPECT_FALSE(fifo.blockedAReader());
+    const QString zero = dir.filePath(QStringLiteral("zero.bmp"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    EXPECT_EQ(loadPanelPicture(zero).errorNumber, 75);
+    EXPECT_EQ(loadPanelPicture(dir.path()).errorNumber, 75);
 }
 
 TEST(Backlight, ErrorMessagesCarryTheNumberAndItsExplanation)

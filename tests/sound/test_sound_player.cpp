@@ -1,10 +1,14 @@
 // PlayUserSound and its channels, through SDL's dummy driver (which runs
 // the mixer in real time without a sound card).
 #include "common/NeededSkip.h"
+#include "common/fifo_trap.h"
 #include "sound/BlockingWait.h"
+#include "sound/FileExists.h"
+#include "sound/MidiFile.h"
 #include "sound/MidiSynth.h"
 #include "sound/SoundPlayer.h"
 #include "sound/sound_fixture.h"
+#include "sound/WavFile.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -51,7 +55,7 @@ TEST_F(SoundPlayerTest, AnEmptyOrMissingPathLeavesThePlayingSoundAlone)
     EXPECT_EQ(player.tryPlayUserSound(files.path("missing.wav"), "S1", false, 0), PlayResult::NoSuchFile);
     EXPECT_TRUE(player.isPlaying("S1"));
     QDir(files.path("")).mkdir("folder.wav");  // a directory is not a file either
-    EXPECT_EQ(player.tryPlayUserSound(files.path("folder.wav"), "S1", false, 0), PlayResult::NoSuchFile);
+    EXPECT_EQ(player.tryPlayUserSound(files.path("folder.wav"), "S1", false, 0), PlayResult::NotAFile);
     EXPECT_TRUE(player.isPlaying("S1"));
     player.PlayUserSound("", "S1", 1, 0);  // returns at once even when synchronous
     EXPECT_TRUE(player.isPlaying("S1"));
@@ -128,8 +132,29 @@ TEST_F(SoundPlayerTest, AnUnreadableFileIsNotPlayed)
     QFile::setPermissions(path, QFileDevice::Permissions());
     if (QFile(path).open(QIODevice::ReadOnly))
         GTEST_SKIP() << "running with rights that read any file";
-    EXPECT_EQ(player.tryPlayUserSound(path, "S1", false, 0), PlayResult::CannotDecode);
+    EXPECT_EQ(player.tryPlayUserSound(path, "S1", false, 0), PlayResult::CannotRead);
     EXPECT_FALSE(player.isPlaying("S1"));
+}
+
+// Nothing that is not a regular file is ever opened: a FIFO would hold the
+// program until someone wrote to it, a device would be read for ever.
+TEST_F(SoundPlayerTest, AFifoOrADeviceIsNotAFileAndThePlayingSoundGoesOn)
+{
+    ASSERT_EQ(player.tryPlayUserSound(longWav(), "S1", false, 0), PlayResult::Played);
+    for (const char *name : {"chime.wav", "chime.mid"}) {
+        SCOPED_TRACE(name);
+        yoruka::testing::FifoTrap fifo(files.path(name));
+        EXPECT_EQ(player.tryPlayUserSound(files.path(name), "S1", true, 0), PlayResult::NotAFile);
+        EXPECT_FALSE(readWavFile(files.path(name)));
+        EXPECT_FALSE(readMidiFile(files.path(name)));
+        EXPECT_FALSE(FileExists(files.path(name)));
+        EXPECT_FALSE(fifo.blockedAReader());
+        EXPECT_TRUE(player.isPlaying("S1"));
+    }
+    const QString zero = files.path("zero.wav");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    EXPECT_EQ(player.tryPlayUserSound(zero, "S1", false, 0), PlayResult::NotAFile);
+    EXPECT_TRUE(player.isPlaying("S1"));
 }
 
 TEST_F(SoundPlayerTest, ASynchronousSoundReturnsOnlyWhenItHasEndedAndThenPauses)

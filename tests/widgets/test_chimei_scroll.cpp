@@ -165,3 +165,32 @@ TEST_F(Scroll, LeftPixelRoundsDown)
 }
 
 } // namespace
+
+// The display sleeps until nextMoveAt: nothing shown may change before it,
+// and something must change at it, whatever the speed, across a re-entry.
+TEST_F(Scroll, NextMoveIsTheFirstTurnThatChangesWhatIsShown)
+{
+    for (const qint16 speed : {qint16(1), qint16(7), qint16(199), qint16(200), qint16(450), qint16(2000)}) {
+        SCOPED_TRACE(speed);
+        ChimeiScroll reference;
+        reference.setSpeed(speed);
+        reference.setStartWait(300);
+        reference.start(80);
+        scroll = reference;
+        scroll.advanceTo(0);
+        int moves = 0;
+        for (qint64 now = 0; now < 40'000 && moves < 400; ++moves) {
+            const qint64 next = scroll.nextMoveAt();
+            ASSERT_GT(next, now);
+            const int pixel = scroll.leftPixel();
+            const bool waiting = scroll.isWaiting();
+            scroll.advanceTo(next - 1);
+            ASSERT_EQ(scroll.leftPixel(), pixel) << "at " << next - 1;
+            ASSERT_EQ(scroll.isWaiting(), waiting) << "at " << next - 1;
+            scroll.advanceTo(next);
+            ASSERT_TRUE(scroll.leftPixel() != pixel || scroll.isWaiting() != waiting) << "at " << next;
+            now = next;
+        }
+        EXPECT_GE(moves, 10);
+    }
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# One run of every figure of docs/performance.md, side by side:
+#   bench/performance.sh [BUILD_DIR]      (default: build)
+# Needs an X server in DISPLAY (for example Xvfb :N -screen 0 1280x1024x24)
+# and the sample route built (BUILD_DIR/examples/12.hy3).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+[ -n "${DISPLAY:-}" ] || { echo "performance.sh: needs DISPLAY (an X server such as Xvfb)" >&2; exit 2; }
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} QT_QPA_PLATFORM=xcb
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$build/examples/12.hy3" "$work/"
+cd "$work"
+
+echo "== start-up to both windows painted, idle memory (against a bare Qt window)"
+"$build/bench/startup-compare" --runs 10 "$build/bench/bare-window" -- "$build/bench/yoruka-startup-probe" 2>/dev/null
+
+echo "== CPU of the whole program over 10 s (route 12: stop 2 fits, stop 6 scrolls; slider ｽｸﾛｰﾙ速度)"
+for run in "2 1 idle panel" "6 1 slowest (the slider's start value)" "6 5 the options' default speed" "6 2000 fastest"; do
+  read -r stop speed what <<<"$run"
+  printf '%-40s %s\n' "stop $stop, speed $speed ($what):" \
+    "$("$build/bench/yoruka-startup-probe" --scroll "$stop" "$speed" 10 2>/dev/null | sed -n 's/^cpu .*: //p')"
+done
+
+echo "== drawing, loading, stepping (Google Benchmark, offscreen)"
+QT_QPA_PLATFORM=offscreen "$build/bench/yoruka-bench" \
+  --benchmark_filter='BM_Chimei(SetChimeiEightCells|PlainDrawTextEightCells|FreshCharacter|WarmCharacter)|BM_FareLoad301Rows|BM_StepClickToRepaintedPanel' \
+  2>/dev/null | grep -E '^(BM_|Benchmark|-)'

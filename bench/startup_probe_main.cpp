@@ -1,0 +1,76 @@
+// The program as yoruka starts it, with the same libraries, reporting on
+// standard output when both of its windows have been painted:
+//
+//   yoruka-startup-probe                   start, print "painted", run on
+//   yoruka-startup-probe --scroll STOP SPEED SECONDS
+//       also set route 12 from section 1 (the fare data in the current folder),
+//       step to row STOP, set the scroll speed slider to SPEED, and after a
+//       second print the CPU time the process takes over SECONDS, then end.
+#include "PaintedProbe.h"
+
+#include "app/Program.h"
+#include "app/ReversedScrollBar.h"
+#include "app/frmCtl.h"
+#include "board/FareBoard.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("yoruka"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    yoruka::app::Program program;
+    program.startUp();
+    QList<QWidget *> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            windows.append(w);
+    }
+    PaintedProbe probe(windows);
+
+    const QStringList args = app.arguments();
+    if (args.size() == 5 && args[1] == QLatin1String("--scroll")) {
+        const int stop = args[2].toInt();
+        const int speed = args[3].toInt();
+        const double seconds = args[4].toDouble();
+        QTimer::singleShot(500, [&] {
+            yoruka::board::FareBoard &board = program.fareBoard();
+            if (board.EntryFrame() == 0)
+                board.Frame1DblClick(0);
+            for (int key : {10, 1, 2, 11, 1})
+                board.CommandButton1Click(key);
+            board.Command1Click(1); // with its lamp test
+            for (int i = 1; i < stop; ++i)
+                board.Command2Click(1);
+            // Through a change, so that the slider's handler sets the speed.
+            auto *slider = program.controlPanel().HScroll1(0);
+            slider->setValue(speed == 1 ? 2 : 1);
+            slider->setValue(speed);
+            QTimer::singleShot(1000, [&] {
+                const double start = cpuSeconds();
+                QTimer::singleShot(int(seconds * 1000), [&, start] {
+                    std::printf("cpu %.3f s in %.1f s: %.2f %% of one core\n", cpuSeconds() - start, seconds,
+                                100.0 * (cpuSeconds() - start) / seconds);
+                    std::fflush(stdout);
+                    app.quit();
+                });
+            });
+        });
+    }
+    return app.exec();
+}
