@@ -61,8 +61,6 @@ QString refusalOf(const MatchedFile &file, bool opening)
                    : QStringLiteral("運賃データのファイルを調べられません：%1（%2）").arg(reason, path);
 }
 
-namespace {
-
 bool openFareFile(const QString &path, QFile &file, QString &error)
 {
     const MatchedFile opened = openRegularFile(path, file);
