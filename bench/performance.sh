@@ -20,7 +20,7 @@ echo "== CPU of the whole program over 10 s (route 12: stop 2 fits, stop 6 scrol
 for run in "2 1 idle panel" "6 1 slowest (the slider's start value)" "6 5 the options' default speed" "6 2000 fastest"; do
   read -r stop speed what <<<"$run"
   printf '%-40s %s\n' "stop $stop, speed $speed ($what):" \
-    "$("$build/bench/yoruka-startup-probe" --scroll "$stop" "$speed" 10 2>/dev/null | sed -n 's/^cpu .*: //p')"
+    "$(timeout 60 "$build/bench/yoruka-startup-probe" --scroll "$stop" "$speed" 10 </dev/null 2>/dev/null | sed -n 's/^cpu .*: //p' || true)"
 done
 
 echo "== drawing, loading, stepping (Google Benchmark, offscreen)"
