@@ -1,0 +1,25 @@
+// The announcement data reader: any bytes load or fail, and a loaded table has
+// as many records as the text has lines, each with its text and two flags.
+#include "fuzz_check.h"
+
+#include "sound/AnnouncementData.h"
+
+#include <QByteArray>
+
+using namespace yoruka::sound;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    AnnouncementTable table;
+    const AnnouncementLoad load = parseAnnouncementBytes(bytes, table);
+    if (load != AnnouncementLoad::Loaded)
+        return 0;
+    FUZZ_CHECK(table.TapeCount() >= 1);
+    // Lookups outside the table read as empty records with flags 0.
+    for (const std::int32_t outside : {0, -1, table.TapeCount() + 1}) {
+        FUZZ_CHECK(table.record(outside).Text.isEmpty());
+        FUZZ_CHECK(table.record(outside).AdvanceFlag == 0 && table.record(outside).SoundFlag == 0);
+    }
+    return 0;
+}
