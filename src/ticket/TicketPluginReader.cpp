@@ -3,6 +3,8 @@
 // typing mistake in a hand-written plugin shows at once.
 #include "ticket/TicketPlugin.h"
 
+#include "board/MatchedFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -409,13 +411,10 @@ PluginRead readTicketPlugin(const QString &path)
     }
     // Only a regular file: a folder, device or pipe named .4SP is no plugin
     // (and reading a pipe could wait for ever).
-    if (!QFileInfo(path).isFile()) {
-        result.why = QStringLiteral("%1 is not a file").arg(path);
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.why = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    QFile file;
+    const board::MatchedFile opened = board::openRegularFile(path, file);
+    if (!opened.ok()) {
+        result.why = QStringLiteral("%1: %2").arg(path, board::describeFileState(opened));
         return result;
     }
     // One byte more than allowed tells an oversized file without reading it all.
