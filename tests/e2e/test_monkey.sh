@@ -239,11 +239,27 @@ close_dialogs() {
   xs_fail "dialogs stay open after 40 rounds of Escape (seed $seed, event $n): ${WINDOWS[*]}; see stuck.png"
 }
 
+# activate_ctl_panel: the control panel to the front for the exit question. On
+# a loaded machine the window manager may take longer than one try allows, or
+# a dialog opened by the last events may only now be mapped: close what is
+# open and try again before calling it a failure.
+activate_ctl_panel() {
+  local try
+  for try in 1 2 3 4; do
+    xdotool windowactivate --sync "$CTL_WIN" >/dev/null 2>&1 || true
+    xs_wait_until 5 xs_is_active "$CTL_WIN" && return 0
+    xs_log "monkey: the control panel is not active yet (try $try, event $n)"
+    close_dialogs
+  done
+  xs_screenshot "$XS_TMP/not-active.png"
+  xs_fail "the control panel did not become active (seed $seed, event $n); see not-active.png"
+}
+
 # check_answers: the exit question comes when the control panel is closed, and いいえ keeps the program.
 check_answers() {
   close_dialogs
   xdotool mouseup 1 >/dev/null 2>&1 || true
-  xs_activate "$CTL_WIN"
+  activate_ctl_panel
   xs_key alt+F4
   # Queued events and a lamp test may come first: give it time.
   QUIT_WIN=$(xs_wait_window "$QUIT_TITLE" 60) || xs_fail "no exit question within 60 s (seed $seed, event $n)"
