@@ -259,10 +259,27 @@ activate_ctl_panel() {
 check_answers() {
   close_dialogs
   xdotool mouseup 1 >/dev/null 2>&1 || true
-  activate_ctl_panel
-  xs_key alt+F4
-  # Queued events and a lamp test may come first: give it time.
-  QUIT_WIN=$(xs_wait_window "$QUIT_TITLE" 60) || xs_fail "no exit question within 60 s (seed $seed, event $n)"
+  # A drag may have left the window manager in a move of its own (the button
+  # released before it took the move over): it then holds the keyboard, and
+  # only Escape ends the move. The program itself is idle meanwhile.
+  local try
+  QUIT_WIN=
+  for try in 1 2 3; do
+    xs_key Escape
+    activate_ctl_panel
+    xs_key alt+F4
+    # Queued events and a lamp test may come first: give it time.
+    QUIT_WIN=$(xs_wait_window "$QUIT_TITLE" 20) && break
+    xs_log "monkey: no exit question yet (try $try, event $n)"
+  done
+  [ -n "$QUIT_WIN" ] || {
+    xs_screenshot "$XS_TMP/no-question.png"
+    if [ -n "${MONKEY_BACKTRACE:-}" ] && command -v gdb >/dev/null; then
+      gdb -p "$XS_PROGRAM_PID" -batch -ex 'thread apply all bt 25' >"$XS_TMP/backtrace.txt" 2>&1 || true
+    fi
+    list_windows
+    xs_fail "no exit question after three tries of 20 s (seed $seed, event $n; windows: ${WINDOWS[*]}); see no-question.png"
+  }
   answer_quit no
   xs_wait_window_gone "$QUIT_TITLE" 10 || xs_fail "the exit question stayed after いいえ (seed $seed, event $n)"
   alive
