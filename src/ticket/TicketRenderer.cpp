@@ -12,11 +12,11 @@ namespace yoruka::ticket {
 
 namespace {
 
-QFont fontOf(const FontSpec &spec)
+QFont fontOf(const FontSpec &fontSpec)
 {
-    QFont f(spec.family);
-    f.setPixelSize(spec.pixelSize);
-    f.setWeight(QFont::Weight(spec.weight));
+    QFont f(fontSpec.family);
+    f.setPixelSize(fontSpec.pixelSize);
+    f.setWeight(QFont::Weight(fontSpec.weight));
     return f;
 }
 
@@ -35,12 +35,12 @@ unsigned grantedCapabilities(const PluginInfo &info)
 }
 
 // A text in its box: aligned across, centred down, squeezed across when asked.
-void drawBoxedText(QPainter &p, const QString &text, const QRect &box, const FontSpec &spec, TextAlign align,
+void drawBoxedText(QPainter &p, const QString &text, const QRect &box, const FontSpec &fontSpec, TextAlign align,
                    bool fit, const QColor &color)
 {
     if (text.isEmpty())
         return;
-    const QFont font = fontOf(spec);
+    const QFont font = fontOf(fontSpec);
     const QFontMetrics fm(font);
     const int advance = std::max(1, fm.horizontalAdvance(text));
     const double scale = fit && advance > box.width() ? double(box.width()) / advance : 1.0;
