@@ -1,5 +1,6 @@
 // The sound player without any device: mixed on demand, timed by a clock of
 // the caller's, as a video renderer uses it.
+#include "common/NeededSkip.h"
 #include "clock/Clock.h"
 #include "sound/BlockingWait.h"
 #include "sound/MidiSynth.h"
@@ -117,7 +118,7 @@ TEST(OfflineMixing, TheSameSoundsGiveTheSameSamples)
 TEST(OfflineMixing, AMidiSongIsMixedWithoutADevice)
 {
     if (!QFileInfo(defaultSoundFontPath()).isFile())
-        GTEST_SKIP() << "no General MIDI SoundFont installed";
+        YORUKA_SKIP_OR_FAIL("no General MIDI SoundFont installed");
     testing::SoundFiles files;
     const QString song = files.midi("note.mid", 0.3);
     SoundPlayer player;
