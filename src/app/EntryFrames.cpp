@@ -2,11 +2,13 @@
 
 #include "app/ControlStyle.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 #include <functional>
@@ -31,6 +33,17 @@ void EntryFrame::mouseDoubleClickEvent(QMouseEvent *event)
 }
 
 namespace {
+
+// Rows of 19 pixels, one to the list's height.
+class DigitRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), 19};
+    }
+};
 
 // A one-row list of the digits 0 to 9: the wheel moves it by one digit a notch.
 // Its Click runs whenever the selection moves, by mouse or by keyboard, and on
@@ -91,7 +104,10 @@ QListWidget *digitList(QWidget *parent, const QRect &geometry, bool scrollBar, s
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(0);
     list->setUniformItemSizes(true);
-    list->setStyleSheet(QStringLiteral("QListWidget { padding: 0px; } QListWidget::item { padding: 0px; height: 19px; }"));
+    list->setItemDelegate(new DigitRowDelegate(list));
+    QPalette standard = QApplication::palette(list);
+    standard.setResolveMask(~QPalette::ResolveMask(0));
+    list->setPalette(standard);
     return list;
 }
 

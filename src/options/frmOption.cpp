@@ -1,6 +1,7 @@
 #include "options/frmOption.h"
 
 #include "options/ColorButton.h"
+#include "options/LayoutHold.h"
 #include "options/OptionLists.h"
 #include "options/TicketPage.h"
 #include "widgets/DegitCtl.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +88,17 @@ frmOption::frmOption(QWidget *parent)
 }
 
 frmOption::~frmOption() = default;
+
+bool frmOption::event(QEvent *event)
+{
+    // The pages are laid out when the dialog is first shown or grabbed, not
+    // when it is built hidden at start-up.
+    if (event->type() == QEvent::Polish && m_layoutsHeld) {
+        m_layoutsHeld = false;
+        releaseLayouts(this);
+    }
+    return QDialog::event(event);
+}
 
 void frmOption::setTargets(FarePanelTarget *farePanel, BacklightTarget *controlPanel)
 {

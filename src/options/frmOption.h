@@ -175,6 +175,9 @@ public slots:
     // "OK" is the only way out: there is no cancel.
     void reject() override {}
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void buildPages();
     void connectRules();
@@ -186,6 +189,7 @@ private:
     void updateEnabling();
     void Command4_Click();
 
+    bool m_layoutsHeld = true; // until first polished, see LayoutHold.h
     FarePanelTarget *m_farePanel = nullptr;
     BacklightTarget *m_controlPanel = nullptr;
     CompanionDialogs m_dialogs;

@@ -1,6 +1,7 @@
 // The dialog's six pages: page buttons on the left, the pages stacked on the
 // right, "OK" at the bottom right.
 #include "options/frmOption.h"
+#include "options/LayoutHold.h"
 
 #include "options/ColorButton.h"
 #include "options/OptionLists.h"
@@ -464,6 +465,9 @@ void frmOption::buildPages()
                            "（フラグの内容が1～3以外の場合はサウンドは鳴りません）"),
             4, nullptr);
         m_Option7[0]->setChecked(true);
+        // A page put into a stack is shown there, which would lay it out now.
+        holdLayouts(announcing);
+        holdLayouts(stepping);
         m_Frame2->addWidget(announcing); // index 0 = Frame2(0)
         m_Frame2->addWidget(stepping);   // index 1 = Frame2(1)
         p->addWidget(m_Frame2, 1);
@@ -544,6 +548,7 @@ void frmOption::buildPages()
 
     m_Option1[0]->setChecked(true);
     m_Frame1->setCurrentIndex(0);
+    holdLayouts(this);
 }
 
 } // namespace yoruka::options
