@@ -1,4 +1,5 @@
-// The program as yoruka starts it, with the same libraries, reporting on
+// The program started exactly as yoruka starts it (the same code and
+// libraries; its settings file is the one beside this probe), reporting on
 // standard output when both of its windows have been painted:
 //
 //   yoruka-startup-probe                   start, print "painted", run on
@@ -8,6 +9,7 @@
 //       second print the CPU time the process takes over SECONDS, then end.
 #include "PaintedProbe.h"
 
+#include "app/Application.h"
 #include "app/Program.h"
 #include "app/ReversedScrollBar.h"
 #include "app/frmCtl.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -31,24 +34,22 @@ double cpuSeconds()
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("yoruka"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    yoruka::app::Program program;
-    program.startUp();
     QList<QWidget *> windows;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible())
-            windows.append(w);
-    }
-    PaintedProbe probe(windows);
+    std::unique_ptr<PaintedProbe> probe;
+    return yoruka::app::run(argc, argv, [&](yoruka::app::Program &program) {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible())
+                windows.append(w);
+        }
+        probe = std::make_unique<PaintedProbe>(windows);
 
-    const QStringList args = app.arguments();
-    if (args.size() == 5 && args[1] == QLatin1String("--scroll")) {
+        const QStringList args = QCoreApplication::arguments();
+        if (args.size() != 5 || args[1] != QLatin1String("--scroll"))
+            return;
         const int stop = args[2].toInt();
         const int speed = args[3].toInt();
         const double seconds = args[4].toDouble();
-        QTimer::singleShot(500, [&] {
+        QTimer::singleShot(500, [&program, stop, speed, seconds] {
             yoruka::board::FareBoard &board = program.fareBoard();
             if (board.EntryFrame() == 0)
                 board.Frame1DblClick(0);
@@ -61,16 +62,15 @@ int main(int argc, char **argv)
             auto *slider = program.controlPanel().HScroll1(0);
             slider->setValue(speed == 1 ? 2 : 1);
             slider->setValue(speed);
-            QTimer::singleShot(1000, [&] {
+            QTimer::singleShot(1000, [seconds] {
                 const double start = cpuSeconds();
-                QTimer::singleShot(int(seconds * 1000), [&, start] {
+                QTimer::singleShot(int(seconds * 1000), [start, seconds] {
                     std::printf("cpu %.3f s in %.1f s: %.2f %% of one core\n", cpuSeconds() - start, seconds,
                                 100.0 * (cpuSeconds() - start) / seconds);
                     std::fflush(stdout);
-                    app.quit();
+                    QCoreApplication::quit();
                 });
             });
         });
-    }
-    return app.exec();
+    });
 }

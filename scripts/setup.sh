@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libfontconfig-dev
   qt6-translations-l10n
   fonts-ipafont-gothic fonts-ipafont-mincho
   libsdl2-dev libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/FontConfigWarmUp.h"
 #include "app/NoDisplayMessage.h"
 #include "app/Program.h"
 #include "companion/JapaneseUi.h"
@@ -11,8 +12,9 @@
 
 namespace yoruka::app {
 
-int run(int argc, char **argv)
+int run(int argc, char **argv, const std::function<void(Program &)> &started)
 {
+    FontConfigWarmUp fonts;
     std::optional<NoDisplayMessage> noDisplay(std::in_place, "yoruka");
     QApplication app(argc, argv);
     noDisplay.reset();
@@ -21,9 +23,12 @@ int run(int argc, char **argv)
     // Closing the fare panel's last window is not the end: only a confirmed
     // close of the control panel ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    fonts.join();
     Program program;
     program.setSettingsFile(settings::settingsFileFor(QCoreApplication::applicationFilePath()));
     program.startUp();
+    if (started)
+        started(program);
     return app.exec();
 }
 
