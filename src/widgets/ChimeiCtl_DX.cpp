@@ -15,7 +15,10 @@ namespace {
 
 constexpr int FrameHeight = 58;
 constexpr int StripTop = -1; // the first dot row lies one pixel above the frame
-constexpr int FrameIntervalMs = 16;
+// At most 30 frames a second while the name moves: each frame costs the
+// process about 0.8 ms, so 60 frames would take 5 % of a core for a motion
+// that, at the speeds that need more than 30, jumps by pixels anyway.
+constexpr int FrameIntervalMs = 33;
 
 // The look of a new control before any property is restored.
 constexpr quint32 InitialBackColor = 0x404040;
