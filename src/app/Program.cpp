@@ -6,6 +6,7 @@
 #include "app/ReversedScrollBar.h"
 #include "app/TicketPreview.h"
 #include "app/SettingsTransfer.h"
+#include "app/StoredPanelPicture.h"
 #include "app/settings/SettingsFile.h"
 #include "app/settings/SettingsStore.h"
 #include "app/TapePanel.h"
@@ -17,7 +18,6 @@
 #include "companion/JapaneseUi.h"
 #include "options/frmOption.h"
 #include "panel/Backlight.h"
-#include "panel/BuiltInPanelPicture.h"
 #include "panel/VersionText.h"
 #include "sound/FileExists.h"
 #include "sound/OpenJTalkEngine.h"
@@ -84,7 +84,7 @@ void Program::startUp()
     m_options->setCommand5Color(0, widgets::bgrFromQColor(QColor(255, 255, 255)));
     m_options->setCommand5Color(1, widgets::bgrFromQColor(QColor(192, 255, 192)));
     m_options->setCommand5Color(2, widgets::bgrFromQColor(QColor(192, 255, 192)));
-    m_imgRes.fill(panel::builtInPanelPicture());
+    m_imgRes.fill(storedPanelPicture());
     m_form1->setPicture(m_imgRes[0]);
     createControlPanel();
     m_options->setTargets(m_form1.get(), this);

@@ -23,13 +23,14 @@ void paintSegmentText(QPainter &painter, const SegmentGlyph &glyph, const QStrin
         const quint8 lit = segmentsOf(text[i].unicode());
         if (lit == 0)
             continue;
-        painter.save();
-        painter.translate(x + int(i) * advance, y);
+        // Each segment is drawn as a moved copy: a path that has been drawn
+        // keeps its converted outline, and forty cells' glyphs would keep
+        // hundreds of kilobytes for as long as the panel lives.
+        const QPointF at(x + int(i) * advance, y);
         for (int bit = 0; bit < 8; ++bit) {
             if (lit & (1u << bit))
-                painter.drawPath(glyph.segments[std::size_t(bit)]);
+                painter.drawPath(glyph.segments[std::size_t(bit)].translated(at));
         }
-        painter.restore();
     }
     painter.restore();
 }
