@@ -6,6 +6,20 @@
 namespace yoruka::options {
 
 namespace {
+void collectInLayoutOrder(const QLayout *layout, QList<QWidget *> &out)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QWidget *widget = item->widget()) {
+            out.append(widget);
+            if (const QLayout *own = widget->layout())
+                collectInLayoutOrder(own, out);
+        } else if (const QLayout *inner = item->layout()) {
+            collectInLayoutOrder(inner, out);
+        }
+    }
+}
+
 void setLayoutsEnabled(QWidget *root, bool enabled)
 {
     if (QLayout *own = root->layout())
@@ -23,6 +37,21 @@ void holdLayouts(QWidget *root)
 void releaseLayouts(QWidget *root)
 {
     setLayoutsEnabled(root, true);
+}
+
+void tabInLayoutOrder(QWidget *root)
+{
+    QList<QWidget *> widgets;
+    if (const QLayout *layout = root->layout())
+        collectInLayoutOrder(layout, widgets);
+    QWidget *previous = nullptr;
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (!(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 } // namespace yoruka::options

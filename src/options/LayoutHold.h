@@ -15,4 +15,9 @@ void holdLayouts(QWidget *root);
 // Turns them on again; they lay out when the widgets are next shown.
 void releaseLayouts(QWidget *root);
 
+// Makes the Tab order of the widgets under root the order in which its layouts
+// hold them (depth first, a stack's pages in page order), whatever the order
+// the widgets were made in.
+void tabInLayoutOrder(QWidget *root);
+
 } // namespace yoruka::options
