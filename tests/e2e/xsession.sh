@@ -127,10 +127,19 @@ xs_start_x() {
     xs_display_taken "$n" && continue
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$XS_TMP/xvfb-$n.log" 2>&1 &
     XS_XVFB_PID=$!
-    if xs_wait_until "$XS_START_TIMEOUT" xs_x_up "$n" && xs_owns_display "$n"; then
-      export DISPLAY=":$n"
-      xs_log "X server on $DISPLAY (pid $XS_XVFB_PID)"
-      return 0
+    if xs_wait_until "$XS_START_TIMEOUT" xs_x_up "$n"; then
+      # What answers may be the server of another container or chroot on the
+      # same abstract socket, before ours has written its lock or given up.
+      xs_wait_until 5 xs_x_settled "$n" || true
+      if xs_owns_display "$n"; then
+        export DISPLAY=":$n"
+        xs_log "X server on $DISPLAY (pid $XS_XVFB_PID)"
+        return 0
+      fi
+      if kill -0 "$XS_XVFB_PID" 2>/dev/null && xs_display_ready "$n"; then
+        xs_stop_pid "$XS_XVFB_PID"; XS_XVFB_PID=
+        continue
+      fi
     fi
     local lock_pid
     lock_pid=
@@ -171,6 +180,9 @@ xs_x_up() {
   kill -0 "$XS_XVFB_PID" 2>/dev/null || return 0
   xs_display_ready "$1"
 }
+
+# Settled: our server has died, or its lock names it.
+xs_x_settled() { ! kill -0 "$XS_XVFB_PID" 2>/dev/null || xs_owns_display "$1"; }
 
 xs_owns_display() {
   kill -0 "$XS_XVFB_PID" 2>/dev/null || return 1
