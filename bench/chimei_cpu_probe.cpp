@@ -1,24 +1,13 @@
 // Shows the stop-name display with a name and reports the CPU time the process
 // used meanwhile: chimei-cpu-probe [seconds] [name] [speed] [wait ms]
 // [png]. With a png path the display is grabbed to that file at the end.
+#include "ProcessCpu.h"
 #include "widgets/ChimeiCtl_DX.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
-#include <sys/resource.h>
-
-namespace {
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -41,10 +30,10 @@ int main(int argc, char **argv)
     double cpuAtStart = 0;
     // Measure from the first shown frame on, without start-up and font loading.
     QTimer::singleShot(200, [&] {
-        cpuAtStart = cpuSeconds();
+        cpuAtStart = processCpuSeconds();
         wall.start();
         QTimer::singleShot(int(seconds * 1000), [&] {
-            const double cpu = cpuSeconds() - cpuAtStart;
+            const double cpu = processCpuSeconds() - cpuAtStart;
             const double elapsed = double(wall.elapsed()) / 1000.0;
             std::printf("wall %.2f s, cpu %.3f s, %.2f %% of one core, strip left %d\n", elapsed, cpu,
                         100.0 * cpu / elapsed, display.stripLeft());

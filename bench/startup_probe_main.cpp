@@ -8,6 +8,7 @@
 //       step to row STOP, set the scroll speed slider to SPEED, and after a
 //       second print the CPU time the process takes over SECONDS, then end.
 #include "PaintedProbe.h"
+#include "ProcessCpu.h"
 
 #include "app/Application.h"
 #include "app/Program.h"
@@ -19,18 +20,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <sys/resource.h>
-
-namespace {
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -63,10 +52,10 @@ int main(int argc, char **argv)
             slider->setValue(speed == 1 ? 2 : 1);
             slider->setValue(speed);
             QTimer::singleShot(1000, [seconds] {
-                const double start = cpuSeconds();
+                const double start = processCpuSeconds();
                 QTimer::singleShot(int(seconds * 1000), [start, seconds] {
-                    std::printf("cpu %.3f s in %.1f s: %.2f %% of one core\n", cpuSeconds() - start, seconds,
-                                100.0 * (cpuSeconds() - start) / seconds);
+                    std::printf("cpu %.3f s in %.1f s: %.2f %% of one core\n", processCpuSeconds() - start, seconds,
+                                100.0 * (processCpuSeconds() - start) / seconds);
                     std::fflush(stdout);
                     QCoreApplication::quit();
                 });

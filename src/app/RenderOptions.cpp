@@ -1,18 +1,9 @@
 #include "app/RenderOptions.h"
 
-#include <QRegularExpression>
+#include "app/RouteArgument.h"
+
 
 namespace yoruka::app {
-
-namespace {
-
-bool isDigits(const QString &text)
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
-    return digits.match(text).hasMatch();
-}
-
-} // namespace
 
 QString renderUsage()
 {
@@ -104,13 +95,13 @@ RenderParse parseRenderArguments(const QStringList &arguments)
             if (arg == QLatin1String("--data")) {
                 o.dataFolder = v;
             } else if (arg == QLatin1String("--route")) {
-                if (!isDigits(v))
-                    return fail(QStringLiteral("--route takes digits only: ") + v);
+                if (const QString error = routeArgumentError(arg, v); !error.isEmpty())
+                    return fail(error);
                 o.route = v;
                 haveRoute = true;
             } else if (arg == QLatin1String("--section")) {
-                if (!isDigits(v))
-                    return fail(QStringLiteral("--section takes digits only: ") + v);
+                if (const QString error = routeArgumentError(arg, v); !error.isEmpty())
+                    return fail(error);
                 o.section = v;
                 haveSection = true;
             } else if (arg == QLatin1String("--forward")) {

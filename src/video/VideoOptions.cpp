@@ -1,5 +1,7 @@
 #include "video/VideoOptions.h"
 
+#include "app/RouteArgument.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -8,12 +10,6 @@
 namespace yoruka::video {
 
 namespace {
-
-bool isDigits(const QString &text)
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
-    return digits.match(text).hasMatch();
-}
 
 // "30", "29.97" or "30000/1001", between 1 and 120 frames per second.
 bool parseFps(const QString &text, int &num, int &den)
@@ -138,13 +134,13 @@ VideoParse parseVideoArguments(const QStringList &arguments)
         } else if (arg == QLatin1String("--settings")) {
             o.settingsFile = v;
         } else if (arg == QLatin1String("--route")) {
-            if (!isDigits(v))
-                return fail(QStringLiteral("--route takes digits only: ") + v);
+            if (const QString error = app::routeArgumentError(arg, v); !error.isEmpty())
+                return fail(error);
             o.route = v;
             haveRoute = true;
         } else if (arg == QLatin1String("--section")) {
-            if (!isDigits(v))
-                return fail(QStringLiteral("--section takes digits only: ") + v);
+            if (const QString error = app::routeArgumentError(arg, v); !error.isEmpty())
+                return fail(error);
             o.section = v;
             haveSection = true;
         } else if (arg == QLatin1String("--stops")) {
