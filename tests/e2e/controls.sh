@@ -106,6 +106,18 @@ click_keypad_key() {
   xs_click "$CTL_WIN" "${p% *}" "${p#* }"
 }
 
+# set_route_by_keypad ROUTE SECTION: types 系統, the route's digits, 区間 and
+# the section's digits on the keypad, then presses リセット (the lamp test
+# follows).
+set_route_by_keypad() {
+  local route=$1 section=$2 i
+  click_keypad_key 系統
+  for (( i = 0; i < ${#route}; i++ )); do click_keypad_key "${route:i:1}"; done
+  click_keypad_key 区間
+  for (( i = 0; i < ${#section}; i++ )); do click_keypad_key "${section:i:1}"; done
+  click_ctl_button リセット
+}
+
 # Centres of the other controls of the panel. "リセット" hits the button of
 # whichever entry frame is in front (the two overlap there).
 ctl_button_position() {

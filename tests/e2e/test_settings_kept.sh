@@ -61,12 +61,7 @@ xs_wait_until 3 ctl_width_is 600 || xs_fail "the ticket preview is closed again:
 keypad_in_front || xs_fail "the lists are in front again"
 
 # Route 12 from the stored folder, at the late-night fares.
-click_keypad_key 系統
-click_keypad_key 1
-click_keypad_key 2
-click_keypad_key 区間
-click_keypad_key 1
-click_ctl_button リセット
+set_route_by_keypad 12 1
 panel_shows() {
   xs_capture "$XS_TMP/panel.png" 100 50 "$FARE_W" "$FARE_H" >/dev/null 2>&1 || return 1
   xs_compare "$XS_TMP/panel.png" "$XS_TMP/expected.png" "$XS_TMP/diff.png" >/dev/null 2>&1

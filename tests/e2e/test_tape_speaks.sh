@@ -45,9 +45,7 @@ at_failure() { capture_ctl_panel "$XS_TMP/ctl-at-failure.png" || true; xs_fail "
 xs_start_x
 yoruka_start "$exe" "$data"
 
-click_keypad_key 系統; click_keypad_key 1; click_keypad_key 2
-click_keypad_key 区間; click_keypad_key 1
-click_ctl_button リセット
+set_route_by_keypad 12 1
 sleep 3.5   # the lamp test
 
 click_ctl_button 送り

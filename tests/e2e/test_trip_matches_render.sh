@@ -38,12 +38,7 @@ expect_panel() {
   fi
 }
 
-click_keypad_key 系統
-click_keypad_key 1
-click_keypad_key 2
-click_keypad_key 区間
-click_keypad_key 1
-click_ctl_button リセット
+set_route_by_keypad 12 1
 # "系統選別中" with every segment lit for three seconds, then the first stop.
 expect_panel "$XS_TMP/expected-row1.png" 15 "after the reset"
 
