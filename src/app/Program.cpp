@@ -76,9 +76,8 @@ void Program::startUp()
     for (widgets::DegitCtl *cell : m_form1->fareCells())
         cell->setValue(widgets::DegitValue(0));
 
-    // 3. Built-in defaults on the options (whose first use creates the dialog)
-    //    and the panel picture, then apply the options; their first touch of
-    //    the control panel creates it.
+    // 3. Built-in defaults on the options and the panel picture, then apply
+    //    the options; their first touch of the control panel creates it.
     m_options = std::make_unique<options::frmOption>(m_form1.get());
     m_options->setCheck1(true);
     m_options->setCommand5Color(0, widgets::bgrFromQColor(QColor(255, 255, 255)));
@@ -90,7 +89,8 @@ void Program::startUp()
     m_options->setTargets(m_form1.get(), this);
     m_options->SetProp();
 
-    // 4. The options dialog exists, hidden.
+    // 4. The options dialog exists, hidden; its controls are built when it is
+    //    first opened.
 
     // 5. The control panel shows, on top.
     if (m_showWindows) {

@@ -4,6 +4,7 @@
 #include "options/frmOption.h"
 #include "ticket/PluginHost.h"
 #include "ticket/PluginProperties.h"
+#include "ticket/TicketPlugin.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,21 +31,34 @@ TicketPage::TicketPage(QWidget *owner, const TicketPageControls &controls, const
     connect(m_controls.Command7, &QPushButton::clicked, this, &TicketPage::Command7_Click);
 }
 
-bool TicketPage::SetPlgin(const QString &path)
+std::optional<PluginPageText> loadPluginPage(const QString &path, TicketPreviewTarget *target)
 {
     if (path.isEmpty())
-        return false;
+        return std::nullopt;
     ticket::PluginInfo info;
     if (ticket::NR4_GetPlgInfo(path, info) == 0)
-        return false;
-    ticket::NR4_SetPlgComment(path, m_controls.txtPlginComment);
-    m_controls.List1->clear();
-    m_controls.List1->addItems(ticket::pluginPropertyLines(info));
-    if (m_target) {
-        m_target->setPreviewSize(info.PreviewWidth, info.PreviewHeight);
+        return std::nullopt;
+    PluginPageText page;
+    if (const ticket::PluginRead read = ticket::readTicketPlugin(path); read.plugin)
+        page.comment = read.plugin->comment;
+    page.properties = ticket::pluginPropertyLines(info);
+    if (target) {
+        target->setPreviewSize(info.PreviewWidth, info.PreviewHeight);
         if (info.CompanyCount >= 1)
-            ticket::NR4_SetCorpAddList(path, m_target->companyList());
+            ticket::NR4_SetCorpAddList(path, target->companyList());
     }
+    return page;
+}
+
+bool TicketPage::SetPlgin(const QString &path)
+{
+    const std::optional<PluginPageText> page = loadPluginPage(path, m_target);
+    if (!page)
+        return false;
+    if (page->comment)
+        m_controls.txtPlginComment->setPlainText(*page->comment);
+    m_controls.List1->clear();
+    m_controls.List1->addItems(page->properties);
     return true;
 }
 

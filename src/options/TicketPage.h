@@ -6,6 +6,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QWidget;
 
@@ -37,6 +40,18 @@ private:
     const CompanionDialogs &m_dialogs;
     TicketPreviewTarget *m_target = nullptr;
 };
+
+// What the page shows of a ticket plugin.
+struct PluginPageText
+{
+    QStringList properties;
+    std::optional<QString> comment; // none when the second read of the file failed
+};
+
+// Reads a ticket plugin for the page and gives target (when not null) the
+// preview size and the companies. Nothing for an empty path or a file that is
+// no plugin, and then nothing is given to target.
+std::optional<PluginPageText> loadPluginPage(const QString &path, TicketPreviewTarget *target);
 
 // The filter of the plugin file dialog: .4SP in any letter case.
 QString ticketPluginFilter();

@@ -1,11 +1,13 @@
 #pragma once
-// The options dialog "オプション". Its controls are the live store of the
-// options: logic reads them through OptionSource, the settings file through
-// the accessors named after the controls, and SetProp pushes the display
-// options into the fare panel.
+// The options dialog "オプション" and the options themselves: logic reads them
+// through OptionSource, the settings file through the accessors named after
+// the controls, and SetProp pushes the display options into the fare panel.
+// The controls are built when the dialog is first shown (or by buildControls);
+// until then plain values hold the options, and from then on the controls do.
 
 #include "options/CompanionDialogs.h"
 #include "options/OptionSource.h"
+#include "options/OptionValues.h"
 #include "options/SetPropTarget.h"
 
 #include <QDialog>
@@ -59,10 +61,15 @@ class frmOption : public QDialog, public OptionSource
     Q_OBJECT
 public:
     static constexpr int PageCount = 6;
-    static constexpr int SoundCount = 11; // txtSelectSound(0..10); index 2 is not used
+    static constexpr int SoundCount = 11; // txtSelectSound(0..10)
+    static constexpr int UnusedSound = 2;
 
     explicit frmOption(QWidget *parent = nullptr);
     ~frmOption() override;
+
+    // Builds the controls, showing the options held so far; nothing when built.
+    void buildControls();
+    bool controlsBuilt() const { return m_built; }
 
     // Where SetProp writes; either may be null (nothing is written there).
     void setTargets(FarePanelTarget *farePanel, BacklightTarget *controlPanel);
@@ -147,8 +154,9 @@ public:
     QString Label10() const;
     void setLabel10(const QString &date);
 
-    TicketPageControls ticketPage() const { return m_ticket; }
-    const widgets::DegitCtl &DegitSample() const { return *m_DegitSample; }
+    // These build the controls.
+    TicketPageControls ticketPage();
+    const widgets::DegitCtl &DegitSample();
 
     // OptionSource
     QString fareDataFolder() const override;
@@ -171,15 +179,15 @@ public:
     TicketDateMode ticketDateMode() const override;
     QString fixedTicketDate() const override;
 
+    void setVisible(bool visible) override;
+
 public slots:
     // "OK" is the only way out: there is no cancel.
     void reject() override {}
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
     void buildPages();
+    void applyValues();
     void connectRules();
     void AddComboItem();
     QString GetPathString();
@@ -189,7 +197,9 @@ private:
     void updateEnabling();
     void Command4_Click();
 
-    bool m_layoutsHeld = true; // until first polished, see LayoutHold.h
+    bool m_built = false;
+    OptionValues m_values; // the options while the controls are not built
+    TicketPreviewTarget *m_previewTarget = nullptr;
     FarePanelTarget *m_farePanel = nullptr;
     BacklightTarget *m_controlPanel = nullptr;
     CompanionDialogs m_dialogs;

@@ -1,7 +1,7 @@
 // The dialog's six pages: page buttons on the left, the pages stacked on the
 // right, "OK" at the bottom right.
 #include "options/frmOption.h"
-#include "options/LayoutHold.h"
+#include "options/TabOrder.h"
 
 #include "options/ColorButton.h"
 #include "options/OptionLists.h"
@@ -76,11 +76,10 @@ QComboBox *dropDown(const QString &name, int width, QWidget *parent)
     return box;
 }
 
-ColorButton *colorButton(const QString &name, quint32 bgr, QWidget *parent)
+ColorButton *colorButton(const QString &name, QWidget *parent)
 {
     auto *button = named(new ColorButton(parent), name);
     button->setFixedSize(48, 24);
-    button->setColor(bgr);
     return button;
 }
 
@@ -191,17 +190,15 @@ void frmOption::buildPages()
     {
         QVBoxLayout *p = page[1];
         m_Check1 = named(new QCheckBox(QStringLiteral("整理券番号自動表示機能を使用"), this), QStringLiteral("Check1"));
-        m_Check1->setChecked(true);
         p->addWidget(m_Check1);
 
         m_Frame3 = named(new QGroupBox(this), QStringLiteral("Frame3"));
         auto *f3 = new QVBoxLayout(m_Frame3);
         f3->addWidget(text(QStringLiteral("整理券番号のバックライトカラー(文字色)"), this));
         const char16_t *const states[3] = {u"OFF：", u"ON1：", u"ON2："};
-        const quint32 initial[3] = {0xFFFFFF, 0xC0FFC0, 0xC0FFC0};
         auto *colours = new QHBoxLayout;
         for (int i = 0; i < 3; ++i) {
-            m_Command5[std::size_t(i)] = colorButton(indexed("Command5", i), initial[i], this);
+            m_Command5[std::size_t(i)] = colorButton(indexed("Command5", i), this);
             colours->addWidget(text(QString::fromUtf16(states[i]), this));
             colours->addWidget(m_Command5[std::size_t(i)]);
             colours->addSpacing(12);
@@ -223,31 +220,23 @@ void frmOption::buildPages()
         m_Option3[1] = named(new QRadioButton(QStringLiteral("個別に設定する"), this), indexed("Option3", 1));
         modeGroup->addButton(m_Option3[0]);
         modeGroup->addButton(m_Option3[1]);
-        m_Option3[0]->setChecked(true);
         b->addLayout(row({m_Option3[0], m_Option3[1]}));
 
-        // Per state: caption, "ユーザーパネル" button, "内蔵" button.
-        struct PictureGroup
-        {
-            const char16_t *caption;
-            int user;
-            int builtIn;
-        };
-        const PictureGroup groups[3] = {{u"バックライトOFF時の画像：", 6, 7}, {u"ON1の画像：", 2, 3}, {u"ON2の画像：", 5, 4}};
+        const char16_t *const pictureCaptions[3] = {u"バックライトOFF時の画像：", u"ON1の画像：", u"ON2の画像："};
         auto *pictures = new QHBoxLayout;
         for (int i = 0; i < 3; ++i) {
-            const PictureGroup &g = groups[i];
-            auto *frame = named(new QGroupBox(QString::fromUtf16(g.caption), this), indexed("Frame6", i));
+            const int userIndex = Option3Pairs[std::size_t(i) + 1][0];
+            const int builtInIndex = Option3Pairs[std::size_t(i) + 1][1];
+            auto *frame = named(new QGroupBox(QString::fromUtf16(pictureCaptions[i]), this), indexed("Frame6", i));
             keepRoomWhenHidden(frame);
             auto *f = new QVBoxLayout(frame);
             auto *pair = new QButtonGroup(this);
-            QRadioButton *builtIn = named(new QRadioButton(QStringLiteral("内蔵"), this), indexed("Option3", g.builtIn));
-            QRadioButton *user = named(new QRadioButton(QStringLiteral("ユーザーパネル"), this), indexed("Option3", g.user));
+            QRadioButton *builtIn = named(new QRadioButton(QStringLiteral("内蔵"), this), indexed("Option3", builtInIndex));
+            QRadioButton *user = named(new QRadioButton(QStringLiteral("ユーザーパネル"), this), indexed("Option3", userIndex));
             pair->addButton(builtIn);
             pair->addButton(user);
-            builtIn->setChecked(true);
-            m_Option3[std::size_t(g.builtIn)] = builtIn;
-            m_Option3[std::size_t(g.user)] = user;
+            m_Option3[std::size_t(builtInIndex)] = builtIn;
+            m_Option3[std::size_t(userIndex)] = user;
             f->addLayout(row({builtIn, user}));
             m_txtSelectPanel[std::size_t(i)] = named(new QLineEdit(this), indexed("txtSelectPanel", i));
             m_Command6[std::size_t(i)] = dots(indexed("Command6", i), this);
@@ -280,9 +269,8 @@ void frmOption::buildPages()
         auto *c = new QHBoxLayout(colours);
         auto *grid = new QGridLayout;
         const char16_t *const captions[3] = {u"背景色：", u"未発光時の文字色：", u"発光時の文字色："};
-        const quint32 initial[3] = {0x808080, 0x969696, 0x72D2F8};
         for (int i = 0; i < 3; ++i) {
-            m_Command8[std::size_t(i)] = colorButton(indexed("Command8", i), initial[i], this);
+            m_Command8[std::size_t(i)] = colorButton(indexed("Command8", i), this);
             grid->addWidget(text(QString::fromUtf16(captions[i]), this), i, 0, Qt::AlignRight);
             grid->addWidget(m_Command8[std::size_t(i)], i, 1);
         }
@@ -336,11 +324,10 @@ void frmOption::buildPages()
         const QString boldCaption = QStringLiteral("太字（表示の不具合はサポート対象外）");
         auto *name = named(new QGroupBox(QStringLiteral("停名部分の設定"), this), QStringLiteral("Frame9"));
         auto *n = new QGridLayout(name);
-        m_Command9[0] = colorButton(indexed("Command9", 0), 0x808080, this);
-        m_Command9[1] = colorButton(indexed("Command9", 1), 0x00FFFF, this);
+        m_Command9[0] = colorButton(indexed("Command9", 0), this);
+        m_Command9[1] = colorButton(indexed("Command9", 1), this);
         m_Combo3 = dropDown(QStringLiteral("Combo3"), 280, this);
         m_Combo3->addItems(chimeiFontEntries());
-        m_Combo3->setCurrentIndex(-1);
         m_Check4 = named(new QCheckBox(boldCaption, this), QStringLiteral("Check4"));
         n->addWidget(text(QStringLiteral("背景色："), this), 0, 0, Qt::AlignRight);
         n->addLayout(row({m_Command9[0]}), 0, 1);
@@ -358,11 +345,9 @@ void frmOption::buildPages()
         auto *t = new QGridLayout(prefix);
         m_Combo6 = dropDown(QStringLiteral("Combo6"), 280, this);
         m_Combo6->addItems(tsugiwaModeEntries());
-        m_Combo6->setCurrentIndex(-1);
-        m_Command9[2] = colorButton(indexed("Command9", 2), 0x00FFFF, this);
+        m_Command9[2] = colorButton(indexed("Command9", 2), this);
         m_Combo5 = dropDown(QStringLiteral("Combo5"), 280, this);
         m_Combo5->addItems(tsugiwaFontEntries());
-        m_Combo5->setCurrentIndex(-1);
         m_Check5 = named(new QCheckBox(boldCaption, this), QStringLiteral("Check5"));
         t->addWidget(text(QStringLiteral("「次は」表示オプション："), this), 0, 0, Qt::AlignRight);
         t->addLayout(row({m_Combo6}), 0, 1);
@@ -429,7 +414,6 @@ void frmOption::buildPages()
             m_Option2[std::size_t(always + 1)] = named(new WrapRadioButton(byCaption, this), indexed("Option2", always + 1));
             choice->addButton(m_Option2[std::size_t(always)]);
             choice->addButton(m_Option2[std::size_t(always + 1)]);
-            m_Option2[std::size_t(always)]->setChecked(true);
             auto *alwaysRow = soundRow(alwaysSound);
             alwaysRow->insertWidget(0, m_Option2[std::size_t(always)]);
             f->addLayout(alwaysRow);
@@ -460,7 +444,6 @@ void frmOption::buildPages()
             QStringLiteral("運賃データ(*.hy3)の特定の列のデータから判断して、以下の指定したサウンドを鳴らす"
                            "（指定した列のデータの内容が1～3以外の場合はサウンドは鳴りません）"),
             8, columnRow);
-        m_Option6[1]->setChecked(true);
         QGroupBox *announcing = subPage(
             0, QStringLiteral("放送前のサウンド：※音声合成放送機能が有効でない場合は以下の設定は意味を持ちません。"),
             m_Option7, "Option7", QStringLiteral("同期再生(サウンドが完全に再生された後で放送開始)"),
@@ -468,17 +451,11 @@ void frmOption::buildPages()
             QStringLiteral("放送データ(*.Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす"
                            "（フラグの内容が1～3以外の場合はサウンドは鳴りません）"),
             4, nullptr);
-        m_Option7[0]->setChecked(true);
-        // A page put into a stack is shown there, which would lay it out now.
-        holdLayouts(announcing);
-        holdLayouts(stepping);
         m_Frame2->addWidget(announcing); // index 0 = Frame2(0)
         m_Frame2->addWidget(stepping);   // index 1 = Frame2(1)
         p->addWidget(m_Frame2, 1);
         p->addWidget(note(QStringLiteral(
             "「放送前のサウンド」再生時は、停名のスクロールが停止することがありますので、あらかじめご了承ください。"), this));
-        m_Option5[1]->setChecked(true);
-        m_Frame2->setCurrentIndex(1);
     }
 
     // Page 5: ticket preview (its behaviour is in TicketPage).
@@ -532,7 +509,6 @@ void frmOption::buildPages()
         t.Option4[2] = named(new QRadioButton(QStringLiteral("右記の日付に固定"), this), indexed("Option4", 2));
         for (QRadioButton *b : t.Option4)
             dateGroup->addButton(b);
-        t.Option4[0]->setChecked(true);
         t.Label14 = named(note(QStringLiteral("系統設定した際の日付が保持され、日付が途中で変わっても次回系統設定するまで"
                                               "整理券の日付変更を行いません。"), this),
                           QStringLiteral("Label14"));
@@ -550,12 +526,9 @@ void frmOption::buildPages()
         p->addWidget(t.Frame7);
     }
 
-    m_Option1[0]->setChecked(true);
-    m_Frame1->setCurrentIndex(0);
     // OK comes right after the page buttons, before the pages' controls.
     tabInLayoutOrder(this);
     QWidget::setTabOrder(m_Option1.back(), m_Command4);
-    holdLayouts(this);
 }
 
 } // namespace yoruka::options

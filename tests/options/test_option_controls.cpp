@@ -18,8 +18,9 @@ using yoruka::options::frmOption;
 namespace {
 
 template<class W>
-W *child(const frmOption &dlg, const char *name)
+W *child(frmOption &dlg, const char *name)
 {
+    dlg.buildControls();
     W *w = dlg.findChild<W *>(QString::fromLatin1(name));
     EXPECT_NE(w, nullptr) << name;
     return w;

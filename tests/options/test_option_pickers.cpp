@@ -25,6 +25,7 @@ protected:
 
     void click(const QString &name)
     {
+        dlg.buildControls();
         auto *button = dlg.findChild<QPushButton *>(name);
         ASSERT_NE(button, nullptr) << qPrintable(name);
         button->click();

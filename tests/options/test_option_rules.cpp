@@ -19,6 +19,7 @@ protected:
     template<class W>
     W *child(const QString &name)
     {
+        dlg.buildControls();
         W *w = dlg.findChild<W *>(name);
         EXPECT_NE(w, nullptr) << qPrintable(name);
         return w;

@@ -137,6 +137,7 @@ TEST_F(SetProp, DigitColourChangesReachThePanelOnlyThroughOk)
 {
     dlg.setCommand8Color(0, 0x0A0B0C);
     EXPECT_TRUE(panels.calls.empty());
+    dlg.buildControls();
     dlg.findChild<QPushButton *>(QStringLiteral("Command4"))->click();
     EXPECT_EQ(panels.of("setDegitColors").at(0).values.at(0), 0x0A0B0C);
     EXPECT_EQ(panels.steps().last(), QStringLiteral("Option4_Click"));

@@ -46,14 +46,14 @@ protected:
         ASSERT_TRUE(dir.isValid());
     }
 
-    QStringList listLines() const
+    QStringList listLines()
     {
         QStringList out;
         for (int i = 0; i < page().List1->count(); ++i)
             out << page().List1->item(i)->text();
         return out;
     }
-    TicketPageControls page() const { return dlg.ticketPage(); }
+    TicketPageControls page() { return dlg.ticketPage(); }
     QString writeFile(const char *name, const QByteArray &bytes)
     {
         QFile f(dir.filePath(QString::fromLatin1(name)));

@@ -1,4 +1,4 @@
-#include "options/LayoutHold.h"
+#include "options/TabOrder.h"
 
 #include <QLayout>
 #include <QWidget>
@@ -19,25 +19,7 @@ void collectInLayoutOrder(const QLayout *layout, QList<QWidget *> &out)
         }
     }
 }
-
-void setLayoutsEnabled(QWidget *root, bool enabled)
-{
-    if (QLayout *own = root->layout())
-        own->setEnabled(enabled);
-    for (QLayout *layout : root->findChildren<QLayout *>())
-        layout->setEnabled(enabled);
-}
 } // namespace
-
-void holdLayouts(QWidget *root)
-{
-    setLayoutsEnabled(root, false);
-}
-
-void releaseLayouts(QWidget *root)
-{
-    setLayoutsEnabled(root, true);
-}
 
 void tabInLayoutOrder(QWidget *root)
 {
