@@ -45,12 +45,4 @@ QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry, c
     return label;
 }
 
-QString keyStyle(const QColor &face)
-{
-    return QStringLiteral("QPushButton { background: %1; color: black; border: 1px solid #202020; }"
-                          "QPushButton:pressed { background: %2; }"
-                          "QPushButton:disabled { background: %3; color: #a8a8a8; }")
-        .arg(face.name(), face.darker(130).name(), face.darker(200).name());
-}
-
 } // namespace yoruka::app

@@ -24,7 +24,4 @@ void setTextColour(QWidget *widget, const QColor &colour);
 QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry, const QColor &colour,
                   Qt::Alignment alignment);
 
-// A flat coloured push button with a pressed look.
-QString keyStyle(const QColor &face);
-
 } // namespace yoruka::app

@@ -1,6 +1,7 @@
 #include "app/EntryFrames.h"
 
 #include "app/ControlStyle.h"
+#include "app/FlatButton.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -168,12 +169,11 @@ KeypadEntryFrame::KeypadEntryFrame(QWidget *parent)
         for (int c = 0; c < 3; ++c) {
             const int k = layout[r][c];
             const QString caption = k < 10 ? QString::number(k) : (k == 10 ? QStringLiteral("系統") : QStringLiteral("区間"));
-            auto *key = new QPushButton(caption, this);
+            auto *key = new FlatButton(caption, keyLook(k < 10 ? QColor(212, 212, 212) : QColor(255, 255, 0)), this);
             key->setObjectName(QStringLiteral("CommandButton1_%1").arg(k));
             key->setGeometry(columns[c], rows[r], 30, 26);
             key->setFocusPolicy(Qt::NoFocus);
             key->setFont(smallFont(k < 10 ? 11 : 8, true));
-            key->setStyleSheet(k < 10 ? keyStyle(QColor(212, 212, 212)) : keyStyle(QColor(255, 255, 0)));
             connect(key, &QPushButton::clicked, this, [this, k] { emit keyClicked(k); });
             m_keys[std::size_t(k)] = key;
         }

@@ -2,6 +2,7 @@
 
 #include "app/ControlStyle.h"
 #include "app/EntryFrames.h"
+#include "app/FlatButton.h"
 #include "app/PreviewWidening.h"
 #include "app/ReversedScrollBar.h"
 #include "app/TicketPicture.h"
@@ -61,23 +62,23 @@ QWidget *frmCtl::Frame1(int i) const
 
 void frmCtl::buildStepping()
 {
-    m_check1 = new QPushButton(QStringLiteral("表示消去"), this);
+    // A toggle: it stays pressed in while the display is cleared.
+    const FlatLook toggle{{{FlatLayer::Normal, QColor(0xd4, 0xd4, 0xd4), QColor(Qt::black),
+                            FlatEdge{2, QColor(0xf0, 0xf0, 0xf0), FlatEdge::Outset}},
+                           {FlatLayer::Checked, QColor(0x90, 0x90, 0x90), {}, FlatEdge{2, QColor(0x40, 0x40, 0x40), FlatEdge::Inset}},
+                           {FlatLayer::Disabled, {}, QColor(0x80, 0x80, 0x80), {}}}};
+    m_check1 = new FlatButton(QStringLiteral("表示消去"), toggle, this);
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setCheckable(true);
     m_check1->setGeometry(142, 5, 85, 25);
-    // A toggle: it stays pressed in while the display is cleared.
-    m_check1->setStyleSheet(QStringLiteral("QPushButton { background: #d4d4d4; color: black; border: 2px outset #f0f0f0; }"
-                                           "QPushButton:checked { background: #909090; border: 2px inset #404040; }"
-                                           "QPushButton:disabled { color: #808080; }"));
     m_check1->setEnabled(false);
 
     const QString captions[2] = {QStringLiteral("データ\n戻し"), QStringLiteral("データ\n送り")};
     const QRect geometry[2] = {QRect(138, 33, 43, 50), QRect(182, 33, 46, 50)};
     for (int i = 0; i < 2; ++i) {
-        auto *b = new QPushButton(captions[i], this);
+        auto *b = new FlatButton(captions[i], keyLook(QColor(255, 255, 0)), this);
         b->setObjectName(QStringLiteral("Command2_%1").arg(i));
         b->setGeometry(geometry[i]);
-        b->setStyleSheet(keyStyle(QColor(255, 255, 0)));
         b->setFont(smallFont(9, true));
         b->setEnabled(false);
         m_command2[std::size_t(i)] = b;
@@ -95,11 +96,10 @@ void frmCtl::buildTape()
     const QRect geometry[4] = {QRect(4, 16, 38, 32), QRect(44, 16, 38, 32), QRect(4, 52, 38, 28), QRect(44, 52, 38, 28)};
     const char *names[4] = {"cmdTapeBack", "cmdTapeNext", "cmdTapeStop", "cmdTapeSet"};
     for (int i = 0; i < 4; ++i) {
-        auto *b = new QPushButton(captions[i], m_grpTape);
+        QPushButton *b = i < 2 ? new FlatButton(captions[i], keyLook(QColor(0, 192, 0)), m_grpTape)
+                               : new QPushButton(captions[i], m_grpTape);
         b->setObjectName(QString::fromLatin1(names[i]));
         b->setGeometry(geometry[i]);
-        if (i < 2)
-            b->setStyleSheet(keyStyle(QColor(0, 192, 0)));
         b->setEnabled(false);
         m_tape[std::size_t(i)] = b;
     }
@@ -116,13 +116,15 @@ void frmCtl::buildBacklight()
     const QString captions[3] = {QStringLiteral("OFF"), QStringLiteral("ON1"), QStringLiteral("ON2")};
     const QColor text[3] = {Qt::black, Qt::red, Qt::blue};
     for (int i = 0; i < 3; ++i) {
-        auto *b = new QPushButton(captions[i], m_frame2);
+        const FlatLook look{{{FlatLayer::Normal, QColor(0xd4, 0xd4, 0xd4), text[i], FlatEdge{1, QColor(0x20, 0x20, 0x20)}},
+                             {FlatLayer::Checked, QColor(0xa0, 0xa0, 0xa0), {}, FlatEdge{2, QColor(0x40, 0x40, 0x40), FlatEdge::Inset}}}};
+        auto *b = new FlatButton(captions[i], look, m_frame2);
         b->setObjectName(QStringLiteral("Option4_%1").arg(i));
         b->setCheckable(true);
         b->setGeometry(4 + i * 36, 16, 34, 27);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: #d4d4d4; color: %1; border: 1px solid #202020; font-weight: bold; }"
-                                        "QPushButton:checked { background: #a0a0a0; border: 2px inset #404040; }")
-                             .arg(text[i].name()));
+        QFont bold;
+        bold.setBold(true);
+        b->setFont(bold);
         group->addButton(b, i);
         m_option4[std::size_t(i)] = b;
     }
