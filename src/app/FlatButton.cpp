@@ -6,12 +6,10 @@
 
 namespace yoruka::app {
 
-namespace {
-
 // The edges in the order and shapes of a CSS border: a solid edge of one
 // colour all round is four plain strips; shaded edges are trapezoids that meet
 // on the corners' diagonals, smoothed.
-void drawEdges(QPainter &p, const QRect &r, const FlatEdge &edge)
+void drawFlatEdges(QPainter &p, const QRect &r, const FlatEdge &edge)
 {
     const qreal w = edge.width;
     if (w <= 0)
@@ -43,8 +41,6 @@ void drawEdges(QPainter &p, const QRect &r, const FlatEdge &edge)
     quad(topLeft, {x1, y1}, {x1 + w, y1 + w}, {x2 - w, y1 + w}, {x2, y1});
     p.restore();
 }
-
-} // namespace
 
 FlatFace FlatLook::resolve(bool pressed, bool checked, bool enabled) const
 {
@@ -82,7 +78,7 @@ void FlatButton::paintEvent(QPaintEvent *)
     const FlatFace f = m_look.resolve(isDown(), isChecked(), isEnabled());
     QPainter p(this);
     p.fillRect(rect(), f.face);
-    drawEdges(p, rect(), f.edge);
+    drawFlatEdges(p, rect(), f.edge);
 
     QStyleOptionButton option;
     initStyleOption(&option);

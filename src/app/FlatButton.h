@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
+
 namespace yoruka::app {
 
 struct FlatEdge
@@ -43,6 +45,9 @@ struct FlatLook
     std::vector<FlatLayer> layers;
     FlatFace resolve(bool pressed, bool checked, bool enabled) const;
 };
+
+// Paints an edge inside r, as a CSS border of that width, colour and style.
+void drawFlatEdges(QPainter &painter, const QRect &r, const FlatEdge &edge);
 
 // The keys: `face` with black captions and a thin dark edge, darker while
 // pressed and dimmed while locked.

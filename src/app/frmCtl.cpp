@@ -3,10 +3,12 @@
 #include "app/ControlStyle.h"
 #include "app/EntryFrames.h"
 #include "app/FlatButton.h"
+#include "app/FlatGroup.h"
 #include "app/PreviewWidening.h"
 #include "app/ReversedScrollBar.h"
 #include "app/TicketPicture.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,11 +26,13 @@ constexpr int kNarrowWidth = 353;  // preview hidden
 constexpr int kWideWidth = 600;    // preview shown
 constexpr int kHeight = 173;
 
-QString groupStyle(const QColor &back, const QColor &text)
+// The captions inside the group frames have always been in the application's
+// face rather than the panel's.
+QFont groupCaptionFont(bool bold = false)
 {
-    return QStringLiteral("QGroupBox { background: %1; color: %2; border: 1px solid #808080; margin-top: 7px; }"
-                          "QGroupBox::title { subcontrol-origin: margin; left: 4px; padding: 0 2px; }")
-        .arg(back.name(), text.name());
+    QFont f = QApplication::font();
+    f.setBold(bold);
+    return f;
 }
 } // namespace
 
@@ -87,10 +91,9 @@ void frmCtl::buildStepping()
 
 void frmCtl::buildTape()
 {
-    m_grpTape = new QGroupBox(QStringLiteral("音合使用不可"), this);
+    m_grpTape = new FlatGroup(QStringLiteral("音合使用不可"), QColor(150, 150, 150), QColor(255, 255, 0), this);
     m_grpTape->setObjectName(QStringLiteral("grpTape"));
     m_grpTape->setGeometry(139, 84, 86, 85);
-    m_grpTape->setStyleSheet(groupStyle(QColor(150, 150, 150), QColor(255, 255, 0)));
     m_grpTape->setEnabled(false);
     const QString captions[4] = {QStringLiteral("戻し"), QStringLiteral("送り"), QStringLiteral("■"), QStringLiteral("調整")};
     const QRect geometry[4] = {QRect(4, 16, 38, 32), QRect(44, 16, 38, 32), QRect(4, 52, 38, 28), QRect(44, 52, 38, 28)};
@@ -100,6 +103,7 @@ void frmCtl::buildTape()
                                : new QPushButton(captions[i], m_grpTape);
         b->setObjectName(QString::fromLatin1(names[i]));
         b->setGeometry(geometry[i]);
+        b->setFont(groupCaptionFont());
         b->setEnabled(false);
         m_tape[std::size_t(i)] = b;
     }
@@ -107,10 +111,9 @@ void frmCtl::buildTape()
 
 void frmCtl::buildBacklight()
 {
-    m_frame2 = new QGroupBox(QStringLiteral("バックライト"), this);
+    m_frame2 = new FlatGroup(QStringLiteral("バックライト"), Qt::black, Qt::white, this);
     m_frame2->setObjectName(QStringLiteral("Frame2"));
     m_frame2->setGeometry(231, 4, 113, 48);
-    m_frame2->setStyleSheet(groupStyle(Qt::black, Qt::white));
     auto *group = new QButtonGroup(this);
     group->setExclusive(true);
     const QString captions[3] = {QStringLiteral("OFF"), QStringLiteral("ON1"), QStringLiteral("ON2")};
@@ -122,9 +125,7 @@ void frmCtl::buildBacklight()
         b->setObjectName(QStringLiteral("Option4_%1").arg(i));
         b->setCheckable(true);
         b->setGeometry(4 + i * 36, 16, 34, 27);
-        QFont bold;
-        bold.setBold(true);
-        b->setFont(bold);
+        b->setFont(groupCaptionFont(true));
         group->addButton(b, i);
         m_option4[std::size_t(i)] = b;
     }
@@ -133,10 +134,9 @@ void frmCtl::buildBacklight()
 
 void frmCtl::buildSliders()
 {
-    m_frame6 = new QGroupBox(this);
+    m_frame6 = new FlatGroup(QString(), Qt::black, Qt::white, this);
     m_frame6->setObjectName(QStringLiteral("Frame6"));
     m_frame6->setGeometry(230, 52, 115, 94);
-    m_frame6->setStyleSheet(groupStyle(Qt::black, Qt::white));
     const QString captions[2] = {QStringLiteral("ｽｸﾛｰﾙ速度"), QStringLiteral("ｽｸﾛｰﾙ間隔")};
     // Both sliders run from the high value at the left to the low one at the right.
     const int highs[2] = {2000, 3000};
@@ -159,6 +159,7 @@ void frmCtl::buildSliders()
         bar->setObjectName(QStringLiteral("HScroll1_%1").arg(i));
         bar->setValue(initial[i]);
         bar->setGeometry(4, y + 15, 106, 15);
+        bar->setFont(groupCaptionFont());
         bar->bar()->setStyleSheet(QStringLiteral(
             "QScrollBar:horizontal { background: #505050; height: 15px; margin: 0 15px 0 15px; }"
             "QScrollBar::handle:horizontal { background: #d4d4d4; border: 1px solid #202020; min-width: 12px; }"
@@ -179,6 +180,7 @@ void frmCtl::buildSliders()
     m_check2 = new QCheckBox(QStringLiteral("深夜料金"), m_frame6);
     m_check2->setObjectName(QStringLiteral("Check2"));
     m_check2->setGeometry(6, 72, 104, 18);
+    m_check2->setFont(groupCaptionFont());
     setTextColour(m_check2, Qt::white);
     // Its box greys like the faces of the locked keys.
     QPalette pal = m_check2->palette();

@@ -1,5 +1,6 @@
-// The control panel's flat buttons: which colours each state shows, and where.
+// The control panel's flat buttons and group frames: which colours each state shows, and where.
 #include "app/FlatButton.h"
+#include "app/FlatGroup.h"
 
 #include <QImage>
 
@@ -77,6 +78,38 @@ TEST(FlatButton, PaintsItsFaceInsideItsEdgeAndFollowsItsState)
     EXPECT_EQ(pixel(toggle, 40, 1), kDark.rgb());
     EXPECT_EQ(pixel(toggle, 40, 23), kDark.lighter().rgb());
     EXPECT_EQ(pixel(toggle, 40, 12), qRgb(0x90, 0x90, 0x90));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FlatGroup, TheLineStopsForTheCaptionAndTheBackgroundStartsAtTheLine)
+{
+    QWidget parent;
+    QPalette black;
+    black.setColor(QPalette::Window, Qt::black);
+    parent.setPalette(black);
+    parent.setAutoFillBackground(true);
+    parent.resize(120, 60);
+    FlatGroup group(QStringLiteral("バックライト"), QColor(150, 150, 150), QColor(255, 255, 0), &parent);
+    group.setGeometry(0, 0, 113, 48);
+    const QImage shot = parent.grab().toImage();
+    const QRgb line = qRgb(0x80, 0x80, 0x80);
+    EXPECT_EQ(shot.pixel(2, 7), line);   // before the caption
+    EXPECT_EQ(shot.pixel(100, 7), line); // after it
+    EXPECT_EQ(shot.pixel(0, 30), line);
+    EXPECT_EQ(shot.pixel(112, 30), line);
+    EXPECT_EQ(shot.pixel(112, 47), line);
+    EXPECT_NE(shot.pixel(5, 7), line); // the gap
+    EXPECT_EQ(shot.pixel(50, 30), qRgb(150, 150, 150));
+    EXPECT_EQ(shot.pixel(100, 3), qRgb(0, 0, 0)); // above the line: the panel behind
+    // The caption in its colour (smoothed), somewhere in its room.
+    bool yellow = false;
+    for (int x = 6; x < 70 && !yellow; ++x)
+        for (int y = 0; y < 13 && !yellow; ++y)
+            yellow = qRed(shot.pixel(x, y)) > 150 && qGreen(shot.pixel(x, y)) > 150 && qBlue(shot.pixel(x, y)) < 60;
+    EXPECT_TRUE(yellow);
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+#include "app/FlatGroup.h"
+
+#include "app/FlatButton.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+namespace yoruka::app {
+
+namespace {
+constexpr int LineTop = 7;
+constexpr int CaptionLeft = 4;
+constexpr int CaptionPadding = 2;
+} // namespace
+
+FlatGroup::FlatGroup(const QString &title, const QColor &back, const QColor &text, QWidget *parent)
+    : QGroupBox(title, parent), m_back(back), m_text(text)
+{
+    // The children sit below the line and inside it.
+    setContentsMargins(1, LineTop + 1, 1, 1);
+    // What is inside has always been in the application's colours, not the
+    // black panel's, apart from what each part sets itself.
+    const QPalette application = QApplication::palette();
+    QPalette own;
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r)
+            own.setBrush(QPalette::ColorGroup(g), QPalette::ColorRole(r),
+                         application.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r)));
+    setPalette(own);
+}
+
+void FlatGroup::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect frame = rect().adjusted(0, LineTop, 0, 0);
+    p.fillRect(frame, m_back);
+    // Above the line the panel behind shows, also when the frame is drawn alone.
+    if (const QWidget *behind = parentWidget())
+        p.fillRect(QRect(0, 0, width(), LineTop), behind->palette().brush(behind->backgroundRole()));
+
+    const QString caption = title();
+    if (caption.isEmpty()) {
+        drawFlatEdges(p, frame, FlatEdge{1, QColor(0x80, 0x80, 0x80)});
+        return;
+    }
+    // The caption's room is a space wider than the caption, which sits in
+    // its middle; the line stops short of the room by the padding.
+    const QFontMetrics fm(font());
+    const QRect captionRect(CaptionLeft + CaptionPadding, 0,
+                            fm.size(Qt::TextShowMnemonic, caption + QLatin1Char(' ')).width(), fm.height());
+    p.save();
+    p.setClipRegion(QRegion(rect()) - captionRect.adjusted(-CaptionPadding, 0, CaptionPadding, 0));
+    drawFlatEdges(p, frame, FlatEdge{1, QColor(0x80, 0x80, 0x80)});
+    p.restore();
+
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    option.palette.setColor(QPalette::WindowText, m_text);
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+        flags |= Qt::TextHideMnemonic;
+    style()->drawItemText(&p, captionRect, flags, option.palette, isEnabled(), caption, QPalette::WindowText);
+}
+
+} // namespace yoruka::app
