@@ -59,8 +59,6 @@ class FlatButton : public QPushButton
 public:
     FlatButton(const QString &text, FlatLook look, QWidget *parent = nullptr);
 
-    const FlatLook &look() const { return m_look; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

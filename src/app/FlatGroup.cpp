@@ -13,6 +13,7 @@ namespace {
 constexpr int LineTop = 7;
 constexpr int CaptionLeft = 4;
 constexpr int CaptionPadding = 2;
+constexpr QRgb LineColour = 0x808080;
 } // namespace
 
 FlatGroup::FlatGroup(const QString &title, const QColor &back, const QColor &text, QWidget *parent)
@@ -22,12 +23,8 @@ FlatGroup::FlatGroup(const QString &title, const QColor &back, const QColor &tex
     setContentsMargins(1, LineTop + 1, 1, 1);
     // What is inside has always been in the application's colours, not the
     // black panel's, apart from what each part sets itself.
-    const QPalette application = QApplication::palette();
-    QPalette own;
-    for (int g = 0; g < QPalette::NColorGroups; ++g)
-        for (int r = 0; r < QPalette::NColorRoles; ++r)
-            own.setBrush(QPalette::ColorGroup(g), QPalette::ColorRole(r),
-                         application.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r)));
+    QPalette own = QApplication::palette();
+    own.setResolveMask(~QPalette::ResolveMask(0));
     setPalette(own);
 }
 
@@ -40,20 +37,20 @@ void FlatGroup::paintEvent(QPaintEvent *)
     if (const QWidget *behind = parentWidget())
         p.fillRect(QRect(0, 0, width(), LineTop), behind->palette().brush(behind->backgroundRole()));
 
-    const QString caption = title();
-    if (caption.isEmpty()) {
-        drawFlatEdges(p, frame, FlatEdge{1, QColor(0x80, 0x80, 0x80)});
-        return;
-    }
     // The caption's room is a space wider than the caption, which sits in
     // its middle; the line stops short of the room by the padding.
+    const QString caption = title();
     const QFontMetrics fm(font());
     const QRect captionRect(CaptionLeft + CaptionPadding, 0,
                             fm.size(Qt::TextShowMnemonic, caption + QLatin1Char(' ')).width(), fm.height());
-    p.save();
-    p.setClipRegion(QRegion(rect()) - captionRect.adjusted(-CaptionPadding, 0, CaptionPadding, 0));
-    drawFlatEdges(p, frame, FlatEdge{1, QColor(0x80, 0x80, 0x80)});
-    p.restore();
+    QRegion lineArea(rect());
+    if (!caption.isEmpty())
+        lineArea -= captionRect.adjusted(-CaptionPadding, 0, CaptionPadding, 0);
+    p.setClipRegion(lineArea);
+    drawFlatEdges(p, frame, FlatEdge{1, QColor(LineColour)});
+    p.setClipping(false);
+    if (caption.isEmpty())
+        return;
 
     QStyleOptionGroupBox option;
     initStyleOption(&option);
