@@ -8,7 +8,6 @@
 #include "app/ReversedScrollBar.h"
 #include "app/TicketPicture.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,15 +24,6 @@ namespace {
 constexpr int kNarrowWidth = 353;  // preview hidden
 constexpr int kWideWidth = 600;    // preview shown
 constexpr int kHeight = 173;
-
-// The captions inside the group frames have always been in the application's
-// face rather than the panel's.
-QFont groupCaptionFont(bool bold = false)
-{
-    QFont f = QApplication::font();
-    f.setBold(bold);
-    return f;
-}
 } // namespace
 
 frmCtl::frmCtl(QWidget *parent)
@@ -103,7 +93,6 @@ void frmCtl::buildTape()
                                : new QPushButton(captions[i], m_grpTape);
         b->setObjectName(QString::fromLatin1(names[i]));
         b->setGeometry(geometry[i]);
-        b->setFont(groupCaptionFont());
         b->setEnabled(false);
         m_tape[std::size_t(i)] = b;
     }
@@ -125,7 +114,7 @@ void frmCtl::buildBacklight()
         b->setObjectName(QStringLiteral("Option4_%1").arg(i));
         b->setCheckable(true);
         b->setGeometry(4 + i * 36, 16, 34, 27);
-        b->setFont(groupCaptionFont(true));
+        b->setFont(smallFont(9, true));
         group->addButton(b, i);
         m_option4[std::size_t(i)] = b;
     }
@@ -159,7 +148,6 @@ void frmCtl::buildSliders()
         bar->setObjectName(QStringLiteral("HScroll1_%1").arg(i));
         bar->setValue(initial[i]);
         bar->setGeometry(4, y + 15, 106, 15);
-        bar->setFont(groupCaptionFont());
         bar->bar()->setStyleSheet(QStringLiteral(
             "QScrollBar:horizontal { background: #505050; height: 15px; margin: 0 15px 0 15px; }"
             "QScrollBar::handle:horizontal { background: #d4d4d4; border: 1px solid #202020; min-width: 12px; }"
@@ -180,7 +168,6 @@ void frmCtl::buildSliders()
     m_check2 = new QCheckBox(QStringLiteral("深夜料金"), m_frame6);
     m_check2->setObjectName(QStringLiteral("Check2"));
     m_check2->setGeometry(6, 72, 104, 18);
-    m_check2->setFont(groupCaptionFont());
     setTextColour(m_check2, Qt::white);
     // Its box greys like the faces of the locked keys.
     QPalette pal = m_check2->palette();

@@ -15,8 +15,11 @@ class QWidget;
 namespace yoruka::options {
 
 // The faces standing in for the digit font of the labels and for the
-// proportional Gothic face of the "no ticket" words.
-inline const QString TicketDigitFamily = QStringLiteral("IPAGothic");
+// proportional Gothic face of the "no ticket" words. The proportional face's
+// full-width digits keep a number as compact as a digit font prints it (the
+// fixed-pitch face spaces "１２" into two ideograph cells), and it is the face
+// the control panel prints in: the panels' first paint needs no second face.
+inline const QString TicketDigitFamily = QStringLiteral("IPAPGothic");
 inline const QString TicketWordFamily = QStringLiteral("IPAPGothic");
 inline constexpr int TicketLabelPointSize = 12;
 

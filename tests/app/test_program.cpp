@@ -11,12 +11,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace yoruka;
@@ -182,6 +184,36 @@ TEST_F(ProgramTest, TheFarePanelCannotBeClosedOnItsOwn)
     panel.show();
     EXPECT_FALSE(panel.close());
     EXPECT_TRUE(panel.isVisible());
+}
+
+// Everything the two windows print at start comes from one Japanese face: each
+// further face costs its glyph tables and its hinter's set-up before the first
+// paint. Faces used only later (the dot matrix, dialogs) are not counted.
+TEST_F(ProgramTest, TheStartingWindowsPrintInOneFace)
+{
+    QSet<QString> faces;
+    QStringList printing;
+    for (QWidget *window : {static_cast<QWidget *>(&program.farePanel()), static_cast<QWidget *>(&program.controlPanel())}) {
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            QString text;
+            if (auto *label = qobject_cast<QLabel *>(w))
+                text = label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(w))
+                text = button->text();
+            else if (auto *group = qobject_cast<QGroupBox *>(w))
+                text = group->title();
+            if (text.isEmpty() || !w->isVisibleTo(window))
+                continue;
+            const QString family = QFontInfo(w->font()).family();
+            faces.insert(family);
+            printing << w->objectName() + QLatin1Char(' ') + family;
+        }
+    }
+    EXPECT_GT(printing.size(), 60) << "the labels and the control panel's captions";
+    QStringList distinct(faces.begin(), faces.end());
+    distinct.sort();
+    EXPECT_EQ(distinct.join(QLatin1String(", ")).toStdString(), "IPAPGothic")
+        << printing.join(QLatin1String(", ")).toStdString();
 }
 
 } // namespace
