@@ -6,6 +6,7 @@
 #include "app/FlatGroup.h"
 #include "app/PreviewWidening.h"
 #include "app/ReversedScrollBar.h"
+#include "app/SliderBarStyle.h"
 #include "app/TicketPicture.h"
 
 #include <QButtonGroup>
@@ -131,6 +132,7 @@ void frmCtl::buildSliders()
     const int highs[2] = {2000, 3000};
     const int lows[2] = {1, 0};
     const int initial[2] = {1, 0};
+    auto *sliderStyle = new SliderBarStyle;
     for (int i = 0; i < 2; ++i) {
         const int y = 6 + i * 34;
         auto *caption = makeLabel(m_frame6, captions[i], QRect(4, y, 62, 14), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
@@ -148,23 +150,11 @@ void frmCtl::buildSliders()
         bar->setObjectName(QStringLiteral("HScroll1_%1").arg(i));
         bar->setValue(initial[i]);
         bar->setGeometry(4, y + 15, 106, 15);
-        bar->bar()->setStyleSheet(QStringLiteral(
-            "QScrollBar:horizontal { background: #505050; height: 15px; margin: 0 15px 0 15px; }"
-            "QScrollBar::handle:horizontal { background: #d4d4d4; border: 1px solid #202020; min-width: 12px; }"
-            "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal {"
-            " background: #d4d4d4; border: 1px solid #202020; width: 14px; subcontrol-origin: margin; }"
-            "QScrollBar::add-line:horizontal { subcontrol-position: right; }"
-            "QScrollBar::sub-line:horizontal { subcontrol-position: left; }"
-            "QScrollBar::left-arrow:horizontal, QScrollBar::right-arrow:horizontal {"
-            " width: 4px; height: 6px; background: #202020; }"
-            "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"
-            // Locked with the frame: the faces of the locked keys.
-            "QScrollBar:horizontal:disabled { background: #383838; }"
-            "QScrollBar::handle:horizontal:disabled, QScrollBar::add-line:horizontal:disabled,"
-            " QScrollBar::sub-line:horizontal:disabled { background: #6a6a6a; border-color: #404040; }"
-            "QScrollBar::left-arrow:horizontal:disabled, QScrollBar::right-arrow:horizontal:disabled { background: #a8a8a8; }"));
+        bar->bar()->setStyle(sliderStyle);
         m_hscroll[std::size_t(i)] = bar;
     }
+    // Owned by the panel and parented after the bars, so that it outlives them.
+    sliderStyle->setParent(this);
     m_check2 = new QCheckBox(QStringLiteral("深夜料金"), m_frame6);
     m_check2->setObjectName(QStringLiteral("Check2"));
     m_check2->setGeometry(6, 72, 104, 18);
