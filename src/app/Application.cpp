@@ -24,6 +24,7 @@ int run(int argc, char **argv, const std::function<void(Program &)> &started)
     // close of the control panel ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     fonts.join();
+    FontDatabaseWarmUp fontDatabase;
     Program program;
     program.setSettingsFile(settings::settingsFileFor(QCoreApplication::applicationFilePath()));
     program.startUp();

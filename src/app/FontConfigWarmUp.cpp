@@ -1,5 +1,8 @@
 #include "app/FontConfigWarmUp.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <fontconfig/fontconfig.h>
 
 namespace yoruka::app {
@@ -18,6 +21,16 @@ void FontConfigWarmUp::join()
 {
     if (m_thread.joinable())
         m_thread.join();
+}
+
+FontDatabaseWarmUp::FontDatabaseWarmUp()
+    : m_thread([] { QFontDatabase::families(); })
+{
+}
+
+FontDatabaseWarmUp::~FontDatabaseWarmUp()
+{
+    m_thread.join();
 }
 
 } // namespace yoruka::app
