@@ -48,6 +48,7 @@ Form1::Form1(QWidget *parent)
         cell->setDegitStyle(1);
         cell->setDegitSize(2);
         cell->setKeta(3);
+        cell->setPaintCache(&m_degitPictures);
         if (i == 0) {
             cell->move(140, 2);
             cell->hide();
@@ -68,6 +69,7 @@ Form1::Form1(QWidget *parent)
         digit->setDegitStyle(0);
         digit->setDegitSize(0);
         digit->setKeta(2);
+        digit->setPaintCache(&m_degitPictures);
         digit->move(panel::kTimeDegitPos[i]);
         digit->hide();
         m_clock[std::size_t(i)] = digit;

@@ -3,6 +3,7 @@
 // fare cells, their ticket-number labels and the panel picture behind them.
 
 #include "options/SetPropTarget.h"
+#include "widgets/DegitPaintCache.h"
 
 #include <QImage>
 #include <QWidget>
@@ -78,6 +79,8 @@ private:
     void Timer1Tick();
 
     QImage m_picture;
+    // Shared by the cells and the clock; no paint reaches them once it is gone.
+    widgets::DegitPaintCache m_degitPictures;
     std::array<widgets::DegitCtl *, 41> m_cells{};
     std::array<widgets::DegitCtl *, 2> m_clock{};
     widgets::ChimeiCtl_DX *m_chimei = nullptr;

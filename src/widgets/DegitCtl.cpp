@@ -7,6 +7,7 @@
 #include "widgets/SegmentPainter.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -226,6 +227,19 @@ const SegmentGlyph &DegitCtl::glyphFor(SegmentFace face, qint16 sizeClass)
 void DegitCtl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    const auto *surface = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (m_paintCache && surface && surface->devType() == QInternal::Image && surface->devicePixelRatio() == 1.0) {
+        const DegitPaintCache::Key key{size(), static_cast<const QImage *>(surface)->format(), m_drawn.keta,
+                                       m_drawn.sizeClass, m_drawn.face, m_glyphBold, m_charExtra,
+                                       m_drawn.baseForeColor, m_drawn.degitForeColor, m_drawn.backColor, m_drawn.lit};
+        painter.drawImage(0, 0, m_paintCache->picture(key, [this](QPainter &p) { paintField(p); }));
+        return;
+    }
+    paintField(painter);
+}
+
+void DegitCtl::paintField(QPainter &painter)
+{
     painter.fillRect(rect(), qColorFromBgr(m_drawn.backColor));
     if (m_drawn.keta == 0)
         return;

@@ -4,6 +4,7 @@
 // the right. The field formats its value by its own zero rule, zero fill and
 // shift (see DegitText.h) each time it redraws; the value itself is kept as set.
 
+#include "widgets/DegitPaintCache.h"
 #include "widgets/PropertyBag.h"
 #include "widgets/DegitValue.h"
 #include "widgets/SegmentFace.h"
@@ -96,6 +97,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    // Pictures shared with the other fields of the panel (not owned; null:
+    // the field draws itself each time).
+    void setPaintCache(DegitPaintCache *cache) { m_paintCache = cache; }
+
 signals:
     // A property changed through its setter, so the container saves it.
     void propertyChanged(const QString &name);
@@ -122,6 +127,7 @@ private:
     };
 
     void DrawDigits(const DegitValue &v);
+    void paintField(QPainter &painter);
     void resizeToTable();
     const SegmentGlyph &glyphFor(SegmentFace face, qint16 sizeClass);
 
@@ -144,6 +150,7 @@ private:
     SegmentFace m_glyphFace = SegmentFace::A;
     qint16 m_glyphSizeClass = -1;
     SettingsDialogCall m_settingsDialog;
+    DegitPaintCache *m_paintCache = nullptr;
 };
 
 } // namespace yoruka::widgets

@@ -1,0 +1,58 @@
+#pragma once
+// Pictures of whole segment fields, shared by the fields of one panel. A
+// field's segments are anti-aliased paths, costly to fill one by one; forty
+// fare cells showing the same thing are drawn once and copied. A picture is
+// what the field's own drawing gives, pixel for pixel, so only fields drawn at
+// one device pixel per pixel use it.
+
+#include "widgets/SegmentFace.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <list>
+
+class QPainter;
+
+namespace yoruka::widgets {
+
+class DegitPaintCache
+{
+public:
+    // Everything a field's drawing depends on.
+    struct Key
+    {
+        QSize size;
+        QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+        qint16 keta = 0;
+        qint16 sizeClass = 0;
+        SegmentFace face = SegmentFace::A;
+        bool bold = true;
+        qint32 charExtra = 0;
+        quint32 baseForeColor = 0;
+        quint32 degitForeColor = 0;
+        quint32 backColor = 0;
+        QString lit;
+        bool operator==(const Key &) const = default;
+    };
+
+    // Enough for every cell of a fare panel to show a value of its own.
+    static constexpr int DefaultCapacity = 48;
+
+    explicit DegitPaintCache(int capacity = DefaultCapacity);
+
+    // The picture of `key`, drawn by `draw` (from the origin, over the whole
+    // size) when it is not kept yet. The least recently used picture goes
+    // when the cache is full.
+    const QImage &picture(const Key &key, const std::function<void(QPainter &)> &draw);
+
+    int count() const { return int(m_pictures.size()); }
+
+private:
+    int m_capacity;
+    std::list<std::pair<Key, QImage>> m_pictures; // most recently used first
+};
+
+} // namespace yoruka::widgets
