@@ -107,22 +107,29 @@ TEST_F(SliderBar, ClicksLandOnTheArrowsThePagesAndTheThumb)
 TEST_F(SliderBar, PaintsBoxedArrowsAndThumbOnTheTrough)
 {
     const SliderBarColours on = SliderBarStyle::colours(true);
+    const struct
+    {
+        int x, y;
+        QColor colour;
+        const char *what;
+    } pixels[] = {
+        {30, 7, on.trough, "trough"},
+        {0, 0, on.edge, "left box, top-left corner"},
+        {15, 14, on.edge, "left box, bottom-right corner"},
+        {2, 2, on.face, "left box, face"},
+        {6, 4, on.arrow, "left arrow, first pixel"},
+        {9, 9, on.arrow, "left arrow, last pixel"},
+        {5, 4, on.face, "left of the arrow"},
+        {6, 10, on.face, "below the arrow"},
+        {96, 4, on.arrow, "right arrow"},
+        {46, 7, on.edge, "thumb, left edge"},
+        {52, 7, on.face, "thumb, face"},
+        {59, 7, on.edge, "thumb, right edge"},
+        {60, 7, on.trough, "right of the thumb"},
+    };
     const QImage image = bar.grab().toImage();
-    EXPECT_EQ(image.pixel(30, 7), on.trough.rgb());
-    EXPECT_EQ(image.pixel(0, 0), on.edge.rgb());
-    EXPECT_EQ(image.pixel(15, 14), on.edge.rgb());
-    EXPECT_EQ(image.pixel(2, 2), on.face.rgb());
-    // The arrows: 4 x 6 pixels in the middle of each box.
-    EXPECT_EQ(image.pixel(6, 4), on.arrow.rgb());
-    EXPECT_EQ(image.pixel(9, 9), on.arrow.rgb());
-    EXPECT_EQ(image.pixel(5, 4), on.face.rgb());
-    EXPECT_EQ(image.pixel(6, 10), on.face.rgb());
-    EXPECT_EQ(image.pixel(96, 4), on.arrow.rgb());
-    // The thumb at 46..59.
-    EXPECT_EQ(image.pixel(46, 7), on.edge.rgb());
-    EXPECT_EQ(image.pixel(52, 7), on.face.rgb());
-    EXPECT_EQ(image.pixel(59, 7), on.edge.rgb());
-    EXPECT_EQ(image.pixel(60, 7), on.trough.rgb());
+    for (const auto &p : pixels)
+        EXPECT_EQ(image.pixel(p.x, p.y), p.colour.rgb()) << p.what;
 }
 
 TEST_F(SliderBar, LockedOrWithNowhereToMoveItShowsTheLockedColours)
