@@ -280,8 +280,22 @@ check_answers() {
     list_windows
     xs_fail "no exit question after three tries of 20 s (seed $seed, event $n; windows: ${WINDOWS[*]}); see no-question.png"
   }
-  answer_quit no
-  xs_wait_window_gone "$QUIT_TITLE" 10 || xs_fail "the exit question stayed after いいえ (seed $seed, event $n)"
+  # The answer goes by the keyboard to the question made active; under load
+  # the activation can come too late for the key, so the answer is given again
+  # (Escape first, as above) before the question counts as stuck.
+  local answered=
+  for try in 1 2 3; do
+    answer_quit no
+    xs_wait_window_gone "$QUIT_TITLE" 10 && { answered=1; break; }
+    xs_log "monkey: the exit question is still there after いいえ (try $try, event $n)"
+    xs_key Escape
+    QUIT_WIN=$(xs_find_window "$QUIT_TITLE")
+    [ -n "$QUIT_WIN" ] || { answered=1; break; }
+  done
+  [ -n "$answered" ] || {
+    xs_screenshot "$XS_TMP/question-stayed.png"
+    xs_fail "the exit question stayed after three answers いいえ (seed $seed, event $n); see question-stayed.png"
+  }
   alive
   xs_log "monkey: $n events, the program answers (fare panel at $(xs_geometry "$FARE_WIN"), control panel at $(xs_geometry "$CTL_WIN"))"
 }

@@ -16,7 +16,7 @@
 # a test that cannot run is a failure with its reason.
 
 XS_SKIP=77
-XS_START_TIMEOUT=${XS_START_TIMEOUT:-20}   # seconds for X, the WM and the program to come up
+XS_START_TIMEOUT=${XS_START_TIMEOUT:-40}   # seconds for X, the WM and the program to come up (a loaded machine, sanitizers)
 XS_DISPLAY_BASE=${XS_DISPLAY_BASE:-${YORUKA_E2E_DISPLAY_BASE:-94}}
 XS_DISPLAY_TRIES=32
 
