@@ -1,6 +1,6 @@
 #include "app/Application.h"
 
-#include "app/FontConfigWarmUp.h"
+#include "app/FontWarmUp.h"
 #include "app/NoDisplayMessage.h"
 #include "app/Program.h"
 #include "companion/JapaneseUi.h"
@@ -14,7 +14,7 @@ namespace yoruka::app {
 
 int run(int argc, char **argv, const std::function<void(Program &)> &started)
 {
-    FontConfigWarmUp fonts;
+    WarmUp fonts(readFontConfiguration);
     std::optional<NoDisplayMessage> noDisplay(std::in_place, "yoruka");
     QApplication app(argc, argv);
     noDisplay.reset();
@@ -24,7 +24,7 @@ int run(int argc, char **argv, const std::function<void(Program &)> &started)
     // close of the control panel ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     fonts.join();
-    FontDatabaseWarmUp fontDatabase;
+    WarmUp fontDatabase(fillFontDatabase);
     Program program;
     program.setSettingsFile(settings::settingsFileFor(QCoreApplication::applicationFilePath()));
     program.startUp();

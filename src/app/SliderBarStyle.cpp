@@ -130,11 +130,4 @@ QSize SliderBarStyle::sizeFromContents(ContentsType type, const QStyleOption *op
     return QProxyStyle::sizeFromContents(type, option, size, widget);
 }
 
-int SliderBarStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
-{
-    if (metric == PM_ScrollBarSliderMin)
-        return ThumbMinimum;
-    return QProxyStyle::pixelMetric(metric, option, widget);
-}
-
 } // namespace yoruka::app

@@ -229,9 +229,8 @@ void DegitCtl::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const auto *surface = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     if (m_paintCache && surface && surface->devType() == QInternal::Image && surface->devicePixelRatio() == 1.0) {
-        const DegitPaintCache::Key key{size(), static_cast<const QImage *>(surface)->format(), m_drawn.keta,
-                                       m_drawn.sizeClass, m_drawn.face, m_glyphBold, m_charExtra,
-                                       m_drawn.baseForeColor, m_drawn.degitForeColor, m_drawn.backColor, m_drawn.lit};
+        const DegitPaintCache::Key key{size(), static_cast<const QImage *>(surface)->format(), m_glyphBold,
+                                       m_charExtra, m_drawn};
         painter.drawImage(0, 0, m_paintCache->picture(key, [this](QPainter &p) { paintField(p); }));
         return;
     }

@@ -113,18 +113,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    // What is on the surface; a redraw that leaves it equal paints nothing.
-    struct Drawn
-    {
-        qint16 keta = 0; // unlit positions
-        qint16 sizeClass = 0;
-        SegmentFace face = SegmentFace::A;
-        quint32 baseForeColor = 0;
-        quint32 degitForeColor = 0;
-        quint32 backColor = 0;
-        QString lit;
-        bool operator==(const Drawn &) const = default;
-    };
+    using Drawn = DegitPaintCache::Shown;
 
     void DrawDigits(const DegitValue &v);
     void paintField(QPainter &painter);

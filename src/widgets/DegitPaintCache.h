@@ -21,20 +21,27 @@ namespace yoruka::widgets {
 class DegitPaintCache
 {
 public:
+    // What a field's surface shows: a redraw that leaves it equal paints nothing.
+    struct Shown
+    {
+        qint16 keta = 0; // unlit positions
+        qint16 sizeClass = 0;
+        SegmentFace face = SegmentFace::A;
+        quint32 baseForeColor = 0;
+        quint32 degitForeColor = 0;
+        quint32 backColor = 0;
+        QString lit;
+        bool operator==(const Shown &) const = default;
+    };
+
     // Everything a field's drawing depends on.
     struct Key
     {
         QSize size;
         QImage::Format format = QImage::Format_ARGB32_Premultiplied;
-        qint16 keta = 0;
-        qint16 sizeClass = 0;
-        SegmentFace face = SegmentFace::A;
         bool bold = true;
         qint32 charExtra = 0;
-        quint32 baseForeColor = 0;
-        quint32 degitForeColor = 0;
-        quint32 backColor = 0;
-        QString lit;
+        Shown shown;
         bool operator==(const Key &) const = default;
     };
 

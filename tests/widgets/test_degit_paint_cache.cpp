@@ -89,7 +89,7 @@ TEST(DegitPaintCache, KeepsOnlyTheMostRecentlyUsed)
     auto key = [](quint32 back) {
         DegitPaintCache::Key k;
         k.size = QSize(4, 4);
-        k.backColor = back;
+        k.shown.backColor = back;
         return k;
     };
     auto fill = [&draws](QPainter &p) {
