@@ -19,6 +19,9 @@ QFont smallFont(int pointSize, bool bold)
     QFont f(QStringLiteral("IPAPGothic"));
     f.setPointSize(pointSize);
     f.setBold(bold);
+    // Captions and digits need no OpenType shaping; the face's own advances
+    // place them exactly as shaping does, for less work on every caption drawn.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 #include <functional>
@@ -34,17 +33,6 @@ void EntryFrame::mouseDoubleClickEvent(QMouseEvent *event)
 }
 
 namespace {
-
-// Rows of 19 pixels, one to the list's height.
-class DigitRowDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), 19};
-    }
-};
 
 // A one-row list of the digits 0 to 9: the wheel moves it by one digit a notch.
 // Its Click runs whenever the selection moves, by mouse or by keyboard, and on
@@ -92,8 +80,12 @@ QListWidget *digitList(QWidget *parent, const QRect &geometry, bool scrollBar, s
 {
     auto *list = new DigitList(parent, std::move(click));
     list->setGeometry(geometry);
-    for (int d = 0; d <= 9; ++d)
-        list->addItem(QString::number(d));
+    // Rows of 19 pixels, one to the list's height. A size on the item spares
+    // the delegate from measuring its text.
+    for (int d = 0; d <= 9; ++d) {
+        auto *item = new QListWidgetItem(QString::number(d), list);
+        item->setSizeHint(QSize(1, 19));
+    }
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -105,7 +97,6 @@ QListWidget *digitList(QWidget *parent, const QRect &geometry, bool scrollBar, s
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(0);
     list->setUniformItemSizes(true);
-    list->setItemDelegate(new DigitRowDelegate(list));
     QPalette standard = QApplication::palette(list);
     standard.setResolveMask(~QPalette::ResolveMask(0));
     list->setPalette(standard);

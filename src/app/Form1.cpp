@@ -11,6 +11,7 @@
 #include <QTime>
 #include <QTimer>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
 
@@ -198,12 +199,21 @@ void Form1::DeleteRgn()
     clearMask();
 }
 
-void Form1::paintEvent(QPaintEvent *)
+void Form1::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
-    if (!m_picture.isNull())
-        p.drawImage(0, 0, m_picture);
+    const QColor window = palette().color(QPalette::Window);
+    // One rectangle at a time: the opaque cells make the paint region many
+    // rectangles, and under such a clip the raster engine blends span by span
+    // on a pool of threads it would first have to start. Under a rectangle it
+    // copies the picture's rows.
+    for (const QRect &r : event->region()) {
+        p.setClipRect(r);
+        if (!m_picture.rect().contains(r))
+            p.fillRect(r, window);
+        if (!m_picture.isNull())
+            p.drawImage(r.topLeft(), m_picture, r);
+    }
 }
 
 void Form1::closeEvent(QCloseEvent *event)

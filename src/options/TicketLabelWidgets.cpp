@@ -23,6 +23,7 @@ void styleTicketLabel(QLabel &label)
 {
     QFont face(TicketDigitFamily);
     face.setPointSize(TicketLabelPointSize);
+    face.setStyleStrategy(QFont::PreferNoShaping); // numbers and a word: no shaping needed
     label.setFont(face);
     label.setAlignment(Qt::AlignCenter);
     label.setAttribute(Qt::WA_TranslucentBackground);
