@@ -1,17 +1,13 @@
 #include "app/EntryFrames.h"
 
 #include "app/ControlStyle.h"
+#include "app/DigitList.h"
 #include "app/FlatButton.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QWheelEvent>
-
-#include <functional>
 
 namespace yoruka::app {
 
@@ -34,69 +30,11 @@ void EntryFrame::mouseDoubleClickEvent(QMouseEvent *event)
 
 namespace {
 
-// A one-row list of the digits 0 to 9: the wheel moves it by one digit a notch.
-// Its Click runs whenever the selection moves, by mouse or by keyboard, and on
-// a click that leaves the selection where it was; once per click either way.
-class DigitList : public QListWidget
+DigitList *digitList(QWidget *parent, const QRect &geometry, bool scrollBar)
 {
-public:
-    DigitList(QWidget *parent, std::function<void()> click)
-        : QListWidget(parent), m_click(std::move(click))
-    {
-        connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-            m_movedSincePress = true;
-            m_click();
-        });
-        connect(this, &QListWidget::itemClicked, this, [this] {
-            if (!m_movedSincePress)
-                m_click();
-        });
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        m_movedSincePress = false;
-        QListWidget::mousePressEvent(event);
-    }
-
-    void wheelEvent(QWheelEvent *event) override
-    {
-        m_wheel += event->angleDelta().y();
-        const int notches = m_wheel / 120;
-        m_wheel -= notches * 120;
-        QScrollBar *bar = verticalScrollBar();
-        bar->setValue(bar->value() - notches);
-        event->accept();
-    }
-
-private:
-    std::function<void()> m_click;
-    bool m_movedSincePress = false;
-    int m_wheel = 0;
-};
-
-QListWidget *digitList(QWidget *parent, const QRect &geometry, bool scrollBar, std::function<void()> click)
-{
-    auto *list = new DigitList(parent, std::move(click));
+    auto *list = new DigitList(scrollBar, parent);
     list->setGeometry(geometry);
-    // Rows of 19 pixels, one to the list's height. A size on the item spares
-    // the delegate from measuring its text.
-    for (int d = 0; d <= 9; ++d) {
-        auto *item = new QListWidgetItem(QString::number(d), list);
-        item->setSizeHint(QSize(1, 19));
-    }
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list->setFont(smallFont(10));
-    list->setFrameShape(QFrame::Box);
-    list->setFrameShadow(QFrame::Plain);
-    list->setLineWidth(1);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(0);
-    list->setUniformItemSizes(true);
     QPalette standard = QApplication::palette(list);
     standard.setResolveMask(~QPalette::ResolveMask(0));
     list->setPalette(standard);
@@ -117,13 +55,15 @@ ListEntryFrame::ListEntryFrame(QWidget *parent)
     // so only the last one shows its bar.
     constexpr int routeX[5] = {6, 19, 32, 45, 58};
     for (int i = 0; i < 5; ++i) {
-        auto *list = digitList(this, QRect(routeX[i], 61, 31, 21), true, [this, i] { emit routeListClicked(i); });
+        auto *list = digitList(this, QRect(routeX[i], 61, 31, 21), true);
+        connect(list, &DigitList::clicked, this, [this, i] { emit routeListClicked(i); });
         list->setObjectName(QStringLiteral("List2_%1").arg(i));
         m_routeLists[std::size_t(i)] = list;
     }
     constexpr int sectionX[3] = {82, 98, 114};
     for (int i = 0; i < 3; ++i) {
-        auto *list = digitList(this, QRect(sectionX[i], 61, 15, 21), false, [this, i] { emit sectionListClicked(i); });
+        auto *list = digitList(this, QRect(sectionX[i], 61, 15, 21), false);
+        connect(list, &DigitList::clicked, this, [this, i] { emit sectionListClicked(i); });
         list->setObjectName(QStringLiteral("List3_%1").arg(i));
         m_sectionLists[std::size_t(i)] = list;
     }

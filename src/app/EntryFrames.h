@@ -8,10 +8,11 @@
 #include <array>
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace yoruka::app {
+
+class DigitList;
 
 // A frame that reports double clicks on its own surface.
 class EntryFrame : public QFrame
@@ -38,8 +39,8 @@ class ListEntryFrame : public EntryFrame
 public:
     explicit ListEntryFrame(QWidget *parent);
 
-    QListWidget *List2(int i) const { return m_routeLists.at(std::size_t(i)); }
-    QListWidget *List3(int i) const { return m_sectionLists.at(std::size_t(i)); }
+    DigitList *List2(int i) const { return m_routeLists.at(std::size_t(i)); }
+    DigitList *List3(int i) const { return m_sectionLists.at(std::size_t(i)); }
     QPushButton *resetButton() const { return m_reset; }
 
 signals:
@@ -50,8 +51,8 @@ signals:
     void resetClicked();
 
 private:
-    std::array<QListWidget *, 5> m_routeLists{};
-    std::array<QListWidget *, 3> m_sectionLists{};
+    std::array<DigitList *, 5> m_routeLists{};
+    std::array<DigitList *, 3> m_sectionLists{};
     QPushButton *m_reset = nullptr;
 };
 

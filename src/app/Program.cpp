@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/CornerPlacement.h"
+#include "app/DigitList.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
 #include "app/ReversedScrollBar.h"
@@ -33,7 +34,6 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -48,12 +48,6 @@ namespace {
 QString executableBaseName()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
-
-int selectedRow(const QListWidget *list)
-{
-    const auto items = list->selectedItems();
-    return items.isEmpty() ? -1 : list->row(items.first());
 }
 } // namespace
 
@@ -168,9 +162,9 @@ void Program::connectControlPanel()
 
     connect(ctl, &frmCtl::closeRequested, this, &Program::requestShutdown);
     connect(lists, &ListEntryFrame::routeListClicked, this,
-            [board, lists](int i) { board->List2Click(i, selectedRow(lists->List2(i))); });
+            [board, lists](int i) { board->List2Click(i, lists->List2(i)->selectedRow()); });
     connect(lists, &ListEntryFrame::sectionListClicked, this,
-            [board, lists](int i) { board->List3Click(i, selectedRow(lists->List3(i))); });
+            [board, lists](int i) { board->List3Click(i, lists->List3(i)->selectedRow()); });
     connect(lists, &ListEntryFrame::resetClicked, this, [board] { board->Command1Click(0); });
     connect(keypad, &KeypadEntryFrame::keyClicked, this, [board](int k) { board->CommandButton1Click(k); });
     connect(keypad, &KeypadEntryFrame::resetClicked, this, [board] { board->Command1Click(1); });

@@ -1,4 +1,5 @@
 // The program's windows wired to the fare board, driven without a screen.
+#include "app/DigitList.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
 #include "app/ReversedScrollBar.h"
@@ -15,7 +16,6 @@
 #include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -95,9 +95,7 @@ TEST_F(ProgramTest, ListEntryReadsTheSelectedDigits)
     app::ListEntryFrame *lists = program.controlPanel().listFrame();
     const int route[5] = {0, 0, 0, 1, 2};
     for (int i = 0; i < 5; ++i) {
-        QListWidget *list = lists->List2(i);
-        list->setCurrentRow(route[i]);
-        emit list->itemClicked(list->item(route[i]));
+        lists->List2(i)->setCurrentRow(route[i]);
     }
     lists->resetButton()->click();
     EXPECT_TRUE(messages.isEmpty());

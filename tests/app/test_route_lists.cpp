@@ -1,6 +1,7 @@
 // The digit lists of the list entry frame, driven by keyboard and mouse as a
 // user does: every move of a selection is a Click, and "リセット" reads what
 // the lists show selected.
+#include "app/DigitList.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
 #include "app/Program.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -34,9 +34,9 @@ protected:
     }
 
     app::ListEntryFrame *lists() { return program.controlPanel().listFrame(); }
-    QListWidget *list(int kind, int i) { return kind == 2 ? lists()->List2(i) : lists()->List3(i); }
+    app::DigitList *list(int kind, int i) { return kind == 2 ? lists()->List2(i) : lists()->List3(i); }
 
-    void press(QListWidget *target, Qt::Key key, int times = 1)
+    void press(app::DigitList *target, Qt::Key key, int times = 1)
     {
         for (int n = 0; n < times; ++n) {
             QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
@@ -46,22 +46,17 @@ protected:
         }
     }
 
-    void click(QListWidget *target, int row)
+    void click(app::DigitList *target, int row)
     {
-        target->scrollToItem(target->item(row), QAbstractItemView::PositionAtTop);
-        const QPoint at = target->visualItemRect(target->item(row)).center();
-        QWidget *surface = target->viewport();
-        QMouseEvent down(QEvent::MouseButtonPress, at, surface->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, surface->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(surface, &down);
-        QApplication::sendEvent(surface, &up);
+        target->setTopRow(row);
+        const QPoint at = target->rowRect(row).center();
+        QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &down);
+        QApplication::sendEvent(target, &up);
     }
 
-    int selected(QListWidget *target)
-    {
-        const auto items = target->selectedItems();
-        return items.isEmpty() ? -1 : target->row(items.first());
-    }
+    int selected(app::DigitList *target) { return target->selectedRow(); }
 
     void reset() { lists()->resetButton()->click(); }
 
@@ -110,7 +105,7 @@ TEST_F(RouteLists, AKeyboardChangeAfterAClickedRouteIsNotLost)
 
 TEST_F(RouteLists, EachClickIsOneClickWhetherOrNotTheSelectionMoves)
 {
-    QListWidget *digits = list(3, 1);
+    app::DigitList *digits = list(3, 1);
     struct Step
     {
         const char *what;
