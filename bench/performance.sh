@@ -14,7 +14,7 @@ cp "$build/examples/12.hy3" "$work/"
 cd "$work"
 
 echo "== start-up to both windows painted, idle memory (against a bare Qt window)"
-"$build/bench/startup-compare" --runs 10 "$build/bench/bare-window" -- "$build/bench/yoruka-startup-probe" 2>/dev/null
+"$build/bench/startup-compare" --runs 20 "$build/bench/bare-window" -- "$build/bench/yoruka-startup-probe" 2>/dev/null
 
 echo "== CPU of the whole program over 10 s (route 12: stop 2 fits, stop 6 scrolls; slider ｽｸﾛｰﾙ速度)"
 for run in "2 1 idle panel" "6 1 slowest (the slider's start value)" "6 5 the options' default speed" "6 50 a middle speed" "6 2000 fastest"; do
