@@ -244,8 +244,10 @@ void DigitList::mouseReleaseEvent(QMouseEvent *event)
 
 void DigitList::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double click is a click of its own.
+    // The second press of a double click chooses as a press does, but a
+    // double click is one Click: its release gives none of its own.
     mousePressEvent(event);
+    m_movedSincePress = true;
 }
 
 void DigitList::wheelEvent(QWheelEvent *event)

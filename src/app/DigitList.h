@@ -7,7 +7,7 @@
 //
 // Its Click runs whenever the selection moves (mouse, keyboard, digit key or
 // program) and on a click that leaves the selection where it was; once per
-// click either way.
+// click either way, and once for a double click.
 
 #include <QFrame>
 

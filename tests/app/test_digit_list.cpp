@@ -100,7 +100,7 @@ TEST_F(DigitListTest, KeysMoveTheSelectionOneClickPerMove)
     }
 }
 
-TEST_F(DigitListTest, EveryClickIsOneClickAndCtrlTakesTheSelectionAway)
+TEST_F(DigitListTest, EachClickOrDoubleClickIsOneClickAndCtrlTakesTheSelectionAway)
 {
     click(route, 0);
     EXPECT_EQ(route->selectedRow(), 0);
@@ -114,7 +114,12 @@ TEST_F(DigitListTest, EveryClickIsOneClickAndCtrlTakesTheSelectionAway)
     mouse(route, QEvent::MouseButtonDblClick, 4);
     mouse(route, QEvent::MouseButtonRelease, 4);
     EXPECT_EQ(route->selectedRow(), 4);
-    EXPECT_EQ(clicks, 4) << "a double click is two clicks";
+    EXPECT_EQ(clicks, 3) << "a double click is one Click";
+    mouse(route, QEvent::MouseButtonPress, 4);
+    mouse(route, QEvent::MouseButtonRelease, 4);
+    mouse(route, QEvent::MouseButtonDblClick, 4);
+    mouse(route, QEvent::MouseButtonRelease, 4);
+    EXPECT_EQ(clicks, 4) << "also on the selected digit";
 
     click(route, 4, Qt::ControlModifier);
     EXPECT_EQ(route->selectedRow(), -1);
