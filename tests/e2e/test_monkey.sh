@@ -285,7 +285,13 @@ check_answers() {
   # (Escape first, as above) before the question counts as stuck.
   local answered=
   for try in 1 2 3; do
-    answer_quit no
+    # Not answer_quit: its one activation of 5 s is a failure of its own.
+    xdotool windowactivate --sync "$QUIT_WIN" >/dev/null 2>&1 || true
+    if xs_wait_until 10 xs_is_active "$QUIT_WIN"; then
+      xs_key alt+n
+    else
+      xs_log "monkey: the exit question is not active yet (try $try, event $n)"
+    fi
     xs_wait_window_gone "$QUIT_TITLE" 10 && { answered=1; break; }
     xs_log "monkey: the exit question is still there after いいえ (try $try, event $n)"
     xs_key Escape
@@ -312,7 +318,10 @@ for (( n = 1; n <= events; n++ )); do
   for id in "${WINDOWS[@]}"; do
     kind "$id"
     case $K in
-      question) QUIT_WIN=$id; answer_quit no; target=handled; break ;;
+      # As close_dialogs answers it: a question the window manager is slow to
+      # activate is answered again on a later round, and the checks every 200
+      # events still find a program that stopped answering.
+      question) xdotool windowactivate "$id" >/dev/null 2>&1 || true; xs_key alt+n; target=handled; break ;;
       close) xdotool windowactivate "$id" >/dev/null 2>&1 || true; rnd 2
              if [ "$R" -eq 0 ]; then xs_key Return; else xs_key Escape; fi
              target=handled; break ;;
