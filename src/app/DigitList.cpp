@@ -58,11 +58,12 @@ int DigitList::rowAt(const QPoint &position) const
 void DigitList::setTopRow(int row)
 {
     row = qBound(0, row, kRows - 1);
-    if (m_bar)
-        m_bar->setValue(row);
     if (row == m_top)
         return;
     m_top = row;
+    // The bar's own change comes back here and finds the row already set.
+    if (m_bar)
+        m_bar->setValue(row);
     update();
 }
 
