@@ -16,11 +16,13 @@ cd "$work"
 echo "== start-up to both windows painted, idle memory (against a bare Qt window)"
 "$build/bench/startup-compare" --runs 20 "$build/bench/bare-window" -- "$build/bench/yoruka-startup-probe" 2>/dev/null
 
-echo "== CPU of the whole program over 10 s (route 12: stop 2 fits, stop 6 scrolls; slider ｽｸﾛｰﾙ速度)"
+echo "== CPU of the whole program over 10 s (route 12: stop 2 fits, stop 6 scrolls; slider ｽｸﾛｰﾙ速度),"
+echo "   once the speech worker has prepared the announcements the steps asked for"
 for run in "2 1 idle panel" "6 1 slowest (the slider's start value)" "6 5 the options' default speed" "6 50 a middle speed" "6 2000 fastest"; do
   read -r stop speed what <<<"$run"
-  printf '%-40s %s\n' "stop $stop, speed $speed ($what):" \
-    "$(timeout 60 "$build/bench/yoruka-startup-probe" --scroll "$stop" "$speed" 10 </dev/null 2>/dev/null | sed -n 's/^cpu .*: //p' || true)"
+  out=$(timeout 180 "$build/bench/yoruka-startup-probe" --scroll "$stop" "$speed" 10 </dev/null 2>/dev/null || true)
+  printf '%-40s %-22s (before it: %s)\n' "stop $stop, speed $speed ($what):" \
+    "$(sed -n 's/^cpu .*: //p' <<<"$out")" "$(sed -n 's/^speech //p' <<<"$out")"
 done
 
 echo "== drawing, loading, stepping (Google Benchmark, offscreen)"

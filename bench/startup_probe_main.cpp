@@ -5,7 +5,9 @@
 //   yoruka-startup-probe                   start, print "painted", run on
 //   yoruka-startup-probe --scroll STOP SPEED SECONDS
 //       also set route 12 from section 1 (the fare data in the current folder),
-//       step to row STOP, set the scroll speed slider to SPEED, and after a
+//       step to row STOP, set the scroll speed slider to SPEED, wait until
+//       the speech worker has prepared the announcements the steps asked for
+//       (printing how long that took and its CPU time), and after a further
 //       second print the CPU time the process takes over SECONDS, then end.
 #include "PaintedProbe.h"
 #include "ProcessCpu.h"
@@ -15,11 +17,47 @@
 #include "app/ReversedScrollBar.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
+#include "sound/OpenJTalkEngine.h"
+#include "sound/VoiceTape.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
+
+namespace {
+
+// Calls done(seconds, cpu seconds) once the speech worker has been idle for
+// three looks in a row, 100 ms apart (between two texts it is idle only for
+// an instant); at once when there is no speech engine.
+void whenSpeechIsPrepared(yoruka::sound::OpenJTalkEngine *engine, std::function<void(double, double)> done)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(100);
+    const double cpuStart = processCpuSeconds();
+    auto since = std::make_shared<QElapsedTimer>();
+    since->start();
+    auto idleLooks = std::make_shared<int>(0);
+    auto lastBusyMs = std::make_shared<qint64>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [=] {
+        if (engine && engine->isSynthesizing()) {
+            *idleLooks = 0;
+            *lastBusyMs = since->elapsed();
+        } else {
+            ++*idleLooks;
+        }
+        if (*idleLooks < 3 && since->elapsed() < 120'000)
+            return;
+        poll->deleteLater();
+        done(*lastBusyMs / 1000.0, processCpuSeconds() - cpuStart);
+    });
+    poll->start();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -51,13 +89,22 @@ int main(int argc, char **argv)
             auto *slider = program.controlPanel().HScroll1(0);
             slider->setValue(speed == 1 ? 2 : 1);
             slider->setValue(speed);
-            QTimer::singleShot(1000, [seconds] {
-                const double start = processCpuSeconds();
-                QTimer::singleShot(int(seconds * 1000), [start, seconds] {
-                    std::printf("cpu %.3f s in %.1f s: %.2f %% of one core\n", processCpuSeconds() - start, seconds,
-                                100.0 * (processCpuSeconds() - start) / seconds);
-                    std::fflush(stdout);
-                    QCoreApplication::quit();
+            // The steps set the speech worker preparing the next stops'
+            // announcements (a few seconds of Open JTalk); that is measured on
+            // its own, and the display once it is done.
+            auto *engine = dynamic_cast<yoruka::sound::OpenJTalkEngine *>(program.voiceTape().engine());
+            whenSpeechIsPrepared(engine, [seconds](double preparedSeconds, double preparedCpu) {
+                std::printf("speech prepared in %.1f s, cpu %.3f s\n", preparedSeconds, preparedCpu);
+                QTimer::singleShot(1000, [seconds] {
+                    const double start = processCpuSeconds();
+                    QTimer::singleShot(int(seconds * 1000), [start, seconds] {
+                        std::printf("cpu %.3f s in %.1f s: %.2f %% of one core\n", processCpuSeconds() - start,
+                                    seconds, 100.0 * (processCpuSeconds() - start) / seconds);
+                        std::fflush(stdout);
+                        // exit, not quit: quit would ask the windows to close,
+                        // and the control panel asks whether to end.
+                        QCoreApplication::exit(0);
+                    });
                 });
             });
         });

@@ -15,10 +15,12 @@ namespace {
 
 constexpr int FrameHeight = 58;
 constexpr int StripTop = -1; // the first dot row lies one pixel above the frame
-// At most 30 frames a second while the name moves: each frame costs the
-// process about 0.8 ms, so 60 frames would take 5 % of a core for a motion
-// that, at the speeds that need more than 30, jumps by pixels anyway.
-constexpr int FrameIntervalMs = 33;
+// At most 25 frames a second while the name moves: each frame costs the
+// process about 0.8 ms however little it shows, mostly in the window system's
+// round trips. 25 is the pixel rate of the options' default speed (0.025
+// pixels a turn), so that speed still shows every pixel; faster ones jump by
+// several pixels a frame at any frame rate the eye could follow.
+constexpr int FrameIntervalMs = 40;
 
 // The look of a new control before any property is restored.
 constexpr quint32 InitialBackColor = 0x404040;
@@ -57,7 +59,7 @@ ChimeiCtl_DX::ChimeiCtl_DX(QWidget *parent)
     m_scroll.setStartWait(m_scrollStartWait);
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     m_frameTimer.setInterval(FrameIntervalMs);
-    connect(&m_frameTimer, &QTimer::timeout, this, &ChimeiCtl_DX::onFrame);
+    connect(&m_frameTimer, &QTimer::timeout, this, [this] { onFrame(PaintNow::Yes); });
 }
 
 ChimeiCtl_DX::~ChimeiCtl_DX() = default;
@@ -168,22 +170,28 @@ void ChimeiCtl_DX::setClock(clock::Clock &clock)
     m_clock = &clock;
     m_clockFollow = connect(&clock, &clock::Clock::advanced, this, [this] {
         if (m_scroll.isRunning() && m_frameTimer.isActive())
-            onFrame();
+            onFrame(PaintNow::No);
     });
     // A scroll under way goes on from where it stands.
     m_scrollStartMs = m_clock->nowMs() - m_scroll.nextTurnAt();
 }
 
-void ChimeiCtl_DX::onFrame()
+void ChimeiCtl_DX::onFrame(PaintNow paint)
 {
     m_scroll.advanceTo(m_clock->nowMs() - m_scrollStartMs);
-    showScrollPosition();
+    // A frame of the timer is painted at once rather than through a posted
+    // update: one pass of the event loop per frame instead of two.
+    showScrollPosition(paint);
     scheduleFrame();
 }
 
-void ChimeiCtl_DX::showScrollPosition()
+void ChimeiCtl_DX::showScrollPosition(PaintNow paint)
 {
-    m_strip->setLeft(m_scroll.isRunning() ? m_scroll.leftPixel() : 0);
+    const int left = m_scroll.isRunning() ? m_scroll.leftPixel() : 0;
+    if (paint == PaintNow::Yes)
+        m_strip->setLeftNow(left);
+    else
+        m_strip->setLeft(left);
 }
 
 void ChimeiCtl_DX::scheduleFrame()

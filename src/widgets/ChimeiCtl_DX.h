@@ -114,8 +114,9 @@ private:
     void drawPattern(int x, int y, const DotGlyphKey &key, quint32 color);
     void startScroll(const ChimeiLayout &layout);
     void endScroll();
-    void onFrame();
-    void showScrollPosition();
+    enum class PaintNow { No, Yes };
+    void onFrame(PaintNow paint);
+    void showScrollPosition(PaintNow paint = PaintNow::No);
     void scheduleFrame();
     void catchUpScroll();
 

@@ -26,6 +26,14 @@ void ChimeiStrip::setLeft(int left)
     update();
 }
 
+void ChimeiStrip::setLeftNow(int left)
+{
+    if (left == m_left)
+        return;
+    m_left = left;
+    repaint();
+}
+
 void ChimeiStrip::setStripWidth(int width)
 {
     width = qMax(width, 1);

@@ -23,6 +23,8 @@ public:
     // The strip's left edge relative to the frame.
     int left() const { return m_left; }
     void setLeft(int left);
+    // The same, painted before it returns.
+    void setLeftNow(int left);
 
     QRgb background() const { return m_background; }
     // Sets the background and erases the strip to it.
