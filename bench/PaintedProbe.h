@@ -25,11 +25,15 @@ protected:
         if (event->type() == QEvent::Paint && !m_waiting.isEmpty() && object->isWidgetType()) {
             m_waiting.remove(static_cast<QWidget *>(object)->window());
             // After this paint has been flushed to the screen.
-            if (m_waiting.isEmpty())
+            if (m_waiting.isEmpty()) {
+                // Done watching: the filter would otherwise sit on every
+                // event the program handles from now on.
+                qApp->removeEventFilter(this);
                 QTimer::singleShot(0, [] {
                     std::fputs("painted\n", stdout);
                     std::fflush(stdout);
                 });
+            }
         }
         return false;
     }
