@@ -1,15 +1,73 @@
-// The baseline of the start-up figures: a bare Qt window of the fare panel's
-// size, built by the same CMake as the program. Prints "painted" once shown.
+// The baselines of the start-up and scrolling figures, built by the same CMake
+// as the program:
+//
+//   bare-window                      a bare Qt window of the fare panel's size;
+//                                    prints "painted" once shown
+//   bare-window --frames FPS SECONDS also repaints an area of the stop-name
+//                                    display's size FPS times a second, each
+//                                    time one blit of an image, and after a
+//                                    second prints the CPU time the process
+//                                    takes over SECONDS, then ends
 #include "PaintedProbe.h"
+#include "ProcessCpu.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+class BlitArea : public QWidget
+{
+public:
+    explicit BlitArea(QWidget *parent) : QWidget(parent), m_image(432, 56, QImage::Format_RGB32)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        m_image.fill(Qt::gray);
+        setGeometry(126, 16, 432, 56);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, m_image);
+    }
+
+private:
+    QImage m_image;
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(668, 335);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--frames")) {
+        auto *area = new BlitArea(&window);
+        auto *frames = new QTimer(&window);
+        frames->setTimerType(Qt::PreciseTimer);
+        QObject::connect(frames, &QTimer::timeout, area, [area] { area->repaint(); });
+        frames->start(1000 / std::max(1, args[2].toInt()));
+        const double seconds = args[3].toDouble();
+        QTimer::singleShot(1000, [seconds] {
+            const double start = processCpuSeconds();
+            QTimer::singleShot(int(seconds * 1000), [start, seconds] {
+                const double cpu = processCpuSeconds() - start;
+                std::printf("cpu %.3f s in %.1f s: %.2f %% of one core\n", cpu, seconds, 100.0 * cpu / seconds);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        });
+    }
     window.show();
     PaintedProbe probe({&window});
     return app.exec();

@@ -25,6 +25,9 @@ for run in "2 1 idle panel" "6 1 slowest (the slider's start value)" "6 5 the op
     "$(sed -n 's/^cpu .*: //p' <<<"$out")" "$(sed -n 's/^speech //p' <<<"$out")"
 done
 
+printf '%-40s %s\n' "bare window, the display's area 25 × a second:" \
+  "$(timeout 60 "$build/bench/bare-window" --frames 25 10 </dev/null 2>/dev/null | sed -n 's/^cpu .*: //p' || true)"
+
 echo "== drawing, loading, stepping (Google Benchmark, offscreen)"
 QT_QPA_PLATFORM=offscreen "$build/bench/yoruka-bench" \
   --benchmark_filter='BM_Chimei(SetChimeiEightCells|PlainDrawTextEightCells|FreshCharacter|WarmCharacter)|BM_FareLoad301Rows|BM_StepClickToRepaintedPanel' \
