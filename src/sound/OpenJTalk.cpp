@@ -1,24 +1,26 @@
 #include "sound/OpenJTalk.h"
 
+#include "sound/ChildProcess.h"
+#include "sound/PcmClip.h"
 #include "sound/Resampler.h"
 #include "sound/WavFile.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <string>
 
 namespace yoruka::sound {
 namespace {
 
 constexpr int kPieceBytes = 600;             // open_jtalk reads one line of under 1024 bytes
-constexpr int kPieceTimeoutMs = 60'000;      // a piece takes well under a second
-constexpr int kPollMs = 10;
+constexpr std::chrono::seconds kPieceTimeout{60};  // a piece takes well under a second
 
 QString fromEnvironment(const char *name, const char *fallback)
 {
@@ -78,43 +80,49 @@ void splitLong(QString sentence, int maxBytes, std::vector<QString> &out)
         out.push_back(sentence);
 }
 
-std::optional<QByteArray> runOnce(const QString &piece, const SpeechSettings &settings, const QString &voice,
-                                  const OpenJTalkSetup &setup, const std::atomic<bool> *cancel)
+std::optional<std::string> runOnce(const QString &piece, const SpeechSettings &settings, const QString &voice,
+                                   const OpenJTalkSetup &setup, const std::atomic<bool> *cancel)
 {
-    QProcess process;
-    process.setProgram(setup.program);
-    process.setArguments({QStringLiteral("-x"), setup.dictionary, QStringLiteral("-m"), voice,
-                          QStringLiteral("-ow"), QStringLiteral("/dev/stdout"),
-                          QStringLiteral("-r"), QString::number(settings.speed, 'f', 3),
-                          QStringLiteral("-fm"), QString::number(settings.halfTones, 'f', 3),
-                          QStringLiteral("-g"), QString::number(settings.volumeDb, 'f', 3)});
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(QIODevice::ReadWrite);
-    if (!process.waitForStarted(5000))
-        return std::nullopt;
-    process.write(piece.toUtf8() + '\n');
-    process.closeWriteChannel();
-
+    const auto path = [](const QString &p) { return QFile::encodeName(p).toStdString(); };
+    const auto number = [](double v) { return QString::number(v, 'f', 3).toStdString(); };
+    const std::vector<std::string> arguments{"-x", path(setup.dictionary), "-m", path(voice),
+                                             "-ow", "/dev/stdout",
+                                             "-r", number(settings.speed),
+                                             "-fm", number(settings.halfTones),
+                                             "-g", number(settings.volumeDb)};
+    ChildLimits limits;
+    limits.timeout = kPieceTimeout;
     // Enough for the longest speech kept, with room for the header.
-    const qint64 maxBytes = qint64(kMaxSpeechSeconds) * 192'000 * 2 + 4096;
-    QByteArray wav;
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        const bool finished = process.waitForFinished(kPollMs);
-        wav += process.readAllStandardOutput();
-        if (finished || process.state() == QProcess::NotRunning)
-            break;
-        if ((cancel && cancel->load()) || clock.elapsed() > kPieceTimeoutMs || wav.size() > maxBytes) {
-            process.kill();
-            process.waitForFinished(1000);
-            return std::nullopt;
-        }
-    }
-    wav += process.readAllStandardOutput();
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    limits.maxOutputBytes = std::size_t(kMaxSpeechSeconds) * 192'000 * 2 + 4096;
+    limits.cancel = cancel;
+    ChildResult run = runChild(path(setup.program), arguments, (piece + u'\n').toStdString(), limits);
+    if (!run.succeeded())
         return std::nullopt;
-    return wav;
+    return std::move(run.output);
+}
+
+// Clipped to 16 bits and rounded to nearest, halves away from zero as
+// std::lround does, but inline: lround is a library call per sample.
+std::int16_t toSample(float v)
+{
+    const float scaled = std::clamp(v, -1.0f, 1.0f) * 32767.0f;
+    return std::int16_t(scaled + (scaled < 0 ? -0.5f : 0.5f));
+}
+
+// The channels averaged; a mono synthesis (what the voices give) is taken as it is.
+std::vector<float> toMono(DecodedAudio &audio)
+{
+    const int channels = audio.channels;
+    if (channels == 1)
+        return std::move(audio.samples);
+    std::vector<float> mono(audio.samples.size() / std::size_t(channels));
+    for (std::size_t f = 0; f < mono.size(); ++f) {
+        float sum = 0;
+        for (int c = 0; c < channels; ++c)
+            sum += audio.samples[f * std::size_t(channels) + std::size_t(c)];
+        mono[f] = sum / float(channels);
+    }
+    return mono;
 }
 
 }  // namespace
@@ -247,27 +255,20 @@ std::optional<SpeechPcm> synthesizeSpeech(const QString &text, const SpeechSetti
     pcm.sampleRate = sampleRate;
     const std::size_t maxSamples = std::size_t(kMaxSpeechSeconds) * std::size_t(sampleRate);
     for (const QString &piece : speechPieces(text, kPieceBytes)) {
-        const std::optional<QByteArray> wav = runOnce(piece, s, voice, setup, cancel);
+        const std::optional<std::string> wav = runOnce(piece, s, voice, setup, cancel);
         if (!wav)
             return std::nullopt;
-        const std::optional<DecodedAudio> audio = readWavBytes(*wav);
+        std::optional<DecodedAudio> audio = readWavBytes(QByteArray::fromRawData(wav->data(), qsizetype(wav->size())));
         if (!audio)
             return std::nullopt;
-        // Mono: the channels averaged.
-        const int channels = audio->channels;
-        std::vector<float> mono(audio->samples.size() / std::size_t(channels));
-        for (std::size_t f = 0; f < mono.size(); ++f) {
-            float sum = 0;
-            for (int c = 0; c < channels; ++c)
-                sum += audio->samples[f * std::size_t(channels) + std::size_t(c)];
-            mono[f] = sum / float(channels);
-        }
-        const std::vector<float> atRate = resampleCubic(mono, 1, audio->sampleRate, sampleRate);
-        for (const float v : atRate) {
-            if (pcm.samples.size() >= maxSamples)
-                break;
-            pcm.samples.push_back(std::int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)));
-        }
+        std::vector<float> mono = toMono(*audio);
+        const std::vector<float> atRate =
+            audio->sampleRate == sampleRate ? std::move(mono) : resampleCubic(mono, 1, audio->sampleRate, sampleRate);
+        const std::size_t at = pcm.samples.size();
+        const std::size_t taken = std::min(atRate.size(), maxSamples - std::min(maxSamples, at));
+        pcm.samples.resize(at + taken);
+        std::transform(atRate.begin(), atRate.begin() + std::ptrdiff_t(taken), pcm.samples.begin() + std::ptrdiff_t(at),
+                       toSample);
         if (cancel && cancel->load())
             return std::nullopt;
     }
