@@ -8,12 +8,16 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <optional>
 
 namespace yoruka::app {
 
 int run(int argc, char **argv, const std::function<void(Program &)> &started)
 {
+    // A terminal or pipe that went away behind stdout or stderr must not end
+    // a running trip: such a write just fails.
+    std::signal(SIGPIPE, SIG_IGN);
     WarmUp fonts(readFontConfiguration);
     std::optional<NoDisplayMessage> noDisplay(std::in_place, "yoruka");
     QApplication app(argc, argv);
