@@ -10,7 +10,8 @@ build=$(cd "${1:-$root/build}" && pwd)
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$build/examples/12.hy3" "$work/"
+# The sample route with its tape table, as the program comes.
+cp "$build/examples/12.hy3" "$build/examples/12tp.csv" "$work/"
 cd "$work"
 
 echo "== start-up to both windows painted, idle memory (against a bare Qt window)"
@@ -21,11 +22,11 @@ echo "   once the speech worker has prepared the announcements the steps asked f
 for run in "2 1 idle panel" "6 1 slowest (the slider's start value)" "6 5 the options' default speed" "6 50 a middle speed" "6 2000 fastest"; do
   read -r stop speed what <<<"$run"
   out=$(timeout 180 "$build/bench/yoruka-startup-probe" --scroll "$stop" "$speed" 10 </dev/null 2>/dev/null || true)
-  printf '%-40s %-22s (before it: %s)\n' "stop $stop, speed $speed ($what):" \
+  printf '%-54s %-20s (before it: speech %s)\n' "stop $stop, speed $speed ($what):" \
     "$(sed -n 's/^cpu .*: //p' <<<"$out")" "$(sed -n 's/^speech //p' <<<"$out")"
 done
 
-printf '%-40s %s\n' "bare window, the display's area 25 × a second:" \
+printf '%-54s %s\n' "bare window, the display's area 25 × a second:" \
   "$(timeout 60 "$build/bench/bare-window" --frames 25 10 </dev/null 2>/dev/null | sed -n 's/^cpu .*: //p' || true)"
 
 echo "== drawing, loading, stepping (Google Benchmark, offscreen)"
