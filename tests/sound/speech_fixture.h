@@ -5,6 +5,7 @@
 #include "sound/BlockingWait.h"
 #include "sound/OpenJTalk.h"
 #include "sound/SpeechOutput.h"
+#include "child_processes.h"
 
 #include <gtest/gtest.h>
 
@@ -39,25 +40,12 @@ inline bool waitFor(const std::function<bool()> &done, int deadlineMs = 30'000)
     return done();
 }
 
-// Child processes of this test named open_jtalk.
+// Child processes of this test named open_jtalk, zombies left out.
 inline int openJTalkChildren()
 {
-    int count = 0;
-    const QString self = QString::number(::getpid());
-    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QString line = QString::fromUtf8(stat.readAll());
-        // pid (comm) state ppid ...
-        const qsizetype close = line.lastIndexOf(u')');
-        if (close < 0 || !line.mid(0, close).contains(QStringLiteral("(open_jtalk")))
-            continue;
-        const QStringList rest = line.mid(close + 2).split(u' ');
-        if (rest.size() > 1 && rest[1] == self && rest[0] != QStringLiteral("Z"))
-            ++count;
-    }
-    return count;
+    return countChildren([](const QString &name, const QString &state) {
+        return name.startsWith(QStringLiteral("open_jtalk")) && state != QStringLiteral("Z");
+    });
 }
 
 inline double rmsOf(const std::vector<std::int16_t> &samples)

@@ -3,6 +3,7 @@
 // limits that kill the child, and that nothing is left behind — no child, no
 // descriptor passed on, no SIGPIPE.
 #include "sound/ChildProcess.h"
+#include "child_processes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,19 +31,7 @@ int childrenLeft()
     int status = 0;
     if (::waitpid(-1, &status, WNOHANG) > 0)
         return 1;
-    int count = 0;
-    const QString self = QString::number(::getpid());
-    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QString line = QString::fromUtf8(stat.readAll());
-        // pid (comm) state ppid ...
-        const QStringList rest = line.mid(line.lastIndexOf(u')') + 2).split(u' ');
-        if (rest.size() > 1 && rest[1] == self)
-            ++count;
-    }
-    return count;
+    return testing::countChildren([](const QString &, const QString &) { return true; });
 }
 
 TEST(ChildProcess, InputLargerThanThePipeComesBackWhole)
