@@ -1,6 +1,6 @@
 // Importing a busy route from a feed: 60 stops, 3,000 trips, a fare for every
 // pair of zones, packed as a zip file. The goal is well under a second.
-#include "gtfs/GtfsCommands.h"
+#include "tools/data/GtfsCommands.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,14 +84,14 @@ static void BM_ImportBusyRouteFromZip(benchmark::State &state)
         state.SkipWithError("cannot write the feed");
         return;
     }
-    yoruka::gtfs::ImportRequest request;
+    yoruka::data::ImportRequest request;
     request.feed = feed;
     request.routeId = "R";
     request.direction = 0;
     request.number = "60";
     request.outDir = dir.filePath("out");
     for (auto _ : state) {
-        const yoruka::board::ToolResult r = yoruka::gtfs::importGtfsCommand(request);
+        const yoruka::data::ToolResult r = yoruka::data::importGtfsCommand(request);
         if (r.exitCode != 0) {
             state.SkipWithError(r.err.constData());
             return;

@@ -3,8 +3,8 @@
 // for one synthesized only when asked for (uncached). The time counted is the
 // wait until the samples are pushed plus the quiet lead-in of the speech
 // itself; the device adds at most one buffer (512 frames, 10.7 ms) to both.
-#include "options/OptionSource.h"
-#include "sound/BlockingWait.h"
+#include "board/OptionSource.h"
+#include "clock/BlockingWait.h"
 #include "sound/Mixer.h"
 #include "sound/OpenJTalkEngine.h"
 #include "sound/VoiceTape.h"
@@ -92,13 +92,13 @@ struct Rig {
         output.voicedAt.reset();
         const Clock::time_point pressed = Clock::now();
         tape.TapeNext();
-        waitHoldingInputUntil([&] { return output.voicedAt.has_value(); }, 1);
+        clock::waitHoldingInputUntil([&] { return output.voicedAt.has_value(); }, 1);
         return std::chrono::duration<double>(*output.voicedAt - pressed).count();
     }
 
     std::optional<OpenJTalkSetup> setup = findOpenJTalk();
     QTemporaryDir dir;
-    options::FixedOptions options;
+    board::FixedOptions options;
     QuietView view;
     TimingOutput output;
     OpenJTalkEngine *engine = nullptr;
@@ -115,7 +115,7 @@ void BM_TapeForwardToFirstVoiceCached(benchmark::State &state)
     int serial = 0;
     for (auto _ : state) {
         rig.load(++serial, 3);
-        waitHoldingInputUntil([&] {
+        clock::waitHoldingInputUntil([&] {
             for (std::int32_t i = 1; i <= rig.tape.TapeCount(); ++i) {
                 if (!rig.engine->isCached(rig.tape.table().record(i).Text))
                     return false;
@@ -139,7 +139,7 @@ void BM_TapeForwardToFirstVoiceUncached(benchmark::State &state)
         rig.load(++serial, 3);
         // Nothing made ahead: "■" right after the load stops the background work.
         rig.tape.StopSpeaking();
-        waitHoldingInputUntil([&] { return !rig.engine->isSynthesizing(); }, 1);
+        clock::waitHoldingInputUntil([&] { return !rig.engine->isSynthesizing(); }, 1);
         state.SetIterationTime(rig.forwardToVoice());
     }
 }

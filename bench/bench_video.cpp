@@ -4,7 +4,7 @@
 // (taskset -c 0) to read it as one core's figure.
 #include "app/Program.h"
 #include "options/frmOption.h"
-#include "video/TripVideo.h"
+#include "tools/video/TripVideo.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -14,7 +14,7 @@
 
 #include "app/Application.h"
 #include "app/Program.h"
-#include "app/ReversedScrollBar.h"
+#include "widgets/ReversedScrollBar.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "sound/OpenJTalkEngine.h"

@@ -1,11 +1,11 @@
 # Helpers shared by every folder's CMakeLists.
 
-# yoruka_library(NAME DIR LIBS...): a static library of every .cpp in DIR, except
-# files ending in _main.cpp (those are the mains of the folder's commands).
+# yoruka_library(NAME LIBS...): a static library of every .cpp and .h in the
+# current folder but main.cpp (a tool's entry point, built by the folder itself).
 function(yoruka_library name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  list(FILTER sources EXCLUDE REGEX "_main\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   set(cpp ${sources})
   list(FILTER cpp INCLUDE REGEX "\\.cpp$")
   if(cpp)

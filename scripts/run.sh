@@ -7,4 +7,4 @@ cmake --preset default -S "$root" >/dev/null
 cmake --build "$root/build" --target yoruka sample-route
 # An empty fare data folder means the current folder: start where the sample route is.
 cd "$root/build/examples"
-exec "$root/build/src/app/yoruka" "$@"
+exec "$root/build/bin/yoruka" "$@"

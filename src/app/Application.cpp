@@ -4,7 +4,7 @@
 #include "app/NoDisplayMessage.h"
 #include "app/Program.h"
 #include "companion/JapaneseUi.h"
-#include "app/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #include "app/EntryFrames.h"
 
 #include "app/ControlStyle.h"
-#include "app/DigitList.h"
-#include "app/FlatButton.h"
+#include "widgets/DigitList.h"
+#include "widgets/FlatButton.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,9 +30,9 @@ void EntryFrame::mouseDoubleClickEvent(QMouseEvent *event)
 
 namespace {
 
-DigitList *digitList(QWidget *parent, const QRect &geometry, bool scrollBar)
+widgets::DigitList *digitList(QWidget *parent, const QRect &geometry, bool scrollBar)
 {
-    auto *list = new DigitList(scrollBar, parent);
+    auto *list = new widgets::DigitList(scrollBar, parent);
     list->setGeometry(geometry);
     list->setFont(smallFont(10));
     QPalette standard = QApplication::palette(list);
@@ -56,14 +56,14 @@ ListEntryFrame::ListEntryFrame(QWidget *parent)
     constexpr int routeX[5] = {6, 19, 32, 45, 58};
     for (int i = 0; i < 5; ++i) {
         auto *list = digitList(this, QRect(routeX[i], 61, 31, 21), true);
-        connect(list, &DigitList::clicked, this, [this, i] { emit routeListClicked(i); });
+        connect(list, &widgets::DigitList::clicked, this, [this, i] { emit routeListClicked(i); });
         list->setObjectName(QStringLiteral("List2_%1").arg(i));
         m_routeLists[std::size_t(i)] = list;
     }
     constexpr int sectionX[3] = {82, 98, 114};
     for (int i = 0; i < 3; ++i) {
         auto *list = digitList(this, QRect(sectionX[i], 61, 15, 21), false);
-        connect(list, &DigitList::clicked, this, [this, i] { emit sectionListClicked(i); });
+        connect(list, &widgets::DigitList::clicked, this, [this, i] { emit sectionListClicked(i); });
         list->setObjectName(QStringLiteral("List3_%1").arg(i));
         m_sectionLists[std::size_t(i)] = list;
     }
@@ -100,7 +100,7 @@ KeypadEntryFrame::KeypadEntryFrame(QWidget *parent)
         for (int c = 0; c < 3; ++c) {
             const int k = layout[r][c];
             const QString caption = k < 10 ? QString::number(k) : (k == 10 ? QStringLiteral("系統") : QStringLiteral("区間"));
-            auto *key = new FlatButton(caption, keyLook(k < 10 ? QColor(212, 212, 212) : QColor(255, 255, 0)), this);
+            auto *key = new widgets::FlatButton(caption, widgets::keyLook(k < 10 ? QColor(212, 212, 212) : QColor(255, 255, 0)), this);
             key->setObjectName(QStringLiteral("CommandButton1_%1").arg(k));
             key->setGeometry(columns[c], rows[r], 30, 26);
             key->setFocusPolicy(Qt::NoFocus);

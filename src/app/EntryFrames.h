@@ -10,9 +10,12 @@
 class QLabel;
 class QPushButton;
 
+namespace yoruka::widgets {
+class DigitList;
+}
+
 namespace yoruka::app {
 
-class DigitList;
 
 // A frame that reports double clicks on its own surface.
 class EntryFrame : public QFrame
@@ -39,8 +42,8 @@ class ListEntryFrame : public EntryFrame
 public:
     explicit ListEntryFrame(QWidget *parent);
 
-    DigitList *List2(int i) const { return m_routeLists.at(std::size_t(i)); }
-    DigitList *List3(int i) const { return m_sectionLists.at(std::size_t(i)); }
+    widgets::DigitList *List2(int i) const { return m_routeLists.at(std::size_t(i)); }
+    widgets::DigitList *List3(int i) const { return m_sectionLists.at(std::size_t(i)); }
     QPushButton *resetButton() const { return m_reset; }
 
 signals:
@@ -51,8 +54,8 @@ signals:
     void resetClicked();
 
 private:
-    std::array<DigitList *, 5> m_routeLists{};
-    std::array<DigitList *, 3> m_sectionLists{};
+    std::array<widgets::DigitList *, 5> m_routeLists{};
+    std::array<widgets::DigitList *, 3> m_sectionLists{};
     QPushButton *m_reset = nullptr;
 };
 

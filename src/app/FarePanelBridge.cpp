@@ -5,7 +5,7 @@
 #include "app/TicketPreview.h"
 #include "app/frmCtl.h"
 #include "clock/Clock.h"
-#include "sound/BlockingWait.h"
+#include "clock/BlockingWait.h"
 #include "sound/SoundPlayer.h"
 #include "sound/VoiceTape.h"
 #include "widgets/ChimeiCtl_DX.h"
@@ -137,7 +137,7 @@ void FarePanelBridge::processEvents()
 void FarePanelBridge::lampTestPause(int milliseconds)
 {
     if (m_lampTestPauses)
-        sound::waitHoldingInput(*m_clock, milliseconds);
+        clock::waitHoldingInput(*m_clock, milliseconds);
 }
 
 void FarePanelBridge::LoadAnnouncementData(const QString &folder, const QString &routeText)

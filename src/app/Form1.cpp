@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 
+#include "companion/DigitSettingsDialog.h"
 #include "options/TicketLabelWidgets.h"
 #include "panel/PanelGeometry.h"
 #include "widgets/ChimeiCtl_DX.h"
@@ -46,6 +47,7 @@ Form1::Form1(QWidget *parent)
     for (int i = 0; i <= 40; ++i) {
         auto *cell = new widgets::DegitCtl(this);
         cell->setObjectName(QStringLiteral("Degit%1").arg(i));
+        cell->setSettingsDialogCall(companion::Call_dlg100);
         cell->setDegitStyle(1);
         cell->setDegitSize(2);
         cell->setKeta(3);

@@ -1,31 +1,31 @@
 #include "app/Program.h"
 
 #include "app/CornerPlacement.h"
-#include "app/DigitList.h"
+#include "widgets/DigitList.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
-#include "app/ReversedScrollBar.h"
+#include "widgets/ReversedScrollBar.h"
 #include "app/TicketPreview.h"
 #include "app/SettingsTransfer.h"
 #include "app/StoredPanelPicture.h"
-#include "app/settings/SettingsFile.h"
-#include "app/settings/SettingsStore.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
 #include "app/TapePanel.h"
 #include "app/Form1.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
-#include "companion/ByteStrings.h"
+#include "companion/OsInfo.h"
 #include "companion/InfoBox.h"
 #include "companion/JapaneseUi.h"
 #include "options/frmOption.h"
 #include "panel/Backlight.h"
 #include "panel/VersionText.h"
-#include "sound/FileExists.h"
+#include "files/FileExists.h"
 #include "sound/OpenJTalkEngine.h"
 #include "sound/SoundPlayer.h"
 #include "sound/VoiceTape.h"
 #include "widgets/ChimeiCtl_DX.h"
-#include "widgets/BgrColor.h"
+#include "color/BgrColor.h"
 #include "widgets/DegitCtl.h"
 #include "widgets/DegitSettingsCopy.h"
 
@@ -74,9 +74,9 @@ void Program::startUp()
     //    the options; their first touch of the control panel creates it.
     m_options = std::make_unique<options::frmOption>(m_form1.get());
     m_options->setCheck1(true);
-    m_options->setCommand5Color(0, widgets::bgrFromQColor(QColor(255, 255, 255)));
-    m_options->setCommand5Color(1, widgets::bgrFromQColor(QColor(192, 255, 192)));
-    m_options->setCommand5Color(2, widgets::bgrFromQColor(QColor(192, 255, 192)));
+    m_options->setCommand5Color(0, color::bgrFromQColor(QColor(255, 255, 255)));
+    m_options->setCommand5Color(1, color::bgrFromQColor(QColor(192, 255, 192)));
+    m_options->setCommand5Color(2, color::bgrFromQColor(QColor(192, 255, 192)));
     m_imgRes.fill(storedPanelPicture());
     m_form1->setPicture(m_imgRes[0]);
     createControlPanel();
@@ -140,7 +140,7 @@ void Program::loadControlPanel()
                 return nullptr;
             return std::make_unique<sound::OpenJTalkEngine>(*setup, player->speech(), sound::loadSpeechSettings());
         },
-        GetOsInfo());
+        companion::GetOsInfo());
     m_tapePanel->setTape(m_tape.get());
     m_bridge->setVoiceTape(m_tape.get());
     connectControlPanel();
@@ -182,7 +182,7 @@ void Program::connectControlPanel()
     for (int i = 0; i < 3; ++i)
         connect(ctl->Option4(i), &QPushButton::clicked, this, [this, i] { Option4_Click(i); });
     for (int i = 0; i < 2; ++i)
-        connect(ctl->HScroll1(i), &ReversedScrollBar::valueChanged, this, [this, i] { HScroll1Change(i); });
+        connect(ctl->HScroll1(i), &widgets::ReversedScrollBar::valueChanged, this, [this, i] { HScroll1Change(i); });
     connect(ctl->Command4(), &QPushButton::clicked, this, &Program::Command4Click);
     connect(ctl->Command8(), &QPushButton::clicked, this, &Program::showVersion);
 
@@ -204,7 +204,7 @@ void Program::Option4_Click(int index)
         options.panelPath[std::size_t(i)] = m_options->txtSelectPanel(i);
         options.labelColour[std::size_t(i)] = m_options->Command5Color(i);
     }
-    const panel::BacklightPlan plan = panel::planBacklight(index, options, sound::FileExists);
+    const panel::BacklightPlan plan = panel::planBacklight(index, options, files::FileExists);
     int error = 0;
     if (plan.source == panel::PictureSource::BuiltIn) {
         m_form1->setPicture(m_imgRes[std::size_t(std::clamp(index, 0, 2))]);

@@ -4,8 +4,8 @@
 
 #include "options/SetPropTarget.h"
 
-#include "app/settings/SettingsError.h"
-#include "app/settings/SettingsRecords.h"
+#include "settings/SettingsError.h"
+#include "settings/SettingsRecords.h"
 
 #include <QImage>
 #include <QObject>

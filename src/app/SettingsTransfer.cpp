@@ -1,6 +1,6 @@
 #include "app/SettingsTransfer.h"
 
-#include "app/ReversedScrollBar.h"
+#include "widgets/ReversedScrollBar.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "options/frmOption.h"
@@ -243,7 +243,7 @@ SettingsError SetCtrlDataInfo(frmCtl &ctl, board::FareBoard &board, const settin
 {
     moveIfVisible(ctl, k.Left, k.Top);
     for (int i = 0; i < 2; ++i) {
-        ReversedScrollBar *bar = ctl.HScroll1(i);
+        widgets::ReversedScrollBar *bar = ctl.HScroll1(i);
         const qint32 v = k.HScroll1[std::size_t(i)];
         const int low = std::min(bar->leftEnd(), bar->rightEnd()), high = std::max(bar->leftEnd(), bar->rightEnd());
         if (v < low || v > high)

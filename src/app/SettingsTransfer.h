@@ -4,8 +4,8 @@
 // handling runs, and stops at the first value a control cannot take; what it
 // set before stays set.
 
-#include "app/settings/SettingsError.h"
-#include "app/settings/SettingsRecords.h"
+#include "settings/SettingsError.h"
+#include "settings/SettingsRecords.h"
 
 #include <QtGlobal>
 

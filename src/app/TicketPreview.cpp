@@ -3,14 +3,14 @@
 #include "app/TicketPicture.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
-#include "options/OptionSource.h"
+#include "board/OptionSource.h"
 #include "ticket/TicketPreviewDraw.h"
 
 #include <QComboBox>
 
 namespace yoruka::app {
 
-TicketPreview::TicketPreview(frmCtl &ctl, const options::OptionSource &options, const board::FareBoard &board,
+TicketPreview::TicketPreview(frmCtl &ctl, const board::OptionSource &options, const board::FareBoard &board,
                              Clock now)
     : m_ctl(ctl), m_options(options), m_board(board),
       m_now(now ? std::move(now) : Clock([] { return QDateTime::currentDateTime(); }))

@@ -10,8 +10,6 @@
 
 namespace yoruka::board {
 class FareBoard;
-}
-namespace yoruka::options {
 class OptionSource;
 }
 
@@ -25,7 +23,7 @@ public:
     using Clock = std::function<QDateTime()>;
 
     // All three must outlive the preview. Without a clock the system's is used.
-    TicketPreview(frmCtl &ctl, const options::OptionSource &options, const board::FareBoard &board, Clock now = {});
+    TicketPreview(frmCtl &ctl, const board::OptionSource &options, const board::FareBoard &board, Clock now = {});
 
     // Draws the ticket of fare-table row `stopIndex` (1-based), whether the
     // preview area is open or not; only white while the preview is off.
@@ -36,7 +34,7 @@ public:
 
 private:
     frmCtl &m_ctl;
-    const options::OptionSource &m_options;
+    const board::OptionSource &m_options;
     const board::FareBoard &m_board;
     Clock m_now;
 };

@@ -2,11 +2,11 @@
 
 #include "app/ControlStyle.h"
 #include "app/EntryFrames.h"
-#include "app/FlatButton.h"
-#include "app/FlatGroup.h"
+#include "widgets/FlatButton.h"
+#include "widgets/FlatGroup.h"
 #include "app/PreviewWidening.h"
-#include "app/ReversedScrollBar.h"
-#include "app/SliderBarStyle.h"
+#include "widgets/ReversedScrollBar.h"
+#include "widgets/SliderBarStyle.h"
 #include "app/TicketPicture.h"
 
 #include <QButtonGroup>
@@ -58,11 +58,11 @@ QWidget *frmCtl::Frame1(int i) const
 void frmCtl::buildStepping()
 {
     // A toggle: it stays pressed in while the display is cleared.
-    const FlatLook toggle{{{FlatLayer::Normal, QColor(0xd4, 0xd4, 0xd4), QColor(Qt::black),
-                            FlatEdge{2, QColor(0xf0, 0xf0, 0xf0), FlatEdge::Outset}},
-                           {FlatLayer::Checked, QColor(0x90, 0x90, 0x90), {}, FlatEdge{2, QColor(0x40, 0x40, 0x40), FlatEdge::Inset}},
-                           {FlatLayer::Disabled, {}, QColor(0x80, 0x80, 0x80), {}}}};
-    m_check1 = new FlatButton(QStringLiteral("表示消去"), toggle, this);
+    const widgets::FlatLook toggle{{{widgets::FlatLayer::Normal, QColor(0xd4, 0xd4, 0xd4), QColor(Qt::black),
+                            widgets::FlatEdge{2, QColor(0xf0, 0xf0, 0xf0), widgets::FlatEdge::Outset}},
+                           {widgets::FlatLayer::Checked, QColor(0x90, 0x90, 0x90), {}, widgets::FlatEdge{2, QColor(0x40, 0x40, 0x40), widgets::FlatEdge::Inset}},
+                           {widgets::FlatLayer::Disabled, {}, QColor(0x80, 0x80, 0x80), {}}}};
+    m_check1 = new widgets::FlatButton(QStringLiteral("表示消去"), toggle, this);
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setCheckable(true);
     m_check1->setGeometry(142, 5, 85, 25);
@@ -71,7 +71,7 @@ void frmCtl::buildStepping()
     const QString captions[2] = {QStringLiteral("データ\n戻し"), QStringLiteral("データ\n送り")};
     const QRect geometry[2] = {QRect(138, 33, 43, 50), QRect(182, 33, 46, 50)};
     for (int i = 0; i < 2; ++i) {
-        auto *b = new FlatButton(captions[i], keyLook(QColor(255, 255, 0)), this);
+        auto *b = new widgets::FlatButton(captions[i], widgets::keyLook(QColor(255, 255, 0)), this);
         b->setObjectName(QStringLiteral("Command2_%1").arg(i));
         b->setGeometry(geometry[i]);
         b->setFont(smallFont(9, true));
@@ -82,7 +82,7 @@ void frmCtl::buildStepping()
 
 void frmCtl::buildTape()
 {
-    m_grpTape = new FlatGroup(QStringLiteral("音合使用不可"), QColor(150, 150, 150), QColor(255, 255, 0), this);
+    m_grpTape = new widgets::FlatGroup(QStringLiteral("音合使用不可"), QColor(150, 150, 150), QColor(255, 255, 0), this);
     m_grpTape->setObjectName(QStringLiteral("grpTape"));
     m_grpTape->setGeometry(139, 84, 86, 85);
     m_grpTape->setEnabled(false);
@@ -90,7 +90,7 @@ void frmCtl::buildTape()
     const QRect geometry[4] = {QRect(4, 16, 38, 32), QRect(44, 16, 38, 32), QRect(4, 52, 38, 28), QRect(44, 52, 38, 28)};
     const char *names[4] = {"cmdTapeBack", "cmdTapeNext", "cmdTapeStop", "cmdTapeSet"};
     for (int i = 0; i < 4; ++i) {
-        QPushButton *b = i < 2 ? new FlatButton(captions[i], keyLook(QColor(0, 192, 0)), m_grpTape)
+        QPushButton *b = i < 2 ? new widgets::FlatButton(captions[i], widgets::keyLook(QColor(0, 192, 0)), m_grpTape)
                                : new QPushButton(captions[i], m_grpTape);
         b->setObjectName(QString::fromLatin1(names[i]));
         b->setGeometry(geometry[i]);
@@ -101,7 +101,7 @@ void frmCtl::buildTape()
 
 void frmCtl::buildBacklight()
 {
-    m_frame2 = new FlatGroup(QStringLiteral("バックライト"), Qt::black, Qt::white, this);
+    m_frame2 = new widgets::FlatGroup(QStringLiteral("バックライト"), Qt::black, Qt::white, this);
     m_frame2->setObjectName(QStringLiteral("Frame2"));
     m_frame2->setGeometry(231, 4, 113, 48);
     auto *group = new QButtonGroup(this);
@@ -109,9 +109,9 @@ void frmCtl::buildBacklight()
     const QString captions[3] = {QStringLiteral("OFF"), QStringLiteral("ON1"), QStringLiteral("ON2")};
     const QColor text[3] = {Qt::black, Qt::red, Qt::blue};
     for (int i = 0; i < 3; ++i) {
-        const FlatLook look{{{FlatLayer::Normal, QColor(0xd4, 0xd4, 0xd4), text[i], FlatEdge{1, QColor(0x20, 0x20, 0x20)}},
-                             {FlatLayer::Checked, QColor(0xa0, 0xa0, 0xa0), {}, FlatEdge{2, QColor(0x40, 0x40, 0x40), FlatEdge::Inset}}}};
-        auto *b = new FlatButton(captions[i], look, m_frame2);
+        const widgets::FlatLook look{{{widgets::FlatLayer::Normal, QColor(0xd4, 0xd4, 0xd4), text[i], widgets::FlatEdge{1, QColor(0x20, 0x20, 0x20)}},
+                             {widgets::FlatLayer::Checked, QColor(0xa0, 0xa0, 0xa0), {}, widgets::FlatEdge{2, QColor(0x40, 0x40, 0x40), widgets::FlatEdge::Inset}}}};
+        auto *b = new widgets::FlatButton(captions[i], look, m_frame2);
         b->setObjectName(QStringLiteral("Option4_%1").arg(i));
         b->setCheckable(true);
         b->setGeometry(4 + i * 36, 16, 34, 27);
@@ -124,7 +124,7 @@ void frmCtl::buildBacklight()
 
 void frmCtl::buildSliders()
 {
-    m_frame6 = new FlatGroup(QString(), Qt::black, Qt::white, this);
+    m_frame6 = new widgets::FlatGroup(QString(), Qt::black, Qt::white, this);
     m_frame6->setObjectName(QStringLiteral("Frame6"));
     m_frame6->setGeometry(230, 52, 115, 94);
     const QString captions[2] = {QStringLiteral("ｽｸﾛｰﾙ速度"), QStringLiteral("ｽｸﾛｰﾙ間隔")};
@@ -132,7 +132,7 @@ void frmCtl::buildSliders()
     const int highs[2] = {2000, 3000};
     const int lows[2] = {1, 0};
     const int initial[2] = {1, 0};
-    auto *sliderStyle = new SliderBarStyle;
+    auto *sliderStyle = new widgets::SliderBarStyle;
     for (int i = 0; i < 2; ++i) {
         const int y = 6 + i * 34;
         auto *caption = makeLabel(m_frame6, captions[i], QRect(4, y, 62, 14), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
@@ -146,7 +146,7 @@ void frmCtl::buildSliders()
         pal.setColor(QPalette::Window, Qt::black);
         readout->setPalette(pal);
         m_label1[std::size_t(i)] = readout;
-        auto *bar = new ReversedScrollBar(highs[i], lows[i], m_frame6);
+        auto *bar = new widgets::ReversedScrollBar(highs[i], lows[i], m_frame6);
         bar->setObjectName(QStringLiteral("HScroll1_%1").arg(i));
         bar->setValue(initial[i]);
         bar->setGeometry(4, y + 15, 106, 15);

@@ -12,10 +12,13 @@ class QLabel;
 class QPushButton;
 class QComboBox;
 
+namespace yoruka::widgets {
+class ReversedScrollBar;
+}
+
 namespace yoruka::app {
 
 class ListEntryFrame;
-class ReversedScrollBar;
 class KeypadEntryFrame;
 class TicketPicture;
 
@@ -36,7 +39,7 @@ public:
     QGroupBox *Frame2() const { return m_frame2; }
     QPushButton *Option4(int i) const { return m_option4.at(std::size_t(i)); }
     QGroupBox *Frame6() const { return m_frame6; }
-    ReversedScrollBar *HScroll1(int i) const { return m_hscroll.at(std::size_t(i)); }
+    widgets::ReversedScrollBar *HScroll1(int i) const { return m_hscroll.at(std::size_t(i)); }
     QLabel *Label1(int i) const { return m_label1.at(std::size_t(i)); }
     QCheckBox *Check2() const { return m_check2; }
     QPushButton *Command4() const { return m_command4; }
@@ -83,7 +86,7 @@ private:
     QGroupBox *m_frame2 = nullptr;
     std::array<QPushButton *, 3> m_option4{};
     QGroupBox *m_frame6 = nullptr;
-    std::array<ReversedScrollBar *, 2> m_hscroll{};
+    std::array<widgets::ReversedScrollBar *, 2> m_hscroll{};
     std::array<QLabel *, 2> m_label1{};
     QCheckBox *m_check2 = nullptr;
     QPushButton *m_command4 = nullptr;

@@ -22,7 +22,7 @@ QString withSeparator(const QString &folder)
 
 } // namespace
 
-FareBoard::FareBoard(FarePanelView &view, const options::OptionSource &options, Clock clock)
+FareBoard::FareBoard(FarePanelView &view, const board::OptionSource &options, Clock clock)
     : m_view(view)
     , m_options(options)
     , m_clock(clock ? std::move(clock) : Clock([] { return QDate::currentDate(); }))

@@ -9,7 +9,7 @@
 #include "board/FareTable.h"
 #include "board/Keypad.h"
 #include "board/RouteEntry.h"
-#include "options/OptionSource.h"
+#include "board/OptionSource.h"
 
 #include <QDate>
 #include <QString>
@@ -26,7 +26,7 @@ public:
 
     // The view and the options must outlive the engine. Without a clock the
     // system date is used.
-    FareBoard(FarePanelView &view, const options::OptionSource &options, Clock clock = {});
+    FareBoard(FarePanelView &view, const board::OptionSource &options, Clock clock = {});
 
     // Click of Command1(index), "リセット": index 1 takes the keypad entry,
     // any other the list entry. Failures end in a message box, never an exception.
@@ -66,7 +66,7 @@ private:
     void showError(const std::exception &error);
 
     FarePanelView &m_view;
-    const options::OptionSource &m_options;
+    const board::OptionSource &m_options;
     Clock m_clock;
 
     FareBoardState m_state;

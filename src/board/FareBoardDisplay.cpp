@@ -36,7 +36,7 @@ void FareBoard::DispData(int row)
         m_view.setCellValue(cell, lateNightFare(stop.Data(cell), lateNight));
 
     // Information digits take precedence over fares; a later one over an earlier one.
-    const auto cellOf = [](const options::InfoDigit &digit) { return digit.enabled ? digit.cellChoice + 1 : 0; };
+    const auto cellOf = [](const board::InfoDigit &digit) { return digit.enabled ? digit.cellChoice + 1 : 0; };
     if (const int cell = cellOf(m_options.positionDigit()); isFareCell(cell))
         m_view.setCellValue(cell, std::int16_t(m_options.positionFromZero() ? row - 1 : row));
     if (const int cell = cellOf(m_options.ticketNumberDigit()); isFareCell(cell))

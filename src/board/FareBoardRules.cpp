@@ -22,9 +22,9 @@ std::int16_t lateNightFare(std::int16_t v, bool lateNight)
     return std::int16_t(doubled);
 }
 
-QString ticketDateText(options::TicketDateMode mode, const QDate &today, const QString &fixedDate)
+QString ticketDateText(board::TicketDateMode mode, const QDate &today, const QString &fixedDate)
 {
-    if (mode == options::TicketDateMode::Fixed)
+    if (mode == board::TicketDateMode::Fixed)
         return fixedDate;
     return today.toString(QStringLiteral("MM-dd-yyyy"));
 }

@@ -2,7 +2,7 @@
 // Value rules of the fare board that need no state: the late-night doubling,
 // the ticket date text and the errors the stop display raises.
 
-#include "options/OptionSource.h"
+#include "board/OptionSource.h"
 
 #include <QDate>
 #include <QString>
@@ -30,6 +30,6 @@ std::int16_t lateNightFare(std::int16_t v, bool lateNight);
 
 // TicketDate as the reset fixes it: "mm-dd-yyyy" of today for the two
 // system-date modes, the fixed date text otherwise.
-QString ticketDateText(options::TicketDateMode mode, const QDate &today, const QString &fixedDate);
+QString ticketDateText(board::TicketDateMode mode, const QDate &today, const QString &fixedDate);
 
 } // namespace yoruka::board

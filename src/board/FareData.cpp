@@ -1,6 +1,6 @@
 #include "board/FareData.h"
 
-#include "board/MatchedFile.h"
+#include "files/MatchedFile.h"
 #include "text/Cp932.h"
 
 #include <QDir>
@@ -39,21 +39,21 @@ void appendInt16(QByteArray &bytes, std::uint16_t v)
 
 // The refusal text for a fare data file that cannot be read; opening says
 // whether the failure came from opening it rather than from looking at it.
-QString refusalOf(const MatchedFile &file, bool opening)
+QString refusalOf(const files::MatchedFile &file, bool opening)
 {
     const QString path = file.path;
     switch (file.state) {
-    case FileState::Folder:
+    case files::FileState::Folder:
         return QStringLiteral("運賃データのファイル名の場所にフォルダがあります。（%1）").arg(path);
-    case FileState::NotRegular:
+    case files::FileState::NotRegular:
         return QStringLiteral("運賃データのファイル名の場所に通常のファイルではないものがあります。（%1）").arg(path);
-    case FileState::NoAccess:
+    case files::FileState::NoAccess:
         return QStringLiteral("運賃データのファイルにアクセスできません（アクセス権がありません）。（%1）").arg(path);
-    case FileState::FolderMissing:
+    case files::FileState::FolderMissing:
         return QStringLiteral("運賃データのフォルダが見つかりません。（%1）").arg(QFileInfo(path).dir().path());
-    case FileState::Regular:
-    case FileState::Missing:
-    case FileState::Failed:
+    case files::FileState::Regular:
+    case files::FileState::Missing:
+    case files::FileState::Failed:
         break;
     }
     const QString reason = QString::fromLocal8Bit(std::strerror(file.errorNumber ? file.errorNumber : EIO));
@@ -63,7 +63,7 @@ QString refusalOf(const MatchedFile &file, bool opening)
 
 bool openFareFile(const QString &path, QFile &file, QString &error)
 {
-    const MatchedFile opened = openRegularFile(path, file);
+    const files::MatchedFile opened = files::openRegularFile(path, file);
     if (!opened.ok())
         error = refusalOf(opened, true);
     return opened.ok();
@@ -177,8 +177,8 @@ void SetFareData(FareTable &table, int row, int column, std::int16_t value)
 
 FareLoadResult LoadFareFile(FareBoardState &state, const QString &path, std::int16_t sectionNumber)
 {
-    const MatchedFile resolved = matchFileName(path);
-    if (resolved.state == FileState::Missing)
+    const files::MatchedFile resolved = files::matchFileName(path);
+    if (resolved.state == files::FileState::Missing)
         return refused(FareLoadOutcome::NotFound, notFoundMessage());
     if (!resolved.ok())
         return refused(FareLoadOutcome::LoadError, refusalOf(resolved, false));

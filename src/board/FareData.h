@@ -8,7 +8,7 @@
 //     150 x int16 Data(1..150).
 
 #include "board/FareTable.h"
-#include "board/MatchedFile.h"
+#include "files/MatchedFile.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 
 namespace yoruka::board {
 
-int stepSoundIndex(const options::OptionSource &options, const FareRow &row)
+int stepSoundIndex(const board::OptionSource &options, const FareRow &row)
 {
     if (options.stepSoundAlways())
         return 7;

@@ -1,4 +1,4 @@
-#include "widgets/BgrColor.h"
+#include "color/BgrColor.h"
 #include "companion/ColorDialog.h"
 #include "companion/JapaneseUi.h"
 
@@ -11,17 +11,17 @@ int Nr3ChooseColor(QWidget *owner, quint32 &colour, std::array<quint32, 17> &cus
     // Qt keeps custom colours for the whole process; load the caller's table
     // before each pick so that the table, not Qt, is the one record of them.
     for (int i = 0; i < ColorDialogCustomSlots; ++i)
-        QColorDialog::setCustomColor(i, widgets::qColorFromBgr(custColors[std::size_t(i)]));
+        QColorDialog::setCustomColor(i, color::qColorFromBgr(custColors[std::size_t(i)]));
 
-    QColorDialog dlg(widgets::qColorFromBgr(colour), owner);
+    QColorDialog dlg(color::qColorFromBgr(colour), owner);
     dlg.setOption(QColorDialog::DontUseNativeDialog, true);
     setJapaneseButtonTexts(dlg);
     if (dlg.exec() != QDialog::Accepted)
         return 0;
 
-    colour = widgets::bgrFromQColor(dlg.selectedColor());
+    colour = color::bgrFromQColor(dlg.selectedColor());
     for (int i = 0; i < ColorDialogCustomSlots; ++i)
-        custColors[std::size_t(i)] = widgets::bgrFromQColor(QColorDialog::customColor(i));
+        custColors[std::size_t(i)] = color::bgrFromQColor(QColorDialog::customColor(i));
     return 1;
 }
 

@@ -171,7 +171,6 @@ void DigitSettingsDialog::updatePreview()
     m_preview->setValue(samples[i]);
 }
 
-} // namespace yoruka::companion
 
 qint32 Call_dlg100(QWidget *owner, qint16 keta, qint16 &zeroMode, qint16 &shift, qint16 &fillZero)
 {
@@ -187,3 +186,5 @@ qint32 Call_dlg100(QWidget *owner, qint16 keta, qint16 &zeroMode, qint16 &shift,
     delete dialog.data();
     return confirmed ? 1 : 0;
 }
+
+} // namespace yoruka::companion

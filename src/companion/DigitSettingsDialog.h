@@ -55,9 +55,9 @@ private:
     yoruka::widgets::DegitCtl *m_preview = nullptr;
 };
 
-} // namespace yoruka::companion
-
 // Opens the dialog modally for a field of `keta` digits. Returns 1 and writes
 // the choices back when the user confirms; returns 0 and leaves the three
 // values as they were otherwise.
 qint32 Call_dlg100(QWidget *owner, qint16 keta, qint16 &zeroMode, qint16 &shift, qint16 &fillZero);
+
+} // namespace yoruka::companion

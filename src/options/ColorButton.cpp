@@ -1,4 +1,4 @@
-#include "widgets/BgrColor.h"
+#include "color/BgrColor.h"
 #include "options/ColorButton.h"
 
 #include "companion/ColorDialog.h"
@@ -20,7 +20,7 @@ void ColorButton::paintEvent(QPaintEvent *event)
 {
     QPushButton::paintEvent(event);
     QPainter p(this);
-    p.fillRect(rect().adjusted(4, 4, -4, -4), widgets::qColorFromBgr(m_color));
+    p.fillRect(rect().adjusted(4, 4, -4, -4), color::qColorFromBgr(m_color));
 }
 
 } // namespace yoruka::options

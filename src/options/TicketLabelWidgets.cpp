@@ -1,4 +1,4 @@
-#include "widgets/BgrColor.h"
+#include "color/BgrColor.h"
 #include "options/TicketLabelWidgets.h"
 
 #include "companion/ColorDialog.h"
@@ -35,7 +35,7 @@ void styleTicketLabel(QLabel &label)
 void setTicketLabelTextColor(QLabel &label, quint32 bgr)
 {
     QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, widgets::qColorFromBgr(bgr));
+    palette.setColor(QPalette::WindowText, color::qColorFromBgr(bgr));
     label.setPalette(palette);
 }
 

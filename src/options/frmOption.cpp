@@ -622,7 +622,7 @@ void frmOption::setLabel10(const QString &date)
         m_values.Label10 = date;
 }
 
-// --- OptionSource ----------------------------------------------------------------
+// --- board::OptionSource ----------------------------------------------------------------
 
 QString frmOption::fareDataFolder() const { return Text2(0); }
 QString frmOption::announcementFolder() const { return Text2(1); }
@@ -632,23 +632,23 @@ int frmOption::stepSoundColumn() const { return Combo1() + 1; }
 bool frmOption::stepSoundSynchronous() const { return Option6(0); }
 bool frmOption::preAnnouncementAlways() const { return Option2(2); }
 bool frmOption::preAnnouncementSynchronous() const { return Option7(0); }
-InfoDigit frmOption::positionDigit() const { return {Check3(0), Combo4(0)}; }
+board::InfoDigit frmOption::positionDigit() const { return {Check3(0), Combo4(0)}; }
 bool frmOption::positionFromZero() const { return Check3(4); }
-InfoDigit frmOption::ticketNumberDigit() const { return {Check3(1), Combo4(1)}; }
-InfoDigit frmOption::routeNumberDigit() const { return {Check3(2), Combo4(2)}; }
-InfoDigit frmOption::dataValueDigit() const { return {Check3(3), Combo4(3)}; }
+board::InfoDigit frmOption::ticketNumberDigit() const { return {Check3(1), Combo4(1)}; }
+board::InfoDigit frmOption::routeNumberDigit() const { return {Check3(2), Combo4(2)}; }
+board::InfoDigit frmOption::dataValueDigit() const { return {Check3(3), Combo4(3)}; }
 int frmOption::dataValueColumn() const { return Combo4(4) + 1; }
 int frmOption::tsugiwaChoice() const { return Combo6(); }
 bool frmOption::ticketPreviewUsed() const { return chkUseSeiriPrev(); }
 QString frmOption::ticketPluginPath() const { return txtSeiriPlgDir(); }
-TicketDateMode frmOption::ticketDateMode() const
+board::TicketDateMode frmOption::ticketDateMode() const
 {
     // Without a selected button the ticket carries the fixed date.
     if (Option4(0))
-        return TicketDateMode::SystemAtPrint;
+        return board::TicketDateMode::SystemAtPrint;
     if (Option4(1))
-        return TicketDateMode::SystemAtRouteSetting;
-    return TicketDateMode::Fixed;
+        return board::TicketDateMode::SystemAtRouteSetting;
+    return board::TicketDateMode::Fixed;
 }
 QString frmOption::fixedTicketDate() const { return Label10(); }
 

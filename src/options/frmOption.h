@@ -1,12 +1,12 @@
 #pragma once
 // The options dialog "オプション" and the options themselves: logic reads them
-// through OptionSource, the settings file through the accessors named after
+// through board::OptionSource, the settings file through the accessors named after
 // the controls, and SetProp pushes the display options into the fare panel.
 // The controls are built when the dialog is first shown (or by buildControls);
 // until then plain values hold the options, and from then on the controls do.
 
 #include "options/CompanionDialogs.h"
-#include "options/OptionSource.h"
+#include "board/OptionSource.h"
 #include "options/OptionValues.h"
 #include "options/SetPropTarget.h"
 
@@ -56,7 +56,7 @@ struct TicketPageControls
     QPushButton *Command7 = nullptr;
 };
 
-class frmOption : public QDialog, public OptionSource
+class frmOption : public QDialog, public board::OptionSource
 {
     Q_OBJECT
 public:
@@ -158,7 +158,7 @@ public:
     TicketPageControls ticketPage();
     const widgets::DegitCtl &DegitSample();
 
-    // OptionSource
+    // board::OptionSource
     QString fareDataFolder() const override;
     QString announcementFolder() const override;
     QString soundPath(int index) const override;
@@ -167,16 +167,16 @@ public:
     bool stepSoundSynchronous() const override;
     bool preAnnouncementAlways() const override;
     bool preAnnouncementSynchronous() const override;
-    InfoDigit positionDigit() const override;
+    board::InfoDigit positionDigit() const override;
     bool positionFromZero() const override;
-    InfoDigit ticketNumberDigit() const override;
-    InfoDigit routeNumberDigit() const override;
-    InfoDigit dataValueDigit() const override;
+    board::InfoDigit ticketNumberDigit() const override;
+    board::InfoDigit routeNumberDigit() const override;
+    board::InfoDigit dataValueDigit() const override;
     int dataValueColumn() const override;
     int tsugiwaChoice() const override;
     bool ticketPreviewUsed() const override;
     QString ticketPluginPath() const override;
-    TicketDateMode ticketDateMode() const override;
+    board::TicketDateMode ticketDateMode() const override;
     QString fixedTicketDate() const override;
 
     void setVisible(bool visible) override;

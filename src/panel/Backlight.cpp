@@ -1,6 +1,6 @@
 #include "panel/Backlight.h"
 
-#include "board/MatchedFile.h"
+#include "files/MatchedFile.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -27,15 +27,15 @@ PictureLoad loadPanelPicture(const QString &path)
 {
     PictureLoad result;
     QFile file;
-    const board::MatchedFile opened = board::openRegularFile(path, file);
+    const files::MatchedFile opened = files::openRegularFile(path, file);
     switch (opened.state) {
-    case board::FileState::Regular:
+    case files::FileState::Regular:
         break;
-    case board::FileState::Missing:
-    case board::FileState::FolderMissing:
+    case files::FileState::Missing:
+    case files::FileState::FolderMissing:
         result.errorNumber = 53;
         return result;
-    case board::FileState::Failed:
+    case files::FileState::Failed:
         result.errorNumber = opened.errorNumber == EIO ? 57 : 75;
         return result;
     default: // a folder, FIFO or device at the name, or no access

@@ -1,6 +1,6 @@
 #include "sound/AnnouncementData.h"
 
-#include "board/MatchedFile.h"
+#include "files/MatchedFile.h"
 #include "text/Cp932.h"
 
 #include <QFile>
@@ -178,11 +178,11 @@ AnnouncementLoad readAnnouncementFile(const QString &path, AnnouncementTable &ta
 {
     // The same rule and checks as the fare files: the exact name, else the name
     // in another letter case; only a regular file is ever opened.
-    const board::MatchedFile matched = board::matchFileName(path);
-    if (matched.state == board::FileState::Missing)
+    const files::MatchedFile matched = files::matchFileName(path);
+    if (matched.state == files::FileState::Missing)
         return AnnouncementLoad::NotFound;
     QFile file;
-    if (!board::openRegularFile(matched.path, file).ok() || file.size() > kMaxAnnouncementFileBytes)
+    if (!files::openRegularFile(matched.path, file).ok() || file.size() > kMaxAnnouncementFileBytes)
         return AnnouncementLoad::Unreadable;
     const QByteArray bytes = file.read(kMaxAnnouncementFileBytes + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > kMaxAnnouncementFileBytes)

@@ -1,6 +1,6 @@
 #include "sound/MidiFile.h"
 
-#include "board/MatchedFile.h"
+#include "files/MatchedFile.h"
 
 #include <QFile>
 
@@ -257,7 +257,7 @@ std::optional<MidiSong> parseMidiFile(std::span<const std::uint8_t> bytes)
 std::optional<MidiSong> readMidiFile(const QString &path)
 {
     QFile file;
-    if (!board::openRegularFile(path, file).ok())
+    if (!files::openRegularFile(path, file).ok())
         return std::nullopt;
     return readMidiFile(file);
 }

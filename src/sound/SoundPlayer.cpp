@@ -1,9 +1,9 @@
 #include "sound/SoundPlayer.h"
 
-#include "board/MatchedFile.h"
+#include "files/MatchedFile.h"
 #include "sound/AudioEngine.h"
-#include "sound/BlockingWait.h"
-#include "sound/FileExists.h"
+#include "clock/BlockingWait.h"
+#include "files/FileExists.h"
 #include "sound/MidiFile.h"
 #include "sound/MidiSynth.h"
 #include "sound/Mixer.h"
@@ -15,13 +15,13 @@
 namespace yoruka::sound {
 namespace {
 
-PlayResult refusalOf(const board::MatchedFile &file)
+PlayResult refusalOf(const files::MatchedFile &file)
 {
     switch (file.state) {
-    case board::FileState::Missing:
-    case board::FileState::FolderMissing: return PlayResult::NoSuchFile;
-    case board::FileState::Folder:
-    case board::FileState::NotRegular: return PlayResult::NotAFile;
+    case files::FileState::Missing:
+    case files::FileState::FolderMissing: return PlayResult::NoSuchFile;
+    case files::FileState::Folder:
+    case files::FileState::NotRegular: return PlayResult::NotAFile;
     default: return PlayResult::CannotRead;
     }
 }
@@ -67,8 +67,8 @@ PlayResult SoundPlayer::tryPlayUserSound(const QString &path, const QString &cha
     // Both tests come before anything else, so a sound already playing goes on.
     if (path.isEmpty())
         return PlayResult::EmptyPath;
-    if (!FileExists(path))
-        return refusalOf(board::inspectFile(path));
+    if (!files::FileExists(path))
+        return refusalOf(files::inspectFile(path));
     const int index = channelIndex(channel);
     if (index < 0)
         return PlayResult::UnknownChannel;
@@ -87,10 +87,10 @@ PlayResult SoundPlayer::tryPlayUserSound(const QString &path, const QString &cha
     // replaced or closed meanwhile (from a timer, say) ends the wait with it.
     const qint64 start = clock_->nowMs();
     const Mixer &mixer = *engine_->mixer();
-    waitHoldingInputUntil(*clock_, [&] {
+    clock::waitHoldingInputUntil(*clock_, [&] {
         return !mixer.isCurrent(index, ticket) || (!mixer.isPlaying(index, ticket) && clock_->nowMs() - start >= durationMs);
     });
-    waitHoldingInput(*clock_, pauseMs);
+    clock::waitHoldingInput(*clock_, pauseMs);
     return PlayResult::Played;
 }
 
@@ -100,7 +100,7 @@ PlayResult SoundPlayer::open(const QString &path, int channel, std::uint64_t &ti
     if (type == SoundType::None)
         return PlayResult::NotSoundName;
     QFile file;
-    if (const board::MatchedFile opened = board::openRegularFile(path, file); !opened.ok())
+    if (const files::MatchedFile opened = files::openRegularFile(path, file); !opened.ok())
         return refusalOf(opened);
     if (type == SoundType::Wave) {
         const std::optional<DecodedAudio> audio = readWavFile(file);

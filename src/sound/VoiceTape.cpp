@@ -27,7 +27,7 @@ std::vector<std::int32_t> recordsNearest(std::int32_t position, std::int32_t cou
     return order;
 }
 
-VoiceTape::VoiceTape(TapeView &view, const options::OptionSource &options, EngineFactory createEngine, QString osName)
+VoiceTape::VoiceTape(TapeView &view, const board::OptionSource &options, EngineFactory createEngine, QString osName)
     : view_(view), options_(options), createEngine_(std::move(createEngine)), osName_(std::move(osName))
 {
 }

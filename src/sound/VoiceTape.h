@@ -3,8 +3,8 @@
 // tape position, and the four buttons "送り", "戻し", "■" and "調整" with their
 // pre-announcement sounds and their link to the fare display. Plain logic: the
 // control panel is reached through TapeView, the synthesizer through
-// SpeechEngine, the options through OptionSource.
-#include "options/OptionSource.h"
+// SpeechEngine, the options through board::OptionSource.
+#include "board/OptionSource.h"
 #include "sound/AnnouncementData.h"
 #include "sound/SpeechEngine.h"
 
@@ -35,7 +35,7 @@ public:
     using EngineFactory = std::function<std::unique_ptr<SpeechEngine>()>;
 
     // `osName` is the operating system's name (GetOsInfo).
-    VoiceTape(TapeView &view, const options::OptionSource &options, EngineFactory createEngine, QString osName);
+    VoiceTape(TapeView &view, const board::OptionSource &options, EngineFactory createEngine, QString osName);
     ~VoiceTape();
 
     void InitVoice();
@@ -65,7 +65,7 @@ private:
     void prepareAround();
 
     TapeView &view_;
-    const options::OptionSource &options_;
+    const board::OptionSource &options_;
     EngineFactory createEngine_;
     QString osName_;
     std::unique_ptr<SpeechEngine> engine_;

@@ -1,6 +1,6 @@
 #include "sound/WavFile.h"
 
-#include "board/MatchedFile.h"
+#include "files/MatchedFile.h"
 
 #include <QFile>
 
@@ -91,7 +91,7 @@ struct MemoryFile {
 std::optional<DecodedAudio> readWavFile(const QString &path)
 {
     QFile file;
-    if (!board::openRegularFile(path, file).ok())
+    if (!files::openRegularFile(path, file).ok())
         return std::nullopt;
     return readWavFile(file);
 }

@@ -3,7 +3,7 @@
 // typing mistake in a hand-written plugin shows at once.
 #include "ticket/TicketPlugin.h"
 
-#include "board/MatchedFile.h"
+#include "files/MatchedFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -412,9 +412,9 @@ PluginRead readTicketPlugin(const QString &path)
     // Only a regular file: a folder, device or pipe named .4SP is no plugin
     // (and reading a pipe could wait for ever).
     QFile file;
-    const board::MatchedFile opened = board::openRegularFile(path, file);
+    const files::MatchedFile opened = files::openRegularFile(path, file);
     if (!opened.ok()) {
-        result.why = QStringLiteral("%1: %2").arg(path, board::describeFileState(opened));
+        result.why = QStringLiteral("%1: %2").arg(path, files::describeFileState(opened));
         return result;
     }
     // One byte more than allowed tells an oversized file without reading it all.

@@ -20,21 +20,21 @@ std::int32_t numericValue(const QString &digits)
 }
 } // namespace
 
-QString previewDateText(options::TicketDateMode mode, const QDate &today, const QString &ticketDate,
+QString previewDateText(board::TicketDateMode mode, const QDate &today, const QString &ticketDate,
                         const QString &fixedDate)
 {
     switch (mode) {
-    case options::TicketDateMode::SystemAtPrint:
+    case board::TicketDateMode::SystemAtPrint:
         return today.toString(QStringLiteral("MM-dd-yyyy"));
-    case options::TicketDateMode::SystemAtRouteSetting:
+    case board::TicketDateMode::SystemAtRouteSetting:
         return ticketDate;
-    case options::TicketDateMode::Fixed:
+    case board::TicketDateMode::Fixed:
         break;
     }
     return fixedDate;
 }
 
-TicketDrawCall ticketDrawCall(const options::OptionSource &options, const QString &stopName,
+TicketDrawCall ticketDrawCall(const board::OptionSource &options, const QString &stopName,
                               std::int16_t ticketNumber, const QString &routeDigits, const QString &ticketDate,
                               const QDateTime &now, int stopIndex, int companyIndex)
 {

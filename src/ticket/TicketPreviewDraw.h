@@ -3,7 +3,7 @@
 // carries, the arguments of the drawing call, and the drawing itself onto the
 // preview's picture.
 
-#include "options/OptionSource.h"
+#include "board/OptionSource.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -31,12 +31,12 @@ struct TicketDrawCall
 
 // mm-dd-yyyy of today when the ticket takes the date of its printing, the
 // TicketDate of the last route setting when it keeps that, else the fixed date.
-QString previewDateText(options::TicketDateMode mode, const QDate &today, const QString &ticketDate,
+QString previewDateText(board::TicketDateMode mode, const QDate &today, const QString &ticketDate,
                         const QString &fixedDate);
 
 // The arguments for fare-table row `stopIndex` at the moment `now`.
 // `companyIndex` is the company list's selection, -1 for none.
-TicketDrawCall ticketDrawCall(const options::OptionSource &options, const QString &stopName,
+TicketDrawCall ticketDrawCall(const board::OptionSource &options, const QString &stopName,
                               std::int16_t ticketNumber, const QString &routeDigits, const QString &ticketDate,
                               const QDateTime &now, int stopIndex, int companyIndex);
 

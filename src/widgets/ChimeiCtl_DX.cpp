@@ -1,8 +1,8 @@
-#include "widgets/BgrColor.h"
+#include "color/BgrColor.h"
 #include "widgets/ChimeiCtl_DX.h"
 
 #include "clock/Clock.h"
-#include "companion/ByteStrings.h"
+#include "text/ByteStrings.h"
 #include "text/Cp932.h"
 #include "widgets/ChimeiFaces.h"
 #include "widgets/PropertyBag.h"
@@ -52,8 +52,8 @@ ChimeiCtl_DX::ChimeiCtl_DX(QWidget *parent)
     m_frame->setAutoFillBackground(true);
     m_strip = new ChimeiStrip(m_frame);
     m_strip->move(0, StripTop);
-    m_strip->setBackground(rgbFromBgr(m_backColor));
-    setBackgroundColor(m_frame, rgbFromBgr(m_backColor));
+    m_strip->setBackground(color::rgbFromBgr(m_backColor));
+    setBackgroundColor(m_frame, color::rgbFromBgr(m_backColor));
 
     m_scroll.setSpeed(m_speed);
     m_scroll.setStartWait(m_scrollStartWait);
@@ -76,14 +76,14 @@ void ChimeiCtl_DX::SetChimei(const QString &text)
     }
 
     const bool withPrefix = m_tsugiwaMode != 0;
-    const ChimeiLayout layout = chimeiLayout(LenB_ASCII(text), withPrefix);
+    const ChimeiLayout layout = chimeiLayout(text::LenB_ASCII(text), withPrefix);
     m_strip->setStripWidth(layout.stripWidth); // clears it too
     m_strip->setLeft(layout.startLeft);
 
     if (withPrefix)
         DrawTsugiwa();
     for (int i = 1; i <= layout.pieceCount; ++i) {
-        QString piece = MidB_ASCII(text, 2 * i - 1, 2);
+        QString piece = text::MidB_ASCII(text, 2 * i - 1, 2);
         DrawDot54(layout.pieceX(i), 0, piece);
     }
     m_strip->update();
@@ -136,7 +136,7 @@ const ChimeiCtl_DX::PieceFace &ChimeiCtl_DX::pieceFace(const QString &piece)
 
 void ChimeiCtl_DX::drawPattern(int x, int y, const DotGlyphKey &key, quint32 color)
 {
-    paintDots(m_strip->image(), x, y, m_sampler.pattern(key), rgbFromBgr(color));
+    paintDots(m_strip->image(), x, y, m_sampler.pattern(key), color::rgbFromBgr(color));
 }
 
 // ---- scrolling -----------------------------------------------------------
@@ -240,8 +240,8 @@ const QImage &ChimeiCtl_DX::stripImage() const
 void ChimeiCtl_DX::setBackColor(quint32 color)
 {
     m_backColor = color;
-    m_strip->setBackground(rgbFromBgr(color));
-    setBackgroundColor(m_frame, rgbFromBgr(color));
+    m_strip->setBackground(color::rgbFromBgr(color));
+    setBackgroundColor(m_frame, color::rgbFromBgr(color));
     emit propertyChanged(QStringLiteral("BackColor"));
 }
 
@@ -260,7 +260,7 @@ void ChimeiCtl_DX::setMode(qint16 mode)
 void ChimeiCtl_DX::setAppearance(qint16 appearance)
 {
     m_appearance = appearance;
-    m_strip->setBackground(rgbFromBgr(m_backColor));
+    m_strip->setBackground(color::rgbFromBgr(m_backColor));
     emit propertyChanged(QStringLiteral("Appearance"));
 }
 
@@ -341,8 +341,8 @@ void ChimeiCtl_DX::setTsugiwaBold(bool bold)
 void ChimeiCtl_DX::ReadProperties(const PropertyBag &store)
 {
     m_backColor = store.ReadProperty(QStringLiteral("BackColor"), DefaultBackColor).toUInt();
-    m_strip->setBackground(rgbFromBgr(m_backColor));
-    setBackgroundColor(m_frame, rgbFromBgr(m_backColor));
+    m_strip->setBackground(color::rgbFromBgr(m_backColor));
+    setBackgroundColor(m_frame, color::rgbFromBgr(m_backColor));
     m_foreColor = store.ReadProperty(QStringLiteral("ForeColor"), DefaultForeColor).toUInt();
     m_speed = qint16(store.ReadProperty(QStringLiteral("Speed"), DefaultSpeed).toInt());
     m_scrollStartWait = store.ReadProperty(QStringLiteral("ScrollStartWait"), DefaultScrollStartWait).toInt();

@@ -1,7 +1,6 @@
 #include "widgets/DegitCtl.h"
 
-#include "companion/DigitSettingsDialog.h"
-#include "widgets/BgrColor.h"
+#include "color/BgrColor.h"
 #include "widgets/DegitSizeTable.h"
 #include "widgets/DegitText.h"
 #include "widgets/SegmentPainter.h"
@@ -30,8 +29,6 @@ DegitCtl::DegitCtl(QWidget *parent) : QWidget(parent)
     // This platform has no old-system glyph quirks: no extra spacing, bold segments.
     m_charExtra = 0;
     m_glyphBold = true;
-    m_settingsDialog = [](QWidget *owner, qint16 keta, qint16 &zeroMode, qint16 &shift,
-                          qint16 &fillZero) { return Call_dlg100(owner, keta, zeroMode, shift, fillZero); };
 
     // The first drawing runs before any digit position exists: an empty surface.
     DrawDigits(DegitValue(QStringLiteral("0")));
@@ -239,7 +236,7 @@ void DegitCtl::paintEvent(QPaintEvent *)
 
 void DegitCtl::paintField(QPainter &painter)
 {
-    painter.fillRect(rect(), qColorFromBgr(m_drawn.backColor));
+    painter.fillRect(rect(), color::qColorFromBgr(m_drawn.backColor));
     if (m_drawn.keta == 0)
         return;
     const SegmentGlyph &glyph = glyphFor(m_drawn.face, m_drawn.sizeClass);
@@ -252,11 +249,11 @@ void DegitCtl::paintField(QPainter &painter)
     // they meet because the field is exactly Keta positions wide.
     const int unlit = std::min<int>(m_drawn.keta, onSurface);
     paintSegmentText(painter, glyph, QString(unlit, u'8'), 0, 0, m_charExtra,
-                     qColorFromBgr(m_drawn.baseForeColor));
+                     color::qColorFromBgr(m_drawn.baseForeColor));
     const QString lit = m_drawn.lit.right(onSurface + 1);
     const int litWidth = segmentTextWidth(glyph, int(lit.size()), m_charExtra);
     paintSegmentText(painter, glyph, lit, width() - litWidth, 0, m_charExtra,
-                     qColorFromBgr(m_drawn.degitForeColor));
+                     color::qColorFromBgr(m_drawn.degitForeColor));
 }
 
 void DegitCtl::mousePressEvent(QMouseEvent *event)

@@ -82,7 +82,8 @@ public:
     // regardless of the field's own rules, which stay in force afterwards.
     void ResetDegit(bool lit);
 
-    // The dialog ShowSetDlg opens; Call_dlg100 unless replaced.
+    // The dialog ShowSetDlg opens, given by the window that owns the field;
+    // without one ShowSetDlg shows nothing and returns 0.
     void setSettingsDialogCall(SettingsDialogCall call);
 
     // Restores the fields as stored: no limits, no resize, no redraw.

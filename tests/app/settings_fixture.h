@@ -2,8 +2,8 @@
 // Settings records for the tests: the values of a first start, and a set in
 // which every field differs from them, with field-by-field comparison.
 
-#include "app/settings/SettingsLayout.h"
-#include "app/settings/SettingsRecords.h"
+#include "settings/SettingsLayout.h"
+#include "settings/SettingsRecords.h"
 #include "text/Cp932.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
 #include "app/Program.h"
-#include "app/ReversedScrollBar.h"
+#include "widgets/ReversedScrollBar.h"
 #include "app/frmCtl.h"
 
 #include <QCheckBox>

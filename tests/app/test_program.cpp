@@ -1,8 +1,8 @@
 // The program's windows wired to the fare board, driven without a screen.
-#include "app/DigitList.h"
+#include "widgets/DigitList.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
-#include "app/ReversedScrollBar.h"
+#include "widgets/ReversedScrollBar.h"
 #include "app/Form1.h"
 #include "app/Program.h"
 #include "app/frmCtl.h"

@@ -1,7 +1,7 @@
 // The digit lists of the list entry frame, driven by keyboard and mouse as a
 // user does: every move of a selection is a Click, and "リセット" reads what
 // the lists show selected.
-#include "app/DigitList.h"
+#include "widgets/DigitList.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
 #include "app/Program.h"
@@ -34,9 +34,9 @@ protected:
     }
 
     app::ListEntryFrame *lists() { return program.controlPanel().listFrame(); }
-    app::DigitList *list(int kind, int i) { return kind == 2 ? lists()->List2(i) : lists()->List3(i); }
+    widgets::DigitList *list(int kind, int i) { return kind == 2 ? lists()->List2(i) : lists()->List3(i); }
 
-    void press(app::DigitList *target, Qt::Key key, int times = 1)
+    void press(widgets::DigitList *target, Qt::Key key, int times = 1)
     {
         for (int n = 0; n < times; ++n) {
             QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
@@ -46,7 +46,7 @@ protected:
         }
     }
 
-    void click(app::DigitList *target, int row)
+    void click(widgets::DigitList *target, int row)
     {
         target->setTopRow(row);
         const QPoint at = target->rowRect(row).center();
@@ -56,7 +56,7 @@ protected:
         QApplication::sendEvent(target, &up);
     }
 
-    int selected(app::DigitList *target) { return target->selectedRow(); }
+    int selected(widgets::DigitList *target) { return target->selectedRow(); }
 
     void reset() { lists()->resetButton()->click(); }
 
@@ -105,7 +105,7 @@ TEST_F(RouteLists, AKeyboardChangeAfterAClickedRouteIsNotLost)
 
 TEST_F(RouteLists, EachClickIsOneClickWhetherOrNotTheSelectionMoves)
 {
-    app::DigitList *digits = list(3, 1);
+    widgets::DigitList *digits = list(3, 1);
     struct Step
     {
         const char *what;

@@ -1,7 +1,7 @@
 // The settings file's bytes: layout, texts, the fixed tail, and the reading
 // of damaged and short files.
-#include "app/settings/SettingsFile.h"
-#include "app/settings/SettingsLayout.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsLayout.h"
 #include "settings_fixture.h"
 
 #include <QtEndian>

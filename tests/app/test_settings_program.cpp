@@ -3,13 +3,13 @@
 #include "app/EntryFrames.h"
 #include "app/Form1.h"
 #include "app/Program.h"
-#include "app/RenderCommand.h"
-#include "app/RenderOptions.h"
-#include "app/ReversedScrollBar.h"
+#include "tools/render/RenderCommand.h"
+#include "tools/render/RenderOptions.h"
+#include "widgets/ReversedScrollBar.h"
 #include "app/frmCtl.h"
-#include "app/settings/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "board/FareBoard.h"
-#include "board/FareDataTool.h"
+#include "tools/data/FareDataTool.h"
 #include "options/frmOption.h"
 #include "panel/PanelGeometry.h"
 #include "settings_fixture.h"
@@ -265,13 +265,13 @@ TEST_F(SettingsProgramTest, RenderReadsTheOptionsFromASettingsFile)
     SettingsRecords stored = firstStart(today(), 0, 0);
     stored.Option.Chimei.Command9[0] = rgb(0, 0, 255);
     put(file(), encodeSettings(stored));
-    app::RenderOptions o;
+    render::RenderOptions o;
     o.dataFolder = QStringLiteral(YORUKA_BINARY_DIR "/examples");
     o.route = QStringLiteral("12");
     o.section = QStringLiteral("1");
     o.settingsFile = file();
     o.out = dir.filePath(QStringLiteral("panel.png"));
-    ASSERT_EQ(app::runRender(o), 0);
+    ASSERT_EQ(render::runRender(o), 0);
     const QImage panel(o.out);
     const QPoint corner = panel::kChimeiRect.topLeft() + QPoint(1, 1);
     EXPECT_EQ(panel.pixelColor(corner), QColor(0, 0, 255));
@@ -280,9 +280,9 @@ TEST_F(SettingsProgramTest, RenderReadsTheOptionsFromASettingsFile)
     // A file the program refuses, and one that is not there.
     stored.Option.Panel.Combo2 = 99;
     put(file(), encodeSettings(stored));
-    EXPECT_EQ(app::runRender(o), 1);
+    EXPECT_EQ(render::runRender(o), 1);
     o.settingsFile = dir.filePath(QStringLiteral("none.in4"));
-    EXPECT_EQ(app::runRender(o), 1);
+    EXPECT_EQ(render::runRender(o), 1);
 }
 
 TEST_F(SettingsProgramTest, TheDataToolListsEveryField)
@@ -290,7 +290,7 @@ TEST_F(SettingsProgramTest, TheDataToolListsEveryField)
     const SettingsRecords stored = everyFieldChanged();
     const QByteArray good = encodeSettings(stored);
     put(file(), good);
-    board::ToolResult r = board::runDataTool({QStringLiteral("settings-dump"), file()});
+    data::ToolResult r = data::runFareDataCommand({QStringLiteral("settings-dump"), file()});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QStringList lines = QString::fromUtf8(r.out).split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), settingsFieldCount());
@@ -302,17 +302,17 @@ TEST_F(SettingsProgramTest, TheDataToolListsEveryField)
 
     // A short file: what it holds, and where it ends.
     put(file(), good.left(good.size() - 340));
-    r = board::runDataTool({QStringLiteral("settings-dump"), file()});
+    r = data::runFareDataCommand({QStringLiteral("settings-dump"), file()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(QString::fromUtf8(r.out).split(u'\n', Qt::SkipEmptyParts).last(),
               QStringLiteral("SeirikenInfo.Label10 \"2001/02/03\""));
     EXPECT_TRUE(r.err.contains("ends")) << r.err.toStdString();
 
     put(file(), QByteArray("\xFF\xFF", 2));
-    r = board::runDataTool({QStringLiteral("settings-dump"), file()});
+    r = data::runFareDataCommand({QStringLiteral("settings-dump"), file()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains("エラー Code:5")) << r.err.toStdString();
-    EXPECT_EQ(board::runDataTool({QStringLiteral("settings-dump"), dir.filePath(QStringLiteral("none"))}).exitCode, 1);
+    EXPECT_EQ(data::runFareDataCommand({QStringLiteral("settings-dump"), dir.filePath(QStringLiteral("none"))}).exitCode, 1);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Where the settings file lives, reading it, and writing it atomically.
-#include "app/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
 #include "app/Program.h"
-#include "app/RenderCommand.h"
+#include "tools/render/RenderCommand.h"
 #include "app/TicketPicture.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
@@ -198,20 +198,20 @@ TEST(TicketRender, AFileThatIsNoPluginEndsTheCommandWithOne)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("{\"format\": \"yoruka-ticket-plugin\", \"version\": 7}");
     broken.close();
-    app::RenderOptions o;
+    render::RenderOptions o;
     o.dataFolder = QStringLiteral(YORUKA_BINARY_DIR "/examples");
     o.route = QStringLiteral("12");
     o.section = QStringLiteral("1");
     o.out = dir.filePath("panel.png");
     o.ticketPlugin = broken.fileName();
     o.ticketOut = dir.filePath("ticket.png");
-    EXPECT_EQ(app::runRender(o), 1);
+    EXPECT_EQ(render::runRender(o), 1);
     EXPECT_FALSE(QFile::exists(o.out));
 
     o.ticketPlugin = kFull;
     o.company = 3; // the sample has three: 0..2
-    EXPECT_EQ(app::runRender(o), 2);
+    EXPECT_EQ(render::runRender(o), 2);
     o.company = 2;
-    EXPECT_EQ(app::runRender(o), 0);
+    EXPECT_EQ(render::runRender(o), 0);
     EXPECT_EQ(QImage(o.ticketOut).size(), QSize(230, 112));
 }

@@ -5,7 +5,7 @@
 
 #include "board/FareBoard.h"
 #include "board/FarePanelView.h"
-#include "options/OptionSource.h"
+#include "board/OptionSource.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -101,7 +101,7 @@ protected:
     void resetFromKeypad(const QString &route, const QString &section);
 
     QTemporaryDir dir;
-    options::FixedOptions options;
+    board::FixedOptions options;
     FakePanelView view;
     FareBoard board;
 };

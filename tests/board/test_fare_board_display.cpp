@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Fares, LateNightDoubling,
 
 TEST(TicketDateText, IsMonthDayYearOrTheFixedText)
 {
-    using yoruka::options::TicketDateMode;
+    using yoruka::board::TicketDateMode;
     EXPECT_EQ(ticketDateText(TicketDateMode::SystemAtPrint, QDate(2027, 12, 1), "x"), "12-01-2027");
     EXPECT_EQ(ticketDateText(TicketDateMode::Fixed, QDate(2027, 12, 1), "2026/05/04"), "2026/05/04");
 }

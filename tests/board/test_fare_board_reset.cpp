@@ -4,7 +4,7 @@
 
 using namespace yoruka::board;
 using namespace yoruka::board::testing;
-using yoruka::options::TicketDateMode;
+using yoruka::board::TicketDateMode;
 
 namespace {
 

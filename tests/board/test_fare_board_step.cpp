@@ -29,7 +29,7 @@ class StepSoundChoice : public ::testing::TestWithParam<StepSoundCase>
 TEST_P(StepSoundChoice, ComesFromTheOptionOrTheDataColumn)
 {
     const StepSoundCase &c = GetParam();
-    yoruka::options::FixedOptions options;
+    yoruka::board::FixedOptions options;
     options.stepAlways = c.always;
     options.stepColumn = c.column;
     FareRow row;
@@ -119,7 +119,7 @@ TEST_F(Stepping, BackGoesBelowTheStartingSection)
 TEST(SteppingBeforeARoute, DoesNothing)
 {
     FakePanelView view;
-    yoruka::options::FixedOptions options;
+    yoruka::board::FixedOptions options;
     FareBoard board(view, options);
     board.Command2Click(1);
     board.Command2Click(0);

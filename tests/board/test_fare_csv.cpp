@@ -1,7 +1,7 @@
 #include "board/FareCsv.h"
 #include "board/FareData.h"
 
-#include "fare_file_fixture.h"
+#include "common/fare_file_fixture.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 #include "board/FareData.h"
 
 #include "common/fifo_trap.h"
-#include "fare_file_fixture.h"
+#include "common/fare_file_fixture.h"
 
 #include <QDir>
 #include <QFile>

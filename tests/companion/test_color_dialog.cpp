@@ -1,4 +1,4 @@
-#include "widgets/BgrColor.h"
+#include "color/BgrColor.h"
 #include "companion/ColorDialog.h"
 #include "modal_fixture.h"
 
@@ -10,9 +10,9 @@ using namespace yoruka::companion;
 
 TEST(ColorDialog, ColoursCrossAsBlueGreenRed)
 {
-    EXPECT_EQ(yoruka::widgets::qColorFromBgr(0x72D2F8), QColor(248, 210, 114));
-    EXPECT_EQ(yoruka::widgets::bgrFromQColor(QColor(248, 210, 114)), 0x72D2F8u);
-    EXPECT_EQ(yoruka::widgets::qColorFromBgr(0xFF000000u | 0x0000FF), QColor(255, 0, 0)) << "the top byte is no colour";
+    EXPECT_EQ(yoruka::color::qColorFromBgr(0x72D2F8), QColor(248, 210, 114));
+    EXPECT_EQ(yoruka::color::bgrFromQColor(QColor(248, 210, 114)), 0x72D2F8u);
+    EXPECT_EQ(yoruka::color::qColorFromBgr(0xFF000000u | 0x0000FF), QColor(255, 0, 0)) << "the top byte is no colour";
 }
 
 class ColorPick : public ::testing::Test
@@ -36,8 +36,8 @@ TEST_F(ColorPick, StartsFromTheColourAndTheTable)
     });
     quint32 colour = 0x123456;
     Nr3ChooseColor(nullptr, colour, table);
-    EXPECT_EQ(start, yoruka::widgets::qColorFromBgr(0x123456));
-    EXPECT_EQ(slot5, yoruka::widgets::qColorFromBgr(table[5]));
+    EXPECT_EQ(start, yoruka::color::qColorFromBgr(0x123456));
+    EXPECT_EQ(slot5, yoruka::color::qColorFromBgr(table[5]));
 }
 
 TEST_F(ColorPick, CancelChangesNothing)

@@ -13,6 +13,7 @@
 
 using yoruka::companion::DigitSettingsDialog;
 using yoruka::widgets::DegitCtl;
+using yoruka::companion::Call_dlg100;
 
 namespace {
 
@@ -123,6 +124,7 @@ TEST(Call_dlg100, OwnerFieldTakesTheConfirmedSettingsThroughShowSetDlg)
     DegitCtl cell;
     cell.setKeta(3);
     cell.setValue(5);
+    cell.setSettingsDialogCall(Call_dlg100);
     whenDialogOpens([](DigitSettingsDialog &d) {
         d.setFillZero(3);
         d.accept();

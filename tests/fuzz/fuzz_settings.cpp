@@ -3,8 +3,8 @@
 // records.
 #include "fuzz_check.h"
 
-#include "app/settings/SettingsFile.h"
-#include "app/settings/SettingsRecords.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsRecords.h"
 
 #include <QByteArray>
 

@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
+using namespace yoruka;
 using namespace yoruka::options;
 
 TEST(OptionSourceView, DefaultsMatchThePlainValues)
 {
     frmOption dlg;
-    const OptionSource &view = dlg;
-    const FixedOptions plain;
+    const board::OptionSource &view = dlg;
+    const board::FixedOptions plain;
     EXPECT_EQ(view.stepSoundAlways(), plain.stepAlways);
     EXPECT_EQ(view.stepSoundColumn(), plain.stepColumn);
     EXPECT_EQ(view.stepSoundSynchronous(), plain.stepSync);
@@ -26,7 +27,7 @@ TEST(OptionSourceView, DefaultsMatchThePlainValues)
 TEST(OptionSourceView, ReadsTheControlsAtTheMomentOfUse)
 {
     frmOption dlg;
-    const OptionSource &view = dlg;
+    const board::OptionSource &view = dlg;
     dlg.setText2(0, QStringLiteral("/fares"));
     dlg.setText2(1, QStringLiteral("/talk"));
     dlg.setTxtSelectSound(8, QStringLiteral("/s/one.wav"));
@@ -72,7 +73,7 @@ TEST(OptionSourceView, ReadsTheControlsAtTheMomentOfUse)
     EXPECT_EQ(view.tsugiwaChoice(), 2);
     EXPECT_TRUE(view.ticketPreviewUsed());
     EXPECT_EQ(view.ticketPluginPath(), QStringLiteral("/plug/a.4SP"));
-    EXPECT_EQ(view.ticketDateMode(), TicketDateMode::Fixed);
+    EXPECT_EQ(view.ticketDateMode(), board::TicketDateMode::Fixed);
     EXPECT_EQ(view.fixedTicketDate(), QStringLiteral("2009/03/05"));
 }
 
@@ -80,8 +81,8 @@ TEST(OptionSourceView, DateModeFollowsTheSelectedButton)
 {
     frmOption dlg;
     dlg.setOption4(1, true);
-    EXPECT_EQ(dlg.ticketDateMode(), TicketDateMode::SystemAtRouteSetting);
+    EXPECT_EQ(dlg.ticketDateMode(), board::TicketDateMode::SystemAtRouteSetting);
     // With no button selected the ticket carries the fixed date.
     dlg.setOption4(1, false);
-    EXPECT_EQ(dlg.ticketDateMode(), TicketDateMode::Fixed);
+    EXPECT_EQ(dlg.ticketDateMode(), board::TicketDateMode::Fixed);
 }

@@ -2,7 +2,7 @@
 // Helpers for the tests of the real Open JTalk engine. These tests need
 // open_jtalk, its dictionary and the voice (scripts/setup.sh installs them):
 // without them they fail, they never skip.
-#include "sound/BlockingWait.h"
+#include "clock/BlockingWait.h"
 #include "sound/OpenJTalk.h"
 #include "sound/SpeechOutput.h"
 #include "child_processes.h"
@@ -36,7 +36,7 @@ inline bool waitFor(const std::function<bool()> &done, int deadlineMs = 30'000)
 {
     QElapsedTimer clock;
     clock.start();
-    waitHoldingInputUntil([&] { return done() || clock.elapsed() > deadlineMs; }, 2);
+    clock::waitHoldingInputUntil([&] { return done() || clock.elapsed() > deadlineMs; }, 2);
     return done();
 }
 

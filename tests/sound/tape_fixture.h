@@ -1,7 +1,7 @@
 #pragma once
 // A voice tape between fakes: the control panel and the speech engine write
 // what is done to them into one log, in order.
-#include "options/OptionSource.h"
+#include "board/OptionSource.h"
 #include "sound/VoiceTape.h"
 #include "sound/sound_fixture.h"
 #include "text/Cp932.h"
@@ -69,9 +69,9 @@ private:
 };
 
 // Sound boxes 3..6 hold "always", "flag1", "flag2", "flag3".
-inline options::FixedOptions tapeOptions(bool always, bool synchronous)
+inline board::FixedOptions tapeOptions(bool always, bool synchronous)
 {
-    options::FixedOptions o;
+    board::FixedOptions o;
     o.sounds[3] = QStringLiteral("always");
     o.sounds[4] = QStringLiteral("flag1");
     o.sounds[5] = QStringLiteral("flag2");
@@ -83,7 +83,7 @@ inline options::FixedOptions tapeOptions(bool always, bool synchronous)
 
 class TapeRig {
 public:
-    explicit TapeRig(options::FixedOptions options, bool engineAvailable = true,
+    explicit TapeRig(board::FixedOptions options, bool engineAvailable = true,
                      const QString &osName = QStringLiteral("Linux"))
         : options_(std::move(options)), view(log),
           tape(view, options_, [this, engineAvailable]() -> std::unique_ptr<SpeechEngine> {
@@ -111,7 +111,7 @@ public:
 
 private:
     SoundFiles files_;
-    options::FixedOptions options_;
+    board::FixedOptions options_;
 
 public:
     FakeTapeView view;

@@ -1,7 +1,7 @@
 // End to end through SDL's disk driver: what reaches the device when a WAV
 // and a MIDI file play on two channels at once.
 #include "common/NeededSkip.h"
-#include "sound/BlockingWait.h"
+#include "clock/BlockingWait.h"
 #include "sound/MidiSynth.h"
 #include "sound/SoundPlayer.h"
 #include "sound/sound_fixture.h"
@@ -55,7 +55,7 @@ TEST(DiskOutput, AWavAndAMidiFileOnTwoChannelsAreMixedForTheLengthOfTheLonger)
         // The song first: the SoundFont loads before either sound starts, so both start together.
         ASSERT_EQ(player.tryPlayUserSound(files.midi("song.mid", 0.8), "S2", false, 0), PlayResult::Played);
         ASSERT_EQ(player.tryPlayUserSound(wav, "S1", false, 0), PlayResult::Played);
-        waitHoldingInputUntil([&] { return !player.isAnyPlaying(); });
+        clock::waitHoldingInputUntil([&] { return !player.isAnyPlaying(); });
     }
     QFile raw(output);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));

@@ -2,7 +2,7 @@
 // the caller's, as a video renderer uses it.
 #include "common/NeededSkip.h"
 #include "clock/Clock.h"
-#include "sound/BlockingWait.h"
+#include "clock/BlockingWait.h"
 #include "sound/MidiSynth.h"
 #include "sound/Mixer.h"
 #include "sound/SoundPlayer.h"
@@ -107,7 +107,7 @@ TEST(OfflineMixing, TheSameSoundsGiveTheSameSamples)
         player.PlayUserSound(b, "S3", 1, 0);
         const std::int16_t voice[] = {1000, 2000, 3000, 4000};
         player.speech().push(voice);
-        waitHoldingInput(clock, 200);
+        clock::waitHoldingInput(clock, 200);
         return clock.mixed;
     };
     const std::vector<float> first = render();
@@ -146,9 +146,9 @@ TEST(BlockingWait, WaitsOnTheClockItIsGiven)
     MixingClock clock(player);
     QElapsedTimer real;
     real.start();
-    waitHoldingInput(clock, 3000);
+    clock::waitHoldingInput(clock, 3000);
     EXPECT_EQ(clock.nowMs(), 3000);
-    waitHoldingInput(clock, 0);
+    clock::waitHoldingInput(clock, 0);
     EXPECT_EQ(clock.nowMs(), 3000);
     EXPECT_LT(real.elapsed(), 1000);
 }

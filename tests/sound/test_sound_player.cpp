@@ -2,8 +2,8 @@
 // the mixer in real time without a sound card).
 #include "common/NeededSkip.h"
 #include "common/fifo_trap.h"
-#include "sound/BlockingWait.h"
-#include "sound/FileExists.h"
+#include "clock/BlockingWait.h"
+#include "files/FileExists.h"
 #include "sound/MidiFile.h"
 #include "sound/MidiSynth.h"
 #include "sound/SoundPlayer.h"
@@ -147,7 +147,7 @@ TEST_F(SoundPlayerTest, AFifoOrADeviceIsNotAFileAndThePlayingSoundGoesOn)
         EXPECT_EQ(player.tryPlayUserSound(files.path(name), "S1", true, 0), PlayResult::NotAFile);
         EXPECT_FALSE(readWavFile(files.path(name)));
         EXPECT_FALSE(readMidiFile(files.path(name)));
-        EXPECT_FALSE(FileExists(files.path(name)));
+        EXPECT_FALSE(files::FileExists(files.path(name)));
         EXPECT_FALSE(fifo.blockedAReader());
         EXPECT_TRUE(player.isPlaying("S1"));
     }
@@ -247,13 +247,13 @@ TEST(BlockingWait, WaitsAtLeastTheTimeWhileTimersRun)
     timer.start(10);
     QElapsedTimer clock;
     clock.start();
-    waitHoldingInput(150);
+    clock::waitHoldingInput(150);
     EXPECT_GE(clock.elapsed(), 150);
     EXPECT_GT(ticks, 0);
 
     bool flag = false;
     QTimer::singleShot(30, [&] { flag = true; });
-    waitHoldingInputUntil([&] { return flag; }, 5);
+    clock::waitHoldingInputUntil([&] { return flag; }, 5);
     EXPECT_TRUE(flag);
 }
 

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace yoruka;
-using options::TicketDateMode;
+using board::TicketDateMode;
 
 TEST(PreviewDate, EachModeGivesItsForm)
 {
@@ -27,7 +27,7 @@ TEST(PreviewDate, EachModeGivesItsForm)
 
 TEST(PreviewDrawCall, CarriesTheNineArguments)
 {
-    options::FixedOptions o;
+    board::FixedOptions o;
     o.pluginPath = QStringLiteral("/tickets/full.4SP");
     o.dateMode = TicketDateMode::Fixed;
     o.fixedDate = QStringLiteral("2009/03/05");
@@ -108,7 +108,7 @@ public:
     }
 
     const board::FareBoard *board = nullptr;
-    const options::OptionSource *options = nullptr;
+    const board::OptionSource *options = nullptr;
     const QDateTime *now = nullptr;
     std::vector<ticket::TicketDrawCall> calls;
     QStringList messages;
@@ -119,7 +119,7 @@ public:
 TEST(PreviewDrawCall, KeepsTheRouteSettingDayAcrossMidnightInTheKeepingMode)
 {
     QDateTime now(QDate(2026, 3, 7), QTime(23, 59, 0));
-    options::FixedOptions o;
+    board::FixedOptions o;
     o.fareFolder = QStringLiteral(YORUKA_BINARY_DIR "/examples");
     o.previewUsed = true;
     o.dateMode = TicketDateMode::SystemAtRouteSetting;

@@ -1,4 +1,4 @@
-#include "widgets/BgrColor.h"
+#include "color/BgrColor.h"
 #include "test_chimei_fixture.h"
 #include "widgets/ChimeiCtl_DX.h"
 
@@ -31,7 +31,7 @@ protected:
             bool lit = false;
             for (int y = 0; y < s.height() && !lit; ++y)
                 for (int x = cell * 54; x < qMin(cell * 54 + 54, s.width()) && !lit; ++x)
-                    lit = s.pixel(x, y) != rgbFromBgr(Back);
+                    lit = s.pixel(x, y) != yoruka::color::rgbFromBgr(Back);
             if (lit)
                 cells << cell * 54;
         }
@@ -61,7 +61,7 @@ TEST_F(ChimeiDisplay, DotsLieOnTheThreePixelGridInForeColor)
     int lit = 0;
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x) {
-            if (s.pixel(x, y) == rgbFromBgr(Back))
+            if (s.pixel(x, y) == yoruka::color::rgbFromBgr(Back))
                 continue;
             ++lit;
             ASSERT_EQ(s.pixel(x, y), qRgb(0xFF, 0, 0)) << x << "," << y;
@@ -271,7 +271,7 @@ TEST_F(ChimeiDisplay, GrabShowsTheStripOneRowHigh)
         for (int x = 0; x < 432; ++x)
             ASSERT_EQ(shot.pixel(x, y), strip.pixel(x, y + 1)) << x << "," << y;
     for (int x = 0; x < 432; ++x)
-        ASSERT_EQ(shot.pixel(x, 55), rgbFromBgr(Back)); // the frame below the strip
+        ASSERT_EQ(shot.pixel(x, 55), yoruka::color::rgbFromBgr(Back)); // the frame below the strip
 }
 
 // ---- scrolling -----------------------------------------------------------

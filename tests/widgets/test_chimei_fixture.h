@@ -2,7 +2,7 @@
 // Builds the strip a stop name should produce, cell by cell, from dot patterns
 // made by a sampler of its own, so tests compare the whole picture.
 
-#include "widgets/BgrColor.h"
+#include "color/BgrColor.h"
 #include "widgets/ChimeiCtl_DX.h"
 #include "widgets/DotGlyphSampler.h"
 #include "widgets/DotPattern.h"
@@ -22,12 +22,12 @@ struct ExpectedCell
 class ExpectedStrip
 {
 public:
-    ExpectedStrip(int width, quint32 back) : m_image(width, 56, QImage::Format_RGB32) { m_image.fill(rgbFromBgr(back)); }
+    ExpectedStrip(int width, quint32 back) : m_image(width, 56, QImage::Format_RGB32) { m_image.fill(yoruka::color::rgbFromBgr(back)); }
 
     ExpectedStrip &cell(int x, const QString &piece, quint32 color, DotFace face = DotFace::Gothic, bool bold = false,
                         int pixelSize = DotFontPixels, int penY = 0)
     {
-        paintDots(m_image, x, 0, m_sampler.pattern({piece, face, bold, pixelSize, penY}), rgbFromBgr(color));
+        paintDots(m_image, x, 0, m_sampler.pattern({piece, face, bold, pixelSize, penY}), yoruka::color::rgbFromBgr(color));
         return *this;
     }
 

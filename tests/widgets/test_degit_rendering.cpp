@@ -1,6 +1,6 @@
 // What the digit field puts on the screen: lit and unlit segments per position.
 #include "widgets/DegitCtl.h"
-#include "widgets/BgrColor.h"
+#include "color/BgrColor.h"
 
 #include <QApplication>
 #include <QImage>
@@ -47,7 +47,7 @@ protected:
     Count count(const QImage &img, int position, quint32 bgr)
     {
         const int digit = img.width() / cell.Keta();
-        const QRgb want = qColorFromBgr(bgr).rgb();
+        const QRgb want = yoruka::color::qColorFromBgr(bgr).rgb();
         Count c;
         for (int y = 0; y < img.height(); ++y) {
             for (int x = position * digit; x < (position + 1) * digit; ++x) {

@@ -1,4 +1,4 @@
-#include "widgets/BgrColor.h"
+#include "color/BgrColor.h"
 #include "widgets/DotGlyphSampler.h"
 #include "widgets/DotPattern.h"
 
@@ -81,9 +81,9 @@ TEST_F(PaintDots, CutsOffBeyondTheStrip)
 
 TEST(DotRgb, ReadsRedFromTheLowByte)
 {
-    EXPECT_EQ(rgbFromBgr(0x0000FF), qRgb(0xFF, 0, 0));
-    EXPECT_EQ(rgbFromBgr(0x00BEFF), qRgb(0xFF, 0xBE, 0));
-    EXPECT_EQ(rgbFromBgr(0xFF404080), qRgb(0x80, 0x40, 0x40)); // the top byte is not colour
+    EXPECT_EQ(yoruka::color::rgbFromBgr(0x0000FF), qRgb(0xFF, 0, 0));
+    EXPECT_EQ(yoruka::color::rgbFromBgr(0x00BEFF), qRgb(0xFF, 0xBE, 0));
+    EXPECT_EQ(yoruka::color::rgbFromBgr(0xFF404080), qRgb(0x80, 0x40, 0x40)); // the top byte is not colour
 }
 
 class GlyphSampler : public ::testing::Test

@@ -1,0 +1,38 @@
+#pragma once
+// Where the settings file lives, and reading and writing it whole.
+
+#include "settings/SettingsError.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace yoruka::settings {
+
+// The file beside the executable: its folder, its file name without the
+// extension, ".in4". Where that folder cannot be written (an installed
+// program), the same file name in the per-user configuration folder
+// (QStandardPaths::AppConfigLocation). Reading and writing use the same place.
+QString settingsFileFor(const QString &executablePath);
+
+// True when a file can be made in the folder (tried, not judged by its mode).
+bool folderWritable(const QString &folder);
+
+struct SettingsRead
+{
+    SettingsError error; // 52/53 when there is no file
+    QByteArray bytes;
+};
+
+// The whole file; refuses anything but a plain file (a folder, a device or a
+// pipe would fail or block), and reads no more than a settings file can hold.
+SettingsRead readSettingsFile(const QString &path);
+
+// Writes the file atomically: the previous file stays whole until the new
+// one is complete. `beforeCommit`, when given, runs after every byte is
+// written and before the file replaces the old one.
+SettingsError writeSettingsFile(const QString &path, const QByteArray &bytes,
+                                const std::function<void()> &beforeCommit = {});
+
+} // namespace yoruka::settings

@@ -1,0 +1,151 @@
+#include "tools/data/FareDataTool.h"
+
+#include "board/FareCsv.h"
+#include "board/FareData.h"
+#include "settings/SettingsDump.h"
+
+#include "files/FileWrite.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace yoruka::data {
+using namespace board;
+
+namespace {
+
+ToolResult failed(const QString &message)
+{
+    return ToolResult{1, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8()};
+}
+
+ToolResult usageError(const QString &message, const QByteArray &moreCommands)
+{
+    return ToolResult{2, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8() + dataToolUsage(moreCommands)};
+}
+
+} // namespace
+
+QByteArray dataToolUsage(const QByteArray &moreCommands)
+{
+    return QByteArrayLiteral(
+        "Usage:\n"
+        "  yoruka-data dump FILE.hy3\n"
+        "      Print the stops of a fare data file as CSV (UTF-8): a header line\n"
+        "      StopName,TicketNumber,Data1,...,Data150, then one line per stop.\n"
+        "  yoruka-data build IN.csv OUT.hy3\n"
+        "      Write a fare data file from such CSV (1 to 301 stops, values -32768..32767,\n"
+        "      names that Shift_JIS can hold). Nothing is written when the CSV is refused.\n"
+        "  yoruka-data check FOLDER ROUTE SECTION\n"
+        "      Do what a route setting does with the typed route and section digits:\n"
+        "      print Accepted, NotFound, Empty, SectionTooLarge or LoadError, then\n"
+        "      RowCount and CurrentRow, or the message the panel would show.\n"
+        "      File names are matched without regard to letter case (12.HY3 for route 12).\n"
+        "  yoruka-data settings-dump FILE.in4\n"
+        "      Print every field of a settings file, one per line: its name and value\n"
+        "      (texts quoted, colours as 0x00BBGGRR). Exit status 1 when the file is\n"
+        "      missing, damaged or ends early (what it holds is printed).\n")
+        + moreCommands
+        + QByteArrayLiteral(
+        "  yoruka-data --help\n"
+        "  yoruka-data --version\n"
+        "Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.\n");
+}
+
+ToolResult dumpCommand(const QString &farePath)
+{
+    std::vector<FareRow> rows;
+    QString error;
+    if (!readFareFile(farePath, rows, error))
+        return failed(error);
+    // Code page 932 has no U+FFFD: one in a name stands for bytes it cannot hold.
+    QString warnings;
+    int line = 2; // the CSV line the stop starts on, after the header
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const QString &name = rows[k].StopName;
+        if (name.contains(QChar::ReplacementCharacter))
+            warnings += QStringLiteral("yoruka-data: %1: stop %2 (line %3): the name holds bytes that are not Shift_JIS "
+                                       "(code page 932), written as U+FFFD; build refuses the line until they are replaced\n")
+                            .arg(farePath)
+                            .arg(k + 1)
+                            .arg(line);
+        line += 1 + int(name.count(u'\n'));
+    }
+    return ToolResult{0, fareRowsToCsv(rows), warnings.toUtf8()};
+}
+
+ToolResult buildCommand(const QString &csvPath, const QString &farePath)
+{
+    QFile in(csvPath);
+    if (!in.open(QIODevice::ReadOnly))
+        return failed(QStringLiteral("%1: cannot read: %2").arg(csvPath, in.errorString()));
+    const QByteArray text = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return failed(QStringLiteral("%1: cannot read: %2").arg(csvPath, in.errorString()));
+    in.close();
+
+    const FareCsvResult csv = fareRowsFromCsv(text);
+    if (!csv.ok())
+        return failed(QStringLiteral("%1: %2: %3").arg(csvPath, csv.where(), csv.error));
+    QByteArray bytes;
+    QString error;
+    if (!encodeFareFile(csv.rows, bytes, error))
+        return failed(QStringLiteral("%1: %2").arg(csvPath, error));
+
+    if (!files::writeFileAtomically(farePath, bytes, error))
+        return failed(QStringLiteral("%1: cannot write: %2; the old file is kept").arg(farePath, error));
+    return ToolResult{0, {}, {}};
+}
+
+ToolResult checkCommand(const QString &folder, const QString &routeDigits, const QString &sectionText)
+{
+    FareBoardState state;
+    state.RouteDigits = routeDigits;
+    state.SectionNumber = sectionNumberFromText(sectionText);
+    const FareLoadResult r = LoadFareFile(state, fareFilePath(folder, routeDigits), state.SectionNumber);
+    QString out = outcomeName(r.outcome) + u'\n';
+    if (r.outcome == FareLoadOutcome::Accepted) {
+        out += QStringLiteral("RowCount %1\nCurrentRow %2\n").arg(state.RowCount).arg(state.CurrentRow);
+    } else {
+        QString message = r.message;
+        message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        out += message + u'\n';
+    }
+    return ToolResult{r.outcome == FareLoadOutcome::Accepted ? 0 : 1, out.toUtf8(), {}};
+}
+
+ToolResult runFareDataCommand(const QStringList &arguments, const QByteArray &moreCommands)
+{
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h")))
+        return ToolResult{0, dataToolUsage(moreCommands), {}};
+    if (arguments.contains(QStringLiteral("--version")))
+        return ToolResult{0, QByteArrayLiteral("yoruka-data " YORUKA_VERSION "\n"), {}};
+    if (arguments.isEmpty())
+        return usageError(QStringLiteral("a command is needed"), moreCommands);
+    const QString command = arguments.first();
+    const QStringList rest = arguments.mid(1);
+    struct Command
+    {
+        const char *name;
+        qsizetype arguments;
+    };
+    static constexpr Command commands[] = {{"dump", 1}, {"build", 2}, {"check", 3}, {"settings-dump", 1}};
+    for (const Command &c : commands) {
+        if (command != QLatin1String(c.name))
+            continue;
+        if (rest.size() != c.arguments)
+            return usageError(QStringLiteral("%1 takes %2 argument(s)").arg(command).arg(c.arguments), moreCommands);
+        if (command == u"dump")
+            return dumpCommand(rest[0]);
+        if (command == u"build")
+            return buildCommand(rest[0], rest[1]);
+        if (command == u"settings-dump") {
+            const settings::DumpResult d = settings::dumpSettingsFile(rest[0]);
+            return ToolResult{d.exitCode, d.out, d.err.isEmpty() ? QByteArray() : "yoruka-data: " + d.err};
+        }
+        return checkCommand(rest[0], rest[1], rest[2]);
+    }
+    return usageError(QStringLiteral("unknown command \"%1\"").arg(command), moreCommands);
+}
+
+} // namespace yoruka::data

@@ -1,0 +1,34 @@
+#pragma once
+// The commands of yoruka-data, the tool that makes and inspects fare data
+// files. Each returns what the command prints and its exit status, so that the
+// command's main only parses its arguments.
+
+#include <QByteArray>
+#include <QString>
+
+namespace yoruka::data {
+
+struct ToolResult
+{
+    int exitCode = 0; // 0 done / accepted, 1 refused or failed, 2 usage error
+    QByteArray out;   // UTF-8 for standard output
+    QByteArray err;   // UTF-8 for standard error
+};
+
+// The records of a fare data file as CSV.
+ToolResult dumpCommand(const QString &farePath);
+
+// A fare data file from CSV, written atomically: on any refusal no file is
+// written and an existing one is kept.
+ToolResult buildCommand(const QString &csvPath, const QString &farePath);
+
+// What a route setting with these typed entries does: the outcome's name, then
+// "RowCount N" and "CurrentRow M" or the message the user would see.
+ToolResult checkCommand(const QString &folder, const QString &routeDigits, const QString &sectionText);
+
+// The help text, and the command line dispatch the main runs. moreCommands is
+// the help of commands that other folders add to the tool.
+QByteArray dataToolUsage(const QByteArray &moreCommands = {});
+ToolResult runFareDataCommand(const QStringList &arguments, const QByteArray &moreCommands = {}); // without the program name
+
+} // namespace yoruka::data

@@ -1,0 +1,267 @@
+#include "tools/data/GtfsCommands.h"
+
+#include "board/FareData.h"
+#include "gtfs/AnnouncementFile.h"
+#include "gtfs/Feed.h"
+#include "gtfs/RouteImport.h"
+#include "gtfs/TripPatterns.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace yoruka::data {
+using namespace board;
+using namespace gtfs;
+
+namespace {
+
+constexpr int kMaxRouteNumber = 99999;
+
+ToolResult failed(const QString &message)
+{
+    return ToolResult{1, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8()};
+}
+
+ToolResult usageError(const QString &message)
+{
+    return ToolResult{2, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8() + data::dataToolUsage(gtfsUsage())};
+}
+
+bool openFeed(const QString &path, Feed &feed, QString &error)
+{
+    const std::unique_ptr<FeedSource> source = FeedSource::open(path, error);
+    return source && loadFeed(*source, feed, error);
+}
+
+QString directionText(int direction)
+{
+    return direction < 0 ? QStringLiteral("-") : QString::number(direction);
+}
+
+QString patternEnds(const Feed &feed, const TripPattern &p)
+{
+    return QStringLiteral("%1 → %2").arg(feed.stops[std::size_t(p.stops.front())].name, feed.stops[std::size_t(p.stops.back())].name);
+}
+
+// Both files are prepared in full before either replaces what is there; if
+// the second cannot be put in place, the first gets its old content back.
+bool writeRouteFiles(const QString &dir, const QString &fareName, const QByteArray &fare, const QString &tapeName,
+                     const QByteArray &tape, QString &error)
+{
+    if (!QDir().mkpath(dir)) {
+        error = QStringLiteral("%1: cannot create the folder").arg(dir);
+        return false;
+    }
+    const QString farePath = QDir(dir).filePath(fareName);
+    const QString tapePath = QDir(dir).filePath(tapeName);
+    QSaveFile fareFile(farePath);
+    QSaveFile tapeFile(tapePath);
+    for (auto [file, bytes] : {std::pair{&fareFile, &fare}, std::pair{&tapeFile, &tape}}) {
+        if (!file->open(QIODevice::WriteOnly) || file->write(*bytes) != bytes->size()) {
+            error = QStringLiteral("%1: cannot write: %2").arg(file->fileName(), file->errorString());
+            return false;
+        }
+    }
+    QFile old(farePath);
+    const bool hadFare = old.exists();
+    QByteArray oldFare;
+    if (hadFare) {
+        if (!old.open(QIODevice::ReadOnly)) {
+            error = QStringLiteral("%1: cannot read the file to be replaced: %2").arg(farePath, old.errorString());
+            return false;
+        }
+        oldFare = old.readAll();
+        old.close();
+    }
+    if (!fareFile.commit()) {
+        error = QStringLiteral("%1: cannot write: %2").arg(farePath, fareFile.errorString());
+        return false;
+    }
+    if (!tapeFile.commit()) {
+        error = QStringLiteral("%1: cannot write: %2").arg(tapePath, tapeFile.errorString());
+        if (!hadFare) {
+            QFile::remove(farePath);
+        } else {
+            QSaveFile restore(farePath);
+            if (!(restore.open(QIODevice::WriteOnly) && restore.write(oldFare) == oldFare.size() && restore.commit()))
+                error += QStringLiteral("; %1 could not be given its old content back").arg(farePath);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool parseRouteNumber(const QString &text, QString &fileStem)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return false;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    const int value = text.toInt();
+    if (value < 1 || value > kMaxRouteNumber)
+        return false;
+    fileStem = QString::number(value);
+    return true;
+}
+
+} // namespace
+
+QByteArray gtfsUsage()
+{
+    return QByteArrayLiteral(
+        "  yoruka-data gtfs-list FEED\n"
+        "      List the routes of a GTFS / GTFS-JP feed (a zip file or a folder of its\n"
+        "      .txt files) with their trip patterns: direction, first and last stop,\n"
+        "      stop count, trip count and one trip_id.\n"
+        "  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]\n"
+        "                          --number N --out DIR\n"
+        "      Write route N (1..99999) into DIR as N.hy3 and Ntp.csv, from the most\n"
+        "      frequent trip pattern of the route (in that direction), or from the\n"
+        "      pattern of the given trip. Stop k issues ticket k; the fares come from\n"
+        "      fare_attributes.txt and fare_rules.txt by the stops' zone_id (the lowest\n"
+        "      price where several rules match; blank where none does). With more than\n"
+        "      40 stops, stop 40 and all after it issue ticket 40, and cell 40 shows a\n"
+        "      fare only where it is the same from each of them the bus has left\n"
+        "      (blank otherwise: no passenger is shown a fare not theirs). The announcements\n"
+        "      (\"次は、…です。\") use the ja-Hrkt reading of translations.txt where\n"
+        "      there is one. Nothing is written unless the whole feed is read.\n");
+}
+
+ToolResult gtfsListCommand(const QString &feedPath)
+{
+    Feed feed;
+    QString error;
+    if (!openFeed(feedPath, feed, error))
+        return failed(error);
+    const std::vector<TripPattern> patterns = tripPatterns(feed);
+    QString out;
+    std::size_t p = 0;
+    for (int r = 0; r < int(feed.routes.size()); ++r) {
+        const Route &route = feed.routes[std::size_t(r)];
+        out += QStringLiteral("route %1  short \"%2\"  long \"%3\"  agency \"%4\"\n")
+                   .arg(QString::fromUtf8(route.id), route.shortName, route.longName, feed.agencyName(route));
+        bool any = false;
+        for (; p < patterns.size() && patterns[p].route == r; ++p) {
+            const TripPattern &t = patterns[p];
+            out += QStringLiteral("  direction %1: %2 stops, %3, %4 trip(s), e.g. trip %5\n")
+                       .arg(directionText(t.direction))
+                       .arg(t.stops.size())
+                       .arg(patternEnds(feed, t))
+                       .arg(t.tripCount)
+                       .arg(QString::fromUtf8(t.exampleTrip));
+            any = true;
+        }
+        if (!any)
+            out += QStringLiteral("  (no trips with stop times)\n");
+    }
+    return ToolResult{0, out.toUtf8(), {}};
+}
+
+ToolResult importGtfsCommand(const ImportRequest &request)
+{
+    QString stem;
+    if (!parseRouteNumber(request.number, stem))
+        return failed(QStringLiteral("--number must be a route number from 1 to %1, not \"%2\"").arg(kMaxRouteNumber).arg(request.number));
+
+    Feed feed;
+    QString error;
+    if (!openFeed(request.feed, feed, error))
+        return failed(error);
+    TripPattern pattern;
+    if (!choosePattern(feed, request.routeId.toUtf8(), request.direction, request.tripId.toUtf8(), pattern, error))
+        return failed(error);
+    ImportedRoute route;
+    if (!importRoute(feed, pattern, route, error))
+        return failed(QStringLiteral("route \"%1\": %2").arg(request.routeId, error));
+
+    QByteArray fareBytes;
+    if (!board::encodeFareFile(route.rows, fareBytes, error))
+        return failed(error);
+    QStringList lossy;
+    const QByteArray tapeBytes = announcementFileBytes(route.announcements, &lossy);
+    for (const QString &text : lossy)
+        route.warnings << QStringLiteral("announcement \"%1\": characters Shift_JIS cannot hold are written as \"?\"").arg(text);
+
+    const QString fareName = stem + QStringLiteral(".hy3");
+    const QString tapeName = stem + QStringLiteral("tp.csv");
+    if (!writeRouteFiles(request.outDir, fareName, fareBytes, tapeName, tapeBytes, error))
+        return failed(error);
+
+    const Route &r = feed.routes[std::size_t(pattern.route)];
+    const int stops = int(pattern.stops.size());
+    QString out;
+    out += QStringLiteral("route: %1  \"%2\"  \"%3\"  %4\n")
+               .arg(QString::fromUtf8(r.id), r.shortName, r.longName, feed.agencyName(r));
+    out += QStringLiteral("pattern: direction %1, %2 trip(s), e.g. trip %3\n")
+               .arg(directionText(pattern.direction))
+               .arg(pattern.tripCount)
+               .arg(QString::fromUtf8(pattern.exampleTrip));
+    out += QStringLiteral("stops: %1, %2\n").arg(stops).arg(patternEnds(feed, pattern));
+    out += QStringLiteral("fares: %1 found, %2 missing\n").arg(route.faresFound).arg(route.faresMissing);
+    if (stops > board::kFareCells)
+        out += QStringLiteral("tickets: stops 40 to %1 issue ticket 40; cell 40 left blank at %2 stop(s) where the fares from them differ\n")
+                   .arg(stops)
+                   .arg(route.sharedTicketBlanks);
+    out += QStringLiteral("announcements: %1, %2 with the operator's reading\n").arg(route.announcements.size()).arg(route.readings);
+    out += QStringLiteral("wrote: %1 %2\n").arg(QDir(request.outDir).filePath(fareName), QDir(request.outDir).filePath(tapeName));
+
+    QString err;
+    for (const QString &w : route.warnings)
+        err += QStringLiteral("yoruka-data: warning: ") + w + u'\n';
+    return ToolResult{0, out.toUtf8(), err.toUtf8()};
+}
+
+ToolResult runDataTool(const QStringList &arguments)
+{
+    const bool help = arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
+    if (help || arguments.isEmpty() ||
+        (arguments.first() != u"gtfs-list" && arguments.first() != u"import-gtfs"))
+        return runFareDataCommand(arguments, gtfsUsage());
+
+    if (arguments.first() == u"gtfs-list") {
+        if (arguments.size() != 2)
+            return usageError(QStringLiteral("gtfs-list takes 1 argument(s)"));
+        return gtfsListCommand(arguments[1]);
+    }
+
+    ImportRequest request;
+    bool haveRoute = false, haveNumber = false, haveOut = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (!a.startsWith(u"--")) {
+            if (!request.feed.isEmpty())
+                return usageError(QStringLiteral("import-gtfs takes one FEED, not also \"%1\"").arg(a));
+            request.feed = a;
+            continue;
+        }
+        if (i + 1 >= arguments.size())
+            return usageError(QStringLiteral("%1 needs a value").arg(a));
+        const QString value = arguments[++i];
+        if (a == u"--route") {
+            request.routeId = value;
+            haveRoute = true;
+        } else if (a == u"--direction") {
+            if (value != u"0" && value != u"1")
+                return usageError(QStringLiteral("--direction is 0 or 1, not \"%1\"").arg(value));
+            request.direction = value.toInt();
+        } else if (a == u"--trip") {
+            request.tripId = value;
+        } else if (a == u"--number") {
+            request.number = value;
+            haveNumber = true;
+        } else if (a == u"--out") {
+            request.outDir = value;
+            haveOut = true;
+        } else {
+            return usageError(QStringLiteral("import-gtfs has no option %1").arg(a));
+        }
+    }
+    if (request.feed.isEmpty() || !haveRoute || !haveNumber || !haveOut)
+        return usageError(QStringLiteral("import-gtfs needs FEED, --route, --number and --out"));
+    return importGtfsCommand(request);
+}
+
+} // namespace yoruka::data

@@ -1,0 +1,116 @@
+// yoruka-play: plays sound files the way the program does, and says why a
+// file would not be heard (the program itself stays silent about it).
+#include "files/MatchedFile.h"
+#include "clock/BlockingWait.h"
+#include "sound/PlayResult.h"
+#include "sound/SoundPlayer.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+
+#include <cstdio>
+
+using namespace yoruka::sound;
+
+namespace {
+
+const char kUsage[] =
+    "Usage: yoruka-play [--channel S1|S2|S3|S4] [--sync] FILE [FILE ...]\n"
+    "\n"
+    "Plays WAV and standard MIDI files as the fare display program does and\n"
+    "returns when every sound has ended.\n"
+    "\n"
+    "  --channel S1..S4  play all files on this channel, one after the other\n"
+    "                    (default: the files go to S1, S2, S3, S4 and sound together,\n"
+    "                    four at a time)\n"
+    "  --sync            play each file synchronously, as the program's\n"
+    "                    synchronous option does\n"
+    "  --help            show this text\n"
+    "  --version         show the version\n"
+    "\n"
+    "The type comes from the last three letters of the name (WAV or MID, any case).\n"
+    "For every file that would not be heard the reason is printed on stderr.\n"
+    "MIDI files use the SoundFont /usr/share/sounds/sf2/default-GM.sf2, or the one\n"
+    "named by YORUKA_SOUNDFONT.\n"
+    "\n"
+    "Exit status: 0 when every file played, 1 when any would not be heard,\n"
+    "2 on a wrong command line.\n";
+
+void report(const QString &file, PlayResult result)
+{
+    QString reason = QString::fromLatin1(describe(result));
+    if (result == PlayResult::NoSuchFile || result == PlayResult::NotAFile || result == PlayResult::CannotRead) {
+        // The player only says that the file was refused; the file says why.
+        QFile opened;
+        const yoruka::files::MatchedFile why = yoruka::files::openRegularFile(file, opened);
+        if (!why.ok())
+            reason = yoruka::files::describeFileState(why);
+    }
+    std::fprintf(stderr, "yoruka-play: %s: %s\n", qPrintable(file), qPrintable(reason));
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QString channel;
+    bool synchronous = false;
+    QStringList files;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (a == QLatin1String("--version")) {
+            std::fputs("yoruka-play " YORUKA_VERSION "\n", stdout);
+            return 0;
+        }
+        if (a == QLatin1String("--sync")) {
+            synchronous = true;
+        } else if (a == QLatin1String("--channel")) {
+            if (i + 1 >= args.size() || SoundPlayer::channelIndex(args[i + 1]) < 0) {
+                std::fputs("yoruka-play: --channel needs S1, S2, S3 or S4\n", stderr);
+                return 2;
+            }
+            channel = args[++i];
+        } else if (a == QLatin1String("--")) {
+            files += args.mid(i + 1);
+            break;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            std::fprintf(stderr, "yoruka-play: unknown option %s\n%s", qPrintable(a), kUsage);
+            return 2;
+        } else {
+            files += a;
+        }
+    }
+    if (files.isEmpty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+
+    SoundPlayer player;
+    bool allPlayed = true;
+    auto waitForSilence = [&] { yoruka::clock::waitHoldingInputUntil([&] { return !player.isAnyPlaying(); }); };
+    for (int i = 0; i < files.size(); ++i) {
+        // Without a channel the files share out S1..S4; a fifth waits for the first four.
+        QString target = channel;
+        if (target.isEmpty()) {
+            if (i > 0 && i % 4 == 0)
+                waitForSilence();
+            target = QStringLiteral("S%1").arg(i % 4 + 1);
+        }
+        const PlayResult result = player.tryPlayUserSound(files[i], target, synchronous, 0);
+        if (result != PlayResult::Played) {
+            report(files[i], result);
+            allPlayed = false;
+        }
+        if (!channel.isEmpty())
+            waitForSilence();  // one after the other: the next would cut this one off
+    }
+    waitForSilence();
+    return allPlayed ? 0 : 1;
+}

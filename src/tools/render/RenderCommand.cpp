@@ -1,0 +1,158 @@
+#include "tools/render/RenderCommand.h"
+
+#include "app/FarePanelBridge.h"
+#include "app/Form1.h"
+#include "tools/shared/KeypadTyping.h"
+#include "app/Program.h"
+#include "app/TicketPicture.h"
+#include "app/frmCtl.h"
+#include "board/FareBoard.h"
+#include "files/FileWrite.h"
+#include "options/frmOption.h"
+#include "ticket/TicketPlugin.h"
+#include "widgets/ChimeiCtl_DX.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <cmath>
+#include <cstdio>
+
+namespace yoruka::render {
+
+using namespace app;
+using tools::typeOnKeypad;
+
+namespace {
+
+void printError(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+// A failed write leaves no half picture behind and no earlier one replaced.
+bool save(QWidget &window, const QString &path)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QString error = QStringLiteral("cannot encode the picture");
+    if (window.grab().save(&buffer, "PNG") && files::writeFileAtomically(path, png, error))
+        return true;
+    printError(QStringLiteral("yoruka-render: cannot write %1: %2").arg(path, error));
+    return false;
+}
+
+// The preview switched on with the plugin, as the options page does it, and
+// the preview area opened. False (with the message printed) for a file that
+// is no plugin or a company the plugin does not have.
+bool setUpTicketPreview(Program &program, const RenderOptions &o, int &exitCode)
+{
+    options::frmOption &options = program.optionsDialog();
+    frmCtl &ctl = program.controlPanel();
+    options.setChkUseSeiriPrev(true);
+    ctl.Combo1()->clear();
+    if (!options.SetPlgin(o.ticketPlugin)) {
+        printError(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
+        // What is wrong with it, for the plugin's author.
+        printError(QStringLiteral("yoruka-render: %1: %2").arg(o.ticketPlugin, ticket::readTicketPlugin(o.ticketPlugin).why));
+        exitCode = 1;
+        return false;
+    }
+    options.setTxtSeiriPlgDir(o.ticketPlugin);
+    if (o.company) {
+        if (*o.company >= ctl.Combo1()->count()) {
+            printError(QStringLiteral("yoruka-render: --company %1: the plugin has %2 companies")
+                           .arg(*o.company)
+                           .arg(ctl.Combo1()->count()));
+            exitCode = 2;
+            return false;
+        }
+        ctl.Combo1()->setCurrentIndex(*o.company);
+    }
+    ctl.Check4()->setChecked(true);
+    return true;
+}
+
+} // namespace
+
+int runRender(const RenderOptions &o)
+{
+    Program program(false);
+    program.startUp();
+    bool messageShown = false;
+    program.bridge().setMessageSink([&messageShown](const QString &text) {
+        messageShown = true;
+        QString shown = text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        printError(shown);
+    });
+    if (!o.settingsFile.isEmpty()) {
+        // Asked for by name, a missing file is a failure too.
+        if (!QFileInfo::exists(o.settingsFile)) {
+            printError(QStringLiteral("yoruka-render: --settings: no such file: %1").arg(o.settingsFile));
+            return 1;
+        }
+        if (!program.LoadSettingsReadOnly(o.settingsFile).ok())
+            return 1; // refused: the program's message has been printed
+    }
+    // A settings file names its own fare data folder; --data still wins.
+    if (o.settingsFile.isEmpty() || !o.dataFolder.isEmpty())
+        program.setFareDataFolder(o.dataFolder);
+    if (!o.ticketPlugin.isEmpty()) {
+        int exitCode = 0;
+        if (!setUpTicketPreview(program, o, exitCode))
+            return exitCode;
+    }
+
+    board::FareBoard &board = program.fareBoard();
+    frmCtl &ctl = program.controlPanel();
+    if (o.settingsFile.isEmpty() || o.lateNight)
+        ctl.Check2()->setChecked(o.lateNight);
+    typeOnKeypad(board, o.route, o.section);
+    board.Command1Click(1);
+    if (board.state().RowCount == 0)
+        return 1; // refused: the program's message has been printed
+
+    for (int i = 0; i < o.forward; ++i)
+        board.Command2Click(1);
+    for (int i = 0; i < o.back; ++i)
+        board.Command2Click(0);
+    if (o.clear) {
+        ctl.Check1()->setChecked(true);
+        board.Check1Click(true);
+    }
+
+    Form1 &panel = program.farePanel();
+    widgets::ChimeiCtl_DX &chimei = *panel.ChimeiCtl();
+    if (!o.framesDir.isEmpty()) {
+        if (!QDir().mkpath(o.framesDir)) {
+            printError(QStringLiteral("yoruka-render: cannot make %1").arg(o.framesDir));
+            return 1;
+        }
+        const int frames = int(std::ceil(o.fps * o.seconds));
+        for (int f = 0; f < frames; ++f) {
+            chimei.advanceScrollTo(o.scrollMs + qint64(std::llround(f * 1000.0 / o.fps)));
+            const QString path = QDir(o.framesDir).filePath(QStringLiteral("frame-%1.png").arg(f, 5, 10, QLatin1Char('0')));
+            if (!save(panel, path))
+                return 1;
+        }
+    }
+    chimei.advanceScrollTo(o.scrollMs);
+    if (!o.out.isEmpty() && !save(panel, o.out))
+        return 1;
+    if (!o.ctlOut.isEmpty() && !save(ctl, o.ctlOut))
+        return 1;
+    if (!o.ticketOut.isEmpty() && !ctl.picSeirikenPrev()->surface().save(o.ticketOut, "PNG")) {
+        printError(QStringLiteral("yoruka-render: cannot write %1").arg(o.ticketOut));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace yoruka::render

@@ -1,0 +1,47 @@
+#pragma once
+// The command line of yoruka-render, parsed without any window.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace yoruka::render {
+
+struct RenderOptions
+{
+    QString dataFolder;   // "" = the current folder, as in the program
+    QString route;        // digits as typed on the keypad
+    QString section;      // digits as typed on the keypad
+    int forward = 0;      // "データ送り" presses after the reset
+    int back = 0;         // "データ戻し" presses after those
+    bool lateNight = false;
+    bool clear = false;   // "表示消去" pressed last
+    qint64 scrollMs = 0;  // how far the stop name has scrolled
+    QString settingsFile;
+    QString out;          // fare panel PNG
+    QString ctlOut;       // control panel PNG
+    QString framesDir;    // animated output: numbered PNG frames
+    QString ticketPlugin; // the ticket preview switched on with this plugin
+    std::optional<int> company; // company list choice, 0-based
+    QString ticketOut;    // ticket picture PNG
+    double fps = 0;
+    double seconds = 0;
+};
+
+struct RenderParse
+{
+    std::optional<RenderOptions> options; // empty: usage error, --help or --version
+    QString error;                        // what was wrong; empty for --help and --version
+    bool help = false;
+    bool version = false;
+};
+
+RenderParse parseRenderArguments(const QStringList &arguments);
+
+QString renderUsage();
+
+// "yoruka-render" and the version, for --version.
+QString renderVersion();
+
+} // namespace yoruka::render

@@ -1,0 +1,15 @@
+#pragma once
+// Types a route and a section on the keypad as a person would: the keypad
+// frame to the front, 系統, the route digits, 区間, the section digits.
+
+#include <QString>
+
+namespace yoruka::board {
+class FareBoard;
+}
+
+namespace yoruka::tools {
+
+void typeOnKeypad(board::FareBoard &board, const QString &route, const QString &section);
+
+} // namespace yoruka::tools

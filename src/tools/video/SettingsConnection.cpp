@@ -1,0 +1,19 @@
+#include "tools/video/SettingsConnection.h"
+
+#include "app/Program.h"
+
+#include <QFileInfo>
+
+namespace yoruka::video {
+
+SettingsLoad loadTripSettings(app::Program &program, const QString &file, QString &message)
+{
+    // Asked for by name, a missing file is a failure too.
+    if (!QFileInfo::exists(file)) {
+        message = QStringLiteral("--settings: no such file: %1").arg(file);
+        return SettingsLoad::Failed;
+    }
+    return program.LoadSettingsReadOnly(file).ok() ? SettingsLoad::Loaded : SettingsLoad::Failed;
+}
+
+} // namespace yoruka::video

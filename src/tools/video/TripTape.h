@@ -1,0 +1,58 @@
+#pragma once
+// What a filmed trip needs of the voice tape, and where the voice comes from.
+// The trip presses "送り" when it arrives at a stop; the tape plays its
+// pre-announcement sound, speaks the record on the speech channel and, when
+// the record says so, presses "データ送り" itself.
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace yoruka::board {
+class FareBoard;
+class OptionSource;
+}
+namespace yoruka::sound {
+class SoundPlayer;
+}
+
+namespace yoruka::video {
+
+// The spoken form of an announcement text, made at once (the trip's clock
+// stands still meanwhile): mono 16-bit samples at sound::kSpeechSampleRate;
+// empty when there is nothing to say or no voice.
+class SpeechSource
+{
+public:
+    virtual ~SpeechSource() = default;
+    virtual std::vector<std::int16_t> speak(const QString &text) = 0;
+};
+
+// What a tape press reaches outside the tape. All must outlive the tape.
+struct TapeTargets
+{
+    sound::SoundPlayer &sound;
+    board::FareBoard &board;
+    const board::OptionSource &options;
+};
+
+class TripTape
+{
+public:
+    virtual ~TripTape() = default;
+    // Reads the route's announcement data, as the reset does (`folder` ends
+    // in its separator or is empty). False with a reason when the tape stays
+    // silent; the trip goes on without it.
+    virtual bool load(const QString &folder, const QString &routeText, QString &reason) = 0;
+    // The button "送り".
+    virtual void TapeNext() = 0;
+};
+
+// The tape this build has for trips, speaking with `speech` (null: the
+// build's own voice, if it has one; `note` then says when it has none).
+std::unique_ptr<TripTape> makeTripTape(const TapeTargets &targets, std::unique_ptr<SpeechSource> speech,
+                                       QString &note);
+
+} // namespace yoruka::video

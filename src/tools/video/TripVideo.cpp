@@ -1,0 +1,221 @@
+#include "tools/video/TripVideo.h"
+
+#include "app/FarePanelBridge.h"
+#include "app/Form1.h"
+#include "tools/shared/KeypadTyping.h"
+#include "app/Program.h"
+#include "app/frmCtl.h"
+#include "board/FareBoard.h"
+#include "board/FareData.h"
+#include "options/frmOption.h"
+#include "sound/Mixer.h"
+#include "sound/SoundPlayer.h"
+#include "tools/video/FrameClock.h"
+#include "tools/video/PendingFile.h"
+#include "tools/video/ProgressLine.h"
+#include "tools/video/SettingsConnection.h"
+#include "tools/video/TripPicture.h"
+#include "tools/video/VideoWriter.h"
+#include "widgets/ChimeiCtl_DX.h"
+
+#include <QCheckBox>
+
+#include <cstdio>
+#include <vector>
+
+namespace yoruka::video {
+
+namespace {
+
+constexpr int kSampleRate = 48000;
+constexpr qint64 kLampTestMs = 3000;
+// Sounds played synchronously and the tape may lengthen a trip; beyond this
+// much more than planned the trip is taken not to end.
+constexpr qint64 kSlackMs = 3600 * 1000;
+
+void printError(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+void printNote(const QString &text)
+{
+    printError(QStringLiteral("yoruka-video: ") + text);
+}
+
+QString withSeparator(const QString &folder)
+{
+    if (folder.isEmpty() || folder.endsWith(u'/'))
+        return folder;
+    return folder + u'/';
+}
+
+} // namespace
+
+int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
+{
+    app::Program program(false);
+    program.startUp();
+    // The sound is mixed for the video, never played: no device is opened.
+    sound::SoundPlayer &sound = program.soundPlayer();
+    if (!sound.renderOffline(kSampleRate)) {
+        printNote(QStringLiteral("the sound output was opened before the trip"));
+        return 1;
+    }
+    program.bridge().setMessageSink([](const QString &text) {
+        QString shown = text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        printError(shown);
+    });
+
+    if (!o.settingsFile.isEmpty()) {
+        QString message;
+        switch (loadTripSettings(program, o.settingsFile, message)) {
+        case SettingsLoad::Loaded: break;
+        case SettingsLoad::Failed:
+            if (!message.isEmpty()) // else the program's own message has been printed
+                printNote(message);
+            return 1;
+        }
+    }
+    // The command line's folder is the one for both kinds of route data.
+    if (o.settingsFile.isEmpty() || !o.dataFolder.isEmpty()) {
+        program.setFareDataFolder(o.dataFolder);
+        program.optionsDialog().setText2(1, o.dataFolder);
+    }
+    if (hooks.configure)
+        hooks.configure(program);
+
+    // The output is tried first: a trip is not filmed for a file that cannot be written.
+    PendingFile file(o.out);
+    if (!file.create()) {
+        printNote(file.error());
+        return 1;
+    }
+
+    // Everything that measures time runs on the video's clock from here on.
+    sound::Mixer &mixer = *sound.mixer();
+    FrameClock clock(o.fpsNum, o.fpsDen, kSampleRate);
+    program.setClock(clock);
+    program.bridge().setLampTestPauses(true);
+
+    app::Form1 &panel = program.farePanel();
+    app::frmCtl &ctl = program.controlPanel();
+    TripPicture picture(panel, o.withControlPanel ? &ctl : nullptr, panel.ChimeiCtl());
+
+    VideoFormat format;
+    format.container = o.container;
+    const QSize size = o.size.isEmpty() ? picture.size() : o.size;
+    format.width = size.width();
+    format.height = size.height();
+    format.fpsNum = o.fpsNum;
+    format.fpsDen = o.fpsDen;
+    format.sampleRate = kSampleRate;
+    VideoWriter writer;
+    if (!writer.open(file.temporaryPath(), format)) {
+        printNote(writer.error());
+        return 1;
+    }
+
+    board::FareBoard &board = program.fareBoard();
+    ProgressLine progress;
+    std::vector<float> samples;
+    QString failure;
+    bool stopped = false;
+    clock.setSink([&](const FrameClock::Step &step) {
+        if (hooks.stopRequested && hooks.stopRequested()) {
+            stopped = true;
+            return false;
+        }
+        samples.resize(std::size_t(2 * step.soundFrames));
+        mixer.mix(samples.data(), step.soundFrames);
+        const QImage &frame = picture.draw(step.onlyTimeMoved);
+        if (hooks.frameMade)
+            hooks.frameMade(frame, picture.changed(), step);
+        if (!writer.addFrame(frame, !picture.changed()) || !writer.addAudio(samples.data(), step.soundFrames)) {
+            failure = writer.error();
+            return false;
+        }
+        progress.frameDone(step.frame + 1);
+        return true;
+    });
+
+    // A settings file has its own 深夜料金; --late-night still ticks it.
+    if (o.settingsFile.isEmpty() || o.lateNight)
+        ctl.Check2()->setChecked(o.lateNight);
+    tools::typeOnKeypad(board, o.route, o.section);
+    // The lamp test's frames are made inside the reset.
+    progress.plan(clock.framesFor(kLampTestMs), 0);
+    clock.setFrameLimit(clock.framesFor(kLampTestMs + kSlackMs));
+    board.Command1Click(1);
+    if (board.state().RowCount == 0 && clock.running() && !stopped)
+        return 1; // refused: the program's message has been printed
+
+    const board::FareBoardState &state = board.state();
+    const int stopsLeft = state.RowCount - state.CurrentRow;
+    const int stops = o.stops > 0 ? std::min(o.stops, stopsLeft) : stopsLeft;
+    progress.plan(clock.frame() + stops * clock.framesFor(o.dwellMs), stops);
+    clock.setFrameLimit(clock.frame() + clock.framesFor(stops * o.dwellMs + kSlackMs));
+
+    std::unique_ptr<TripTape> tape;
+    if (o.tape) {
+        QString note;
+        tape = makeTripTape({sound, board, program.optionsDialog()}, hooks.speech ? hooks.speech() : nullptr, note);
+        if (!note.isEmpty())
+            printNote(note);
+        QString reason;
+        if (!tape->load(withSeparator(program.optionsDialog().Text2(1)),
+                        board::routeText(state.RouteDigits), reason)) {
+            printNote(reason);
+            tape.reset();
+        }
+    }
+
+    // At every stop: the tape's "送り" on arrival, the dwell, then "データ送り"
+    // unless the tape has already stepped on.
+    int shown = 1;
+    progress.setStop(shown);
+    while (clock.running()) {
+        const int rowBefore = state.CurrentRow;
+        if (tape) {
+            tape->TapeNext();
+            if (state.CurrentRow != rowBefore) {
+                ++shown;
+                progress.setStop(shown);
+            }
+        }
+        clock.passFor(o.dwellMs);
+        if (shown >= stops || state.CurrentRow >= state.RowCount - 1)
+            break;
+        if (!tape || state.CurrentRow == rowBefore) {
+            board.Command2Click(1);
+            ++shown;
+            progress.setStop(shown);
+        }
+    }
+    progress.finish();
+
+    if (stopped) {
+        printNote(QStringLiteral("stopped: %1 was not written").arg(o.out));
+        return 130;
+    }
+    if (!failure.isEmpty()) {
+        printNote(failure);
+        return 1;
+    }
+    if (clock.limitReached()) {
+        printNote(QStringLiteral("the trip does not come to an end: stopped after %1 frames").arg(clock.frame()));
+        return 1;
+    }
+    if (!writer.finish()) {
+        printNote(writer.error());
+        return 1;
+    }
+    if (!file.commit()) {
+        printNote(file.error());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace yoruka::video

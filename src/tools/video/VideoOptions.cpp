@@ -1,0 +1,178 @@
+#include "tools/video/VideoOptions.h"
+
+#include "tools/shared/RouteArgument.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <numeric>
+
+namespace yoruka::video {
+
+namespace {
+
+// "30", "29.97" or "30000/1001", between 1 and 120 frames per second.
+bool parseFps(const QString &text, int &num, int &den)
+{
+    static const QRegularExpression fraction(QStringLiteral("^([0-9]{1,6})/([0-9]{1,6})$"));
+    static const QRegularExpression decimal(QStringLiteral("^([0-9]{1,3})(?:\\.([0-9]{1,3}))?$"));
+    if (const auto m = fraction.match(text); m.hasMatch()) {
+        num = m.captured(1).toInt();
+        den = m.captured(2).toInt();
+    } else if (const auto d = decimal.match(text); d.hasMatch()) {
+        const QString decimals = d.captured(2);
+        den = int(std::pow(10, decimals.size()));
+        num = d.captured(1).toInt() * den + (decimals.isEmpty() ? 0 : decimals.toInt());
+    } else {
+        return false;
+    }
+    if (num <= 0 || den <= 0 || num > 120 * den || num < den)
+        return false;
+    const int g = std::gcd(num, den);
+    num /= g;
+    den /= g;
+    return true;
+}
+
+bool parseSize(const QString &text, QSize &size)
+{
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
+    const auto m = form.match(text);
+    if (!m.hasMatch())
+        return false;
+    const int w = m.captured(1).toInt();
+    const int h = m.captured(2).toInt();
+    if (w < 16 || h < 16 || w > 4096 || h > 4096 || w % 2 || h % 2)
+        return false;
+    size = QSize(w, h);
+    return true;
+}
+
+} // namespace
+
+QString videoUsage()
+{
+    return QStringLiteral(
+        "Usage: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS\n"
+        "                    [--stops N] [--dwell SECONDS] [--tape] [--late-night]\n"
+        "                    [--with-control-panel] [--fps F] [--size WxH] --out TRIP.mp4|TRIP.webm\n"
+        "\n"
+        "Films a trip on the simulator's own panel, with its sounds, into a video file.\n"
+        "It types the route and section on the keypad and presses リセット (the lamp\n"
+        "test lasts its 3 seconds), then stays at every stop for the dwell time while\n"
+        "the name scrolls, and presses データ送り, until the last stop or N stops.\n"
+        "Time is the video's own: the file comes out the same on every run, and\n"
+        "faster than the trip would take.\n"
+        "\n"
+        "  --data DIR            folder of the fare data and announcement files\n"
+        "                        (default: the current folder)\n"
+        "  --settings FILE       read the options (sounds, colours, ...) from a settings file\n"
+        "  --route DIGITS        route number (系統) as typed, up to 5 digits\n"
+        "  --section DIGITS      starting section (区間) as typed, up to 3 digits\n"
+        "  --stops N             stop after N stops, the first one included (default: all)\n"
+        "  --dwell SECONDS       time at every stop (default 8)\n"
+        "  --tape                press 送り on the voice tape when arriving at every stop\n"
+        "  --late-night          tick 深夜料金 before the reset (doubled fares)\n"
+        "  --with-control-panel  show the control panel to the right of the fare panel\n"
+        "  --fps F               frames per second: 30 (default), 25, 29.97, 30000/1001, ...\n"
+        "  --size WxH            frame size, even numbers; the panel is scaled to fit\n"
+        "                        (default: the windows' own size, 668 x 336 for the panel)\n"
+        "  --out FILE            .mp4 (H.264 and AAC) or .webm (VP9 and Opus), 48 kHz stereo\n"
+        "  --help                show this text\n"
+        "  --version             show the version\n"
+        "\n"
+        "Exit status: 0 when the video was written; 1 when the route or the settings\n"
+        "file is refused (the program's message is printed) or the output cannot be\n"
+        "written, and then no part of it is left behind; 2 on a wrong command line.\n");
+}
+
+VideoParse parseVideoArguments(const QStringList &arguments)
+{
+    VideoParse result;
+    VideoOptions o;
+    bool haveRoute = false;
+    bool haveSection = false;
+    auto fail = [&result](const QString &message) {
+        result.error = message;
+        return result;
+    };
+    static const QStringList valued = {
+        QStringLiteral("--data"), QStringLiteral("--settings"), QStringLiteral("--route"),
+        QStringLiteral("--section"), QStringLiteral("--stops"), QStringLiteral("--dwell"),
+        QStringLiteral("--fps"), QStringLiteral("--size"), QStringLiteral("--out"),
+    };
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString arg = arguments.at(i);
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            result.help = true;
+            return result;
+        }
+        if (arg == QLatin1String("--version")) {
+            result.version = true;
+            return result;
+        }
+        if (arg == QLatin1String("--tape")) {
+            o.tape = true;
+            continue;
+        }
+        if (arg == QLatin1String("--late-night")) {
+            o.lateNight = true;
+            continue;
+        }
+        if (arg == QLatin1String("--with-control-panel")) {
+            o.withControlPanel = true;
+            continue;
+        }
+        if (!valued.contains(arg))
+            return fail(QStringLiteral("unknown argument: ") + arg);
+        if (i + 1 >= arguments.size())
+            return fail(arg + QStringLiteral(" needs a value"));
+        const QString v = arguments.at(++i);
+        bool ok = true;
+        if (arg == QLatin1String("--data")) {
+            o.dataFolder = v;
+        } else if (arg == QLatin1String("--settings")) {
+            o.settingsFile = v;
+        } else if (arg == QLatin1String("--route")) {
+            if (const QString error = tools::routeArgumentError(arg, v); !error.isEmpty())
+                return fail(error);
+            o.route = v;
+            haveRoute = true;
+        } else if (arg == QLatin1String("--section")) {
+            if (const QString error = tools::routeArgumentError(arg, v); !error.isEmpty())
+                return fail(error);
+            o.section = v;
+            haveSection = true;
+        } else if (arg == QLatin1String("--stops")) {
+            o.stops = v.toInt(&ok);
+            ok = ok && o.stops >= 1;
+        } else if (arg == QLatin1String("--dwell")) {
+            const double seconds = v.toDouble(&ok);
+            ok = ok && std::isfinite(seconds) && seconds > 0 && seconds <= 600;
+            o.dwellMs = ok ? qint64(std::llround(seconds * 1000)) : 0;
+            ok = ok && o.dwellMs > 0;
+        } else if (arg == QLatin1String("--fps")) {
+            ok = parseFps(v, o.fpsNum, o.fpsDen);
+        } else if (arg == QLatin1String("--size")) {
+            ok = parseSize(v, o.size);
+        } else if (arg == QLatin1String("--out")) {
+            o.out = v;
+        }
+        if (!ok)
+            return fail(QStringLiteral("bad value for %1: %2").arg(arg, v));
+    }
+    if (!haveRoute || !haveSection)
+        return fail(QStringLiteral("--route and --section are required"));
+    if (o.out.isEmpty())
+        return fail(QStringLiteral("--out is required"));
+    if (o.out.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive))
+        o.container = Container::Mp4;
+    else if (o.out.endsWith(QLatin1String(".webm"), Qt::CaseInsensitive))
+        o.container = Container::WebM;
+    else
+        return fail(QStringLiteral("--out must name a .mp4 or .webm file: ") + o.out);
+    result.options = o;
+    return result;
+}
+
+} // namespace yoruka::video

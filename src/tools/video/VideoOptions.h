@@ -1,0 +1,44 @@
+#pragma once
+// The command line of yoruka-video, parsed without any window.
+
+#include "tools/video/VideoWriter.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace yoruka::video {
+
+struct VideoOptions
+{
+    QString dataFolder;       // "" = the current folder, as in the program
+    QString settingsFile;
+    QString route;            // digits as typed on the keypad
+    QString section;          // digits as typed on the keypad
+    int stops = 0;            // stops shown, the first included; 0 = to the last stop
+    qint64 dwellMs = 8000;    // time at every stop
+    bool tape = false;        // "送り" on the voice tape at every stop
+    bool lateNight = false;   // "深夜料金" ticked before the reset
+    bool withControlPanel = false;
+    int fpsNum = 30;          // frames per second, fpsNum / fpsDen
+    int fpsDen = 1;
+    QSize size;               // empty: the windows' own size
+    QString out;
+    Container container = Container::Mp4;
+};
+
+struct VideoParse
+{
+    std::optional<VideoOptions> options; // empty: usage error, --help or --version
+    QString error;                       // what was wrong; empty for --help
+    bool help = false;
+    bool version = false;
+};
+
+VideoParse parseVideoArguments(const QStringList &arguments);
+
+QString videoUsage();
+
+} // namespace yoruka::video

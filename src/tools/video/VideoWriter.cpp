@@ -1,0 +1,408 @@
+#include "tools/video/VideoWriter.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/audio_fifo.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/error.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cstring>
+
+namespace yoruka::video {
+
+namespace {
+
+QString avText(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return QString::fromLocal8Bit(text);
+}
+
+struct Encoder
+{
+    AVCodecContext *context = nullptr;
+    AVStream *stream = nullptr;
+    AVFrame *frame = nullptr;
+    AVPacket *packet = nullptr;
+
+    ~Encoder()
+    {
+        av_packet_free(&packet);
+        av_frame_free(&frame);
+        avcodec_free_context(&context);
+    }
+};
+
+} // namespace
+
+struct VideoWriter::State
+{
+    VideoFormat format;
+    QString error;
+    AVFormatContext *output = nullptr;
+    bool headerWritten = false;
+    bool finished = false;
+
+    Encoder picture;
+    SwsContext *scaler = nullptr;
+    QSize scalerSource;
+    QRect target; // where the scaled picture lands in the frame
+    std::int64_t frameCount = 0;
+
+    Encoder sound;
+    SwrContext *converter = nullptr;
+    AVAudioFifo *fifo = nullptr;
+    std::int64_t sampleCount = 0;
+
+    ~State()
+    {
+        sws_freeContext(scaler);
+        swr_free(&converter);
+        if (fifo)
+            av_audio_fifo_free(fifo);
+        if (output) {
+            if (output->pb)
+                avio_closep(&output->pb);
+            avformat_free_context(output);
+        }
+    }
+
+    bool fail(const QString &what, int code = 0)
+    {
+        error = code ? QStringLiteral("%1: %2").arg(what, avText(code)) : what;
+        return false;
+    }
+
+    bool openVideo();
+    bool openAudio();
+    bool prepareScaler(const QImage &image);
+    bool convert(const QImage &image);
+    bool send(Encoder &encoder, AVFrame *frame);
+    bool sendAudioFrames(bool flushing);
+};
+
+VideoWriter::VideoWriter() : m(std::make_unique<State>()) {}
+
+VideoWriter::~VideoWriter() = default;
+
+QString VideoWriter::error() const
+{
+    return m->error;
+}
+
+bool VideoWriter::open(const QString &path, const VideoFormat &format)
+{
+    // The libraries' chatter stays off the terminal; failures come back as codes.
+    av_log_set_level(AV_LOG_ERROR);
+    m = std::make_unique<State>();
+    m->format = format;
+    if (format.width <= 0 || format.height <= 0 || format.width % 2 || format.height % 2)
+        return m->fail(QStringLiteral("the frame size must be even and positive"));
+    if (format.fpsNum <= 0 || format.fpsDen <= 0 || format.sampleRate <= 0)
+        return m->fail(QStringLiteral("the frame rate and sample rate must be positive"));
+
+    const char *muxer = format.container == Container::Mp4 ? "mp4" : "webm";
+    const QByteArray file = path.toLocal8Bit();
+    int code = avformat_alloc_output_context2(&m->output, nullptr, muxer, file.constData());
+    if (code < 0 || !m->output)
+        return m->fail(QStringLiteral("cannot set up the %1 container").arg(QLatin1String(muxer)), code);
+    // No creation date, random segment identity or library version in the file.
+    m->output->flags |= AVFMT_FLAG_BITEXACT;
+
+    if (!m->openVideo() || !m->openAudio())
+        return false;
+
+    code = avio_open(&m->output->pb, file.constData(), AVIO_FLAG_WRITE);
+    if (code < 0)
+        return m->fail(QStringLiteral("cannot write %1").arg(path), code);
+    code = avformat_write_header(m->output, nullptr);
+    if (code < 0)
+        return m->fail(QStringLiteral("cannot write the header of %1").arg(path), code);
+    m->headerWritten = true;
+    return true;
+}
+
+bool VideoWriter::State::openVideo()
+{
+    const bool mp4 = format.container == Container::Mp4;
+    const char *name = mp4 ? "libx264" : "libvpx-vp9";
+    const AVCodec *codec = avcodec_find_encoder_by_name(name);
+    if (!codec)
+        return fail(QStringLiteral("this FFmpeg has no %1 encoder").arg(QLatin1String(name)));
+    picture.context = avcodec_alloc_context3(codec);
+    picture.frame = av_frame_alloc();
+    picture.packet = av_packet_alloc();
+    picture.stream = avformat_new_stream(output, nullptr);
+    if (!picture.context || !picture.frame || !picture.packet || !picture.stream)
+        return fail(QStringLiteral("out of memory"));
+
+    AVCodecContext *c = picture.context;
+    c->width = format.width;
+    c->height = format.height;
+    c->time_base = AVRational{format.fpsDen, format.fpsNum};
+    c->framerate = AVRational{format.fpsNum, format.fpsDen};
+    c->pix_fmt = AV_PIX_FMT_YUV420P;
+    // A key frame at least every ten seconds, so that players can seek; a
+    // panel that stands still for most of the time needs no more.
+    c->gop_size = std::max(1, 10 * format.fpsNum / format.fpsDen);
+    c->thread_count = 1;
+    c->flags |= AV_CODEC_FLAG_BITEXACT;
+    c->color_range = AVCOL_RANGE_MPEG;
+    c->colorspace = AVCOL_SPC_SMPTE170M;
+    c->color_primaries = AVCOL_PRI_SMPTE170M;
+    c->color_trc = AVCOL_TRC_SMPTE170M;
+    if (output->oformat->flags & AVFMT_GLOBALHEADER)
+        c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+
+    AVDictionary *options = nullptr;
+    if (mp4) {
+        // The fastest preset: the panel stands still most of the time and its
+        // flat colours keep the file small all the same.
+        av_dict_set(&options, "preset", "ultrafast", 0);
+        av_dict_set(&options, "crf", "18", 0);
+        av_dict_set(&options, "x264-params", "threads=1:lookahead-threads=1:sliced-threads=0", 0);
+    } else {
+        av_dict_set(&options, "deadline", "realtime", 0);
+        av_dict_set(&options, "cpu-used", "8", 0);
+        av_dict_set(&options, "crf", "24", 0);
+        av_dict_set(&options, "b", "0", 0);
+        av_dict_set(&options, "row-mt", "0", 0);
+        av_dict_set(&options, "lag-in-frames", "0", 0);
+    }
+    const int code = avcodec_open2(c, codec, &options);
+    av_dict_free(&options);
+    if (code < 0)
+        return fail(QStringLiteral("cannot start the %1 encoder").arg(QLatin1String(name)), code);
+    avcodec_parameters_from_context(picture.stream->codecpar, c);
+    picture.stream->time_base = c->time_base;
+    picture.stream->avg_frame_rate = c->framerate;
+
+    picture.frame->format = c->pix_fmt;
+    picture.frame->width = c->width;
+    picture.frame->height = c->height;
+    if (av_frame_get_buffer(picture.frame, 0) < 0)
+        return fail(QStringLiteral("out of memory"));
+    return true;
+}
+
+bool VideoWriter::State::openAudio()
+{
+    const bool mp4 = format.container == Container::Mp4;
+    const char *name = mp4 ? "aac" : "libopus";
+    const AVCodec *codec = avcodec_find_encoder_by_name(name);
+    if (!codec)
+        return fail(QStringLiteral("this FFmpeg has no %1 encoder").arg(QLatin1String(name)));
+    sound.context = avcodec_alloc_context3(codec);
+    sound.frame = av_frame_alloc();
+    sound.packet = av_packet_alloc();
+    sound.stream = avformat_new_stream(output, nullptr);
+    if (!sound.context || !sound.frame || !sound.packet || !sound.stream)
+        return fail(QStringLiteral("out of memory"));
+
+    AVCodecContext *c = sound.context;
+    c->sample_rate = 48000;
+    c->time_base = AVRational{1, 48000};
+    av_channel_layout_default(&c->ch_layout, 2);
+    // The first format the encoder offers: planar float for AAC, 16 bit or float for Opus.
+    c->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
+    c->bit_rate = mp4 ? 192000 : 128000;
+    c->thread_count = 1;
+    c->flags |= AV_CODEC_FLAG_BITEXACT;
+    if (output->oformat->flags & AVFMT_GLOBALHEADER)
+        c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    int code = avcodec_open2(c, codec, nullptr);
+    if (code < 0)
+        return fail(QStringLiteral("cannot start the %1 encoder").arg(QLatin1String(name)), code);
+    avcodec_parameters_from_context(sound.stream->codecpar, c);
+    sound.stream->time_base = c->time_base;
+
+    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+    code = swr_alloc_set_opts2(&converter, &c->ch_layout, c->sample_fmt, c->sample_rate, &stereo, AV_SAMPLE_FMT_FLT,
+                               format.sampleRate, 0, nullptr);
+    if (code < 0 || (code = swr_init(converter)) < 0)
+        return fail(QStringLiteral("cannot set up the sound conversion"), code);
+    fifo = av_audio_fifo_alloc(c->sample_fmt, 2, std::max(c->frame_size, 1024) * 4);
+    if (!fifo)
+        return fail(QStringLiteral("out of memory"));
+    return true;
+}
+
+bool VideoWriter::State::send(Encoder &encoder, AVFrame *frame)
+{
+    int code = avcodec_send_frame(encoder.context, frame);
+    if (code < 0)
+        return fail(QStringLiteral("the encoder refused a frame"), code);
+    for (;;) {
+        code = avcodec_receive_packet(encoder.context, encoder.packet);
+        if (code == AVERROR(EAGAIN) || code == AVERROR_EOF)
+            return true;
+        if (code < 0)
+            return fail(QStringLiteral("the encoder failed"), code);
+        av_packet_rescale_ts(encoder.packet, encoder.context->time_base, encoder.stream->time_base);
+        encoder.packet->stream_index = encoder.stream->index;
+        code = av_interleaved_write_frame(output, encoder.packet);
+        if (code < 0)
+            return fail(QStringLiteral("cannot write the video file"), code);
+    }
+}
+
+bool VideoWriter::State::prepareScaler(const QImage &image)
+{
+    if (scaler && scalerSource == image.size())
+        return true;
+    sws_freeContext(scaler);
+    scaler = nullptr;
+    scalerSource = image.size();
+    const double sx = double(format.width) / image.width();
+    const double sy = double(format.height) / image.height();
+    const double scale = std::min(sx, sy);
+    // Even sizes and offsets: the colour planes are half the size.
+    const int w = std::max(2, int(image.width() * scale) & ~1);
+    const int h = std::max(2, int(image.height() * scale) & ~1);
+    target = QRect(((format.width - w) / 2) & ~1, ((format.height - h) / 2) & ~1, w, h);
+    const bool whole = scale >= 1 && scale == double(int(scale)) && w == image.width() * int(scale)
+                       && h == image.height() * int(scale);
+    const int flags = (whole ? SWS_POINT : SWS_BICUBIC) | SWS_BITEXACT | SWS_ACCURATE_RND;
+    scaler = sws_getContext(image.width(), image.height(), AV_PIX_FMT_BGRA, w, h, AV_PIX_FMT_YUV420P, flags, nullptr,
+                            nullptr, nullptr);
+    if (!scaler)
+        return fail(QStringLiteral("cannot set up the picture conversion"));
+    return true;
+}
+
+bool VideoWriter::addFrame(const QImage &source, bool unchanged)
+{
+    if (!m->headerWritten || m->finished)
+        return m->fail(QStringLiteral("the video file is not open"));
+    if (source.isNull())
+        return m->fail(QStringLiteral("an empty picture"));
+    const QImage image = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
+                             ? source
+                             : source.convertToFormat(QImage::Format_RGB32);
+    AVFrame *f = m->picture.frame;
+    // A still panel gives the same picture many times over: converted once.
+    const bool same = unchanged && m->frameCount > 0 && image.size() == m->scalerSource;
+    if (av_frame_make_writable(f) < 0)
+        return m->fail(QStringLiteral("out of memory"));
+    if (!same && !m->convert(image))
+        return false;
+    f->pts = m->frameCount++;
+    return m->send(m->picture, f);
+}
+
+bool VideoWriter::State::convert(const QImage &image)
+{
+    if (!prepareScaler(image))
+        return false;
+    AVFrame *f = picture.frame;
+    // Black around the picture, in limited-range YUV.
+    if (target.size() != QSize(format.width, format.height)) {
+        for (int y = 0; y < f->height; ++y)
+            std::memset(f->data[0] + y * f->linesize[0], 16, std::size_t(f->width));
+        for (int p = 1; p <= 2; ++p) {
+            for (int y = 0; y < f->height / 2; ++y)
+                std::memset(f->data[p] + y * f->linesize[p], 128, std::size_t(f->width / 2));
+        }
+    }
+    const QRect &t = target;
+    std::uint8_t *planes[4] = {f->data[0] + t.y() * f->linesize[0] + t.x(),
+                               f->data[1] + t.y() / 2 * f->linesize[1] + t.x() / 2,
+                               f->data[2] + t.y() / 2 * f->linesize[2] + t.x() / 2, nullptr};
+    const std::uint8_t *in[4] = {image.constBits(), nullptr, nullptr, nullptr};
+    const int inStride[4] = {int(image.bytesPerLine()), 0, 0, 0};
+    sws_scale(scaler, in, inStride, 0, image.height(), planes, f->linesize);
+    return true;
+}
+
+bool VideoWriter::State::sendAudioFrames(bool flushing)
+{
+    AVCodecContext *c = sound.context;
+    const int frameSize = c->frame_size > 0 ? c->frame_size : 1024;
+    const bool smallLast = (c->codec->capabilities & AV_CODEC_CAP_SMALL_LAST_FRAME) != 0;
+    while (av_audio_fifo_size(fifo) >= frameSize || (flushing && av_audio_fifo_size(fifo) > 0)) {
+        const int available = av_audio_fifo_size(fifo);
+        const int take = std::min(available, frameSize);
+        AVFrame *f = sound.frame;
+        av_frame_unref(f);
+        f->format = c->sample_fmt;
+        av_channel_layout_copy(&f->ch_layout, &c->ch_layout);
+        f->sample_rate = c->sample_rate;
+        f->nb_samples = take < frameSize && !smallLast ? frameSize : take;
+        if (av_frame_get_buffer(f, 0) < 0)
+            return fail(QStringLiteral("out of memory"));
+        if (f->nb_samples > take)
+            av_samples_set_silence(f->extended_data, 0, f->nb_samples, 2, c->sample_fmt);
+        if (av_audio_fifo_read(fifo, reinterpret_cast<void **>(f->extended_data), take) != take)
+            return fail(QStringLiteral("the sound queue failed"));
+        f->pts = sampleCount;
+        sampleCount += f->nb_samples;
+        if (!send(sound, f))
+            return false;
+    }
+    return true;
+}
+
+bool VideoWriter::addAudio(const float *samples, int frames)
+{
+    if (!m->headerWritten || m->finished)
+        return m->fail(QStringLiteral("the video file is not open"));
+    if (frames <= 0)
+        return true;
+    SwrContext *swr = m->converter;
+    const int room = swr_get_out_samples(swr, frames);
+    std::uint8_t **out = nullptr;
+    int lineSize = 0;
+    if (av_samples_alloc_array_and_samples(&out, &lineSize, 2, room, m->sound.context->sample_fmt, 0) < 0)
+        return m->fail(QStringLiteral("out of memory"));
+    const std::uint8_t *in[1] = {reinterpret_cast<const std::uint8_t *>(samples)};
+    const int converted = swr_convert(swr, out, room, in, frames);
+    bool ok = converted >= 0;
+    if (!ok)
+        m->fail(QStringLiteral("the sound conversion failed"), converted);
+    else if (converted > 0 && av_audio_fifo_write(m->fifo, reinterpret_cast<void **>(out), converted) < converted)
+        ok = m->fail(QStringLiteral("out of memory"));
+    av_freep(&out[0]);
+    av_freep(&out);
+    return ok && m->sendAudioFrames(false);
+}
+
+bool VideoWriter::finish()
+{
+    if (!m->headerWritten || m->finished)
+        return m->fail(QStringLiteral("the video file is not open"));
+    m->finished = true;
+    // What the converter still holds, then everything the encoders still hold.
+    const int rest = swr_get_out_samples(m->converter, 0);
+    if (rest > 0) {
+        std::uint8_t **out = nullptr;
+        int lineSize = 0;
+        if (av_samples_alloc_array_and_samples(&out, &lineSize, 2, rest, m->sound.context->sample_fmt, 0) < 0)
+            return m->fail(QStringLiteral("out of memory"));
+        const int converted = swr_convert(m->converter, out, rest, nullptr, 0);
+        if (converted > 0)
+            av_audio_fifo_write(m->fifo, reinterpret_cast<void **>(out), converted);
+        av_freep(&out[0]);
+        av_freep(&out);
+    }
+    if (!m->sendAudioFrames(true) || !m->send(m->sound, nullptr) || !m->send(m->picture, nullptr))
+        return false;
+    int code = av_write_trailer(m->output);
+    if (code >= 0 && m->output->pb->error < 0)
+        code = m->output->pb->error; // a write that failed on the way, a full disk say
+    if (code < 0)
+        return m->fail(QStringLiteral("cannot complete the video file"), code);
+    code = avio_closep(&m->output->pb);
+    if (code < 0)
+        return m->fail(QStringLiteral("cannot complete the video file"), code);
+    return true;
+}
+
+} // namespace yoruka::video

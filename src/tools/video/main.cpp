@@ -1,0 +1,48 @@
+// yoruka-video: films a trip on the simulator's panel, with its sounds, into a video file.
+#include "tools/video/TripVideo.h"
+#include "tools/video/VideoOptions.h"
+
+#include <QApplication>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+// Set from the signal handler: the trip ends at the next frame and removes its temporary file.
+volatile std::sig_atomic_t stopRequested = 0;
+void requestStop(int)
+{
+    stopRequested = 1;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The sound is mixed into the file; no device is ever opened.
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    QApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    const yoruka::video::VideoParse parse = yoruka::video::parseVideoArguments(args);
+    if (parse.help) {
+        std::fputs(yoruka::video::videoUsage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (parse.version) {
+        std::fputs("yoruka-video " YORUKA_VERSION "\n", stdout);
+        return 0;
+    }
+    if (!parse.options) {
+        std::fprintf(stderr, "yoruka-video: %s\n\n%s", parse.error.toLocal8Bit().constData(),
+                     yoruka::video::videoUsage().toLocal8Bit().constData());
+        return 2;
+    }
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    yoruka::video::TripHooks hooks;
+    hooks.stopRequested = [] { return stopRequested != 0; };
+    return yoruka::video::runTripVideo(*parse.options, hooks);
+}

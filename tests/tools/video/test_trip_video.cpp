@@ -1,0 +1,420 @@
+// Whole trips filmed into files and read back as a player would.
+#include "tools/video/video_fixture.h"
+
+#include "app/Form1.h"
+#include "app/Program.h"
+#include "widgets/ReversedScrollBar.h"
+#include "app/frmCtl.h"
+#include "common/fare_file_fixture.h"
+#include "options/frmOption.h"
+#include "sound/Mixer.h"
+#include "text/Cp932.h"
+#include "tools/video/TripVideo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+using namespace yoruka;
+using namespace yoruka::video;
+using namespace yoruka::video::testing;
+
+namespace {
+
+constexpr double kLoud = 0.05;
+constexpr double kChimeSeconds = 0.3;
+constexpr double kVoiceSeconds = 0.4;
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Speaks every text as the same tone, at the speech channel's rate.
+class ToneSpeech : public SpeechSource
+{
+public:
+    explicit ToneSpeech(QStringList *spoken) : m_spoken(spoken) {}
+    std::vector<std::int16_t> speak(const QString &text) override
+    {
+        m_spoken->append(text);
+        std::vector<std::int16_t> samples(std::size_t(kVoiceSeconds * sound::kSpeechSampleRate));
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = std::int16_t(16000 * std::sin(2 * M_PI * 440 * double(i) / sound::kSpeechSampleRate));
+        return samples;
+    }
+
+private:
+    QStringList *m_spoken;
+};
+
+class TripVideoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        std::vector<board::testing::RawRecord> stops;
+        for (int k = 1; k <= 4; ++k)
+            stops.push_back(board::testing::stopRecord(k, k == 2 ? longName : QStringLiteral("停留所%1").arg(k)));
+        writeFile(folder.filePath(QStringLiteral("7.hy3")), board::testing::fareFileBytes(4, stops));
+        writeFile(chime(), toneWav(1000, kChimeSeconds));
+
+        options.dataFolder = folder.path();
+        options.route = QStringLiteral("7");
+        options.section = QStringLiteral("1");
+        options.stops = 3;
+        options.dwellMs = 2000;
+        options.fpsNum = 25;
+        options.out = folder.filePath(QStringLiteral("trip.mp4"));
+
+        // The chime on the reset and on every step.
+        hooks.configure = [this](app::Program &program) {
+            program.optionsDialog().setTxtSelectSound(0, chime());
+            program.optionsDialog().setTxtSelectSound(7, chime());
+        };
+    }
+
+    QString chime() const { return folder.filePath(QStringLiteral("chime.wav")); }
+
+    // Every 10 ms window inside a sound (less a frame at each end) is loud,
+    // every one outside all of them (more a frame) is silent.
+    static void expectSoundOnlyAt(const StreamsRead &read, const std::vector<std::pair<double, double>> &sounds)
+    {
+        const double margin = 0.04;
+        int checkedLoud = 0;
+        for (std::size_t i = 0; i < read.rms.size(); ++i) {
+            const double t = double(i) * read.windowMs / 1000.0;
+            const double end = t + read.windowMs / 1000.0;
+            bool inside = false, near = false;
+            for (const auto &[from, to] : sounds) {
+                inside = inside || (t >= from + margin && end <= to - margin);
+                near = near || (end > from - margin && t < to + margin);
+            }
+            if (inside) {
+                EXPECT_GT(read.rms[i], kLoud) << "silent at " << t << " s";
+                ++checkedLoud;
+            } else if (!near) {
+                EXPECT_LT(read.rms[i], kLoud) << "sound at " << t << " s";
+            }
+        }
+        EXPECT_GT(checkedLoud, 0);
+    }
+
+    const QString longName = QStringLiteral("市立総合医療センター前");
+    QTemporaryDir folder;
+    VideoOptions options;
+    TripHooks hooks;
+};
+
+struct ContainerCase
+{
+    const char *name;
+    Container container;
+    const char *videoCodec;
+    const char *audioCodec;
+};
+
+void PrintTo(const ContainerCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TripVideoContainers : public TripVideoTest, public ::testing::WithParamInterface<ContainerCase>
+{
+};
+
+TEST_P(TripVideoContainers, ThreeStopsGiveTheTripsLengthWithTheChimesWhereTheyFall)
+{
+    const ContainerCase &c = GetParam();
+    options.container = c.container;
+    options.out = folder.filePath(QStringLiteral("trip.") + QLatin1String(c.name));
+    ASSERT_EQ(runTripVideo(options, hooks), 0);
+
+    const StreamsRead read = readStreams(options.out);
+    ASSERT_TRUE(read.opened);
+    EXPECT_EQ(read.videoCodec, QLatin1String(c.videoCodec));
+    EXPECT_EQ(read.audioCodec, QLatin1String(c.audioCodec));
+    // The panel's 668 x 335 made even.
+    EXPECT_EQ(read.width, 668);
+    EXPECT_EQ(read.height, 336);
+    EXPECT_EQ(read.fpsNum, 25);
+    EXPECT_EQ(read.fpsDen, 1);
+    EXPECT_EQ(read.sampleRate, 48000);
+    EXPECT_EQ(read.channels, 2);
+    // Lamp test 3 s, then 2 s at each of three stops.
+    const double frame = 1.0 / 25;
+    EXPECT_NEAR(read.videoSeconds, 9.0, frame);
+    EXPECT_NEAR(read.audioSeconds, 9.0, frame);
+    // The reset's chime at 0, the steps' at 5 and 7 s.
+    expectSoundOnlyAt(read, {{0.0, kChimeSeconds}, {5.0, 5.0 + kChimeSeconds}, {7.0, 7.0 + kChimeSeconds}});
+}
+
+TEST_P(TripVideoContainers, TheSameCommandGivesTheSameFile)
+{
+    const ContainerCase &c = GetParam();
+    options.container = c.container;
+    const QString first = folder.filePath(QStringLiteral("first.") + QLatin1String(c.name));
+    const QString second = folder.filePath(QStringLiteral("second.") + QLatin1String(c.name));
+    options.out = first;
+    ASSERT_EQ(runTripVideo(options, hooks), 0);
+    options.out = second;
+    ASSERT_EQ(runTripVideo(options, hooks), 0);
+
+    const StreamsRead a = readStreams(first), b = readStreams(second);
+    ASSERT_TRUE(a.opened && b.opened);
+    EXPECT_EQ(a.videoHash, b.videoHash);
+    EXPECT_EQ(a.audioHash, b.audioHash);
+    QFile fa(first), fb(second);
+    ASSERT_TRUE(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fa.readAll() == fb.readAll()) << "the files differ beyond their streams";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TripVideoContainers,
+                         ::testing::Values(ContainerCase{"mp4", Container::Mp4, "h264", "aac"},
+                                           ContainerCase{"webm", Container::WebM, "vp9", "opus"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TripVideoTest, EveryFrameShowsThePanelAsItStandsWhileTheNameScrolls)
+{
+    app::Program *running = nullptr;
+    const auto configure = hooks.configure;
+    hooks.configure = [&](app::Program &program) {
+        configure(program);
+        running = &program;
+        // Fast enough that the name moves every frame.
+        program.controlPanel().HScroll1(0)->setValue(20);
+    };
+    int compared = 0;
+    std::set<QByteArray> scrolling;
+    QImage before;
+    int unchanged = 0;
+    hooks.frameMade = [&](const QImage &picture, bool changed, const FrameClock::Step &step) {
+        ASSERT_NE(running, nullptr);
+        const QImage shown = running->farePanel().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage filmed = picture.copy(QRect(QPoint(0, 0), shown.size()));
+        EXPECT_TRUE(filmed == shown) << "frame " << step.frame;
+        // A frame taken to be unchanged is not converted again: it must be the same.
+        if (!changed) {
+            EXPECT_TRUE(picture == before) << "frame " << step.frame << " changed unseen";
+            ++unchanged;
+        }
+        before = picture.copy();
+        ++compared;
+        // Frames 125..175 are the dwell at the long-named second stop.
+        if (step.frame >= 126 && step.frame < 175)
+            scrolling.insert(QByteArray(reinterpret_cast<const char *>(filmed.constBits()), filmed.sizeInBytes()));
+    };
+    ASSERT_EQ(runTripVideo(options, hooks), 0);
+    EXPECT_EQ(compared, 225);
+    EXPECT_GT(unchanged, 100) << "the still frames were all converted again";
+    EXPECT_GT(scrolling.size(), 40u) << "the name did not move from frame to frame";
+}
+
+TEST_F(TripVideoTest, TheControlPanelStandsBesideTheFarePanel)
+{
+    options.withControlPanel = true;
+    options.stops = 1;
+    ASSERT_EQ(runTripVideo(options, hooks), 0);
+    const StreamsRead read = readStreams(options.out);
+    ASSERT_TRUE(read.opened);
+    // 668 + 353 wide, the fare panel's height, made even.
+    EXPECT_EQ(read.width, 1022);
+    EXPECT_EQ(read.height, 336);
+    EXPECT_NEAR(read.videoSeconds, 5.0, 1.0 / 25);
+}
+
+TEST_F(TripVideoTest, AGivenSizeScalesThePanel)
+{
+    options.size = QSize(1280, 720);
+    options.stops = 1;
+    ASSERT_EQ(runTripVideo(options, hooks), 0);
+    const StreamsRead read = readStreams(options.out);
+    EXPECT_EQ(read.width, 1280);
+    EXPECT_EQ(read.height, 720);
+}
+
+TEST_F(TripVideoTest, TheTapeSpeaksOnArrivalAndStepsWhereItsRecordSays)
+{
+    // Record 2 is tied to the fare display: speaking it steps on to stop 3.
+    writeFile(folder.filePath(QStringLiteral("7tp.csv")),
+              text::toCp932(QStringLiteral("\"次は、停留所2です。\",0,0\r\n次は停留所3,1,0\r\n終点です,0,0\r\n")));
+    options.tape = true;
+    QStringList spoken;
+    hooks.speech = [&spoken] { return std::make_unique<ToneSpeech>(&spoken); };
+    ASSERT_EQ(runTripVideo(options, hooks), 0);
+
+    EXPECT_EQ(spoken, QStringList({QStringLiteral("次は、停留所2です。"), QStringLiteral("次は停留所3")}));
+    const StreamsRead read = readStreams(options.out);
+    ASSERT_TRUE(read.opened);
+    // Stop 1 from 3 s (spoken), stop 2 from 5 s (the step's chime, then record
+    // 2 spoken, which steps to stop 3 at once, chime again): three stops by 7 s.
+    EXPECT_NEAR(read.videoSeconds, 7.0, 1.0 / 25);
+    expectSoundOnlyAt(read, {{0.0, kChimeSeconds}, {3.0, 3.0 + kVoiceSeconds}, {5.0, 5.0 + kVoiceSeconds}});
+}
+
+TEST_F(TripVideoTest, ASynchronousPreAnnouncementChimeComesBeforeTheVoiceAndTakesItsTime)
+{
+    writeFile(folder.filePath(QStringLiteral("7tp.csv")),
+              text::toCp932(QStringLiteral("一,0,0\r\n二,0,0\r\n三,0,0\r\n")));
+    options.tape = true;
+    QStringList spoken;
+    hooks.speech = [&spoken] { return std::make_unique<ToneSpeech>(&spoken); };
+    const auto configure = hooks.configure;
+    hooks.configure = [&](app::Program &program) {
+        configure(program);
+        // The built-in choices: always this sound before the voice, played synchronously.
+        program.optionsDialog().setTxtSelectSound(3, chime());
+    };
+    ASSERT_EQ(runTripVideo(options, hooks), 0);
+    EXPECT_EQ(spoken.size(), 3);
+
+    // The chime's 0.3 s end at the first whole frame from 0.32 s: each press
+    // makes the trip that much longer, and the voice follows the chime.
+    const double press = 0.32;
+    const StreamsRead read = readStreams(options.out);
+    EXPECT_NEAR(read.videoSeconds, 9.0 + 3 * press, 1.0 / 25);
+    const double stop2 = 3 + press + 2, stop3 = stop2 + press + 2;
+    std::vector<std::pair<double, double>> sounds{{0.0, kChimeSeconds}};
+    for (double arrival : {3.0, stop2, stop3}) {
+        sounds.emplace_back(arrival, arrival + kChimeSeconds);
+        sounds.emplace_back(arrival + press, arrival + press + kVoiceSeconds);
+    }
+    expectSoundOnlyAt(read, sounds);
+}
+
+TEST_F(TripVideoTest, WithoutAnnouncementDataTheTapeStaysSilentAndTheTripGoesOn)
+{
+    options.tape = true;
+    QStringList spoken;
+    hooks.speech = [&spoken] { return std::make_unique<ToneSpeech>(&spoken); };
+    ASSERT_EQ(runTripVideo(options, hooks), 0);
+    EXPECT_TRUE(spoken.isEmpty());
+    const StreamsRead read = readStreams(options.out);
+    EXPECT_NEAR(read.videoSeconds, 9.0, 1.0 / 25);
+}
+
+TEST_F(TripVideoTest, AStoppedTripLeavesNothingBehind)
+{
+    int frames = 0;
+    hooks.frameMade = [&](const QImage &, bool, const FrameClock::Step &) { ++frames; };
+    hooks.stopRequested = [&] { return frames >= 100; }; // in the dwell at the first stop
+    EXPECT_EQ(runTripVideo(options, hooks), 130);
+    EXPECT_EQ(frames, 100);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("7.hy3"), QStringLiteral("chime.wav")}));
+}
+
+// The command itself: its messages, exit codes and what it leaves behind.
+struct CommandRun
+{
+    int exitCode = -1;
+    QString err;
+};
+
+CommandRun runCommand(const QStringList &args, const QString &program = QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-video"))
+{
+    QProcess process;
+    process.start(program, args);
+    CommandRun run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+TEST_F(TripVideoTest, CommandRefusesAMissingRouteWithTheProgramsMessage)
+{
+    const CommandRun run = runCommand({QStringLiteral("--data"), folder.path(), QStringLiteral("--route"),
+                                       QStringLiteral("99"), QStringLiteral("--section"), QStringLiteral("1"),
+                                       QStringLiteral("--out"), options.out});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("指定した系統のデータがありません"))) << run.err.toStdString();
+    // Word for word what yoruka-render says.
+    const CommandRun render = runCommand({QStringLiteral("--data"), folder.path(), QStringLiteral("--route"),
+                                          QStringLiteral("99"), QStringLiteral("--section"), QStringLiteral("1"),
+                                          QStringLiteral("--out"), folder.filePath(QStringLiteral("panel.png"))},
+                                         QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-render"));
+    EXPECT_EQ(render.exitCode, 1);
+    EXPECT_EQ(run.err, render.err);
+    // Nothing is left in the folder: no video, no part of one.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("7.hy3"), QStringLiteral("chime.wav")}));
+}
+
+struct UnwritableCase
+{
+    const char *name;
+    const char *out;      // under the test's folder
+    const char *reason;   // part of the message
+};
+
+void PrintTo(const UnwritableCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TripVideoUnwritable : public TripVideoTest, public ::testing::WithParamInterface<UnwritableCase>
+{
+};
+
+TEST_P(TripVideoUnwritable, SaysWhyExitsOneAndLeavesNothing)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.mp4")));
+    const QString out = folder.filePath(QLatin1String(GetParam().out));
+    const CommandRun run = runCommand({QStringLiteral("--data"), folder.path(), QStringLiteral("--route"),
+                                       QStringLiteral("7"), QStringLiteral("--section"), QStringLiteral("1"),
+                                       QStringLiteral("--stops"), QStringLiteral("1"), QStringLiteral("--out"), out});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("cannot write"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QLatin1String(GetParam().reason))) << run.err.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("7.hy3"), QStringLiteral("chime.wav")}));
+    EXPECT_TRUE(QDir(folder.filePath(QStringLiteral("taken.mp4"))).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TripVideoUnwritable,
+                         ::testing::Values(UnwritableCase{"NoSuchFolder", "missing/trip.mp4", "no folder"},
+                                           UnwritableCase{"AFolderByThatName", "taken.mp4", "it is a folder"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TripVideoTest, ASettingsFileGivesTheTripItsSounds)
+{
+    // The chimes saved by the program itself at an exit, not set by the test.
+    const QString saved = folder.filePath(QStringLiteral("trip.in4"));
+    {
+        app::Program program(false);
+        program.startUp();
+        hooks.configure(program);
+        program.optionsDialog().setText2(0, folder.path());
+        program.setSettingsFile(saved);
+        ASSERT_TRUE(program.SaveSettings().ok());
+    }
+    hooks.configure = nullptr;
+    options.settingsFile = saved;
+    options.dataFolder.clear(); // the file's own fare data folder
+    ASSERT_EQ(runTripVideo(options, hooks), 0);
+    const StreamsRead read = readStreams(options.out);
+    ASSERT_TRUE(read.opened);
+    expectSoundOnlyAt(read, {{0.0, kChimeSeconds}, {5.0, 5.0 + kChimeSeconds}, {7.0, 7.0 + kChimeSeconds}});
+}
+
+TEST_F(TripVideoTest, CommandRefusesAMissingSettingsFile)
+{
+    const CommandRun run = runCommand({QStringLiteral("--settings"), folder.filePath(QStringLiteral("none.in4")),
+                                       QStringLiteral("--route"), QStringLiteral("7"), QStringLiteral("--section"),
+                                       QStringLiteral("1"), QStringLiteral("--out"), options.out});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("no such file"))) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(options.out));
+}
+
+} // namespace
