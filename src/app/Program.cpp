@@ -252,7 +252,7 @@ void Program::copyDigitSettingsFrom(int cell)
 void Program::showVersion()
 {
     m_form1->setEnabled(false);
-    Call_dlg110(m_ctl.get(), 1, panel::versionText(executableBaseName(), QDate::currentDate().year()));
+    companion::Call_dlg110(m_ctl.get(), 1, panel::versionText(executableBaseName(), QDate::currentDate().year()));
     m_form1->setEnabled(true);
 }
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace yoruka::companion {
+
 void Call_dlg110(QWidget *owner, int kind, const QString &text)
 {
     Q_UNUSED(kind);
@@ -24,3 +26,5 @@ void Call_dlg110(QWidget *owner, int kind, const QString &text)
     layout->addWidget(buttons);
     box.exec();
 }
+
+} // namespace yoruka::companion
