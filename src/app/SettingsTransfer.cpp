@@ -1,6 +1,7 @@
 #include "app/SettingsTransfer.h"
 
 #include "widgets/ReversedScrollBar.h"
+#include "app/FramePlacement.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "options/frmOption.h"
@@ -31,10 +32,16 @@ qint32 toTwips(int pixels) { return qint32(pixels) * settings::TwipsPerPixel; }
 
 int toPixels(qint32 twips) { return int(std::lround(double(twips) / settings::TwipsPerPixel)); }
 
+// The stored position is the frame's (the save reads it so): placed again
+// once the window manager's frame is known, which replaces any earlier
+// placement of the window.
 void moveIfVisible(QWidget &window, qint32 leftTwips, qint32 topTwips)
 {
-    if (positionShowsOnScreen(window, leftTwips, topTwips))
-        window.move(toPixels(leftTwips), toPixels(topTwips));
+    if (!positionShowsOnScreen(window, leftTwips, topTwips))
+        return;
+    const QPoint frameTopLeft(toPixels(leftTwips), toPixels(topTwips));
+    auto *placement = new FramePlacement(&window, [frameTopLeft](const QRect &, const QSize &) { return frameTopLeft; });
+    placement->place();
 }
 
 // Setting the controls, stopping at the first refusal.

@@ -147,11 +147,17 @@ click_ctl_button() {
 # --- Shutdown ---------------------------------------------------------------
 
 # close_ctl_panel: asks the window manager to close the control panel (Alt+F4)
-# and waits for the question "ヨルカを終了しますか？"; sets QUIT_WIN.
+# and waits for the question "ヨルカを終了しますか？"; sets QUIT_WIN. Without a
+# window manager the close request comes from $XS_CLOSE_WINDOW (the CTest
+# environment names the helper).
 close_ctl_panel() {
-  xs_has_wm || xs_fail "closing a window needs the window manager (xs_start_wm)"
-  xs_activate "$CTL_WIN"
-  xs_key alt+F4
+  if xs_has_wm; then
+    xs_activate "$CTL_WIN"
+    xs_key alt+F4
+  else
+    [ -x "${XS_CLOSE_WINDOW:-}" ] || xs_fail "closing a window without a window manager needs XS_CLOSE_WINDOW (yoruka-e2e-close-window)"
+    "$XS_CLOSE_WINDOW" "$CTL_WIN" || xs_fail "could not ask the control panel to close"
+  fi
   QUIT_WIN=$(xs_wait_window "$QUIT_TITLE" 5) || exit 1
 }
 
