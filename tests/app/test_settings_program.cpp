@@ -134,14 +134,21 @@ TEST_F(SettingsProgramTest, TheEntryFrameInFrontComesBack)
         const QObjectList order = ctl.children(); // back to front
         return order.indexOf(ctl.listFrame()) > order.indexOf(ctl.keypadFrame());
     };
-    ASSERT_TRUE(listInFront(start().controlPanel()));
+    ASSERT_FALSE(listInFront(start().controlPanel())) << "the first start shows the keypad";
     ASSERT_TRUE(program->SaveSettings().ok());
-    EXPECT_TRUE(listInFront(start().controlPanel())) << "untouched, the lists stay in front";
+    EXPECT_EQ(saved().CtrlData.EntryFrame, 0) << "the lists behind";
+    EXPECT_FALSE(listInFront(start().controlPanel())) << "untouched, the keypad stays in front";
+
+    program->fareBoard().Frame1DblClick(1);
+    ASSERT_TRUE(listInFront(program->controlPanel()));
+    ASSERT_TRUE(program->SaveSettings().ok());
+    EXPECT_EQ(saved().CtrlData.EntryFrame, 1);
+    EXPECT_TRUE(listInFront(start().controlPanel())) << "the lists were in front";
+    EXPECT_EQ(program->fareBoard().EntryFrame(), 1);
 
     program->fareBoard().Frame1DblClick(0);
-    ASSERT_FALSE(listInFront(program->controlPanel()));
     ASSERT_TRUE(program->SaveSettings().ok());
-    EXPECT_FALSE(listInFront(start().controlPanel())) << "the keypad was in front";
+    EXPECT_FALSE(listInFront(start().controlPanel())) << "the keypad was in front again";
     EXPECT_EQ(program->fareBoard().EntryFrame(), 0);
 }
 

@@ -73,6 +73,13 @@ keypad_in_front() {
   c=$(xs_pixel "$shot" 0 0)
   [ -n "$c" ] && [ "$c" != "#000000" ]
 }
+lists_in_front() {
+  local shot="$XS_TMP/probe.png" p c
+  p=$(xs_point "$CTL_WIN" "$KEYPAD_PROBE_X" "$KEYPAD_PROBE_Y")
+  xs_capture "$shot" "${p% *}" "${p#* }" 1 1
+  c=$(xs_pixel "$shot" 0 0)
+  [ "$c" = "#000000" ]
+}
 
 # toggle_entry_frame: double-clicks the empty spot of the frame in front.
 toggle_entry_frame() { xs_double_click "$CTL_WIN" "$ENTRY_EMPTY_X" "$ENTRY_EMPTY_Y"; }
