@@ -51,16 +51,13 @@ public:
     bool ok() const { return m_error.ok(); }
     SettingsError error() const { return m_error; }
 
-    // Option buttons take -1 or 0, check boxes 0 or 1.
+    // An option button takes any non-zero value as selected (the file holds
+    // -1); check boxes take 0 or 1. The field names the value for the reader.
     template <class Set>
-    void option(const QString &field, qint16 v, Set set)
+    void option(const QString & /*field*/, qint16 v, Set set)
     {
-        if (!ok())
-            return;
-        if (v != -1 && v != 0)
-            m_error = refused(field, v);
-        else
-            set(v == -1);
+        if (ok())
+            set(v != 0);
     }
     template <class Set>
     void check(const QString &field, qint16 v, Set set)
