@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -119,8 +118,8 @@ void FarePanelBridge::showMessage(const QString &text)
         m_messageSink(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(), text,
-                    QMessageBox::Ok, &m_ctl);
+    // The application's title: the program's name as its menu entry shows it.
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ヨルカ"), text, QMessageBox::Ok, &m_ctl);
     box.exec();
 }
 

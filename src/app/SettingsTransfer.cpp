@@ -1,6 +1,7 @@
 #include "app/SettingsTransfer.h"
 
 #include "widgets/ReversedScrollBar.h"
+#include "app/FramePlacement.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "options/frmOption.h"
@@ -31,10 +32,16 @@ qint32 toTwips(int pixels) { return qint32(pixels) * settings::TwipsPerPixel; }
 
 int toPixels(qint32 twips) { return int(std::lround(double(twips) / settings::TwipsPerPixel)); }
 
+// The stored position is the frame's (the save reads it so): placed again
+// once the window manager's frame is known, which replaces any earlier
+// placement of the window.
 void moveIfVisible(QWidget &window, qint32 leftTwips, qint32 topTwips)
 {
-    if (positionShowsOnScreen(window, leftTwips, topTwips))
-        window.move(toPixels(leftTwips), toPixels(topTwips));
+    if (!positionShowsOnScreen(window, leftTwips, topTwips))
+        return;
+    const QPoint frameTopLeft(toPixels(leftTwips), toPixels(topTwips));
+    auto *placement = new FramePlacement(&window, [frameTopLeft](const QRect &, const QSize &) { return frameTopLeft; });
+    placement->place();
 }
 
 // Setting the controls, stopping at the first refusal.
@@ -44,16 +51,13 @@ public:
     bool ok() const { return m_error.ok(); }
     SettingsError error() const { return m_error; }
 
-    // Option buttons take -1 or 0, check boxes 0 or 1.
+    // An option button takes any non-zero value as selected (the file holds
+    // -1); check boxes take 0 or 1. The field names the value for the reader.
     template <class Set>
-    void option(const QString &field, qint16 v, Set set)
+    void option(const QString & /*field*/, qint16 v, Set set)
     {
-        if (!ok())
-            return;
-        if (v != -1 && v != 0)
-            m_error = refused(field, v);
-        else
-            set(v == -1);
+        if (ok())
+            set(v != 0);
     }
     template <class Set>
     void check(const QString &field, qint16 v, Set set)

@@ -39,8 +39,8 @@ frmCtl::frmCtl(QWidget *parent)
 
     m_listFrame = new ListEntryFrame(this);
     m_keypadFrame = new KeypadEntryFrame(this);
-    // No settings yet: the list frame stands in front.
-    m_listFrame->raise();
+    // No settings yet: the keypad stands in front, the lists behind it.
+    m_keypadFrame->raise();
 
     buildStepping();
     buildTape();

@@ -97,7 +97,7 @@ private:
     QComboBox *m_combo1 = nullptr;
     int m_previewShift = 0; // how far widening moved the panel left
     bool m_closeConfirmed = false;
-    int m_frameBehind = 1;
+    int m_frameBehind = 0;
 
 public:
     // Lets the next close go through (after the user said Yes).

@@ -2,7 +2,6 @@
 #include "widgets/ChimeiCtl_DX.h"
 
 #include "clock/Clock.h"
-#include "text/ByteStrings.h"
 #include "text/Cp932.h"
 #include "widgets/ChimeiFaces.h"
 #include "widgets/PropertyBag.h"
@@ -76,16 +75,15 @@ void ChimeiCtl_DX::SetChimei(const QString &text)
     }
 
     const bool withPrefix = m_tsugiwaMode != 0;
-    const ChimeiLayout layout = chimeiLayout(text::LenB_ASCII(text), withPrefix);
+    ChimeiPieces name = chimeiPieces(text);
+    const ChimeiLayout layout = chimeiLayout(name.layoutBytes, withPrefix);
     m_strip->setStripWidth(layout.stripWidth); // clears it too
     m_strip->setLeft(layout.startLeft);
 
     if (withPrefix)
         DrawTsugiwa();
-    for (int i = 1; i <= layout.pieceCount; ++i) {
-        QString piece = text::MidB_ASCII(text, 2 * i - 1, 2);
-        DrawDot54(layout.pieceX(i), 0, piece);
-    }
+    for (int i = 1; i <= name.pieces.size(); ++i)
+        DrawDot54(layout.pieceX(i), 0, name.pieces[i - 1]);
     m_strip->update();
 
     m_scrollStop = true;

@@ -1,5 +1,7 @@
 #include "widgets/ChimeiLayout.h"
 
+#include "text/Cp932.h"
+
 namespace yoruka::widgets {
 namespace {
 
@@ -38,6 +40,22 @@ ChimeiLayout chimeiLayout(qint32 byteCount, bool withPrefix)
     // the prefix start at 0 and are moved there by the first scroll turn.
     l.startLeft = l.cells < TableCells ? 0 : ChimeiFrameWidth;
     return l;
+}
+
+ChimeiPieces chimeiPieces(const QString &text)
+{
+    ChimeiPieces out;
+    const QByteArray bytes = text::toCp932(text);
+    const auto at = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const bool cutsNext = i + 1 < bytes.size() && !text::isCp932LeadByte(at(i)) && text::isCp932LeadByte(at(i + 1));
+        const qsizetype length = cutsNext ? 1 : qMin<qsizetype>(2, bytes.size() - i);
+        out.pieces << text::fromCp932(bytes.mid(i, length));
+        out.layoutBytes += qint32(cutsNext ? 2 : length);
+        i += length;
+    }
+    return out;
 }
 
 } // namespace yoruka::widgets

@@ -1,9 +1,10 @@
 #pragma once
 // Where the pieces of a stop name go on the strip, and whether the name scrolls.
-// Pure arithmetic on the name's code page 932 byte count: the display has eight
+// Pure arithmetic on the name's code page 932 bytes: the display has eight
 // cells of 54 pixels; short names are spread about the centre, the "次は" prefix
 // takes the first two cells, and whatever does not fit scrolls.
 
+#include <QStringList>
 #include <QtGlobal>
 
 namespace yoruka::widgets {
@@ -27,5 +28,19 @@ struct ChimeiLayout
 };
 
 ChimeiLayout chimeiLayout(qint32 byteCount, bool withPrefix);
+
+// A stop name cut into the pieces its cells show: the byte pairs of its code
+// page 932 form (MidB_ASCII(text, 2i - 1, 2)), except that no pair cuts a
+// double-byte character in two. Where the second byte of a pair would be the
+// lead byte of one, the half-width character before it takes its cell alone
+// and the double-byte character starts the next piece; the layout then counts
+// that cell as two bytes. Names that no pair cuts keep their pairs and count.
+struct ChimeiPieces
+{
+    QStringList pieces;
+    qint32 layoutBytes = 0; // the byte count the layout is read with
+};
+
+ChimeiPieces chimeiPieces(const QString &text);
 
 } // namespace yoruka::widgets

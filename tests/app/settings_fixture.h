@@ -41,7 +41,7 @@ inline SettingsRecords firstStart(const QString &fixedDate, qint32 ctlLeft, qint
     s.Option.Seiriken.Option4 = {-1, 0, 0};
     s.Option.Seiriken.Label10 = fixedDate;
     s.CtrlData.HScroll1 = {1, 0};
-    s.CtrlData.EntryFrame = 1; // the keypad behind the lists
+    s.CtrlData.EntryFrame = 0; // the lists behind the keypad
     s.CtrlData.Left = ctlLeft;
     s.CtrlData.Top = ctlTop;
     for (int i = 1; i <= CellCount; ++i)
@@ -86,7 +86,7 @@ inline SettingsRecords everyFieldChanged()
     t.txtSeiriPlgDir = QStringLiteral("/plugins/ticket.4SP");
     t.Option4 = {0, 0, -1};
     t.Label10 = QStringLiteral("2001/02/03");
-    s.CtrlData = {0, {2000, 3000}, 1, 1, 15 * 40, 15 * 30};
+    s.CtrlData = {1, {2000, 3000}, 1, 1, 15 * 40, 15 * 30};
     s.Form = {15 * 70, 15 * 50};
     for (int i = 0; i < 17; ++i)
         s.CustColors[std::size_t(i)] = rgb(i, 255 - i, 100 + i);

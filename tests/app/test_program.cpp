@@ -56,9 +56,12 @@ protected:
     QStringList messages;
 };
 
-TEST_F(ProgramTest, StartsWithTheStepButtonsLockedAndTheListFrameInFront)
+TEST_F(ProgramTest, StartsWithTheStepButtonsLockedAndTheKeypadInFront)
 {
     app::frmCtl &ctl = program.controlPanel();
+    const QObjectList order = ctl.children(); // back to front
+    EXPECT_GT(order.indexOf(ctl.keypadFrame()), order.indexOf(ctl.listFrame()));
+    EXPECT_EQ(ctl.entryFrameBehind(), 0) << "the lists, as a double click on them leaves it";
     EXPECT_FALSE(ctl.Command2(0)->isEnabled());
     EXPECT_FALSE(ctl.Command2(1)->isEnabled());
     EXPECT_FALSE(ctl.Check1()->isEnabled());
@@ -145,9 +148,15 @@ TEST_F(ProgramTest, SlidersSendSpeedAndIntervalTogether)
 TEST_F(ProgramTest, EntryFrameDoubleClickSendsTheFrontFrameBack)
 {
     app::frmCtl &ctl = program.controlPanel();
+    program.fareBoard().Frame1DblClick(1);
+    // The list frame now stands above the keypad frame among the panel's children.
+    QObjectList children = ctl.children();
+    EXPECT_GT(children.indexOf(ctl.Frame1(0)), children.indexOf(ctl.Frame1(1)));
+    EXPECT_EQ(program.fareBoard().EntryFrame(), 1);
+    EXPECT_EQ(ctl.entryFrameBehind(), 1);
+
     program.fareBoard().Frame1DblClick(0);
-    // The keypad frame now stands above the list frame among the panel's children.
-    const QObjectList children = ctl.children();
+    children = ctl.children();
     EXPECT_GT(children.indexOf(ctl.Frame1(1)), children.indexOf(ctl.Frame1(0)));
     EXPECT_EQ(program.fareBoard().EntryFrame(), 0);
 }

@@ -129,7 +129,7 @@ TEST(SettingsFileBytes, FieldsSitAtTheirOffsets)
         {18, 2, 0, "Combo2"},
         {22, 2, -1, "Option3(0)"},
         {24, 2, 0, "Option3(1)"},
-        {n - 340, 2, 1, "CtrlDataInfo.EntryFrame opens the tail"},
+        {n - 340, 2, 0, "CtrlDataInfo.EntryFrame opens the tail"},
         {n - 338, 4, 1, "HScroll1(0)"},
         {n - 334, 4, 0, "HScroll1(1)"},
         {n - 326, 4, 15 * 927, "control panel left"},

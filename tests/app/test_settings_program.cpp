@@ -134,15 +134,39 @@ TEST_F(SettingsProgramTest, TheEntryFrameInFrontComesBack)
         const QObjectList order = ctl.children(); // back to front
         return order.indexOf(ctl.listFrame()) > order.indexOf(ctl.keypadFrame());
     };
-    ASSERT_TRUE(listInFront(start().controlPanel()));
+    ASSERT_FALSE(listInFront(start().controlPanel())) << "the first start shows the keypad";
     ASSERT_TRUE(program->SaveSettings().ok());
-    EXPECT_TRUE(listInFront(start().controlPanel())) << "untouched, the lists stay in front";
+    EXPECT_EQ(saved().CtrlData.EntryFrame, 0) << "the lists behind";
+    EXPECT_FALSE(listInFront(start().controlPanel())) << "untouched, the keypad stays in front";
+
+    program->fareBoard().Frame1DblClick(1);
+    ASSERT_TRUE(listInFront(program->controlPanel()));
+    ASSERT_TRUE(program->SaveSettings().ok());
+    EXPECT_EQ(saved().CtrlData.EntryFrame, 1);
+    EXPECT_TRUE(listInFront(start().controlPanel())) << "the lists were in front";
+    EXPECT_EQ(program->fareBoard().EntryFrame(), 1);
 
     program->fareBoard().Frame1DblClick(0);
-    ASSERT_FALSE(listInFront(program->controlPanel()));
     ASSERT_TRUE(program->SaveSettings().ok());
-    EXPECT_FALSE(listInFront(start().controlPanel())) << "the keypad was in front";
+    EXPECT_FALSE(listInFront(start().controlPanel())) << "the keypad was in front again";
     EXPECT_EQ(program->fareBoard().EntryFrame(), 0);
+}
+
+// An option button is selected by any value but 0, as by the -1 the program
+// writes; the next save writes -1.
+TEST_F(SettingsProgramTest, AnOptionButtonTakesAnyNonZeroValueAsSelected)
+{
+    SettingsRecords expected = everyFieldChanged();
+    expected.Option.Sound.Option6 = {0, -1}; // the other one of the pair than everyFieldChanged's
+    SettingsRecords stored = expected;
+    stored.Option.Sound.Option6 = {0, 1};
+    stored.Option.Sound.Option2 = {0, 1, 0, -2};
+    stored.Option.Panel.Option3[5] = 32767;
+    stored.Option.Seiriken.Option4 = {0, 0, 7};
+    put(file(), encodeSettings(stored));
+    start();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    expectSameFields(expected, saved(), {QStringLiteral("SoundInfo.txtSelectSound(2)")});
 }
 
 TEST_F(SettingsProgramTest, ADamagedFileShowsItsErrorAndKeepsWhatWasApplied)
@@ -174,8 +198,6 @@ TEST_F(SettingsProgramTest, ADamagedFileShowsItsErrorAndKeepsWhatWasApplied)
         {"list choice outside its list", with("PanelInfo.Combo2", qint16(12)), 380, Kept::OptionsBefore,
          "PanelInfo.Combo2"},
         {"no choice below -1", with("DegitInfo.Combo4(0)", qint16(-2)), 380, Kept::OptionsBefore, "DegitInfo.Combo4(0)"},
-        {"option button neither -1 nor 0", with("SoundInfo.Option2(1)", qint16(1)), 380, Kept::OptionsBefore,
-         "SoundInfo.Option2(1)"},
         {"check box neither 0 nor 1", with("ChimeiInfo.Check4", qint16(2)), 380, Kept::OptionsBefore,
          "ChimeiInfo.Check4"},
         {"slider beyond its end", with("CtrlDataInfo.HScroll1(1)", qint32(3001)), 380, Kept::AllOptions},

@@ -73,6 +73,13 @@ keypad_in_front() {
   c=$(xs_pixel "$shot" 0 0)
   [ -n "$c" ] && [ "$c" != "#000000" ]
 }
+lists_in_front() {
+  local shot="$XS_TMP/probe.png" p c
+  p=$(xs_point "$CTL_WIN" "$KEYPAD_PROBE_X" "$KEYPAD_PROBE_Y")
+  xs_capture "$shot" "${p% *}" "${p#* }" 1 1
+  c=$(xs_pixel "$shot" 0 0)
+  [ "$c" = "#000000" ]
+}
 
 # toggle_entry_frame: double-clicks the empty spot of the frame in front.
 toggle_entry_frame() { xs_double_click "$CTL_WIN" "$ENTRY_EMPTY_X" "$ENTRY_EMPTY_Y"; }
@@ -147,11 +154,17 @@ click_ctl_button() {
 # --- Shutdown ---------------------------------------------------------------
 
 # close_ctl_panel: asks the window manager to close the control panel (Alt+F4)
-# and waits for the question "ヨルカを終了しますか？"; sets QUIT_WIN.
+# and waits for the question "ヨルカを終了しますか？"; sets QUIT_WIN. Without a
+# window manager the close request comes from $XS_CLOSE_WINDOW (the CTest
+# environment names the helper).
 close_ctl_panel() {
-  xs_has_wm || xs_fail "closing a window needs the window manager (xs_start_wm)"
-  xs_activate "$CTL_WIN"
-  xs_key alt+F4
+  if xs_has_wm; then
+    xs_activate "$CTL_WIN"
+    xs_key alt+F4
+  else
+    [ -x "${XS_CLOSE_WINDOW:-}" ] || xs_fail "closing a window without a window manager needs XS_CLOSE_WINDOW (yoruka-e2e-close-window)"
+    "$XS_CLOSE_WINDOW" "$CTL_WIN" || xs_fail "could not ask the control panel to close"
+  fi
   QUIT_WIN=$(xs_wait_window "$QUIT_TITLE" 5) || exit 1
 }
 

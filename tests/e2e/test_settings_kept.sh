@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What a user sets is there again at the next start: the fare data folder typed
-# in the options, "深夜料金", the opened ticket preview, the keypad in front and
+# in the options, "深夜料金", the opened ticket preview, the lists in front (the
+# first start shows the keypad) and
 # the fare panel where it was dragged. A save stopped between writing and
 # replacing the file, then killed, leaves the previous file as it was.
 # usage: test_settings_kept.sh YORUKA SOURCE_DIR YORUKA_RENDER YORUKA_DATA DATA_DIR
@@ -39,7 +40,9 @@ click_ctl_button 深夜料金
 click_ctl_button '>>'
 ctl_width_is() { local g; g=$(xs_geometry "$CTL_WIN") && read -r _ _ w _ <<<"$g" && [ "$w" = "$1" ]; }
 xs_wait_until 3 ctl_width_is 600 || xs_fail "the ticket preview did not open: $(xs_geometry "$CTL_WIN")"
-bring_keypad_front
+keypad_in_front || xs_fail "the first start does not show the keypad"
+toggle_entry_frame
+xs_wait_until 3 lists_in_front || xs_fail "the lists did not come to the front after a double click on the keypad"
 
 [ ! -e "$settings" ] || xs_fail "the settings file was written before the exit"
 close_ctl_panel
@@ -49,7 +52,7 @@ xs_wait_program_exit 10 || xs_fail "the program still runs 10 s after answering 
 cp "$settings" "$XS_TMP/first.in4"
 "$datatool" settings-dump "$settings" >"$XS_TMP/first.txt" || xs_fail "the stored file does not read back whole"
 for line in "DataPathInfo.Text2(0) \"$data\"" "CtrlDataInfo.Check2 1" "CtrlDataInfo.Check4 1" \
-  "CtrlDataInfo.EntryFrame 0" "FormInfo.Left 1500" "FormInfo.Top 750"; do
+  "CtrlDataInfo.EntryFrame 1" "FormInfo.Left 1500" "FormInfo.Top 750"; do
   grep -qxF "$line" "$XS_TMP/first.txt" || xs_fail "the file lacks \"$line\" (see $XS_TMP/first.txt)"
 done
 
@@ -58,7 +61,7 @@ export YORUKA_STOP_BEFORE_SETTINGS_COMMIT=1 # for the interrupted save below
 yoruka_start "$exe" "$work"
 xs_wait_geometry "$FARE_WIN" "100 50 $FARE_W $FARE_H" 5 || xs_fail "the fare panel is at $(xs_geometry "$FARE_WIN"), not (100, 50)"
 xs_wait_until 3 ctl_width_is 600 || xs_fail "the ticket preview is closed again: $(xs_geometry "$CTL_WIN")"
-keypad_in_front || xs_fail "the lists are in front again"
+lists_in_front || xs_fail "the keypad is in front again"
 
 # Route 12 from the stored folder, at the late-night fares.
 set_route_by_keypad 12 1
@@ -77,4 +80,4 @@ xs_wait_until 10 stopped || xs_fail "the save did not stop before replacing the 
 kill -KILL "$XS_PROGRAM_PID"
 xs_wait_program_exit 5 || xs_fail "the program did not end when killed"
 cmp -s "$settings" "$XS_TMP/first.in4" || xs_fail "the killed save changed the settings file"
-xs_log "ok: folder, late-night fares, preview, keypad and panel position came back; a killed save kept the file"
+xs_log "ok: folder, late-night fares, preview, lists and panel position came back; a killed save kept the file"

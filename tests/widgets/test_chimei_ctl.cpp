@@ -98,6 +98,34 @@ TEST_F(ChimeiDisplay, OddHalfWidthPieceLandsOnTheFirstWhenStepIsZero)
     EXPECT_TRUE(sameStrip(display.stripImage(), expected.image()));
 }
 
+// A half-width character whose pair would take the lead byte of a full-width
+// one stands in a cell of its own; the full-width character is drawn whole in
+// the next, and the layout counts one cell more.
+TEST_F(ChimeiDisplay, AHalfWidthCharacterBeforeAFullWidthOneTakesItsCellAlone)
+{
+    const char *pieces[] = {"ｽﾎ", "ﾟｰ", "ﾂｾ", "ﾝﾀ", "ｰ", "前"};
+    ExpectedStrip plain(432, Back);
+    for (int i = 0; i < 6; ++i)
+        plain.cell(21 + 66 * i, u(pieces[i]), Fore); // six cells
+    display.SetChimei(u("ｽﾎﾟｰﾂｾﾝﾀｰ前"));
+    EXPECT_TRUE(sameStrip(display.stripImage(), plain.image()));
+    EXPECT_FALSE(display.isScrolling());
+
+    display.setTsugiwaMode(2);
+    ExpectedStrip prefixed(432, Back);
+    prefixed.cell(0, u("次"), Prefix).cell(54, u("は"), Prefix);
+    for (int i = 0; i < 6; ++i)
+        prefixed.cell(108 + 54 * i, u(pieces[i]), Fore); // six cells beside the prefix still stand
+    display.SetChimei(u("ｽﾎﾟｰﾂｾﾝﾀｰ前"));
+    EXPECT_TRUE(sameStrip(display.stripImage(), prefixed.image()));
+    EXPECT_FALSE(display.isScrolling());
+
+    display.setTsugiwaMode(0);
+    display.SetChimei(u("ﾊﾞｽ停"));
+    EXPECT_TRUE(sameStrip(display.stripImage(),
+                          ExpectedStrip(432, Back).cell(81, u("ﾊﾞ"), Fore).cell(189, u("ｽ"), Fore).cell(297, u("停"), Fore).image()));
+}
+
 struct FillCase
 {
     const char *name;

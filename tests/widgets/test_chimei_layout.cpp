@@ -1,3 +1,4 @@
+#include "text/ByteStrings.h"
 #include "widgets/ChimeiLayout.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 namespace {
 
 using yoruka::widgets::chimeiLayout;
+using yoruka::widgets::chimeiPieces;
 
 struct Row
 {
@@ -73,4 +75,66 @@ TEST(Layout, NegativeByteCountIsEmpty)
     EXPECT_FALSE(l.scrolls);
 }
 
+// Names whose byte pairs would cut a double-byte character: the half-width
+// character before it stands alone, the double-byte one starts the next cell.
+struct SplitCase
+{
+    const char *name;
+    QStringList pieces;
+    int layoutBytes;
+};
+
+void PrintTo(const SplitCase &c, std::ostream *os) { *os << c.name; }
+
+class SplitNames : public ::testing::TestWithParam<SplitCase>
+{
+};
+
+TEST_P(SplitNames, EveryCharacterStaysWhole)
+{
+    const SplitCase &c = GetParam();
+    const auto cut = chimeiPieces(QString::fromUtf8(c.name));
+    EXPECT_EQ(cut.pieces, c.pieces);
+    EXPECT_EQ(cut.layoutBytes, c.layoutBytes);
+    EXPECT_EQ(chimeiLayout(cut.layoutBytes, false).pieceCount, c.pieces.size());
+}
+
+QStringList pieces(std::initializer_list<const char *> list)
+{
+    QStringList out;
+    for (const char *p : list)
+        out << QString::fromUtf8(p);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SplitNames,
+    ::testing::Values(SplitCase{"ｽﾎﾟｰﾂｾﾝﾀｰ前", pieces({"ｽﾎ", "ﾟｰ", "ﾂｾ", "ﾝﾀ", "ｰ", "前"}), 12},
+                      SplitCase{"ｱ前", pieces({"ｱ", "前"}), 4},
+                      SplitCase{"ﾊﾞｽ停", pieces({"ﾊﾞ", "ｽ", "停"}), 6},
+                      SplitCase{"ｱ前ｲ", pieces({"ｱ", "前", "ｲ"}), 5},       // the last half-width byte as before
+                      SplitCase{"ｱ前ｲ後", pieces({"ｱ", "前", "ｲ", "後"}), 8}, // once for every cut
+                      SplitCase{"A駅BC前", pieces({"A", "駅", "BC", "前"}), 8},
+                      SplitCase{"桜JR駅B前", pieces({"桜", "JR", "駅", "B", "前"}), 10},
+                      SplitCase{"é駅", pieces({"?", "駅"}), 4})); // no code page 932 form: the one byte "?"
+
+// Every mix that no pair cuts keeps its pieces and its byte count, and so its
+// layout to the pixel.
+TEST(Layout, NamesThatNoPairCutsKeepTheirBytePairs)
+{
+    for (const char *name : {"系統選別中", "JR桜川駅前", "ＪＲ桜川駅前", "ＡB", "ABC", "ﾊﾞｽ", "一二三四五六七八J",
+                             "中央図書館・文化会館前", "ｽﾎﾟｰﾂｾﾝﾀｰ", "ｽﾎﾟｰﾂｾﾝﾀ前", "前ｽﾎﾟｰﾂ", ""}) {
+        SCOPED_TRACE(name);
+        const QString text = QString::fromUtf8(name);
+        const auto cut = chimeiPieces(text);
+        const qint32 n = yoruka::text::LenB_ASCII(text);
+        EXPECT_EQ(cut.layoutBytes, n);
+        QStringList pairs;
+        for (qint32 i = 1; 2 * i - 1 <= n; ++i)
+            pairs << yoruka::text::MidB_ASCII(text, 2 * i - 1, 2);
+        EXPECT_EQ(cut.pieces, pairs);
+    }
+}
+
 } // namespace
+
