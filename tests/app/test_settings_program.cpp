@@ -125,7 +125,7 @@ TEST_F(SettingsProgramTest, EveryFieldComesBackInAFreshProgramByteForByte)
     EXPECT_EQ(ctl.Label1(0)->text(), QStringLiteral("2000"));
     EXPECT_EQ(ctl.Check4()->text(), QStringLiteral("<<")) << "the preview opened";
     EXPECT_TRUE(ctl.Check2()->isChecked());
-    EXPECT_EQ(p.optionsDialog().CustColors()[16], quint32(rgb(16, 239, 116)));
+    EXPECT_EQ(p.options().CustColors()[16], quint32(rgb(16, 239, 116)));
 }
 
 TEST_F(SettingsProgramTest, TheEntryFrameInFrontComesBack)

@@ -6,7 +6,7 @@
 #include "widgets/ReversedScrollBar.h"
 #include "app/frmCtl.h"
 #include "common/fare_file_fixture.h"
-#include "options/frmOption.h"
+#include "options/OptionsModel.h"
 #include "sound/Mixer.h"
 #include "text/Cp932.h"
 #include "tools/video/TripVideo.h"
@@ -77,8 +77,8 @@ protected:
 
         // The chime on the reset and on every step.
         hooks.configure = [this](app::Program &program) {
-            program.optionsDialog().setTxtSelectSound(0, chime());
-            program.optionsDialog().setTxtSelectSound(7, chime());
+            program.options().setTxtSelectSound(0, chime());
+            program.options().setTxtSelectSound(7, chime());
         };
     }
 
@@ -271,7 +271,7 @@ TEST_F(TripVideoTest, ASynchronousPreAnnouncementChimeComesBeforeTheVoiceAndTake
     hooks.configure = [&](app::Program &program) {
         configure(program);
         // The built-in choices: always this sound before the voice, played synchronously.
-        program.optionsDialog().setTxtSelectSound(3, chime());
+        program.options().setTxtSelectSound(3, chime());
     };
     ASSERT_EQ(runTripVideo(options, hooks), 0);
     EXPECT_EQ(spoken.size(), 3);
@@ -394,7 +394,7 @@ TEST_F(TripVideoTest, ASettingsFileGivesTheTripItsSounds)
         app::Program program(false);
         program.startUp();
         hooks.configure(program);
-        program.optionsDialog().setText2(0, folder.path());
+        program.options().setText2(0, folder.path());
         program.setSettingsFile(saved);
         ASSERT_TRUE(program.SaveSettings().ok());
     }
