@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "widgets/ReversedScrollBar.h"
 #include "app/frmCtl.h"
+#include "common/dialog_watch.h"
 #include "common/fare_file_fixture.h"
 #include "options/OptionsModel.h"
 #include "sound/Mixer.h"
@@ -398,10 +399,15 @@ TEST_F(TripVideoTest, ASettingsFileGivesTheTripItsSounds)
         program.setSettingsFile(saved);
         ASSERT_TRUE(program.SaveSettings().ok());
     }
-    hooks.configure = nullptr;
+    bool dialogMade = true;
+    hooks.configure = [&dialogMade](app::Program &program) { dialogMade = program.hasOptionsDialog(); };
     options.settingsFile = saved;
     options.dataFolder.clear(); // the file's own fare data folder
+    test_common::DialogWatch watch;
     ASSERT_EQ(runTripVideo(options, hooks), 0);
+    // The file went into the options themselves: no dialog was made for it.
+    EXPECT_FALSE(dialogMade);
+    EXPECT_TRUE(watch.seen.isEmpty()) << watch.seen.join(u' ').toStdString();
     const StreamsRead read = readStreams(options.out);
     ASSERT_TRUE(read.opened);
     expectSoundOnlyAt(read, {{0.0, kChimeSeconds}, {5.0, 5.0 + kChimeSeconds}, {7.0, 7.0 + kChimeSeconds}});
