@@ -8,11 +8,7 @@
 #include "ticket/TicketPlugin.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace yoruka::options {
