@@ -3,7 +3,7 @@
 // faster than the trip itself the video is made; pin the run to one core
 // (taskset -c 0) to read it as one core's figure.
 #include "app/Program.h"
-#include "options/frmOption.h"
+#include "options/OptionsModel.h"
 #include "tools/video/TripVideo.h"
 
 #include <QFile>
@@ -46,7 +46,7 @@ void BM_TripVideoWholeSampleRoute(benchmark::State &state)
     options.withControlPanel = state.range(0) != 0;
     options.out = dir.filePath(QStringLiteral("trip.mp4"));
     video::TripHooks hooks;
-    hooks.configure = [&](app::Program &program) { program.optionsDialog().setTxtSelectSound(7, chime); };
+    hooks.configure = [&](app::Program &program) { program.options().setTxtSelectSound(7, chime); };
     double filmed = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

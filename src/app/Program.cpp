@@ -17,6 +17,9 @@
 #include "companion/OsInfo.h"
 #include "companion/InfoBox.h"
 #include "companion/JapaneseUi.h"
+#include "options/ApplyOptions.h"
+#include "options/OptionsModel.h"
+#include "options/TicketPage.h"
 #include "options/frmOption.h"
 #include "panel/Backlight.h"
 #include "panel/VersionText.h"
@@ -61,6 +64,7 @@ Program::~Program() = default;
 void Program::startUp()
 {
     m_sound = std::make_unique<sound::SoundPlayer>();
+    m_optionsModel = std::make_unique<options::OptionsModel>();
     m_form1 = std::make_unique<Form1>();
 
     // 1. Close every sound channel, also those a previous run left open.
@@ -72,19 +76,20 @@ void Program::startUp()
 
     // 3. Built-in defaults on the options and the panel picture, then apply
     //    the options; their first touch of the control panel creates it.
-    m_options = std::make_unique<options::frmOption>(m_form1.get());
-    m_options->setCheck1(true);
-    m_options->setCommand5Color(0, color::bgrFromQColor(QColor(255, 255, 255)));
-    m_options->setCommand5Color(1, color::bgrFromQColor(QColor(192, 255, 192)));
-    m_options->setCommand5Color(2, color::bgrFromQColor(QColor(192, 255, 192)));
+    options::OptionsModel &o = *m_optionsModel;
+    o.setCheck1(true);
+    o.setCommand5Color(0, color::bgrFromQColor(QColor(255, 255, 255)));
+    o.setCommand5Color(1, color::bgrFromQColor(QColor(192, 255, 192)));
+    o.setCommand5Color(2, color::bgrFromQColor(QColor(192, 255, 192)));
     m_imgRes.fill(storedPanelPicture());
     m_form1->setPicture(m_imgRes[0]);
     createControlPanel();
-    m_options->setTargets(m_form1.get(), this);
-    m_options->SetProp();
+    options::SetProp(o, m_form1.get(), this);
 
     // 4. The options dialog exists, hidden; its controls are built when it is
-    //    first opened.
+    //    first opened. Commands that only draw have no dialog.
+    if (m_showWindows)
+        optionsDialog();
 
     // 5. The control panel shows, on top.
     if (m_showWindows) {
@@ -125,15 +130,14 @@ void Program::loadControlPanel()
     m_bridge->setLampTestPauses(m_showWindows);
     if (m_messageSink)
         m_bridge->setMessageSink(m_messageSink);
-    m_board = std::make_unique<board::FareBoard>(*m_bridge, *m_options);
-    m_ticketPreview = std::make_unique<TicketPreview>(*m_ctl, *m_options, *m_board);
+    m_board = std::make_unique<board::FareBoard>(*m_bridge, *m_optionsModel);
+    m_ticketPreview = std::make_unique<TicketPreview>(*m_ctl, *m_optionsModel, *m_board);
     m_bridge->setTicketPreview(m_ticketPreview.get());
-    m_options->setTicketPreviewTarget(m_ticketPreview.get());
     m_tapePanel = std::make_unique<TapePanel>(*m_ctl, *m_sound, [this](int i) { m_board->Command2Click(i); });
     // Creating the engine only looks whether Open JTalk is installed; nothing is synthesized yet.
     sound::SoundPlayer *player = m_sound.get();
     m_tape = std::make_unique<sound::VoiceTape>(
-        *m_tapePanel, *m_options,
+        *m_tapePanel, *m_optionsModel,
         [player]() -> std::unique_ptr<sound::SpeechEngine> {
             const std::optional<sound::OpenJTalkSetup> setup = sound::findOpenJTalk();
             if (!setup)
@@ -197,12 +201,13 @@ int Program::selectedBacklight() const
 void Program::Option4_Click(int index)
 {
     // Per state: OFF uses Option3(6), ON1 Option3(2), ON2 Option3(5) for its user panel.
+    const options::OptionsModel &o = *m_optionsModel;
     panel::BacklightOptions options;
-    options.perState = m_options->Option3(1);
-    options.userPanel = {m_options->Option3(6), m_options->Option3(2), m_options->Option3(5)};
+    options.perState = o.Option3(1);
+    options.userPanel = {o.Option3(6), o.Option3(2), o.Option3(5)};
     for (int i = 0; i < 3; ++i) {
-        options.panelPath[std::size_t(i)] = m_options->txtSelectPanel(i);
-        options.labelColour[std::size_t(i)] = m_options->Command5Color(i);
+        options.panelPath[std::size_t(i)] = o.txtSelectPanel(i);
+        options.labelColour[std::size_t(i)] = o.Command5Color(i);
     }
     const panel::BacklightPlan plan = panel::planBacklight(index, options, files::FileExists);
     int error = 0;
@@ -223,9 +228,19 @@ void Program::Option4_Click(int index)
         m_form1->setTicketLabelColor(i, plan.labelColour);
 }
 
+options::frmOption &Program::optionsDialog()
+{
+    if (!m_options) {
+        m_options = std::make_unique<options::frmOption>(*m_optionsModel, m_form1.get());
+        m_options->setTargets(m_form1.get(), this);
+        m_options->setTicketPreviewTarget(m_ticketPreview.get());
+    }
+    return *m_options;
+}
+
 void Program::Command4Click()
 {
-    options::showOptionsModal(*m_options, *m_form1, *m_ctl);
+    options::showOptionsModal(optionsDialog(), *m_form1, *m_ctl);
     const board::FareBoardState &state = m_board->state();
     m_form1->ChimeiCtl()->SetChimei(QString());
     m_form1->ChimeiCtl()->SetChimei(state.table.row(state.CurrentRow + 1).StopName);
@@ -233,7 +248,12 @@ void Program::Command4Click()
 
 void Program::setFareDataFolder(const QString &folder)
 {
-    m_options->setText2(0, folder);
+    m_optionsModel->setText2(0, folder);
+}
+
+bool Program::SetPlgin(const QString &path)
+{
+    return options::SetPlgin(*m_optionsModel, path, m_ticketPreview.get());
 }
 
 void Program::HScroll1Change(int index)
@@ -346,9 +366,9 @@ settings::SettingsError Program::LoadSettings()
     m_form1->setChimeiTsugiwaFontMode(c.Combo5);
 
     for (std::size_t i = 0; i < r.CustColors.size(); ++i)
-        m_options->CustColors()[i] = quint32(r.CustColors[i]);
+        m_optionsModel->CustColors()[i] = quint32(r.CustColors[i]);
 
-    settings::SettingsError error = SetOptionInfo(*m_options, r.Option, *this);
+    settings::SettingsError error = SetOptionInfo(*m_optionsModel, r.Option, *this, m_ticketPreview.get());
     if (!error.ok())
         return fail(error);
     // A stored place of the control panel replaces the corner placement.
@@ -358,7 +378,7 @@ settings::SettingsError Program::LoadSettings()
     if (!error.ok())
         return fail(error);
     SetFormInfo(*m_form1, r.Form);
-    m_options->SetProp();
+    options::SetProp(*m_optionsModel, m_form1.get(), this);
     return {};
 }
 
@@ -369,11 +389,11 @@ settings::SettingsRecords Program::collectSettings() const
         const widgets::DegitCtl *cell = m_form1->Degit(i);
         r.Cells[std::size_t(i)] = {cell->Shift(), cell->ZeroMode(), cell->FillZero()};
     }
-    r.Option = GetOptionInfo(*m_options);
+    r.Option = GetOptionInfo(*m_optionsModel);
     r.CtrlData = GetCtrlDataInfo(*m_ctl);
     r.Form = GetFormInfo(*m_form1);
     for (std::size_t i = 0; i < r.CustColors.size(); ++i)
-        r.CustColors[i] = qint32(m_options->CustColors()[i]);
+        r.CustColors[i] = qint32(m_optionsModel->CustColors()[i]);
     return r;
 }
 

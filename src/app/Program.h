@@ -23,6 +23,7 @@ class Clock;
 }
 namespace yoruka::options {
 class frmOption;
+class OptionsModel;
 }
 namespace yoruka::sound {
 class SoundPlayer;
@@ -53,7 +54,12 @@ public:
 
     Form1 &farePanel() { return *m_form1; }
     frmCtl &controlPanel() { return *m_ctl; }
-    options::frmOption &optionsDialog() { return *m_options; }
+    // The options, which the logic reads and the settings file holds.
+    options::OptionsModel &options() { return *m_optionsModel; }
+    // The options dialog "オプション", a view of options(); made when first
+    // asked for (the simulator asks at start-up, commands that only draw never).
+    options::frmOption &optionsDialog();
+    bool hasOptionsDialog() const { return m_options != nullptr; }
     board::FareBoard &fareBoard() { return *m_board; }
     FarePanelBridge &bridge() { return *m_bridge; }
     TicketPreview &ticketPreview() { return *m_ticketPreview; }
@@ -66,6 +72,10 @@ public:
 
     // The fare data folder of the options (Text2(0)).
     void setFareDataFolder(const QString &folder);
+
+    // Loads a ticket plugin's information into the options' ticket page and
+    // the preview; false (nothing changed) for a file that is no plugin.
+    bool SetPlgin(const QString &path);
 
     // Where messages go instead of a message box (commands and tests without
     // windows); given before startUp, it also takes the settings file's messages.
@@ -116,6 +126,7 @@ private:
     // start as the one built-in picture.
     std::array<QImage, 3> m_imgRes;
     std::unique_ptr<sound::SoundPlayer> m_sound;
+    std::unique_ptr<options::OptionsModel> m_optionsModel;
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<options::frmOption> m_options;
     std::unique_ptr<frmCtl> m_ctl;

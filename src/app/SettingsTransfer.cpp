@@ -4,7 +4,9 @@
 #include "app/FramePlacement.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
-#include "options/frmOption.h"
+#include "options/OptionsModel.h"
+#include "options/SetPropTarget.h"
+#include "options/TicketPage.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -91,7 +93,7 @@ QString at(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin
 
 } // namespace
 
-settings::OptionInfo GetOptionInfo(const options::frmOption &dlg)
+settings::OptionInfo GetOptionInfo(const options::OptionsModel &dlg)
 {
     settings::OptionInfo o;
     for (int i = 0; i < 2; ++i)
@@ -126,7 +128,7 @@ settings::OptionInfo GetOptionInfo(const options::frmOption &dlg)
     c.Check5 = checkValue(dlg.Check5());
 
     settings::SoundInfo &s = o.Sound;
-    for (int i = 0; i < options::frmOption::SoundCount; ++i)
+    for (int i = 0; i < options::OptionsModel::SoundCount; ++i)
         s.txtSelectSound[std::size_t(i)] = dlg.txtSelectSound(i);
     for (int i = 0; i < 4; ++i)
         s.Option2[std::size_t(i)] = optionValue(dlg.Option2(i));
@@ -145,7 +147,8 @@ settings::OptionInfo GetOptionInfo(const options::frmOption &dlg)
     return o;
 }
 
-SettingsError SetOptionInfo(options::frmOption &dlg, const settings::OptionInfo &o, options::BacklightTarget &backlight)
+SettingsError SetOptionInfo(options::OptionsModel &dlg, const settings::OptionInfo &o, options::BacklightTarget &backlight,
+                            options::TicketPreviewTarget *preview)
 {
     Setter set;
     for (int i = 0; i < 2; ++i)
@@ -182,7 +185,6 @@ SettingsError SetOptionInfo(options::frmOption &dlg, const settings::OptionInfo 
     infoCheck(3);
     infoChoice(4);
     infoChoice(3);
-    // The dialog's sample digit follows its three colour buttons (setCommand8Color).
 
     const settings::ChimeiInfo &c = o.Chimei;
     set.plain([&] { dlg.setCommand9Color(0, quint32(c.Command9[0])); });
@@ -226,7 +228,7 @@ SettingsError SetOptionInfo(options::frmOption &dlg, const settings::OptionInfo 
     set.plain([&] { dlg.setLabel10(t.Label10); });
 
     // The stored plugin; a plugin that cannot be loaded leaves the preview empty.
-    set.plain([&] { dlg.SetPlgin(dlg.txtSeiriPlgDir()); });
+    set.plain([&] { options::SetPlgin(dlg, dlg.txtSeiriPlgDir(), preview); });
     return set.error();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Copies between the windows' controls and the settings records. Each Set
-// function sets the controls in the stored order, so their ordinary change
-// handling runs, and stops at the first value a control cannot take; what it
-// set before stays set.
+// Copies between the options and the windows' controls and the settings
+// records. Each Set function sets the values in the stored order, so their
+// ordinary change handling runs, and stops at the first value one cannot take;
+// what it set before stays set.
 
 #include "settings/SettingsError.h"
 #include "settings/SettingsRecords.h"
@@ -16,19 +16,20 @@ class FareBoard;
 }
 namespace yoruka::options {
 class BacklightTarget;
-class frmOption;
+class OptionsModel;
+class TicketPreviewTarget;
 }
 
 namespace yoruka::app {
 
 class frmCtl;
 
-settings::OptionInfo GetOptionInfo(const options::frmOption &dlg);
+settings::OptionInfo GetOptionInfo(const options::OptionsModel &options);
 // After the panel pictures the backlight is re-applied (so a stored user
-// picture shows at once); last the stored ticket plugin is loaded, its
-// outcome not checked.
-settings::SettingsError SetOptionInfo(options::frmOption &dlg, const settings::OptionInfo &info,
-                                      options::BacklightTarget &backlight);
+// picture shows at once); last the stored ticket plugin is loaded (giving
+// `preview`, when not null, its size and companies), its outcome not checked.
+settings::SettingsError SetOptionInfo(options::OptionsModel &options, const settings::OptionInfo &info,
+                                      options::BacklightTarget &backlight, options::TicketPreviewTarget *preview);
 
 settings::CtrlDataInfo GetCtrlDataInfo(const frmCtl &ctl);
 // Position, sliders, entry frame, ">>", "深夜料金", then the entry frame's

@@ -1,7 +1,8 @@
 #pragma once
 // The options that route setting, the stop display, stepping, sounds and the
-// ticket preview read at the moment they need them. The options dialog's
-// controls are the live store and implement this view; tests use FixedOptions.
+// ticket preview read at the moment they need them. The options model (which
+// the options dialog shows) is the live store and implements this view; tests
+// use FixedOptions.
 // Nothing here includes a widget header.
 
 #include <QString>

@@ -1,8 +1,6 @@
 #pragma once
 // The options as plain values, laid out like the dialog's controls and
-// starting as a new dialog's controls start. They hold the options until the
-// dialog's controls are built (most runs never open the dialog), and tell the
-// controls what to show when they are.
+// starting as a new dialog's controls start: what OptionsModel holds.
 
 #include <QDate>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "options/TicketPage.h"
 
+#include "options/OptionsModel.h"
 #include "options/TicketPreviewTarget.h"
 #include "options/frmOption.h"
 #include "ticket/PluginHost.h"
@@ -7,11 +8,7 @@
 #include "ticket/TicketPlugin.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace yoruka::options {
@@ -23,8 +20,9 @@ QString ticketPluginFilter()
     return QStringLiteral("整理券プラグイン(*.4SP)") + nul + QStringLiteral("*.4SP;*.4sp") + nul + nul;
 }
 
-TicketPage::TicketPage(QWidget *owner, const TicketPageControls &controls, const CompanionDialogs &dialogs)
-    : QObject(owner), m_owner(owner), m_controls(controls), m_dialogs(dialogs)
+TicketPage::TicketPage(QWidget *owner, const TicketPageControls &controls, const CompanionDialogs &dialogs,
+                       OptionsModel &options)
+    : QObject(owner), m_owner(owner), m_controls(controls), m_dialogs(dialogs), m_options(options)
 {
     connect(m_controls.Command1, &QPushButton::clicked, this, &TicketPage::Command1_Click);
     connect(m_controls.Command11, &QPushButton::clicked, this, &TicketPage::Command11_Click);
@@ -50,16 +48,20 @@ std::optional<PluginPageText> loadPluginPage(const QString &path, TicketPreviewT
     return page;
 }
 
-bool TicketPage::SetPlgin(const QString &path)
+bool SetPlgin(OptionsModel &options, const QString &path, TicketPreviewTarget *target)
 {
-    const std::optional<PluginPageText> page = loadPluginPage(path, m_target);
+    const std::optional<PluginPageText> page = loadPluginPage(path, target);
     if (!page)
         return false;
     if (page->comment)
-        m_controls.txtPlginComment->setPlainText(*page->comment);
-    m_controls.List1->clear();
-    m_controls.List1->addItems(page->properties);
+        options.setPluginComment(*page->comment);
+    options.setPluginProperties(page->properties);
     return true;
+}
+
+bool TicketPage::SetPlgin(const QString &path)
+{
+    return options::SetPlgin(m_options, path, m_target);
 }
 
 void TicketPage::Command1_Click()
@@ -76,7 +78,7 @@ void TicketPage::Command1_Click()
         if (m_target)
             m_target->companyList()->clear();
         if (SetPlgin(path)) {
-            m_controls.txtSeiriPlgDir->setText(path);
+            m_options.setTxtSeiriPlgDir(path);
             return;
         }
     }
@@ -87,9 +89,9 @@ void TicketPage::Command1_Click()
 
 void TicketPage::Command11_Click()
 {
-    m_controls.txtSeiriPlgDir->clear();
-    m_controls.List1->clear();
-    m_controls.txtPlginComment->clear();
+    m_options.setTxtSeiriPlgDir(QString());
+    m_options.setPluginProperties({});
+    m_options.setPluginComment(QString());
 }
 
 void TicketPage::Command7_Click()
@@ -99,7 +101,7 @@ void TicketPage::Command7_Click()
     companion::DateTimeRecord record;
     if (m_dialogs.date(m_owner, record) == 0)
         return;
-    m_controls.Label10->setText(QStringLiteral("%1/%2/%3")
+    m_options.setLabel10(QStringLiteral("%1/%2/%3")
                                     .arg(record.year)
                                     .arg(record.month, 2, 10, QLatin1Char('0'))
                                     .arg(record.day, 2, 10, QLatin1Char('0')));

@@ -1,6 +1,7 @@
 #pragma once
 // The behaviour of the "整理券プレビュー" page: choosing, loading and clearing
-// the ticket plugin, and picking the fixed ticket date.
+// the ticket plugin, and picking the fixed ticket date. It writes the options,
+// and the page shows them.
 
 #include "options/CompanionDialogs.h"
 
@@ -14,6 +15,7 @@ class QWidget;
 
 namespace yoruka::options {
 
+class OptionsModel;
 struct TicketPageControls;
 class TicketPreviewTarget;
 
@@ -21,7 +23,8 @@ class TicketPage : public QObject
 {
 public:
     // `dialogs` is read at each click, so replacing the owner's dialogs takes effect.
-    TicketPage(QWidget *owner, const TicketPageControls &controls, const CompanionDialogs &dialogs);
+    TicketPage(QWidget *owner, const TicketPageControls &controls, const CompanionDialogs &dialogs,
+               OptionsModel &options);
 
     void setPreviewTarget(TicketPreviewTarget *target) { m_target = target; }
 
@@ -38,6 +41,7 @@ private:
     QWidget *m_owner;
     const TicketPageControls &m_controls;
     const CompanionDialogs &m_dialogs;
+    OptionsModel &m_options;
     TicketPreviewTarget *m_target = nullptr;
 };
 
@@ -52,6 +56,11 @@ struct PluginPageText
 // preview size and the companies. Nothing for an empty path or a file that is
 // no plugin, and then nothing is given to target.
 std::optional<PluginPageText> loadPluginPage(const QString &path, TicketPreviewTarget *target);
+
+// Loads a ticket plugin's information into the options' plugin page text
+// (and target, when not null); false, with nothing changed, for an empty path
+// or a file that is no plugin. The path box is left as it is.
+bool SetPlgin(OptionsModel &options, const QString &path, TicketPreviewTarget *target);
 
 // The filter of the plugin file dialog: .4SP in any letter case.
 QString ticketPluginFilter();

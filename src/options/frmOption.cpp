@@ -1,5 +1,6 @@
 #include "options/frmOption.h"
 
+#include "options/ApplyOptions.h"
 #include "options/ColorButton.h"
 #include "options/TabOrder.h"
 #include "options/OptionLists.h"
@@ -18,23 +19,9 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 
-#include <algorithm>
-#include <optional>
-#include <stdexcept>
-
 namespace yoruka::options {
 
 namespace {
-
-constexpr int LabelCount = 40;
-
-bool setChoice(QComboBox *box, int index)
-{
-    if (index < -1 || index >= box->count())
-        return false;
-    box->setCurrentIndex(index);
-    return true;
-}
 
 // An option button can be cleared by the settings file, which leaves its
 // exclusive group with nothing selected.
@@ -53,40 +40,90 @@ void setOptionButton(QAbstractButton *button, bool selected)
         group->setExclusive(true);
 }
 
-// An index the control arrays take, as their at() would: out of range throws.
-int checkedIndex(int i, std::size_t size)
+// Each control is set only where it differs: setting a line edit's own text
+// again would move the cursor of someone typing in it.
+void showValue(QLineEdit *edit, const QString &text)
 {
-    if (i < 0 || std::size_t(i) >= size)
-        throw std::out_of_range("option button index");
-    return i;
+    if (edit && edit->text() != text)
+        edit->setText(text);
 }
 
-int backlightIndex(const BacklightTarget *panel)
+void showValue(QAbstractButton *box, bool checked)
 {
-    if (!panel)
-        return 0;
-    const int selected = panel->selectedBacklight();
-    return selected == 0 ? 0 : selected == 1 ? 1 : 2;
+    if (box->isChecked() != checked)
+        box->setChecked(checked);
+}
+
+void showValue(QComboBox *list, int choice)
+{
+    if (list->currentIndex() != choice)
+        list->setCurrentIndex(choice);
+}
+
+// Selected buttons first, so that clearing one never relies on its group.
+template<class Buttons, class Values>
+void showOptions(const Buttons &buttons, const Values &values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i] && !buttons[i]->isChecked())
+            buttons[i]->setChecked(true);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (!values[i])
+            setOptionButton(buttons[i], false);
+}
+
+template<std::size_t N>
+bool showColours(const std::array<ColorButton *, N> &buttons, const std::array<quint32, N> &colours)
+{
+    bool changed = false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (buttons[i]->color() != colours[i]) {
+            buttons[i]->setColor(colours[i]);
+            changed = true;
+        }
+    return changed;
+}
+
+QStringList lines(const QListWidget &list)
+{
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i)
+        out << list.item(i)->text();
+    return out;
 }
 
 } // namespace
 
-frmOption::frmOption(QWidget *parent)
+frmOption::frmOption(QWidget *parent) : frmOption(*new OptionsModel, parent)
+{
+    m_model->setParent(this);
+}
+
+frmOption::frmOption(OptionsModel &options, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_model(&options),
       m_dialogs(CompanionDialogs::standard())
 {
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QStringLiteral("オプション"));
+    connect(m_model, &OptionsModel::changed, this, &frmOption::showModel);
 }
 
-frmOption::~frmOption() = default;
+frmOption::~frmOption()
+{
+    // Controls going away write nothing, and show nothing any more.
+    m_showing = true;
+    m_built = false;
+}
 
 void frmOption::buildControls()
 {
     if (m_built)
         return;
+    // Nothing the building does to the controls is a change of the options.
+    m_showing = true;
     buildPages();
-    m_ticketPage = new TicketPage(this, m_ticket, m_dialogs);
+    m_ticketPage = new TicketPage(this, m_ticket, m_dialogs, *m_model);
     m_ticketPage->setPreviewTarget(m_previewTarget);
 
     // Creation steps: preview size, the number lists, the styles.
@@ -98,66 +135,140 @@ void frmOption::buildControls()
     AddComboItem();
 
     connectRules();
+    connectWriteThrough();
     m_built = true;
-    applyValues();
+    m_showing = false;
+    showModel();
     updateEnabling();
     updateDegitSample();
 }
 
-void frmOption::applyValues()
+void frmOption::showModel()
 {
-    const OptionValues &v = m_values;
-    const auto setOptions = [](const auto &buttons, const auto &values) {
-        for (std::size_t i = 0; i < values.size(); ++i)
-            if (values[i])
-                buttons[i]->setChecked(true);
-        for (std::size_t i = 0; i < values.size(); ++i)
-            if (!values[i])
-                setOptionButton(buttons[i], false);
-    };
-    m_Option1[std::size_t(v.page)]->setChecked(true);
-    m_Option5[std::size_t(v.soundPage)]->setChecked(true);
+    if (!m_built || m_showing)
+        return;
+    m_showing = true;
+    const OptionValues &v = m_model->values();
+    showValue(m_Option1[std::size_t(v.page)], true);
+    showValue(m_Option5[std::size_t(v.soundPage)], true);
     for (std::size_t i = 0; i < m_Text2.size(); ++i)
-        m_Text2[i]->setText(v.Text2[i]);
+        showValue(m_Text2[i], v.Text2[i]);
 
-    m_Check1->setChecked(v.Check1);
-    for (std::size_t i = 0; i < m_Command5.size(); ++i)
-        m_Command5[i]->setColor(v.Command5[i]);
-    m_Combo2->setCurrentIndex(v.Combo2);
-    m_Check2->setChecked(v.Check2);
-    setOptions(m_Option3, v.Option3);
+    showValue(m_Check1, v.Check1);
+    showColours(m_Command5, v.Command5);
+    showValue(m_Combo2, v.Combo2);
+    showValue(m_Check2, v.Check2);
+    showOptions(m_Option3, v.Option3);
     for (std::size_t i = 0; i < m_txtSelectPanel.size(); ++i)
-        m_txtSelectPanel[i]->setText(v.txtSelectPanel[i]);
+        showValue(m_txtSelectPanel[i], v.txtSelectPanel[i]);
 
-    for (std::size_t i = 0; i < m_Command8.size(); ++i)
-        m_Command8[i]->setColor(v.Command8[i]);
+    const bool digitColours = showColours(m_Command8, v.Command8);
     for (std::size_t i = 0; i < m_Check3.size(); ++i)
-        m_Check3[i]->setChecked(v.Check3[i]);
+        showValue(m_Check3[i], v.Check3[i]);
     for (std::size_t i = 0; i < m_Combo4.size(); ++i)
-        m_Combo4[i]->setCurrentIndex(v.Combo4[i]);
+        showValue(m_Combo4[i], v.Combo4[i]);
 
-    for (std::size_t i = 0; i < m_Command9.size(); ++i)
-        m_Command9[i]->setColor(v.Command9[i]);
-    m_Combo3->setCurrentIndex(v.Combo3);
-    m_Check4->setChecked(v.Check4);
-    m_Combo6->setCurrentIndex(v.Combo6);
-    m_Combo5->setCurrentIndex(v.Combo5);
-    m_Check5->setChecked(v.Check5);
+    showColours(m_Command9, v.Command9);
+    showValue(m_Combo3, v.Combo3);
+    showValue(m_Check4, v.Check4);
+    showValue(m_Combo6, v.Combo6);
+    showValue(m_Combo5, v.Combo5);
+    showValue(m_Check5, v.Check5);
 
     for (std::size_t i = 0; i < m_txtSelectSound.size(); ++i)
-        if (QLineEdit *box = m_txtSelectSound[i])
-            box->setText(v.txtSelectSound[i]);
-    setOptions(m_Option2, v.Option2);
-    setOptions(m_Option6, v.Option6);
-    setOptions(m_Option7, v.Option7);
-    m_Combo1->setCurrentIndex(v.Combo1);
+        showValue(m_txtSelectSound[i], v.txtSelectSound[i]);
+    showOptions(m_Option2, v.Option2);
+    showOptions(m_Option6, v.Option6);
+    showOptions(m_Option7, v.Option7);
+    showValue(m_Combo1, v.Combo1);
 
-    m_ticket.chkUseSeiriPrev->setChecked(v.chkUseSeiriPrev);
-    m_ticket.txtSeiriPlgDir->setText(v.txtSeiriPlgDir);
-    setOptions(m_ticket.Option4, v.Option4);
-    m_ticket.Label10->setText(v.Label10);
-    m_ticket.List1->addItems(v.pluginProperties);
-    m_ticket.txtPlginComment->setPlainText(v.pluginComment);
+    showValue(m_ticket.chkUseSeiriPrev, v.chkUseSeiriPrev);
+    showValue(m_ticket.txtSeiriPlgDir, v.txtSeiriPlgDir);
+    showOptions(m_ticket.Option4, v.Option4);
+    if (m_ticket.Label10->text() != v.Label10)
+        m_ticket.Label10->setText(v.Label10);
+    if (lines(*m_ticket.List1) != v.pluginProperties) {
+        m_ticket.List1->clear();
+        m_ticket.List1->addItems(v.pluginProperties);
+    }
+    if (m_ticket.txtPlginComment->toPlainText() != v.pluginComment)
+        m_ticket.txtPlginComment->setPlainText(v.pluginComment);
+    m_showing = false;
+    if (digitColours)
+        updateDegitSample();
+}
+
+void frmOption::connectWriteThrough()
+{
+    OptionsModel *o = m_model;
+    // Each control writes its value as the user changes it. A radio button
+    // writes only its selection: the one its group clears follows from it.
+    const auto onText = [this](QLineEdit *edit, auto set) {
+        if (edit)
+            connect(edit, &QLineEdit::textChanged, this, [this, set](const QString &text) {
+                if (!m_showing)
+                    set(text);
+            });
+    };
+    const auto onCheck = [this](QAbstractButton *box, auto set) {
+        connect(box, &QAbstractButton::toggled, this, [this, set](bool checked) {
+            if (!m_showing)
+                set(checked);
+        });
+    };
+    const auto onSelect = [this](QAbstractButton *button, auto select) {
+        connect(button, &QAbstractButton::toggled, this, [this, select](bool selected) {
+            if (selected && !m_showing)
+                select();
+        });
+    };
+    const auto onChoice = [this](QComboBox *list, auto set) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this, set](int index) {
+            if (!m_showing)
+                set(index);
+        });
+    };
+
+    for (int i = 0; i < PageCount; ++i)
+        onSelect(m_Option1[std::size_t(i)], [o, i] { o->setOption1(i); });
+    for (int i = 0; i < 2; ++i)
+        onSelect(m_Option5[std::size_t(i)], [o, i] { o->setOption5(i); });
+    for (int i = 0; i < 2; ++i)
+        onText(m_Text2[std::size_t(i)], [o, i](const QString &t) { o->setText2(i, t); });
+
+    onCheck(m_Check1, [o](bool b) { o->setCheck1(b); });
+    onChoice(m_Combo2, [o](int v) { o->setCombo2(v); });
+    onCheck(m_Check2, [o](bool b) { o->setCheck2(b); });
+    for (int i = 0; i < 8; ++i)
+        onSelect(m_Option3[std::size_t(i)], [o, i] { o->setOption3(i, true); });
+    for (int i = 0; i < 3; ++i)
+        onText(m_txtSelectPanel[std::size_t(i)], [o, i](const QString &t) { o->setTxtSelectPanel(i, t); });
+
+    for (int i = 0; i < 5; ++i) {
+        onCheck(m_Check3[std::size_t(i)], [o, i](bool b) { o->setCheck3(i, b); });
+        onChoice(m_Combo4[std::size_t(i)], [o, i](int v) { o->setCombo4(i, v); });
+    }
+
+    onChoice(m_Combo3, [o](int v) { o->setCombo3(v); });
+    onCheck(m_Check4, [o](bool b) { o->setCheck4(b); });
+    onChoice(m_Combo6, [o](int v) { o->setCombo6(v); });
+    onChoice(m_Combo5, [o](int v) { o->setCombo5(v); });
+    onCheck(m_Check5, [o](bool b) { o->setCheck5(b); });
+
+    for (int i = 0; i < SoundCount; ++i)
+        onText(m_txtSelectSound[std::size_t(i)], [o, i](const QString &t) { o->setTxtSelectSound(i, t); });
+    for (int i = 0; i < 4; ++i)
+        onSelect(m_Option2[std::size_t(i)], [o, i] { o->setOption2(i, true); });
+    for (int i = 0; i < 2; ++i) {
+        onSelect(m_Option6[std::size_t(i)], [o, i] { o->setOption6(i, true); });
+        onSelect(m_Option7[std::size_t(i)], [o, i] { o->setOption7(i, true); });
+    }
+    onChoice(m_Combo1, [o](int v) { o->setCombo1(v); });
+
+    onCheck(m_ticket.chkUseSeiriPrev, [o](bool b) { o->setChkUseSeiriPrev(b); });
+    onText(m_ticket.txtSeiriPlgDir, [o](const QString &t) { o->setTxtSeiriPlgDir(t); });
+    for (int i = 0; i < 3; ++i)
+        onSelect(m_ticket.Option4[std::size_t(i)], [o, i] { o->setOption4(i, true); });
 }
 
 void frmOption::setVisible(bool visible)
@@ -199,15 +310,7 @@ void frmOption::setTicketPreviewTarget(TicketPreviewTarget *target)
 
 bool frmOption::SetPlgin(const QString &path)
 {
-    if (m_built)
-        return m_ticketPage->SetPlgin(path);
-    const std::optional<PluginPageText> page = loadPluginPage(path, m_previewTarget);
-    if (!page)
-        return false;
-    if (page->comment)
-        m_values.pluginComment = *page->comment;
-    m_values.pluginProperties = page->properties;
-    return true;
+    return options::SetPlgin(*m_model, path, m_previewTarget);
 }
 
 void frmOption::AddComboItem()
@@ -256,9 +359,17 @@ void frmOption::connectRules()
         connect(m_Command6[std::size_t(i)], &QPushButton::clicked, this, [this, i] {
             pickFile(m_txtSelectPanel[std::size_t(i)], panelPictureFilter(), PanelPickTitle);
         });
-    for (const auto *row : {&m_Command5, &m_Command8, &m_Command9})
-        for (ColorButton *b : *row)
-            connect(b, &QPushButton::clicked, this, [this, b] { GetBtnColor(b); });
+    OptionsModel *o = m_model;
+    for (int i = 0; i < 3; ++i) {
+        ColorButton *label = m_Command5[std::size_t(i)], *digit = m_Command8[std::size_t(i)],
+                    *name = m_Command9[std::size_t(i)];
+        connect(label, &QPushButton::clicked, this,
+                [this, o, label, i] { GetBtnColor(label, [o, i](quint32 c) { o->setCommand5Color(i, c); }); });
+        connect(digit, &QPushButton::clicked, this,
+                [this, o, digit, i] { GetBtnColor(digit, [o, i](quint32 c) { o->setCommand8Color(i, c); }); });
+        connect(name, &QPushButton::clicked, this,
+                [this, o, name, i] { GetBtnColor(name, [o, i](quint32 c) { o->setCommand9Color(i, c); }); });
+    }
 
     connect(m_Command4, &QPushButton::clicked, this, &frmOption::Command4_Click);
 }
@@ -301,14 +412,15 @@ void frmOption::pickFile(QLineEdit *target, const QString &filter, const QString
         target->setText(path);
 }
 
-void frmOption::GetBtnColor(ColorButton *button)
+// A confirmed colour is written to the options, and the button (and for the
+// digit colours the preview) follows from there.
+template<class Set>
+void frmOption::GetBtnColor(ColorButton *button, Set set)
 {
     quint32 colour = button->color();
-    if (!m_dialogs.color || m_dialogs.color(this, colour, m_custColors) == 0)
+    if (!m_dialogs.color || m_dialogs.color(this, colour, m_model->CustColors()) == 0)
         return;
-    button->setColor(colour);
-    if (std::find(m_Command8.begin(), m_Command8.end(), button) != m_Command8.end())
-        updateDegitSample();
+    set(colour);
 }
 
 void frmOption::updateDegitSample()
@@ -326,331 +438,8 @@ void frmOption::Command4_Click()
 
 void frmOption::SetProp()
 {
-    if (m_farePanel) {
-        FarePanelTarget &panel = *m_farePanel;
-        const bool shown = Check1();
-        for (int i = 1; i <= LabelCount; ++i)
-            panel.setTicketLabelVisible(i, shown);
-
-        panel.SeirikenNumSet(Combo2(), Check2() ? 1 : 0);
-
-        const quint32 labelColour = Command5Color(backlightIndex(m_controlPanel));
-        for (int i = 1; i <= LabelCount; ++i)
-            panel.setTicketLabelColor(i, labelColour);
-
-        const quint32 back = Command8Color(0), base = Command8Color(1), fore = Command8Color(2);
-        for (int i = 1; i <= LabelCount; ++i)
-            panel.setDegitColors(i, back, base, fore);
-        for (int i = 0; i <= 1; ++i)
-            panel.setTimeDegitColors(i, back, base, fore);
-
-        panel.setChimeiBackColor(Command9Color(0));
-        panel.setChimeiForeColor(Command9Color(1));
-        panel.setChimeiFontMode(Combo3());
-        panel.setChimeiFontBold(Check4());
-        panel.setChimeiTsugiwaMode(Combo6());
-        panel.setChimeiTsugiwaColor(Command9Color(2));
-        panel.setChimeiTsugiwaFontMode(Combo5());
-        panel.setChimeiTsugiwaBold(Check5());
-    }
-    if (m_controlPanel)
-        m_controlPanel->Option4_Click(backlightIndex(m_controlPanel));
+    options::SetProp(*m_model, m_farePanel, m_controlPanel);
 }
-
-// --- pages -------------------------------------------------------------------
-// Each accessor reads and writes the controls once they are built, the plain
-// values before.
-
-int frmOption::currentPage() const { return m_built ? m_Frame1->currentIndex() : m_values.page; }
-void frmOption::setOption1(int page)
-{
-    if (page < 0 || page >= PageCount)
-        return;
-    if (m_built)
-        m_Option1[std::size_t(page)]->setChecked(true);
-    else
-        m_values.page = page;
-}
-bool frmOption::Option5(int i) const
-{
-    if (m_built)
-        return m_Option5.at(std::size_t(i))->isChecked();
-    return m_values.soundPage == checkedIndex(i, m_Option5.size());
-}
-void frmOption::setOption5(int i)
-{
-    if (m_built)
-        m_Option5.at(std::size_t(i))->setChecked(true);
-    else
-        m_values.soundPage = checkedIndex(i, m_Option5.size());
-}
-
-// --- accessors named after the controls ----------------------------------------
-
-QString frmOption::Text2(int i) const
-{
-    return m_built ? m_Text2.at(std::size_t(i))->text() : m_values.Text2.at(std::size_t(i));
-}
-void frmOption::setText2(int i, const QString &text)
-{
-    if (m_built)
-        m_Text2.at(std::size_t(i))->setText(text);
-    else
-        m_values.Text2.at(std::size_t(i)) = text.left(LineEditMaxLength);
-}
-
-bool frmOption::Check1() const { return m_built ? m_Check1->isChecked() : m_values.Check1; }
-void frmOption::setCheck1(bool checked)
-{
-    if (m_built)
-        m_Check1->setChecked(checked);
-    else
-        m_values.Check1 = checked;
-}
-quint32 frmOption::Command5Color(int i) const
-{
-    return m_built ? m_Command5.at(std::size_t(i))->color() : m_values.Command5.at(std::size_t(i));
-}
-void frmOption::setCommand5Color(int i, quint32 bgr)
-{
-    if (m_built)
-        m_Command5.at(std::size_t(i))->setColor(bgr);
-    else
-        m_values.Command5.at(std::size_t(i)) = bgr & 0xFFFFFF;
-}
-int frmOption::Combo2() const { return m_built ? m_Combo2->currentIndex() : m_values.Combo2; }
-bool frmOption::setCombo2(int index)
-{
-    return m_built ? setChoice(m_Combo2, index) : setListChoice(m_values.Combo2, index, int(ticketStyleEntries().size()));
-}
-bool frmOption::Check2() const { return m_built ? m_Check2->isChecked() : m_values.Check2; }
-void frmOption::setCheck2(bool checked)
-{
-    if (m_built)
-        m_Check2->setChecked(checked);
-    else
-        m_values.Check2 = checked;
-}
-bool frmOption::Option3(int i) const
-{
-    return m_built ? m_Option3.at(std::size_t(i))->isChecked() : m_values.Option3.at(std::size_t(i));
-}
-void frmOption::setOption3(int i, bool selected)
-{
-    if (m_built)
-        setOptionButton(m_Option3.at(std::size_t(i)), selected);
-    else
-        setGroupedOption(m_values.Option3, Option3Pairs, i, selected);
-}
-QString frmOption::txtSelectPanel(int i) const
-{
-    return m_built ? m_txtSelectPanel.at(std::size_t(i))->text() : m_values.txtSelectPanel.at(std::size_t(i));
-}
-void frmOption::setTxtSelectPanel(int i, const QString &text)
-{
-    if (m_built)
-        m_txtSelectPanel.at(std::size_t(i))->setText(text);
-    else
-        m_values.txtSelectPanel.at(std::size_t(i)) = text.left(LineEditMaxLength);
-}
-
-quint32 frmOption::Command8Color(int i) const
-{
-    return m_built ? m_Command8.at(std::size_t(i))->color() : m_values.Command8.at(std::size_t(i));
-}
-void frmOption::setCommand8Color(int i, quint32 bgr)
-{
-    if (!m_built) {
-        m_values.Command8.at(std::size_t(i)) = bgr & 0xFFFFFF;
-        return;
-    }
-    m_Command8.at(std::size_t(i))->setColor(bgr);
-    updateDegitSample();
-}
-bool frmOption::Check3(int i) const
-{
-    return m_built ? m_Check3.at(std::size_t(i))->isChecked() : m_values.Check3.at(std::size_t(i));
-}
-void frmOption::setCheck3(int i, bool checked)
-{
-    if (m_built)
-        m_Check3.at(std::size_t(i))->setChecked(checked);
-    else
-        m_values.Check3.at(std::size_t(i)) = checked;
-}
-int frmOption::Combo4(int i) const
-{
-    return m_built ? m_Combo4.at(std::size_t(i))->currentIndex() : m_values.Combo4.at(std::size_t(i));
-}
-bool frmOption::setCombo4(int i, int index)
-{
-    if (m_built)
-        return setChoice(m_Combo4.at(std::size_t(i)), index);
-    return setListChoice(m_values.Combo4.at(std::size_t(i)), index, i == 4 ? ColumnListSize : CellListSize);
-}
-
-quint32 frmOption::Command9Color(int i) const
-{
-    return m_built ? m_Command9.at(std::size_t(i))->color() : m_values.Command9.at(std::size_t(i));
-}
-void frmOption::setCommand9Color(int i, quint32 bgr)
-{
-    if (m_built)
-        m_Command9.at(std::size_t(i))->setColor(bgr);
-    else
-        m_values.Command9.at(std::size_t(i)) = bgr & 0xFFFFFF;
-}
-int frmOption::Combo3() const { return m_built ? m_Combo3->currentIndex() : m_values.Combo3; }
-bool frmOption::setCombo3(int index)
-{
-    return m_built ? setChoice(m_Combo3, index) : setListChoice(m_values.Combo3, index, int(chimeiFontEntries().size()));
-}
-bool frmOption::Check4() const { return m_built ? m_Check4->isChecked() : m_values.Check4; }
-void frmOption::setCheck4(bool checked)
-{
-    if (m_built)
-        m_Check4->setChecked(checked);
-    else
-        m_values.Check4 = checked;
-}
-int frmOption::Combo6() const { return m_built ? m_Combo6->currentIndex() : m_values.Combo6; }
-bool frmOption::setCombo6(int index)
-{
-    return m_built ? setChoice(m_Combo6, index) : setListChoice(m_values.Combo6, index, int(tsugiwaModeEntries().size()));
-}
-int frmOption::Combo5() const { return m_built ? m_Combo5->currentIndex() : m_values.Combo5; }
-bool frmOption::setCombo5(int index)
-{
-    return m_built ? setChoice(m_Combo5, index) : setListChoice(m_values.Combo5, index, int(tsugiwaFontEntries().size()));
-}
-bool frmOption::Check5() const { return m_built ? m_Check5->isChecked() : m_values.Check5; }
-void frmOption::setCheck5(bool checked)
-{
-    if (m_built)
-        m_Check5->setChecked(checked);
-    else
-        m_values.Check5 = checked;
-}
-
-QString frmOption::txtSelectSound(int i) const
-{
-    if (i < 0 || i >= SoundCount || i == UnusedSound)
-        return QString();
-    return m_built ? m_txtSelectSound[std::size_t(i)]->text() : m_values.txtSelectSound[std::size_t(i)];
-}
-void frmOption::setTxtSelectSound(int i, const QString &text)
-{
-    if (i < 0 || i >= SoundCount || i == UnusedSound)
-        return;
-    if (m_built)
-        m_txtSelectSound[std::size_t(i)]->setText(text);
-    else
-        m_values.txtSelectSound[std::size_t(i)] = text.left(LineEditMaxLength);
-}
-bool frmOption::Option2(int i) const
-{
-    return m_built ? m_Option2.at(std::size_t(i))->isChecked() : m_values.Option2.at(std::size_t(i));
-}
-void frmOption::setOption2(int i, bool selected)
-{
-    if (m_built)
-        setOptionButton(m_Option2.at(std::size_t(i)), selected);
-    else
-        setGroupedOption(m_values.Option2, Option2Pairs, i, selected);
-}
-bool frmOption::Option6(int i) const
-{
-    return m_built ? m_Option6.at(std::size_t(i))->isChecked() : m_values.Option6.at(std::size_t(i));
-}
-void frmOption::setOption6(int i, bool selected)
-{
-    if (m_built)
-        setOptionButton(m_Option6.at(std::size_t(i)), selected);
-    else
-        setGroupedOption(m_values.Option6, oneGroup<2>(), i, selected);
-}
-bool frmOption::Option7(int i) const
-{
-    return m_built ? m_Option7.at(std::size_t(i))->isChecked() : m_values.Option7.at(std::size_t(i));
-}
-void frmOption::setOption7(int i, bool selected)
-{
-    if (m_built)
-        setOptionButton(m_Option7.at(std::size_t(i)), selected);
-    else
-        setGroupedOption(m_values.Option7, oneGroup<2>(), i, selected);
-}
-int frmOption::Combo1() const { return m_built ? m_Combo1->currentIndex() : m_values.Combo1; }
-bool frmOption::setCombo1(int index)
-{
-    return m_built ? setChoice(m_Combo1, index) : setListChoice(m_values.Combo1, index, ColumnListSize);
-}
-
-bool frmOption::chkUseSeiriPrev() const { return m_built ? m_ticket.chkUseSeiriPrev->isChecked() : m_values.chkUseSeiriPrev; }
-void frmOption::setChkUseSeiriPrev(bool checked)
-{
-    if (m_built)
-        m_ticket.chkUseSeiriPrev->setChecked(checked);
-    else
-        m_values.chkUseSeiriPrev = checked;
-}
-QString frmOption::txtSeiriPlgDir() const { return m_built ? m_ticket.txtSeiriPlgDir->text() : m_values.txtSeiriPlgDir; }
-void frmOption::setTxtSeiriPlgDir(const QString &path)
-{
-    if (m_built)
-        m_ticket.txtSeiriPlgDir->setText(path);
-    else
-        m_values.txtSeiriPlgDir = path.left(LineEditMaxLength);
-}
-bool frmOption::Option4(int i) const
-{
-    return m_built ? m_ticket.Option4.at(std::size_t(i))->isChecked() : m_values.Option4.at(std::size_t(i));
-}
-void frmOption::setOption4(int i, bool selected)
-{
-    if (m_built)
-        setOptionButton(m_ticket.Option4.at(std::size_t(i)), selected);
-    else
-        setGroupedOption(m_values.Option4, oneGroup<3>(), i, selected);
-}
-QString frmOption::Label10() const { return m_built ? m_ticket.Label10->text() : m_values.Label10; }
-void frmOption::setLabel10(const QString &date)
-{
-    if (m_built)
-        m_ticket.Label10->setText(date);
-    else
-        m_values.Label10 = date;
-}
-
-// --- board::OptionSource ----------------------------------------------------------------
-
-QString frmOption::fareDataFolder() const { return Text2(0); }
-QString frmOption::announcementFolder() const { return Text2(1); }
-QString frmOption::soundPath(int index) const { return txtSelectSound(index); }
-bool frmOption::stepSoundAlways() const { return Option2(0); }
-int frmOption::stepSoundColumn() const { return Combo1() + 1; }
-bool frmOption::stepSoundSynchronous() const { return Option6(0); }
-bool frmOption::preAnnouncementAlways() const { return Option2(2); }
-bool frmOption::preAnnouncementSynchronous() const { return Option7(0); }
-board::InfoDigit frmOption::positionDigit() const { return {Check3(0), Combo4(0)}; }
-bool frmOption::positionFromZero() const { return Check3(4); }
-board::InfoDigit frmOption::ticketNumberDigit() const { return {Check3(1), Combo4(1)}; }
-board::InfoDigit frmOption::routeNumberDigit() const { return {Check3(2), Combo4(2)}; }
-board::InfoDigit frmOption::dataValueDigit() const { return {Check3(3), Combo4(3)}; }
-int frmOption::dataValueColumn() const { return Combo4(4) + 1; }
-int frmOption::tsugiwaChoice() const { return Combo6(); }
-bool frmOption::ticketPreviewUsed() const { return chkUseSeiriPrev(); }
-QString frmOption::ticketPluginPath() const { return txtSeiriPlgDir(); }
-board::TicketDateMode frmOption::ticketDateMode() const
-{
-    // Without a selected button the ticket carries the fixed date.
-    if (Option4(0))
-        return board::TicketDateMode::SystemAtPrint;
-    if (Option4(1))
-        return board::TicketDateMode::SystemAtRouteSetting;
-    return board::TicketDateMode::Fixed;
-}
-QString frmOption::fixedTicketDate() const { return Label10(); }
 
 // --- the settings button ------------------------------------------------------------
 

@@ -1,13 +1,11 @@
 #pragma once
-// The options dialog "オプション" and the options themselves: logic reads them
-// through board::OptionSource, the settings file through the accessors named after
-// the controls, and SetProp pushes the display options into the fare panel.
-// The controls are built when the dialog is first shown (or by buildControls);
-// until then plain values hold the options, and from then on the controls do.
+// The options dialog "オプション": a view of an OptionsModel. Its controls are
+// built when it is first shown (or by buildControls) and then show the
+// model's values; every change of a control is written to the model at once,
+// and every change of the model shows in the controls.
 
 #include "options/CompanionDialogs.h"
-#include "board/OptionSource.h"
-#include "options/OptionValues.h"
+#include "options/OptionsModel.h"
 #include "options/SetPropTarget.h"
 
 #include <QDialog>
@@ -56,18 +54,24 @@ struct TicketPageControls
     QPushButton *Command7 = nullptr;
 };
 
-class frmOption : public QDialog, public board::OptionSource
+class frmOption : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int PageCount = 6;
-    static constexpr int SoundCount = 11; // txtSelectSound(0..10)
-    static constexpr int UnusedSound = 2;
+    static constexpr int PageCount = OptionsModel::PageCount;
+    static constexpr int SoundCount = OptionsModel::SoundCount;
+    static constexpr int UnusedSound = OptionsModel::UnusedSound;
 
+    // A dialog of options of its own.
     explicit frmOption(QWidget *parent = nullptr);
+    // A dialog showing `options`, which must outlive it.
+    explicit frmOption(OptionsModel &options, QWidget *parent = nullptr);
     ~frmOption() override;
 
-    // Builds the controls, showing the options held so far; nothing when built.
+    OptionsModel &model() { return *m_model; }
+    const OptionsModel &model() const { return *m_model; }
+
+    // Builds the controls, showing the options; nothing when built.
     void buildControls();
     bool controlsBuilt() const { return m_built; }
 
@@ -84,100 +88,9 @@ public:
     // nothing changed) for an empty path or a file that is no plugin.
     bool SetPlgin(const QString &path);
 
-    // The custom-colour table of the colour picker, kept for the settings file.
-    std::array<quint32, 17> &CustColors() { return m_custColors; }
-    const std::array<quint32, 17> &CustColors() const { return m_custColors; }
-
-    // Page buttons (also the page shown) and the two sound sub-pages.
-    int currentPage() const;
-    void setOption1(int page);
-    bool Option5(int i) const;
-    void setOption5(int i);
-
-    // Accessors named after the controls. Option buttons: selected or not
-    // (clearing a selected one leaves its pair with none, as the settings
-    // file may ask). Lists: 0-based choice, -1 none; a setter returns false
-    // and changes nothing for a choice outside the list.
-    QString Text2(int i) const;
-    void setText2(int i, const QString &text);
-
-    bool Check1() const;
-    void setCheck1(bool checked);
-    quint32 Command5Color(int i) const;
-    void setCommand5Color(int i, quint32 bgr);
-    int Combo2() const;
-    bool setCombo2(int index);
-    bool Check2() const;
-    void setCheck2(bool checked);
-    bool Option3(int i) const; // 0..7
-    void setOption3(int i, bool selected);
-    QString txtSelectPanel(int i) const;
-    void setTxtSelectPanel(int i, const QString &text);
-
-    quint32 Command8Color(int i) const;
-    void setCommand8Color(int i, quint32 bgr); // the preview follows
-    bool Check3(int i) const; // 0..4
-    void setCheck3(int i, bool checked);
-    int Combo4(int i) const; // 0..4
-    bool setCombo4(int i, int index);
-
-    quint32 Command9Color(int i) const;
-    void setCommand9Color(int i, quint32 bgr);
-    int Combo3() const;
-    bool setCombo3(int index);
-    bool Check4() const;
-    void setCheck4(bool checked);
-    int Combo6() const;
-    bool setCombo6(int index);
-    int Combo5() const;
-    bool setCombo5(int index);
-    bool Check5() const;
-    void setCheck5(bool checked);
-
-    QString txtSelectSound(int i) const;
-    void setTxtSelectSound(int i, const QString &text);
-    bool Option2(int i) const; // 0..3
-    void setOption2(int i, bool selected);
-    bool Option6(int i) const;
-    void setOption6(int i, bool selected);
-    bool Option7(int i) const;
-    void setOption7(int i, bool selected);
-    int Combo1() const;
-    bool setCombo1(int index);
-
-    bool chkUseSeiriPrev() const;
-    void setChkUseSeiriPrev(bool checked);
-    QString txtSeiriPlgDir() const;
-    void setTxtSeiriPlgDir(const QString &path);
-    bool Option4(int i) const; // 0..2
-    void setOption4(int i, bool selected);
-    QString Label10() const;
-    void setLabel10(const QString &date);
-
     // These build the controls.
     TicketPageControls ticketPage();
     const widgets::DegitCtl &DegitSample();
-
-    // board::OptionSource
-    QString fareDataFolder() const override;
-    QString announcementFolder() const override;
-    QString soundPath(int index) const override;
-    bool stepSoundAlways() const override;
-    int stepSoundColumn() const override;
-    bool stepSoundSynchronous() const override;
-    bool preAnnouncementAlways() const override;
-    bool preAnnouncementSynchronous() const override;
-    board::InfoDigit positionDigit() const override;
-    bool positionFromZero() const override;
-    board::InfoDigit ticketNumberDigit() const override;
-    board::InfoDigit routeNumberDigit() const override;
-    board::InfoDigit dataValueDigit() const override;
-    int dataValueColumn() const override;
-    int tsugiwaChoice() const override;
-    bool ticketPreviewUsed() const override;
-    QString ticketPluginPath() const override;
-    board::TicketDateMode ticketDateMode() const override;
-    QString fixedTicketDate() const override;
 
     void setVisible(bool visible) override;
 
@@ -187,23 +100,25 @@ public slots:
 
 private:
     void buildPages();
-    void applyValues();
+    void showModel();
     void connectRules();
+    void connectWriteThrough();
     void AddComboItem();
     QString GetPathString();
-    void GetBtnColor(ColorButton *button);
+    template<class Set>
+    void GetBtnColor(ColorButton *button, Set set);
     void pickFile(QLineEdit *target, const QString &filter, const QString &title);
     void updateDegitSample();
     void updateEnabling();
     void Command4_Click();
 
+    OptionsModel *m_model;
     bool m_built = false;
-    OptionValues m_values; // the options while the controls are not built
+    bool m_showing = false; // the controls are being set from the options
     TicketPreviewTarget *m_previewTarget = nullptr;
     FarePanelTarget *m_farePanel = nullptr;
     BacklightTarget *m_controlPanel = nullptr;
     CompanionDialogs m_dialogs;
-    std::array<quint32, 17> m_custColors{};
 
     std::array<QPushButton *, PageCount> m_Option1{};
     QButtonGroup *m_pageGroup = nullptr;

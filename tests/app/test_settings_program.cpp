@@ -12,6 +12,7 @@
 #include "tools/data/FareDataTool.h"
 #include "options/frmOption.h"
 #include "panel/PanelGeometry.h"
+#include "common/dialog_watch.h"
 #include "settings_fixture.h"
 #include "widgets/ChimeiCtl_DX.h"
 #include "widgets/DegitCtl.h"
@@ -125,7 +126,7 @@ TEST_F(SettingsProgramTest, EveryFieldComesBackInAFreshProgramByteForByte)
     EXPECT_EQ(ctl.Label1(0)->text(), QStringLiteral("2000"));
     EXPECT_EQ(ctl.Check4()->text(), QStringLiteral("<<")) << "the preview opened";
     EXPECT_TRUE(ctl.Check2()->isChecked());
-    EXPECT_EQ(p.optionsDialog().CustColors()[16], quint32(rgb(16, 239, 116)));
+    EXPECT_EQ(p.options().CustColors()[16], quint32(rgb(16, 239, 116)));
 }
 
 TEST_F(SettingsProgramTest, TheEntryFrameInFrontComesBack)
@@ -293,7 +294,11 @@ TEST_F(SettingsProgramTest, RenderReadsTheOptionsFromASettingsFile)
     o.section = QStringLiteral("1");
     o.settingsFile = file();
     o.out = dir.filePath(QStringLiteral("panel.png"));
+    auto watch = std::make_unique<test_common::DialogWatch>();
     ASSERT_EQ(render::runRender(o), 0);
+    EXPECT_TRUE(watch->seen.isEmpty()) << "the file goes into the options, no dialog: "
+                                       << watch->seen.join(u' ').toStdString();
+    watch.reset();
     const QImage panel(o.out);
     const QPoint corner = panel::kChimeiRect.topLeft() + QPoint(1, 1);
     EXPECT_EQ(panel.pixelColor(corner), QColor(0, 0, 255));
@@ -305,6 +310,33 @@ TEST_F(SettingsProgramTest, RenderReadsTheOptionsFromASettingsFile)
     EXPECT_EQ(render::runRender(o), 1);
     o.settingsFile = dir.filePath(QStringLiteral("none.in4"));
     EXPECT_EQ(render::runRender(o), 1);
+}
+
+TEST_F(SettingsProgramTest, ACommandThatOnlyDrawsReadsTheFileIntoTheOptionsWithoutADialog)
+{
+    const SettingsRecords stored = everyFieldChanged();
+    put(file(), encodeSettings(stored));
+    test_common::DialogWatch watch;
+    app::Program p(false);
+    p.setMessageSink([this](const QString &text) { messages << text; });
+    p.startUp();
+    ASSERT_TRUE(p.LoadSettingsReadOnly(file()).ok()) << messages.join(u'|').toStdString();
+    EXPECT_FALSE(p.hasOptionsDialog());
+    EXPECT_TRUE(watch.seen.isEmpty()) << watch.seen.join(u' ').toStdString();
+    EXPECT_EQ(p.options().Text2(0), QStringLiteral("/data/運賃"));
+    EXPECT_EQ(p.options().Combo4(4), 149);
+    EXPECT_EQ(p.options().CustColors()[16], quint32(rgb(16, 239, 116)));
+    const QString other = dir.filePath(QStringLiteral("saved.in4"));
+    p.setSettingsFile(other);
+    ASSERT_TRUE(p.SaveSettings().ok());
+    SettingsRecords r;
+    ASSERT_TRUE(parseSettings(contents(other), r).complete);
+    expectSameFields(stored, r, {QStringLiteral("SoundInfo.txtSelectSound(2)")});
+
+    // Asked for, the dialog is made then and shows what the file gave.
+    const options::frmOption &dialog = p.optionsDialog();
+    EXPECT_EQ(watch.seen, QStringList{QStringLiteral("yoruka::options::frmOption")});
+    EXPECT_EQ(dialog.model().Text2(1), QStringLiteral("/data/tape"));
 }
 
 TEST_F(SettingsProgramTest, TheDataToolListsEveryField)

@@ -7,7 +7,7 @@
 #include "app/TicketPicture.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
-#include "options/frmOption.h"
+#include "options/OptionsModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +51,7 @@ protected:
     void usePlugin(const QString &path)
     {
         options().setChkUseSeiriPrev(true);
-        ASSERT_TRUE(options().SetPlgin(path));
+        ASSERT_TRUE(program.SetPlgin(path));
         options().setTxtSeiriPlgDir(path);
     }
 
@@ -64,7 +64,7 @@ protected:
         ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     }
 
-    options::frmOption &options() { return program.optionsDialog(); }
+    options::OptionsModel &options() { return program.options(); }
     app::frmCtl &ctl() { return program.controlPanel(); }
     const QImage &picture() { return ctl().picSeirikenPrev()->surface(); }
 

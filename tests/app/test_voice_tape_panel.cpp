@@ -7,7 +7,7 @@
 #include "app/Program.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
-#include "options/frmOption.h"
+#include "options/OptionsModel.h"
 #include "sound/OpenJTalkEngine.h"
 #include "sound/SoundPlayer.h"
 #include "sound/VoiceTape.h"
@@ -43,7 +43,7 @@ protected:
         program->startUp();
         program->bridge().setMessageSink([this](const QString &text) { messages << text; });
         program->setFareDataFolder(QStringLiteral(YORUKA_BINARY_DIR "/examples"));
-        program->optionsDialog().setText2(1, QStringLiteral(YORUKA_BINARY_DIR "/examples"));
+        program->options().setText2(1, QStringLiteral(YORUKA_BINARY_DIR "/examples"));
     }
 
     void TearDown() override

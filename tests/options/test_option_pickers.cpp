@@ -40,12 +40,12 @@ protected:
 TEST_F(OptionPickers, CancelledColourPickChangesNothing)
 {
     for (const char *name : {"Command5_1", "Command8_0", "Command9_2"}) {
-        const quint32 before8 = dlg.Command8Color(0);
+        const quint32 before8 = dlg.model().Command8Color(0);
         click(QString::fromLatin1(name));
-        EXPECT_EQ(dlg.Command8Color(0), before8) << name;
+        EXPECT_EQ(dlg.model().Command8Color(0), before8) << name;
     }
-    EXPECT_EQ(dlg.Command5Color(1), 0xC0FFC0u);
-    EXPECT_EQ(dlg.Command9Color(2), 0x00FFFFu);
+    EXPECT_EQ(dlg.model().Command5Color(1), 0xC0FFC0u);
+    EXPECT_EQ(dlg.model().Command9Color(2), 0x00FFFFu);
     EXPECT_EQ(dlg.DegitSample().BackColor(), 0x808080u);
     // The picker started from each button's own colour.
     EXPECT_EQ(dialogs.coloursOffered, (std::vector<quint32>{0xC0FFC0, 0x808080, 0x00FFFF}));
@@ -57,33 +57,33 @@ TEST_F(OptionPickers, ConfirmedDigitColourReachesThePreviewAtOnce)
     dlg.setTargets(&panels, &panels);
     dialogs.colourAnswer = 0x123456;
     click(QStringLiteral("Command8_1"));
-    EXPECT_EQ(dlg.Command8Color(1), 0x123456u);
+    EXPECT_EQ(dlg.model().Command8Color(1), 0x123456u);
     EXPECT_EQ(dlg.DegitSample().BaseForeColor(), 0x123456u);
-    EXPECT_EQ(dlg.DegitSample().BackColor(), dlg.Command8Color(0));
-    EXPECT_EQ(dlg.DegitSample().DegitForeColor(), dlg.Command8Color(2));
+    EXPECT_EQ(dlg.DegitSample().BackColor(), dlg.model().Command8Color(0));
+    EXPECT_EQ(dlg.DegitSample().DegitForeColor(), dlg.model().Command8Color(2));
     EXPECT_TRUE(panels.calls.empty()) << "the fare panel changes only through OK";
 }
 
 TEST_F(OptionPickers, ConfirmedColourKeepsTheCustomColourTable)
 {
-    dlg.CustColors()[16] = 0xABCDEF;
+    dlg.model().CustColors()[16] = 0xABCDEF;
     dialogs.colourAnswer = 0x00FF00;
     dialogs.custColourWrite = 0x445566;
     click(QStringLiteral("Command9_0"));
-    EXPECT_EQ(dlg.Command9Color(0), 0x00FF00u);
-    EXPECT_EQ(dlg.CustColors()[0], 0x445566u);
-    EXPECT_EQ(dlg.CustColors()[16], 0xABCDEFu);
+    EXPECT_EQ(dlg.model().Command9Color(0), 0x00FF00u);
+    EXPECT_EQ(dlg.model().CustColors()[0], 0x445566u);
+    EXPECT_EQ(dlg.model().CustColors()[16], 0xABCDEFu);
 }
 
 TEST_F(OptionPickers, FolderPickReplacesTheTextAndCancelKeepsIt)
 {
-    dlg.setText2(1, QStringLiteral("/old"));
+    dlg.model().setText2(1, QStringLiteral("/old"));
     click(QStringLiteral("Command3_1"));
-    EXPECT_EQ(dlg.Text2(1), QStringLiteral("/old"));
+    EXPECT_EQ(dlg.model().Text2(1), QStringLiteral("/old"));
     dialogs.folderAnswer = QStringLiteral("/data/運賃");
     click(QStringLiteral("Command3_0"));
-    EXPECT_EQ(dlg.Text2(0), QStringLiteral("/data/運賃"));
-    EXPECT_EQ(dlg.Text2(1), QStringLiteral("/old"));
+    EXPECT_EQ(dlg.model().Text2(0), QStringLiteral("/data/運賃"));
+    EXPECT_EQ(dlg.model().Text2(1), QStringLiteral("/old"));
     EXPECT_EQ(dialogs.folderPrompts, QStringList(2, QStringLiteral("フォルダーを選択してください")));
 }
 
@@ -94,7 +94,7 @@ TEST_F(OptionPickers, SoundAndPanelPickersUseTheirFiltersAndTitles)
     for (int i : soundBoxes)
         click(QStringLiteral("cmdSelectSound_%1").arg(i));
     for (int i : soundBoxes)
-        EXPECT_EQ(dlg.txtSelectSound(i), QStringLiteral("/s/chime.wav")) << i;
+        EXPECT_EQ(dlg.model().txtSelectSound(i), QStringLiteral("/s/chime.wav")) << i;
     EXPECT_EQ(dialogs.fileTitles, QStringList(10, QStringLiteral("サウンドの選択")));
     const QChar nul(0);
     EXPECT_EQ(dialogs.fileFilters.first(), QStringLiteral("Waveサウンド(*.wav)") + nul + QStringLiteral("*.wav") + nul
@@ -104,15 +104,15 @@ TEST_F(OptionPickers, SoundAndPanelPickersUseTheirFiltersAndTitles)
     // The picture pickers are usable only with per-state pictures.
     dialogs.fileAnswer = QStringLiteral("/p/off.bmp");
     click(QStringLiteral("Command6_0"));
-    EXPECT_EQ(dlg.txtSelectPanel(0), QString());
-    dlg.setOption3(1, true);
+    EXPECT_EQ(dlg.model().txtSelectPanel(0), QString());
+    dlg.model().setOption3(1, true);
 
     dialogs.fileAnswer.clear();
     click(QStringLiteral("Command6_2"));
-    EXPECT_EQ(dlg.txtSelectPanel(2), QString()) << "a cancel leaves the box";
+    EXPECT_EQ(dlg.model().txtSelectPanel(2), QString()) << "a cancel leaves the box";
     dialogs.fileAnswer = QStringLiteral("/p/on2.bmp");
     click(QStringLiteral("Command6_2"));
-    EXPECT_EQ(dlg.txtSelectPanel(2), QStringLiteral("/p/on2.bmp"));
+    EXPECT_EQ(dlg.model().txtSelectPanel(2), QStringLiteral("/p/on2.bmp"));
     EXPECT_EQ(dialogs.fileTitles.last(), QStringLiteral("パネル画像の選択"));
     EXPECT_EQ(dialogs.fileFilters.last(), yoruka::options::panelPictureFilter());
     EXPECT_EQ(dialogs.fileFilters.last().count(nul), 7);
@@ -140,7 +140,7 @@ TEST(PickerFilters, EachDescriptionShowsOnce)
 
 TEST_F(OptionPickers, OpenButtonsHandTheFolderTextOver)
 {
-    dlg.setText2(0, QStringLiteral("/fares"));
+    dlg.model().setText2(0, QStringLiteral("/fares"));
     click(QStringLiteral("Command10_0"));
     click(QStringLiteral("Command10_1"));
     EXPECT_EQ(dialogs.openedFolders, (QStringList{QStringLiteral("/fares"), QString()}));

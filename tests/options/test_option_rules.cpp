@@ -46,7 +46,7 @@ TEST_F(OptionRules, StopPositionListAndCountFromZeroFollowCheck3_0)
     EXPECT_TRUE(combo->isEnabled());
     EXPECT_TRUE(fromZero->isEnabled());
 
-    dlg.setCheck3(0, false);
+    dlg.model().setCheck3(0, false);
     EXPECT_FALSE(combo->isEnabled());
     EXPECT_FALSE(fromZero->isEnabled());
 }
@@ -60,13 +60,13 @@ TEST_F(OptionRules, EachInformationDigitEnablesItsOwnLists)
     };
     const Rule rules[] = {{1, {1}}, {2, {2}}, {3, {3, 4}}};
     for (const Rule &rule : rules) {
-        dlg.setCheck3(rule.check, true);
+        dlg.model().setCheck3(rule.check, true);
         for (int i = 0; i < 5; ++i) {
             const bool inRule = std::find(rule.lists.begin(), rule.lists.end(), i) != rule.lists.end();
             EXPECT_EQ(child<QComboBox>(QStringLiteral("Combo4_%1").arg(i))->isEnabled(), inRule)
                 << "Check3(" << rule.check << ") Combo4(" << i << ")";
         }
-        dlg.setCheck3(rule.check, false);
+        dlg.model().setCheck3(rule.check, false);
     }
 }
 
@@ -80,15 +80,15 @@ TEST_F(OptionRules, PictureGroupsShowOnlyForPerStateChoice)
         EXPECT_TRUE(shownAndEnabled(QStringLiteral("Frame6_%1").arg(i))) << i;
 
     // The per-state choices inside stay as they were while the groups hide.
-    dlg.setOption3(2, true);
+    dlg.model().setOption3(2, true);
     child<QRadioButton>("Option3_0")->click();
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(child<QWidget>(QStringLiteral("Frame6_%1").arg(i))->isHidden()) << i;
-    EXPECT_TRUE(dlg.Option3(2));
-    EXPECT_FALSE(dlg.Option3(3));
+    EXPECT_TRUE(dlg.model().Option3(2));
+    EXPECT_FALSE(dlg.model().Option3(3));
 
     // A file that clears both mode buttons counts as "not automatic".
-    dlg.setOption3(0, false);
+    dlg.model().setOption3(0, false);
     EXPECT_TRUE(shownAndEnabled(QStringLiteral("Frame6_0")));
 }
 
@@ -99,7 +99,7 @@ TEST_F(OptionRules, LabelSettingsFollowCheck1)
     child<QCheckBox>("Check1")->click();
     EXPECT_FALSE(frame3->isEnabled());
     EXPECT_FALSE(child<QComboBox>("Combo2")->isEnabled());
-    dlg.setCheck1(true);
+    dlg.model().setCheck1(true);
     EXPECT_TRUE(frame3->isEnabled());
 }
 
@@ -110,6 +110,6 @@ TEST_F(OptionRules, TicketPreviewFramesFollowTheirCheckBox)
     child<QCheckBox>("chkUseSeiriPrev")->click();
     EXPECT_TRUE(shownAndEnabled("Frame10"));
     EXPECT_TRUE(shownAndEnabled("Frame7"));
-    dlg.setChkUseSeiriPrev(false);
+    dlg.model().setChkUseSeiriPrev(false);
     EXPECT_FALSE(shownAndEnabled("Frame10"));
 }

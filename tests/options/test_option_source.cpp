@@ -1,5 +1,5 @@
-// The typed view logic reads: it returns what the controls hold right now.
-#include "options/frmOption.h"
+// The typed view logic reads: it returns what the options hold right now.
+#include "options/OptionsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@ using namespace yoruka::options;
 
 TEST(OptionSourceView, DefaultsMatchThePlainValues)
 {
-    frmOption dlg;
-    const board::OptionSource &view = dlg;
+    OptionsModel options;
+    const board::OptionSource &view = options;
     const board::FixedOptions plain;
     EXPECT_EQ(view.stepSoundAlways(), plain.stepAlways);
     EXPECT_EQ(view.stepSoundColumn(), plain.stepColumn);
@@ -26,31 +26,31 @@ TEST(OptionSourceView, DefaultsMatchThePlainValues)
 
 TEST(OptionSourceView, ReadsTheControlsAtTheMomentOfUse)
 {
-    frmOption dlg;
-    const board::OptionSource &view = dlg;
-    dlg.setText2(0, QStringLiteral("/fares"));
-    dlg.setText2(1, QStringLiteral("/talk"));
-    dlg.setTxtSelectSound(8, QStringLiteral("/s/one.wav"));
-    dlg.setOption2(1, true);
-    dlg.setCombo1(149);
-    dlg.setOption6(0, true);
-    dlg.setOption2(3, true);
-    dlg.setOption7(1, true);
-    dlg.setCheck3(0, true);
-    dlg.setCombo4(0, 39);
-    dlg.setCheck3(4, true);
-    dlg.setCheck3(1, true);
-    dlg.setCombo4(1, 5);
-    dlg.setCheck3(2, true);
-    dlg.setCombo4(2, 6);
-    dlg.setCheck3(3, true);
-    dlg.setCombo4(3, 7);
-    dlg.setCombo4(4, 99);
-    dlg.setCombo6(2);
-    dlg.setChkUseSeiriPrev(true);
-    dlg.setTxtSeiriPlgDir(QStringLiteral("/plug/a.4SP"));
-    dlg.setOption4(2, true);
-    dlg.setLabel10(QStringLiteral("2009/03/05"));
+    OptionsModel options;
+    const board::OptionSource &view = options;
+    options.setText2(0, QStringLiteral("/fares"));
+    options.setText2(1, QStringLiteral("/talk"));
+    options.setTxtSelectSound(8, QStringLiteral("/s/one.wav"));
+    options.setOption2(1, true);
+    options.setCombo1(149);
+    options.setOption6(0, true);
+    options.setOption2(3, true);
+    options.setOption7(1, true);
+    options.setCheck3(0, true);
+    options.setCombo4(0, 39);
+    options.setCheck3(4, true);
+    options.setCheck3(1, true);
+    options.setCombo4(1, 5);
+    options.setCheck3(2, true);
+    options.setCombo4(2, 6);
+    options.setCheck3(3, true);
+    options.setCombo4(3, 7);
+    options.setCombo4(4, 99);
+    options.setCombo6(2);
+    options.setChkUseSeiriPrev(true);
+    options.setTxtSeiriPlgDir(QStringLiteral("/plug/a.4SP"));
+    options.setOption4(2, true);
+    options.setLabel10(QStringLiteral("2009/03/05"));
 
     EXPECT_EQ(view.fareDataFolder(), QStringLiteral("/fares"));
     EXPECT_EQ(view.announcementFolder(), QStringLiteral("/talk"));
@@ -79,10 +79,10 @@ TEST(OptionSourceView, ReadsTheControlsAtTheMomentOfUse)
 
 TEST(OptionSourceView, DateModeFollowsTheSelectedButton)
 {
-    frmOption dlg;
-    dlg.setOption4(1, true);
-    EXPECT_EQ(dlg.ticketDateMode(), board::TicketDateMode::SystemAtRouteSetting);
+    OptionsModel options;
+    options.setOption4(1, true);
+    EXPECT_EQ(options.ticketDateMode(), board::TicketDateMode::SystemAtRouteSetting);
     // With no button selected the ticket carries the fixed date.
-    dlg.setOption4(1, false);
-    EXPECT_EQ(dlg.ticketDateMode(), board::TicketDateMode::Fixed);
+    options.setOption4(1, false);
+    EXPECT_EQ(options.ticketDateMode(), board::TicketDateMode::Fixed);
 }

@@ -1,5 +1,6 @@
-// The options before the dialog's controls exist: every accessor answers as
-// the controls would, and building the controls shows exactly what was set.
+// The options of a dialog whose controls do not exist yet answer as those of
+// a built one given the same changes, and building the controls shows exactly
+// what was set: the controls show the options whenever they are built.
 #include "options/frmOption.h"
 #include "widgets/DegitCtl.h"
 
@@ -29,46 +30,46 @@ QStringList accessorView(const frmOption &d)
     const auto add = [&out](const char *name, int i, const QVariant &v) {
         out << QStringLiteral("%1(%2)=%3").arg(QLatin1String(name)).arg(i).arg(v.toString());
     };
-    add("page", 0, d.currentPage());
+    add("page", 0, d.model().currentPage());
     for (int i = 0; i < 2; ++i) {
-        add("Option5", i, d.Option5(i));
-        add("Text2", i, d.Text2(i));
-        add("Option6", i, d.Option6(i));
-        add("Option7", i, d.Option7(i));
+        add("Option5", i, d.model().Option5(i));
+        add("Text2", i, d.model().Text2(i));
+        add("Option6", i, d.model().Option6(i));
+        add("Option7", i, d.model().Option7(i));
     }
-    add("Check1", 0, d.Check1());
-    add("Combo2", 0, d.Combo2());
-    add("Check2", 0, d.Check2());
+    add("Check1", 0, d.model().Check1());
+    add("Combo2", 0, d.model().Combo2());
+    add("Check2", 0, d.model().Check2());
     for (int i = 0; i < 8; ++i)
-        add("Option3", i, d.Option3(i));
+        add("Option3", i, d.model().Option3(i));
     for (int i = 0; i < 3; ++i) {
-        add("Command5", i, d.Command5Color(i));
-        add("Command8", i, d.Command8Color(i));
-        add("Command9", i, d.Command9Color(i));
-        add("txtSelectPanel", i, d.txtSelectPanel(i));
-        add("Option4", i, d.Option4(i));
+        add("Command5", i, d.model().Command5Color(i));
+        add("Command8", i, d.model().Command8Color(i));
+        add("Command9", i, d.model().Command9Color(i));
+        add("txtSelectPanel", i, d.model().txtSelectPanel(i));
+        add("Option4", i, d.model().Option4(i));
     }
     for (int i = 0; i < 5; ++i) {
-        add("Check3", i, d.Check3(i));
-        add("Combo4", i, d.Combo4(i));
+        add("Check3", i, d.model().Check3(i));
+        add("Combo4", i, d.model().Combo4(i));
     }
-    add("Combo3", 0, d.Combo3());
-    add("Check4", 0, d.Check4());
-    add("Combo6", 0, d.Combo6());
-    add("Combo5", 0, d.Combo5());
-    add("Check5", 0, d.Check5());
+    add("Combo3", 0, d.model().Combo3());
+    add("Check4", 0, d.model().Check4());
+    add("Combo6", 0, d.model().Combo6());
+    add("Combo5", 0, d.model().Combo5());
+    add("Check5", 0, d.model().Check5());
     for (int i = -1; i <= frmOption::SoundCount; ++i)
-        add("txtSelectSound", i, d.txtSelectSound(i).size() > 40 ? QString::number(d.txtSelectSound(i).size())
-                                                                    : d.txtSelectSound(i));
+        add("txtSelectSound", i, d.model().txtSelectSound(i).size() > 40 ? QString::number(d.model().txtSelectSound(i).size())
+                                                                    : d.model().txtSelectSound(i));
     for (int i = 0; i < 4; ++i)
-        add("Option2", i, d.Option2(i));
-    add("Combo1", 0, d.Combo1());
-    add("chkUseSeiriPrev", 0, d.chkUseSeiriPrev());
-    add("txtSeiriPlgDir", 0, d.txtSeiriPlgDir().size());
-    add("Label10", 0, d.Label10());
-    add("ticketDateMode", 0, int(d.ticketDateMode()));
-    add("stepSoundColumn", 0, d.stepSoundColumn());
-    add("dataValueColumn", 0, d.dataValueColumn());
+        add("Option2", i, d.model().Option2(i));
+    add("Combo1", 0, d.model().Combo1());
+    add("chkUseSeiriPrev", 0, d.model().chkUseSeiriPrev());
+    add("txtSeiriPlgDir", 0, d.model().txtSeiriPlgDir().size());
+    add("Label10", 0, d.model().Label10());
+    add("ticketDateMode", 0, int(d.model().ticketDateMode()));
+    add("stepSoundColumn", 0, d.model().stepSoundColumn());
+    add("dataValueColumn", 0, d.model().dataValueColumn());
     return out;
 }
 
@@ -142,69 +143,69 @@ INSTANTIATE_TEST_SUITE_P(
         ValuesCase{"defaults", [](frmOption &, QStringList &) {}},
         ValuesCase{"optionButtonsSelectedAndCleared",
                    [](frmOption &d, QStringList &) {
-                       d.setOption3(0, false); // the mode pair with none
-                       d.setOption3(6, true);  // OFF: user panel
-                       d.setOption3(4, false); // ON2 built-in cleared
-                       d.setOption3(5, false); // already clear
-                       d.setOption2(1, true);
-                       d.setOption2(2, false);
-                       d.setOption6(0, true);
-                       d.setOption7(0, false);
-                       d.setOption4(2, true);
-                       d.setOption4(2, false);
+                       d.model().setOption3(0, false); // the mode pair with none
+                       d.model().setOption3(6, true);  // OFF: user panel
+                       d.model().setOption3(4, false); // ON2 built-in cleared
+                       d.model().setOption3(5, false); // already clear
+                       d.model().setOption2(1, true);
+                       d.model().setOption2(2, false);
+                       d.model().setOption6(0, true);
+                       d.model().setOption7(0, false);
+                       d.model().setOption4(2, true);
+                       d.model().setOption4(2, false);
                    }},
         ValuesCase{"perStatePicturesShown",
                    [](frmOption &d, QStringList &) {
-                       d.setOption3(1, true);
-                       d.setTxtSelectPanel(2, QStringLiteral("/tmp/on2.bmp"));
-                       d.setCheck1(false);
-                       d.setChkUseSeiriPrev(true);
+                       d.model().setOption3(1, true);
+                       d.model().setTxtSelectPanel(2, QStringLiteral("/tmp/on2.bmp"));
+                       d.model().setCheck1(false);
+                       d.model().setChkUseSeiriPrev(true);
                        for (int i = 0; i < 4; ++i)
-                           d.setCheck3(i, i % 2 == 0);
-                       d.setCheck3(4, true);
+                           d.model().setCheck3(i, i % 2 == 0);
+                       d.model().setCheck3(4, true);
                    }},
         ValuesCase{"listChoicesInsideAndOutside",
                    [](frmOption &d, QStringList &answers) {
                        const auto say = [&answers](bool taken) { answers << QString::number(taken); };
-                       say(d.setCombo2(11));
-                       say(d.setCombo2(12));
-                       say(d.setCombo2(-2));
-                       say(d.setCombo4(0, 39));
-                       say(d.setCombo4(1, 40));
-                       say(d.setCombo4(4, 149));
-                       say(d.setCombo4(3, -1));
-                       say(d.setCombo3(-1));
-                       say(d.setCombo3(1));
-                       say(d.setCombo3(50));
-                       say(d.setCombo6(2));
-                       say(d.setCombo5(0));
-                       say(d.setCombo1(150));
-                       say(d.setCombo1(149));
+                       say(d.model().setCombo2(11));
+                       say(d.model().setCombo2(12));
+                       say(d.model().setCombo2(-2));
+                       say(d.model().setCombo4(0, 39));
+                       say(d.model().setCombo4(1, 40));
+                       say(d.model().setCombo4(4, 149));
+                       say(d.model().setCombo4(3, -1));
+                       say(d.model().setCombo3(-1));
+                       say(d.model().setCombo3(1));
+                       say(d.model().setCombo3(50));
+                       say(d.model().setCombo6(2));
+                       say(d.model().setCombo5(0));
+                       say(d.model().setCombo1(150));
+                       say(d.model().setCombo1(149));
                    }},
         ValuesCase{"textsColoursAndSounds",
                    [](frmOption &d, QStringList &) {
-                       d.setText2(0, QStringLiteral("/data/運賃"));
-                       d.setText2(1, kLong); // a line edit keeps 32767 characters
-                       d.setTxtSelectSound(2, QStringLiteral("unused.wav"));
-                       d.setTxtSelectSound(-1, QStringLiteral("x.wav"));
-                       d.setTxtSelectSound(11, QStringLiteral("x.wav"));
-                       d.setTxtSelectSound(10, QStringLiteral("three.wav"));
-                       d.setTxtSelectSound(0, kLong);
-                       d.setTxtSeiriPlgDir(kLong);
-                       d.setCommand5Color(1, 0xFF123456); // the high byte is no colour
-                       d.setCommand8Color(2, 0x00010203);
-                       d.setCommand9Color(0, 0xAB000000);
-                       d.setLabel10(QStringLiteral("2030/01/02"));
-                       d.setCheck2(true);
-                       d.setCheck4(true);
-                       d.setCheck5(true);
+                       d.model().setText2(0, QStringLiteral("/data/運賃"));
+                       d.model().setText2(1, kLong); // a line edit keeps 32767 characters
+                       d.model().setTxtSelectSound(2, QStringLiteral("unused.wav"));
+                       d.model().setTxtSelectSound(-1, QStringLiteral("x.wav"));
+                       d.model().setTxtSelectSound(11, QStringLiteral("x.wav"));
+                       d.model().setTxtSelectSound(10, QStringLiteral("three.wav"));
+                       d.model().setTxtSelectSound(0, kLong);
+                       d.model().setTxtSeiriPlgDir(kLong);
+                       d.model().setCommand5Color(1, 0xFF123456); // the high byte is no colour
+                       d.model().setCommand8Color(2, 0x00010203);
+                       d.model().setCommand9Color(0, 0xAB000000);
+                       d.model().setLabel10(QStringLiteral("2030/01/02"));
+                       d.model().setCheck2(true);
+                       d.model().setCheck4(true);
+                       d.model().setCheck5(true);
                    }},
         ValuesCase{"pagesAndPlugin",
                    [](frmOption &d, QStringList &answers) {
-                       d.setOption1(5);
-                       d.setOption1(6);  // no such page: nothing
-                       d.setOption1(-1); // nor this
-                       d.setOption5(0);
+                       d.model().setOption1(5);
+                       d.model().setOption1(6);  // no such page: nothing
+                       d.model().setOption1(-1); // nor this
+                       d.model().setOption5(0);
                        answers << QString::number(d.SetPlgin(kFull));
                        answers << QString::number(d.SetPlgin(QStringLiteral("/nonexistent.4SP")));
                    }}),
@@ -216,18 +217,18 @@ TEST(OptionValues, AnIndexPastTheControlsThrowsBeforeAsAfterBuilding)
         frmOption d;
         if (build)
             d.buildControls();
-        EXPECT_THROW(d.setOption3(8, true), std::out_of_range) << build;
-        EXPECT_THROW(d.Option5(2), std::out_of_range) << build;
-        EXPECT_THROW(d.setOption5(-1), std::out_of_range) << build;
-        EXPECT_THROW(d.setCombo4(5, 0), std::out_of_range) << build;
-        EXPECT_THROW(d.Text2(2), std::out_of_range) << build;
+        EXPECT_THROW(d.model().setOption3(8, true), std::out_of_range) << build;
+        EXPECT_THROW(d.model().Option5(2), std::out_of_range) << build;
+        EXPECT_THROW(d.model().setOption5(-1), std::out_of_range) << build;
+        EXPECT_THROW(d.model().setCombo4(5, 0), std::out_of_range) << build;
+        EXPECT_THROW(d.model().Text2(2), std::out_of_range) << build;
     }
 }
 
 TEST(OptionValues, ShowingTheDialogBuildsItsControls)
 {
     frmOption d;
-    d.setCheck3(0, true);
+    d.model().setCheck3(0, true);
     EXPECT_FALSE(d.controlsBuilt());
     EXPECT_EQ(d.findChild<QComboBox *>(QStringLiteral("Combo4_0")), nullptr);
     d.show();

@@ -50,13 +50,13 @@ TEST_F(SetProp, RunsItsThirteenStepsInOrder)
 
 TEST_F(SetProp, HidesTheLabelsWhenCheck1IsCleared)
 {
-    dlg.setCheck1(false);
+    dlg.model().setCheck1(false);
     dlg.SetProp();
     for (const RecordedCall &c : panels.of("setTicketLabelVisible"))
         EXPECT_EQ(c.values.at(0), 0) << "label " << c.index;
 
     panels.calls.clear();
-    dlg.setCheck1(true);
+    dlg.model().setCheck1(true);
     dlg.SetProp();
     for (const RecordedCall &c : panels.of("setTicketLabelVisible"))
         EXPECT_EQ(c.values.at(0), 1) << "label " << c.index;
@@ -64,8 +64,8 @@ TEST_F(SetProp, HidesTheLabelsWhenCheck1IsCleared)
 
 TEST_F(SetProp, PassesTheStyleAndLeadingZeroFlag)
 {
-    dlg.setCombo2(7);
-    dlg.setCheck2(true);
+    dlg.model().setCombo2(7);
+    dlg.model().setCheck2(true);
     dlg.SetProp();
     const auto calls = panels.of("SeirikenNumSet");
     ASSERT_EQ(calls.size(), 1u);
@@ -74,9 +74,9 @@ TEST_F(SetProp, PassesTheStyleAndLeadingZeroFlag)
 
 TEST_F(SetProp, ColoursTheLabelsByTheCurrentBacklight)
 {
-    dlg.setCommand5Color(0, 0x111111);
-    dlg.setCommand5Color(1, 0x222222);
-    dlg.setCommand5Color(2, 0x333333);
+    dlg.model().setCommand5Color(0, 0x111111);
+    dlg.model().setCommand5Color(1, 0x222222);
+    dlg.model().setCommand5Color(2, 0x333333);
     struct Case
     {
         int selected;
@@ -106,16 +106,16 @@ TEST_F(SetProp, PassesNoChoiceAsMinusOne)
 
 TEST_F(SetProp, MapsColoursFontsAndBoldFlags)
 {
-    dlg.setCommand8Color(0, 0x010101);
-    dlg.setCommand8Color(1, 0x020202);
-    dlg.setCommand8Color(2, 0x030303);
-    dlg.setCommand9Color(0, 0x040404);
-    dlg.setCommand9Color(1, 0x050505);
-    dlg.setCommand9Color(2, 0x060606);
-    dlg.setCombo3(4);
-    dlg.setCombo6(2);
-    dlg.setCombo5(1);
-    dlg.setCheck4(true);
+    dlg.model().setCommand8Color(0, 0x010101);
+    dlg.model().setCommand8Color(1, 0x020202);
+    dlg.model().setCommand8Color(2, 0x030303);
+    dlg.model().setCommand9Color(0, 0x040404);
+    dlg.model().setCommand9Color(1, 0x050505);
+    dlg.model().setCommand9Color(2, 0x060606);
+    dlg.model().setCombo3(4);
+    dlg.model().setCombo6(2);
+    dlg.model().setCombo5(1);
+    dlg.model().setCheck4(true);
     dlg.SetProp();
 
     const std::vector<qint64> digit{0x010101, 0x020202, 0x030303};
@@ -135,7 +135,7 @@ TEST_F(SetProp, MapsColoursFontsAndBoldFlags)
 
 TEST_F(SetProp, DigitColourChangesReachThePanelOnlyThroughOk)
 {
-    dlg.setCommand8Color(0, 0x0A0B0C);
+    dlg.model().setCommand8Color(0, 0x0A0B0C);
     EXPECT_TRUE(panels.calls.empty());
     dlg.buildControls();
     dlg.findChild<QPushButton *>(QStringLiteral("Command4"))->click();

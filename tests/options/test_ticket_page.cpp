@@ -42,7 +42,7 @@ protected:
     {
         dlg.setCompanionDialogs(dialogs.make());
         dlg.setTicketPreviewTarget(&preview);
-        dlg.setChkUseSeiriPrev(true); // the plugin and date frames are enabled with it
+        dlg.model().setChkUseSeiriPrev(true); // the plugin and date frames are enabled with it
         ASSERT_TRUE(dir.isValid());
     }
 
@@ -167,16 +167,16 @@ TEST_F(TicketPageTest, TheCrossClearsThePathListAndCommentOnly)
     EXPECT_TRUE(page().txtPlginComment->toPlainText().isEmpty());
     EXPECT_EQ(preview.combo.count(), 3);
     EXPECT_EQ(preview.size, QSize(230, 112));
-    EXPECT_TRUE(dlg.ticketPluginPath().isEmpty());
+    EXPECT_TRUE(dlg.model().ticketPluginPath().isEmpty());
 }
 
 TEST_F(TicketPageTest, ThePluginButtonsAreLockedWhileThePreviewIsOff)
 {
     dialogs.fileAnswer = kFull;
-    dlg.setChkUseSeiriPrev(false);
+    dlg.model().setChkUseSeiriPrev(false);
     page().Command1->click();
     EXPECT_TRUE(dialogs.fileTitles.isEmpty());
-    dlg.setChkUseSeiriPrev(true);
+    dlg.model().setChkUseSeiriPrev(true);
     page().Command1->click();
     EXPECT_EQ(dialogs.fileTitles.size(), 1);
 }
@@ -193,5 +193,5 @@ TEST_F(TicketPageTest, ThePickedDateIsWrittenYearMonthDay)
         page().Command7->click();
         EXPECT_EQ(page().Label10->text(), QString::fromLatin1(text));
     }
-    EXPECT_EQ(dlg.fixedTicketDate(), QStringLiteral("2031/12/31"));
+    EXPECT_EQ(dlg.model().fixedTicketDate(), QStringLiteral("2031/12/31"));
 }

@@ -13,14 +13,14 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     yoruka::options::frmOption dlg;
     if (args.size() > 1)
-        dlg.setOption1(args[1].toInt());
+        dlg.model().setOption1(args[1].toInt());
     if (args.size() > 2 && !args[2].startsWith(u'-'))
-        dlg.setOption5(args[2].toInt());
+        dlg.model().setOption5(args[2].toInt());
     if (args.contains(QStringLiteral("--all"))) {
-        dlg.setOption3(1, true);
-        dlg.setChkUseSeiriPrev(true);
+        dlg.model().setOption3(1, true);
+        dlg.model().setChkUseSeiriPrev(true);
         for (int i = 0; i < 4; ++i)
-            dlg.setCheck3(i, true);
+            dlg.model().setCheck3(i, true);
     }
     dlg.move(10, 10);
     dlg.show();

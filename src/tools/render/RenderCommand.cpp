@@ -8,7 +8,7 @@
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "files/FileWrite.h"
-#include "options/frmOption.h"
+#include "options/OptionsModel.h"
 #include "ticket/TicketPlugin.h"
 #include "widgets/ChimeiCtl_DX.h"
 
@@ -53,11 +53,11 @@ bool save(QWidget &window, const QString &path)
 // is no plugin or a company the plugin does not have.
 bool setUpTicketPreview(Program &program, const RenderOptions &o, int &exitCode)
 {
-    options::frmOption &options = program.optionsDialog();
+    options::OptionsModel &options = program.options();
     frmCtl &ctl = program.controlPanel();
     options.setChkUseSeiriPrev(true);
     ctl.Combo1()->clear();
-    if (!options.SetPlgin(o.ticketPlugin)) {
+    if (!program.SetPlgin(o.ticketPlugin)) {
         printError(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
         // What is wrong with it, for the plugin's author.
         printError(QStringLiteral("yoruka-render: %1: %2").arg(o.ticketPlugin, ticket::readTicketPlugin(o.ticketPlugin).why));

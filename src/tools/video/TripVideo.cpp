@@ -7,7 +7,7 @@
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "board/FareData.h"
-#include "options/frmOption.h"
+#include "options/OptionsModel.h"
 #include "sound/Mixer.h"
 #include "sound/SoundPlayer.h"
 #include "tools/video/FrameClock.h"
@@ -81,7 +81,7 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     // The command line's folder is the one for both kinds of route data.
     if (o.settingsFile.isEmpty() || !o.dataFolder.isEmpty()) {
         program.setFareDataFolder(o.dataFolder);
-        program.optionsDialog().setText2(1, o.dataFolder);
+        program.options().setText2(1, o.dataFolder);
     }
     if (hooks.configure)
         hooks.configure(program);
@@ -160,11 +160,11 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     std::unique_ptr<TripTape> tape;
     if (o.tape) {
         QString note;
-        tape = makeTripTape({sound, board, program.optionsDialog()}, hooks.speech ? hooks.speech() : nullptr, note);
+        tape = makeTripTape({sound, board, program.options()}, hooks.speech ? hooks.speech() : nullptr, note);
         if (!note.isEmpty())
             printNote(note);
         QString reason;
-        if (!tape->load(withSeparator(program.optionsDialog().Text2(1)),
+        if (!tape->load(withSeparator(program.options().Text2(1)),
                         board::routeText(state.RouteDigits), reason)) {
             printNote(reason);
             tape.reset();

@@ -5,8 +5,9 @@
 #include "app/Program.h"
 #include "widgets/ReversedScrollBar.h"
 #include "app/frmCtl.h"
+#include "common/dialog_watch.h"
 #include "common/fare_file_fixture.h"
-#include "options/frmOption.h"
+#include "options/OptionsModel.h"
 #include "sound/Mixer.h"
 #include "text/Cp932.h"
 #include "tools/video/TripVideo.h"
@@ -77,8 +78,8 @@ protected:
 
         // The chime on the reset and on every step.
         hooks.configure = [this](app::Program &program) {
-            program.optionsDialog().setTxtSelectSound(0, chime());
-            program.optionsDialog().setTxtSelectSound(7, chime());
+            program.options().setTxtSelectSound(0, chime());
+            program.options().setTxtSelectSound(7, chime());
         };
     }
 
@@ -271,7 +272,7 @@ TEST_F(TripVideoTest, ASynchronousPreAnnouncementChimeComesBeforeTheVoiceAndTake
     hooks.configure = [&](app::Program &program) {
         configure(program);
         // The built-in choices: always this sound before the voice, played synchronously.
-        program.optionsDialog().setTxtSelectSound(3, chime());
+        program.options().setTxtSelectSound(3, chime());
     };
     ASSERT_EQ(runTripVideo(options, hooks), 0);
     EXPECT_EQ(spoken.size(), 3);
@@ -394,14 +395,19 @@ TEST_F(TripVideoTest, ASettingsFileGivesTheTripItsSounds)
         app::Program program(false);
         program.startUp();
         hooks.configure(program);
-        program.optionsDialog().setText2(0, folder.path());
+        program.options().setText2(0, folder.path());
         program.setSettingsFile(saved);
         ASSERT_TRUE(program.SaveSettings().ok());
     }
-    hooks.configure = nullptr;
+    bool dialogMade = true;
+    hooks.configure = [&dialogMade](app::Program &program) { dialogMade = program.hasOptionsDialog(); };
     options.settingsFile = saved;
     options.dataFolder.clear(); // the file's own fare data folder
+    test_common::DialogWatch watch;
     ASSERT_EQ(runTripVideo(options, hooks), 0);
+    // The file went into the options themselves: no dialog was made for it.
+    EXPECT_FALSE(dialogMade);
+    EXPECT_TRUE(watch.seen.isEmpty()) << watch.seen.join(u' ').toStdString();
     const StreamsRead read = readStreams(options.out);
     ASSERT_TRUE(read.opened);
     expectSoundOnlyAt(read, {{0.0, kChimeSeconds}, {5.0, 5.0 + kChimeSeconds}, {7.0, 7.0 + kChimeSeconds}});
