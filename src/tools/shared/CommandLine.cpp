@@ -24,9 +24,9 @@ void addHelpAndVersion(QCommandLineParser &parser)
 
 ParsedLine parseCommandLine(QCommandLineParser &parser, const QStringList &arguments, qsizetype maxPlain)
 {
-    // The parser reads the whole line before it tells what it found, and the
-    // line of a shorter part is read as the start of the longer one: the first
-    // part that asks for help or holds a fault ends with the argument that does.
+    // The parser reads the whole line before it tells what it found. Reading
+    // ever longer starts of the line finds what comes first: the shortest start
+    // that asks for help or holds a fault ends with the argument that does.
     for (qsizetype k = 1; k <= arguments.size(); ++k) {
         const QStringList part = arguments.first(k);
         const QString &last = part.last();
