@@ -10,6 +10,8 @@
 
 namespace yoruka::render {
 
+// The route, section, data folder, settings file and 深夜料金 are the
+// shared RouteOptions; the rest is this tool's own.
 struct RenderOptions : tools::RouteOptions
 {
     int forward = 0;      // "データ送り" presses after the reset

@@ -12,6 +12,8 @@
 
 namespace yoruka::video {
 
+// The route, section, data folder, settings file and 深夜料金 are the
+// shared RouteOptions; the rest is this tool's own.
 struct VideoOptions : tools::RouteOptions
 {
     int stops = 0;            // stops shown, the first included; 0 = to the last stop
