@@ -1,26 +1,43 @@
 // Writes the sample route's two pre-announcement chimes into a folder.
 #include "sound/ChimeSynth.h"
+#include "tools/shared/CommandLine.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
 
+namespace {
+const char kUsage[] = "usage: yoruka-chime FOLDER   (writes chime1.wav and chime2.wav)\n";
+} // namespace
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: yoruka-chime FOLDER   (writes chime1.wav and chime2.wav)\n");
+    QCommandLineParser parser;
+    yoruka::tools::addHelpAndVersion(parser);
+    const yoruka::tools::ParsedLine line = yoruka::tools::parseCommandLine(parser, app.arguments().mid(1), 1);
+    if (line.request == yoruka::tools::LineRequest::Help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (line.request == yoruka::tools::LineRequest::Version) {
+        std::fputs("yoruka-chime " YORUKA_VERSION "\n", stdout);
+        return 0;
+    }
+    if (line.request != yoruka::tools::LineRequest::Run || parser.positionalArguments().size() != 1) {
+        std::fputs(kUsage, stderr);
         return 2;
     }
-    const QDir folder(args[1]);
+    const QString target = parser.positionalArguments().first();
+    const QDir folder(target);
     constexpr int kRate = 48000;
     using namespace yoruka::sound;
     const bool ok = writeChimeWav(folder.filePath(QStringLiteral("chime1.wav")), renderChime(twoToneChime(), 1.2, kRate), kRate)
                     && writeChimeWav(folder.filePath(QStringLiteral("chime2.wav")), renderChime(threeToneChime(), 1.0, kRate), kRate);
     if (!ok) {
-        std::fprintf(stderr, "yoruka-chime: cannot write into %s\n", qPrintable(args[1]));
+        std::fprintf(stderr, "yoruka-chime: cannot write into %s\n", qPrintable(target));
         return 1;
     }
     return 0;

@@ -5,7 +5,9 @@
 #include "settings/SettingsDump.h"
 
 #include "files/FileWrite.h"
+#include "tools/shared/CommandLine.h"
 
+#include <QCommandLineParser>
 #include <QFile>
 #include <QStringList>
 
@@ -114,16 +116,60 @@ ToolResult checkCommand(const QString &folder, const QString &routeDigits, const
     return ToolResult{r.outcome == FareLoadOutcome::Accepted ? 0 : 1, out.toUtf8(), {}};
 }
 
-ToolResult runFareDataCommand(const QStringList &arguments, const QByteArray &moreCommands)
+DataCommandLine readDataCommandLine(const QStringList &arguments)
 {
-    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h")))
+    using Request = DataCommandLine::Request;
+    QCommandLineParser parser;
+    tools::addHelpAndVersion(parser);
+    // Everything from the command word on is the command's to read.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const tools::ParsedLine line = tools::parseCommandLine(parser, arguments, -1);
+    DataCommandLine result;
+    switch (line.request) {
+    case tools::LineRequest::Help:
+        result.request = Request::Help;
+        return result;
+    case tools::LineRequest::Version:
+        result.request = Request::Version;
+        return result;
+    case tools::LineRequest::UnknownOption:
+    case tools::LineRequest::MissingValue:
+    case tools::LineRequest::ExtraArgument:
+        result.request = Request::UsageError;
+        result.error = QStringLiteral("unknown command \"%1\"").arg(line.argument);
+        return result;
+    case tools::LineRequest::Run:
+        break;
+    }
+    const QStringList words = parser.positionalArguments();
+    if (words.contains(QStringLiteral("--help")) || words.contains(QStringLiteral("-h"))) {
+        result.request = Request::Help;
+    } else if (words.contains(QStringLiteral("--version"))) {
+        result.request = Request::Version;
+    } else if (words.isEmpty()) {
+        result.request = Request::UsageError;
+        result.error = QStringLiteral("a command is needed");
+    } else {
+        result.command = words.first();
+        result.arguments = words.mid(1);
+    }
+    return result;
+}
+
+ToolResult runFareDataCommand(const DataCommandLine &line, const QByteArray &moreCommands)
+{
+    switch (line.request) {
+    case DataCommandLine::Request::Help:
         return ToolResult{0, dataToolUsage(moreCommands), {}};
-    if (arguments.contains(QStringLiteral("--version")))
+    case DataCommandLine::Request::Version:
         return ToolResult{0, QByteArrayLiteral("yoruka-data " YORUKA_VERSION "\n"), {}};
-    if (arguments.isEmpty())
-        return usageError(QStringLiteral("a command is needed"), moreCommands);
-    const QString command = arguments.first();
-    const QStringList rest = arguments.mid(1);
+    case DataCommandLine::Request::UsageError:
+        return usageError(line.error, moreCommands);
+    case DataCommandLine::Request::Command:
+        break;
+    }
+    const QString &command = line.command;
+    const QStringList &rest = line.arguments;
     struct Command
     {
         const char *name;
@@ -146,6 +192,11 @@ ToolResult runFareDataCommand(const QStringList &arguments, const QByteArray &mo
         return checkCommand(rest[0], rest[1], rest[2]);
     }
     return usageError(QStringLiteral("unknown command \"%1\"").arg(command), moreCommands);
+}
+
+ToolResult runFareDataCommand(const QStringList &arguments, const QByteArray &moreCommands)
+{
+    return runFareDataCommand(readDataCommandLine(arguments), moreCommands);
 }
 
 } // namespace yoruka::data

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace yoruka::data {
 
@@ -26,9 +27,24 @@ ToolResult buildCommand(const QString &csvPath, const QString &farePath);
 // "RowCount N" and "CurrentRow M" or the message the user would see.
 ToolResult checkCommand(const QString &folder, const QString &routeDigits, const QString &sectionText);
 
+// The command word and its arguments, or what else the line asks for.
+struct DataCommandLine
+{
+    enum class Request { Command, Help, Version, UsageError };
+    Request request = Request::Command;
+    QString command;
+    QStringList arguments; // the command's own, "-3" as a section included
+    QString error;         // for UsageError
+};
+
+// Reads a command line without the program name. -h, --help and --version
+// anywhere on it are answered before any command.
+DataCommandLine readDataCommandLine(const QStringList &arguments);
+
 // The help text, and the command line dispatch the main runs. moreCommands is
 // the help of commands that other folders add to the tool.
 QByteArray dataToolUsage(const QByteArray &moreCommands = {});
+ToolResult runFareDataCommand(const DataCommandLine &line, const QByteArray &moreCommands = {});
 ToolResult runFareDataCommand(const QStringList &arguments, const QByteArray &moreCommands = {}); // without the program name
 
 } // namespace yoruka::data

@@ -5,7 +5,9 @@
 #include "gtfs/Feed.h"
 #include "gtfs/RouteImport.h"
 #include "gtfs/TripPatterns.h"
+#include "tools/shared/CommandLine.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -214,54 +216,72 @@ ToolResult importGtfsCommand(const ImportRequest &request)
     return ToolResult{0, out.toUtf8(), err.toUtf8()};
 }
 
-ToolResult runDataTool(const QStringList &arguments)
+namespace {
+
+// import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID] --number N --out DIR
+ToolResult runImportGtfs(const QStringList &arguments)
 {
-    const bool help = arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
-    if (help || arguments.isEmpty() ||
-        (arguments.first() != u"gtfs-list" && arguments.first() != u"import-gtfs"))
-        return runFareDataCommand(arguments, gtfsUsage());
-
-    if (arguments.first() == u"gtfs-list") {
-        if (arguments.size() != 2)
-            return usageError(QStringLiteral("gtfs-list takes 1 argument(s)"));
-        return gtfsListCommand(arguments[1]);
+    const QString route = QStringLiteral("route");
+    const QString direction = QStringLiteral("direction");
+    const QString trip = QStringLiteral("trip");
+    const QString number = QStringLiteral("number");
+    const QString out = QStringLiteral("out");
+    QCommandLineParser parser;
+    tools::addHelpAndVersion(parser);
+    // The usage text describes them; a value name makes an option take a value.
+    parser.addOptions({
+        {route, {}, QStringLiteral("ROUTE_ID")},
+        {direction, {}, QStringLiteral("0|1")},
+        {trip, {}, QStringLiteral("TRIP_ID")},
+        {number, {}, QStringLiteral("N")},
+        {out, {}, QStringLiteral("DIR")},
+    });
+    const tools::ParsedLine line = tools::parseCommandLine(parser, arguments, 1);
+    switch (line.request) {
+    case tools::LineRequest::Help:
+    case tools::LineRequest::Version: {
+        DataCommandLine asked;
+        asked.request = line.request == tools::LineRequest::Help ? DataCommandLine::Request::Help : DataCommandLine::Request::Version;
+        return runFareDataCommand(asked, gtfsUsage());
     }
-
+    case tools::LineRequest::UnknownOption:
+        return usageError(QStringLiteral("import-gtfs has no option %1").arg(line.argument));
+    case tools::LineRequest::MissingValue:
+        return usageError(QStringLiteral("%1 needs a value").arg(line.argument));
+    case tools::LineRequest::ExtraArgument:
+        return usageError(QStringLiteral("import-gtfs takes one FEED, not also \"%1\"").arg(line.argument));
+    case tools::LineRequest::Run:
+        break;
+    }
     ImportRequest request;
-    bool haveRoute = false, haveNumber = false, haveOut = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &a = arguments[i];
-        if (!a.startsWith(u"--")) {
-            if (!request.feed.isEmpty())
-                return usageError(QStringLiteral("import-gtfs takes one FEED, not also \"%1\"").arg(a));
-            request.feed = a;
-            continue;
-        }
-        if (i + 1 >= arguments.size())
-            return usageError(QStringLiteral("%1 needs a value").arg(a));
-        const QString value = arguments[++i];
-        if (a == u"--route") {
-            request.routeId = value;
-            haveRoute = true;
-        } else if (a == u"--direction") {
-            if (value != u"0" && value != u"1")
-                return usageError(QStringLiteral("--direction is 0 or 1, not \"%1\"").arg(value));
-            request.direction = value.toInt();
-        } else if (a == u"--trip") {
-            request.tripId = value;
-        } else if (a == u"--number") {
-            request.number = value;
-            haveNumber = true;
-        } else if (a == u"--out") {
-            request.outDir = value;
-            haveOut = true;
-        } else {
-            return usageError(QStringLiteral("import-gtfs has no option %1").arg(a));
-        }
+    request.feed = parser.positionalArguments().value(0);
+    for (const QString &value : parser.values(direction)) {
+        if (value != u"0" && value != u"1")
+            return usageError(QStringLiteral("--direction is 0 or 1, not \"%1\"").arg(value));
+        request.direction = value.toInt();
     }
-    if (request.feed.isEmpty() || !haveRoute || !haveNumber || !haveOut)
+    request.routeId = parser.value(route);
+    request.tripId = parser.value(trip);
+    request.number = parser.value(number);
+    request.outDir = parser.value(out);
+    if (request.feed.isEmpty() || !parser.isSet(route) || !parser.isSet(number) || !parser.isSet(out))
         return usageError(QStringLiteral("import-gtfs needs FEED, --route, --number and --out"));
     return importGtfsCommand(request);
+}
+
+} // namespace
+
+ToolResult runDataTool(const QStringList &arguments)
+{
+    const DataCommandLine line = readDataCommandLine(arguments);
+    if (line.request == DataCommandLine::Request::Command && line.command == u"gtfs-list") {
+        if (line.arguments.size() != 1)
+            return usageError(QStringLiteral("gtfs-list takes 1 argument(s)"));
+        return gtfsListCommand(line.arguments[0]);
+    }
+    if (line.request == DataCommandLine::Request::Command && line.command == u"import-gtfs")
+        return runImportGtfs(line.arguments);
+    return runFareDataCommand(line, gtfsUsage());
 }
 
 } // namespace yoruka::data

@@ -3,20 +3,45 @@
 // --all ticks the boxes that reveal the hidden groups.
 #include "companion/JapaneseUi.h"
 #include "options/frmOption.h"
+#include "tools/shared/CommandLine.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+const char kUsage[] = "usage: yoruka-options-pages [PAGE 0..5] [SUB-PAGE 0..1] [--all]\n";
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     yoruka::companion::installJapaneseUi(app);
-    const QStringList args = app.arguments();
+    const QString kAll = QStringLiteral("all");
+    QCommandLineParser parser;
+    yoruka::tools::addHelpAndVersion(parser);
+    parser.addOption(QCommandLineOption(kAll));
+    const yoruka::tools::ParsedLine line = yoruka::tools::parseCommandLine(parser, app.arguments().mid(1), 2);
+    if (line.request == yoruka::tools::LineRequest::Help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (line.request == yoruka::tools::LineRequest::Version) {
+        std::fputs("yoruka-options-pages " YORUKA_VERSION "\n", stdout);
+        return 0;
+    }
+    if (line.request != yoruka::tools::LineRequest::Run) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const QStringList pages = parser.positionalArguments();
     yoruka::options::frmOption dlg;
-    if (args.size() > 1)
-        dlg.model().setOption1(args[1].toInt());
-    if (args.size() > 2 && !args[2].startsWith(u'-'))
-        dlg.model().setOption5(args[2].toInt());
-    if (args.contains(QStringLiteral("--all"))) {
+    if (pages.size() > 0)
+        dlg.model().setOption1(pages[0].toInt());
+    if (pages.size() > 1)
+        dlg.model().setOption5(pages[1].toInt());
+    if (parser.isSet(kAll)) {
         dlg.model().setOption3(1, true);
         dlg.model().setChkUseSeiriPrev(true);
         for (int i = 0; i < 4; ++i)

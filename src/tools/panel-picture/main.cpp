@@ -5,24 +5,40 @@
 //   yoruka-panel-picture OUT
 #include "files/FileWrite.h"
 #include "panel/BuiltInPanelPicture.h"
+#include "tools/shared/CommandLine.h"
 
 #include <QByteArray>
+#include <QCommandLineParser>
 #include <QGuiApplication>
 
 #include <cstdio>
 
+namespace {
+const char kUsage[] = "usage: yoruka-panel-picture OUT\n";
+} // namespace
+
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: yoruka-panel-picture OUT\n");
+    QCommandLineParser parser;
+    yoruka::tools::addHelpAndVersion(parser);
+    const yoruka::tools::ParsedLine line = yoruka::tools::parseCommandLine(parser, app.arguments().mid(1), 1);
+    if (line.request == yoruka::tools::LineRequest::Help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (line.request == yoruka::tools::LineRequest::Version) {
+        std::fputs("yoruka-panel-picture " YORUKA_VERSION "\n", stdout);
+        return 0;
+    }
+    if (line.request != yoruka::tools::LineRequest::Run || parser.positionalArguments().size() != 1) {
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const QImage picture = yoruka::panel::builtInPanelPicture();
     const QByteArray pixels(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes());
     QString error;
-    if (!yoruka::files::writeFileAtomically(args[1], pixels, error)) {
+    if (!yoruka::files::writeFileAtomically(parser.positionalArguments().first(), pixels, error)) {
         std::fprintf(stderr, "yoruka-panel-picture: %s\n", qPrintable(error));
         return 1;
     }

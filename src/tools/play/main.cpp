@@ -4,7 +4,9 @@
 #include "clock/BlockingWait.h"
 #include "sound/PlayResult.h"
 #include "sound/SoundPlayer.h"
+#include "tools/shared/CommandLine.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
@@ -55,38 +57,38 @@ void report(const QString &file, PlayResult result)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    QString channel;
-    bool synchronous = false;
-    QStringList files;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (a == QLatin1String("--version")) {
-            std::fputs("yoruka-play " YORUKA_VERSION "\n", stdout);
-            return 0;
-        }
-        if (a == QLatin1String("--sync")) {
-            synchronous = true;
-        } else if (a == QLatin1String("--channel")) {
-            if (i + 1 >= args.size() || SoundPlayer::channelIndex(args[i + 1]) < 0) {
-                std::fputs("yoruka-play: --channel needs S1, S2, S3 or S4\n", stderr);
-                return 2;
-            }
-            channel = args[++i];
-        } else if (a == QLatin1String("--")) {
-            files += args.mid(i + 1);
-            break;
-        } else if (a.startsWith(QLatin1String("--"))) {
-            std::fprintf(stderr, "yoruka-play: unknown option %s\n%s", qPrintable(a), kUsage);
+    const QString kChannel = QStringLiteral("channel");
+    QCommandLineParser parser;
+    yoruka::tools::addHelpAndVersion(parser);
+    // The usage text describes them; a value name makes an option take a value.
+    parser.addOptions({{kChannel, {}, QStringLiteral("S1..S4")}, {QStringLiteral("sync"), {}}});
+    const yoruka::tools::ParsedLine line = yoruka::tools::parseCommandLine(parser, app.arguments().mid(1), -1);
+    switch (line.request) {
+    case yoruka::tools::LineRequest::Help:
+        std::fputs(kUsage, stdout);
+        return 0;
+    case yoruka::tools::LineRequest::Version:
+        std::fputs("yoruka-play " YORUKA_VERSION "\n", stdout);
+        return 0;
+    case yoruka::tools::LineRequest::MissingValue: // only --channel takes one
+        std::fputs("yoruka-play: --channel needs S1, S2, S3 or S4\n", stderr);
+        return 2;
+    case yoruka::tools::LineRequest::UnknownOption:
+    case yoruka::tools::LineRequest::ExtraArgument:
+        std::fprintf(stderr, "yoruka-play: unknown option %s\n%s", qPrintable(line.argument), kUsage);
+        return 2;
+    case yoruka::tools::LineRequest::Run:
+        break;
+    }
+    for (const QString &c : parser.values(kChannel)) {
+        if (SoundPlayer::channelIndex(c) < 0) {
+            std::fputs("yoruka-play: --channel needs S1, S2, S3 or S4\n", stderr);
             return 2;
-        } else {
-            files += a;
         }
     }
+    const QString channel = parser.value(kChannel); // the last one given
+    const bool synchronous = parser.isSet(QStringLiteral("sync"));
+    const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
         std::fputs(kUsage, stderr);
         return 2;

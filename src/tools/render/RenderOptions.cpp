@@ -1,7 +1,11 @@
 #include "tools/render/RenderOptions.h"
 
-#include "tools/shared/RouteArgument.h"
+#include "tools/shared/CommandLine.h"
 
+#include <QCommandLineParser>
+
+#include <functional>
+#include <utility>
 
 namespace yoruka::render {
 
@@ -56,93 +60,93 @@ QString renderVersion()
 RenderParse parseRenderArguments(const QStringList &arguments)
 {
     RenderParse result;
-    RenderOptions o;
-    bool haveRoute = false;
-    bool haveSection = false;
     auto fail = [&result](const QString &message) {
         result.error = message;
         return result;
     };
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString arg = arguments.at(i);
-        auto value = [&](QString &into) {
-            if (i + 1 >= arguments.size())
-                return false;
-            into = arguments.at(++i);
-            return true;
-        };
-        QString v;
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            result.help = true;
-            return result;
-        } else if (arg == QLatin1String("--version")) {
-            result.version = true;
-            return result;
-        } else if (arg == QLatin1String("--late-night")) {
-            o.lateNight = true;
-        } else if (arg == QLatin1String("--clear")) {
-            o.clear = true;
-        } else if (arg == QLatin1String("--data") || arg == QLatin1String("--route") || arg == QLatin1String("--section")
-                   || arg == QLatin1String("--forward") || arg == QLatin1String("--back")
-                   || arg == QLatin1String("--scroll-ms") || arg == QLatin1String("--settings")
-                   || arg == QLatin1String("--out") || arg == QLatin1String("--ctl-out")
-                   || arg == QLatin1String("--frames") || arg == QLatin1String("--fps")
-                   || arg == QLatin1String("--seconds") || arg == QLatin1String("--ticket-plugin")
-                   || arg == QLatin1String("--company") || arg == QLatin1String("--ticket-out")) {
-            if (!value(v))
-                return fail(arg + QStringLiteral(" needs a value"));
-            bool ok = true;
-            if (arg == QLatin1String("--data")) {
-                o.dataFolder = v;
-            } else if (arg == QLatin1String("--route")) {
-                if (const QString error = tools::routeArgumentError(arg, v); !error.isEmpty())
-                    return fail(error);
-                o.route = v;
-                haveRoute = true;
-            } else if (arg == QLatin1String("--section")) {
-                if (const QString error = tools::routeArgumentError(arg, v); !error.isEmpty())
-                    return fail(error);
-                o.section = v;
-                haveSection = true;
-            } else if (arg == QLatin1String("--forward")) {
-                o.forward = v.toInt(&ok);
-                ok = ok && o.forward >= 0;
-            } else if (arg == QLatin1String("--back")) {
-                o.back = v.toInt(&ok);
-                ok = ok && o.back >= 0;
-            } else if (arg == QLatin1String("--scroll-ms")) {
-                o.scrollMs = v.toLongLong(&ok);
-                ok = ok && o.scrollMs >= 0;
-            } else if (arg == QLatin1String("--settings")) {
-                o.settingsFile = v;
-            } else if (arg == QLatin1String("--out")) {
-                o.out = v;
-            } else if (arg == QLatin1String("--ctl-out")) {
-                o.ctlOut = v;
-            } else if (arg == QLatin1String("--frames")) {
-                o.framesDir = v;
-            } else if (arg == QLatin1String("--fps")) {
-                o.fps = v.toDouble(&ok);
-                ok = ok && o.fps > 0 && o.fps <= 1000;
-            } else if (arg == QLatin1String("--ticket-plugin")) {
-                o.ticketPlugin = v;
-            } else if (arg == QLatin1String("--company")) {
-                o.company = v.toInt(&ok);
-                ok = ok && *o.company >= 0;
-            } else if (arg == QLatin1String("--ticket-out")) {
-                o.ticketOut = v;
-            } else if (arg == QLatin1String("--seconds")) {
-                o.seconds = v.toDouble(&ok);
-                ok = ok && o.seconds > 0 && o.seconds <= 3600;
-            }
-            if (!ok)
-                return fail(QStringLiteral("bad value for %1: %2").arg(arg, v));
-        } else {
-            return fail(QStringLiteral("unknown argument: ") + arg);
+    QCommandLineParser parser;
+    tools::addHelpAndVersion(parser);
+    tools::addRouteOptions(parser);
+    // The usage text describes them; a value name makes an option take a value.
+    parser.addOptions({
+        {QStringLiteral("forward"), {}, QStringLiteral("K")},
+        {QStringLiteral("back"), {}, QStringLiteral("K")},
+        {QStringLiteral("clear"), {}},
+        {QStringLiteral("scroll-ms"), {}, QStringLiteral("T")},
+        {QStringLiteral("out"), {}, QStringLiteral("PANEL.png")},
+        {QStringLiteral("ctl-out"), {}, QStringLiteral("CTL.png")},
+        {QStringLiteral("ticket-plugin"), {}, QStringLiteral("FILE")},
+        {QStringLiteral("company"), {}, QStringLiteral("K")},
+        {QStringLiteral("ticket-out"), {}, QStringLiteral("TICKET.png")},
+        {QStringLiteral("frames"), {}, QStringLiteral("DIR")},
+        {QStringLiteral("fps"), {}, QStringLiteral("F")},
+        {QStringLiteral("seconds"), {}, QStringLiteral("S")},
+    });
+    const tools::ParsedLine line = tools::parseCommandLine(parser, arguments);
+    if (line.request == tools::LineRequest::Help) {
+        result.help = true;
+        return result;
+    }
+    if (line.request == tools::LineRequest::Version) {
+        result.version = true;
+        return result;
+    }
+    if (line.request != tools::LineRequest::Run)
+        return fail(tools::faultMessage(line));
+
+    RenderOptions o;
+    if (const QString error = tools::readRouteOptions(parser, o); !error.isEmpty())
+        return fail(error);
+    // Each reads a value into o and says whether it may stand there.
+    using Reader = std::function<bool(const QString &)>;
+    const auto count = [](const QString &v, int &into) {
+        bool ok = false;
+        into = v.toInt(&ok);
+        return ok && into >= 0;
+    };
+    const std::pair<const char *, Reader> numbers[] = {
+        {"forward", [&](const QString &v) { return count(v, o.forward); }},
+        {"back", [&](const QString &v) { return count(v, o.back); }},
+        {"company",
+         [&](const QString &v) {
+             int company = 0;
+             const bool ok = count(v, company);
+             o.company = company;
+             return ok;
+         }},
+        {"scroll-ms",
+         [&](const QString &v) {
+             bool ok = false;
+             o.scrollMs = v.toLongLong(&ok);
+             return ok && o.scrollMs >= 0;
+         }},
+        {"fps",
+         [&](const QString &v) {
+             bool ok = false;
+             o.fps = v.toDouble(&ok);
+             return ok && o.fps > 0 && o.fps <= 1000;
+         }},
+        {"seconds",
+         [&](const QString &v) {
+             bool ok = false;
+             o.seconds = v.toDouble(&ok);
+             return ok && o.seconds > 0 && o.seconds <= 3600;
+         }},
+    };
+    for (const auto &[name, read] : numbers) {
+        const QString option = QLatin1String(name);
+        for (const QString &v : parser.values(option)) {
+            if (!read(v))
+                return fail(QStringLiteral("bad value for --%1: %2").arg(option, v));
         }
     }
-    if (!haveRoute || !haveSection)
-        return fail(QStringLiteral("--route and --section are required"));
+    o.clear = parser.isSet(QStringLiteral("clear"));
+    o.out = parser.value(QStringLiteral("out"));
+    o.ctlOut = parser.value(QStringLiteral("ctl-out"));
+    o.ticketPlugin = parser.value(QStringLiteral("ticket-plugin"));
+    o.ticketOut = parser.value(QStringLiteral("ticket-out"));
+    o.framesDir = parser.value(QStringLiteral("frames"));
+
     if (o.framesDir.isEmpty() && o.out.isEmpty())
         return fail(QStringLiteral("--out (or --frames) is required"));
     if (o.ticketPlugin.isEmpty() && (o.company || !o.ticketOut.isEmpty()))

@@ -1,6 +1,8 @@
 #pragma once
 // The command line of yoruka-render, parsed without any window.
 
+#include "tools/shared/RouteOptions.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,17 +10,14 @@
 
 namespace yoruka::render {
 
-struct RenderOptions
+// The route, section, data folder, settings file and 深夜料金 are the
+// shared RouteOptions; the rest is this tool's own.
+struct RenderOptions : tools::RouteOptions
 {
-    QString dataFolder;   // "" = the current folder, as in the program
-    QString route;        // digits as typed on the keypad
-    QString section;      // digits as typed on the keypad
     int forward = 0;      // "データ送り" presses after the reset
     int back = 0;         // "データ戻し" presses after those
-    bool lateNight = false;
     bool clear = false;   // "表示消去" pressed last
     qint64 scrollMs = 0;  // how far the stop name has scrolled
-    QString settingsFile;
     QString out;          // fare panel PNG
     QString ctlOut;       // control panel PNG
     QString framesDir;    // animated output: numbered PNG frames

@@ -1,11 +1,14 @@
 #include "tools/video/VideoOptions.h"
 
-#include "tools/shared/RouteArgument.h"
+#include "tools/shared/CommandLine.h"
 
+#include <QCommandLineParser>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <functional>
 #include <numeric>
+#include <utility>
 
 namespace yoruka::video {
 
@@ -89,80 +92,69 @@ QString videoUsage()
 VideoParse parseVideoArguments(const QStringList &arguments)
 {
     VideoParse result;
-    VideoOptions o;
-    bool haveRoute = false;
-    bool haveSection = false;
     auto fail = [&result](const QString &message) {
         result.error = message;
         return result;
     };
-    static const QStringList valued = {
-        QStringLiteral("--data"), QStringLiteral("--settings"), QStringLiteral("--route"),
-        QStringLiteral("--section"), QStringLiteral("--stops"), QStringLiteral("--dwell"),
-        QStringLiteral("--fps"), QStringLiteral("--size"), QStringLiteral("--out"),
-    };
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString arg = arguments.at(i);
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            result.help = true;
-            return result;
-        }
-        if (arg == QLatin1String("--version")) {
-            result.version = true;
-            return result;
-        }
-        if (arg == QLatin1String("--tape")) {
-            o.tape = true;
-            continue;
-        }
-        if (arg == QLatin1String("--late-night")) {
-            o.lateNight = true;
-            continue;
-        }
-        if (arg == QLatin1String("--with-control-panel")) {
-            o.withControlPanel = true;
-            continue;
-        }
-        if (!valued.contains(arg))
-            return fail(QStringLiteral("unknown argument: ") + arg);
-        if (i + 1 >= arguments.size())
-            return fail(arg + QStringLiteral(" needs a value"));
-        const QString v = arguments.at(++i);
-        bool ok = true;
-        if (arg == QLatin1String("--data")) {
-            o.dataFolder = v;
-        } else if (arg == QLatin1String("--settings")) {
-            o.settingsFile = v;
-        } else if (arg == QLatin1String("--route")) {
-            if (const QString error = tools::routeArgumentError(arg, v); !error.isEmpty())
-                return fail(error);
-            o.route = v;
-            haveRoute = true;
-        } else if (arg == QLatin1String("--section")) {
-            if (const QString error = tools::routeArgumentError(arg, v); !error.isEmpty())
-                return fail(error);
-            o.section = v;
-            haveSection = true;
-        } else if (arg == QLatin1String("--stops")) {
-            o.stops = v.toInt(&ok);
-            ok = ok && o.stops >= 1;
-        } else if (arg == QLatin1String("--dwell")) {
-            const double seconds = v.toDouble(&ok);
-            ok = ok && std::isfinite(seconds) && seconds > 0 && seconds <= 600;
-            o.dwellMs = ok ? qint64(std::llround(seconds * 1000)) : 0;
-            ok = ok && o.dwellMs > 0;
-        } else if (arg == QLatin1String("--fps")) {
-            ok = parseFps(v, o.fpsNum, o.fpsDen);
-        } else if (arg == QLatin1String("--size")) {
-            ok = parseSize(v, o.size);
-        } else if (arg == QLatin1String("--out")) {
-            o.out = v;
-        }
-        if (!ok)
-            return fail(QStringLiteral("bad value for %1: %2").arg(arg, v));
+    QCommandLineParser parser;
+    tools::addHelpAndVersion(parser);
+    tools::addRouteOptions(parser);
+    // The usage text describes them; a value name makes an option take a value.
+    parser.addOptions({
+        {QStringLiteral("stops"), {}, QStringLiteral("N")},
+        {QStringLiteral("dwell"), {}, QStringLiteral("SECONDS")},
+        {QStringLiteral("tape"), {}},
+        {QStringLiteral("with-control-panel"), {}},
+        {QStringLiteral("fps"), {}, QStringLiteral("F")},
+        {QStringLiteral("size"), {}, QStringLiteral("WxH")},
+        {QStringLiteral("out"), {}, QStringLiteral("FILE")},
+    });
+    const tools::ParsedLine line = tools::parseCommandLine(parser, arguments);
+    if (line.request == tools::LineRequest::Help) {
+        result.help = true;
+        return result;
     }
-    if (!haveRoute || !haveSection)
-        return fail(QStringLiteral("--route and --section are required"));
+    if (line.request == tools::LineRequest::Version) {
+        result.version = true;
+        return result;
+    }
+    if (line.request != tools::LineRequest::Run)
+        return fail(tools::faultMessage(line));
+
+    VideoOptions o;
+    if (const QString error = tools::readRouteOptions(parser, o); !error.isEmpty())
+        return fail(error);
+    using Reader = std::function<bool(const QString &)>;
+    const std::pair<const char *, Reader> values[] = {
+        {"stops",
+         [&o](const QString &v) {
+             bool ok = false;
+             o.stops = v.toInt(&ok);
+             return ok && o.stops >= 1;
+         }},
+        {"dwell",
+         [&o](const QString &v) {
+             bool ok = false;
+             const double seconds = v.toDouble(&ok);
+             if (!ok || !std::isfinite(seconds) || seconds <= 0 || seconds > 600)
+                 return false;
+             o.dwellMs = qint64(std::llround(seconds * 1000));
+             return o.dwellMs > 0;
+         }},
+        {"fps", [&o](const QString &v) { return parseFps(v, o.fpsNum, o.fpsDen); }},
+        {"size", [&o](const QString &v) { return parseSize(v, o.size); }},
+    };
+    for (const auto &[name, read] : values) {
+        const QString option = QLatin1String(name);
+        for (const QString &v : parser.values(option)) {
+            if (!read(v))
+                return fail(QStringLiteral("bad value for --%1: %2").arg(option, v));
+        }
+    }
+    o.tape = parser.isSet(QStringLiteral("tape"));
+    o.withControlPanel = parser.isSet(QStringLiteral("with-control-panel"));
+    o.out = parser.value(QStringLiteral("out"));
+
     if (o.out.isEmpty())
         return fail(QStringLiteral("--out is required"));
     if (o.out.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive))

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of yoruka-video, parsed without any window.
 
+#include "tools/shared/RouteOptions.h"
 #include "tools/video/VideoWriter.h"
 
 #include <QSize>
@@ -11,16 +12,13 @@
 
 namespace yoruka::video {
 
-struct VideoOptions
+// The route, section, data folder, settings file and 深夜料金 are the
+// shared RouteOptions; the rest is this tool's own.
+struct VideoOptions : tools::RouteOptions
 {
-    QString dataFolder;       // "" = the current folder, as in the program
-    QString settingsFile;
-    QString route;            // digits as typed on the keypad
-    QString section;          // digits as typed on the keypad
     int stops = 0;            // stops shown, the first included; 0 = to the last stop
     qint64 dwellMs = 8000;    // time at every stop
     bool tape = false;        // "送り" on the voice tape at every stop
-    bool lateNight = false;   // "深夜料金" ticked before the reset
     bool withControlPanel = false;
     int fpsNum = 30;          // frames per second, fpsNum / fpsDen
     int fpsDen = 1;

@@ -239,6 +239,10 @@ const UsageCase kUsageCases[] = {
     {"BadDirection", {"import-gtfs", "feed", "--route", "R1", "--direction", "2", "--number", "1", "--out", "o"}, 2, "--direction is 0 or 1"},
     {"UnknownOption", {"import-gtfs", "feed", "--rout", "R1"}, 2, "import-gtfs has no option --rout"},
     {"OptionWithoutValue", {"import-gtfs", "feed", "--route"}, 2, "--route needs a value"},
+    {"TwoFeeds", {"import-gtfs", "feed", "--route", "R1", "other", "--number", "1", "--out", "o"}, 2,
+     "import-gtfs takes one FEED, not also \"other\""},
+    {"DashedFeedIsAnOption", {"import-gtfs", "-feed", "--route", "R1", "--number", "1", "--out", "o"}, 2,
+     "import-gtfs has no option -feed"},
     {"ListWithoutFeed", {"gtfs-list"}, 2, "gtfs-list takes 1 argument(s)"},
 };
 

@@ -1,0 +1,53 @@
+#include "tools/shared/RouteOptions.h"
+
+#include <algorithm>
+
+namespace yoruka::tools {
+
+namespace {
+
+const QString kData = QStringLiteral("data");
+const QString kSettings = QStringLiteral("settings");
+const QString kRoute = QStringLiteral("route");
+const QString kSection = QStringLiteral("section");
+const QString kLateNight = QStringLiteral("late-night");
+
+bool digitsOnly(const QString &value)
+{
+    return std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
+void addRouteOptions(QCommandLineParser &parser)
+{
+    // The tools' usage texts describe them; a value name makes an option take a value.
+    parser.addOptions({
+        {kData, {}, QStringLiteral("DIR")},
+        {kSettings, {}, QStringLiteral("FILE")},
+        {kRoute, {}, QStringLiteral("DIGITS")},
+        {kSection, {}, QStringLiteral("DIGITS")},
+        {kLateNight, {}},
+    });
+}
+
+QString readRouteOptions(const QCommandLineParser &parser, RouteOptions &into)
+{
+    // Every value given is checked, as the route lists hold digits only; the last one counts.
+    for (const QString &name : {kRoute, kSection}) {
+        for (const QString &value : parser.values(name)) {
+            if (!digitsOnly(value))
+                return QStringLiteral("--%1 takes digits only: %2").arg(name, value);
+        }
+    }
+    if (!parser.isSet(kRoute) || !parser.isSet(kSection))
+        return QStringLiteral("--route and --section are required");
+    into.dataFolder = parser.value(kData);
+    into.settingsFile = parser.value(kSettings);
+    into.route = parser.value(kRoute);
+    into.section = parser.value(kSection);
+    into.lateNight = parser.isSet(kLateNight);
+    return {};
+}
+
+} // namespace yoruka::tools
