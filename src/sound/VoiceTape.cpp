@@ -59,8 +59,8 @@ void VoiceTape::LoadAnnouncementData(const QString &folder, const QString &route
 {
     if (tapeOff())
         return;
-    lastLoad_ = readAnnouncementFile(announcementFilePath(folder, routeText), table_);
-    if (lastLoad_ != AnnouncementLoad::Loaded) {
+    lastLoad_ = board::readAnnouncementFile(board::announcementFilePath(folder, routeText), table_);
+    if (lastLoad_ != board::AnnouncementLoad::Loaded) {
         // Silent: the reset goes on, the tape waits for a file it can read.
         view_.setTapeFrameEnabled(false);
         return;

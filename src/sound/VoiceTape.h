@@ -4,8 +4,8 @@
 // pre-announcement sounds and their link to the fare display. Plain logic: the
 // control panel is reached through TapeView, the synthesizer through
 // SpeechEngine, the options through board::OptionSource.
+#include "board/AnnouncementFile.h"
 #include "board/OptionSource.h"
-#include "sound/AnnouncementData.h"
 #include "sound/SpeechEngine.h"
 
 #include <QString>
@@ -51,10 +51,10 @@ public:
     bool VoiceAvailable() const { return voiceAvailable_; }
     std::int32_t TapeCount() const { return table_.TapeCount(); }
     std::int32_t TapePosition() const { return position_; }
-    const AnnouncementTable &table() const { return table_; }
+    const board::AnnouncementTable &table() const { return table_; }
     SpeechEngine *engine() const { return engine_.get(); }
     // Outcome of the last load, for tools and tests (the panel never shows it).
-    AnnouncementLoad lastLoad() const { return lastLoad_; }
+    board::AnnouncementLoad lastLoad() const { return lastLoad_; }
 
 private:
     bool tapeOff() const;
@@ -70,9 +70,9 @@ private:
     QString osName_;
     std::unique_ptr<SpeechEngine> engine_;
     bool voiceAvailable_ = false;
-    AnnouncementTable table_;
+    board::AnnouncementTable table_;
     std::int32_t position_ = 0;
-    AnnouncementLoad lastLoad_ = AnnouncementLoad::NotFound;
+    board::AnnouncementLoad lastLoad_ = board::AnnouncementLoad::NotFound;
 };
 
 // Records in the order they are likely to be spoken from `position`: the

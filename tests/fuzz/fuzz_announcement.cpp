@@ -2,11 +2,11 @@
 // as many records as the text has lines, each with its text and two flags.
 #include "fuzz_check.h"
 
-#include "sound/AnnouncementData.h"
+#include "board/AnnouncementFile.h"
 
 #include <QByteArray>
 
-using namespace yoruka::sound;
+using namespace yoruka::board;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
