@@ -34,38 +34,38 @@ std::int64_t Mixer::frameOf(std::int64_t timeUs) const
 
 std::uint64_t Mixer::playClip(int channel, std::shared_ptr<const PcmClip> clip)
 {
-    if (!validChannel(channel) || !clip)
+    if (!clip)
         return 0;
+    const std::int64_t lengthFrames = clip->frames();
+    return play(channel, Kind::Clip, std::move(clip), nullptr, lengthFrames);
+}
+
+std::uint64_t Mixer::playSong(int channel, std::shared_ptr<const MidiSong> song)
+{
+    if (!song)
+        return 0;
+    const std::int64_t lengthFrames = frameOf(song->lengthUs);
+    return play(channel, Kind::Song, nullptr, std::move(song), lengthFrames);
+}
+
+std::uint64_t Mixer::play(int channel, Kind kind, std::shared_ptr<const PcmClip> clip,
+                          std::shared_ptr<const MidiSong> song, std::int64_t lengthFrames)
+{
+    if (!validChannel(channel))
+        return 0;
+    // Declared before the lock, so the sounds replaced are freed after it is released.
     std::shared_ptr<const PcmClip> oldClip;
     std::shared_ptr<const MidiSong> oldSong;
     std::lock_guard lock(mutex_);
     Channel &c = channels_[channel];
     stopLocked(channel);
     oldClip = std::exchange(c.clip, std::move(clip));
-    oldSong = std::exchange(c.song, nullptr);
-    c.kind = Kind::Clip;
-    c.position = 0;
-    c.lengthFrames = c.clip->frames();
-    c.ticket = nextTicket_++;
-    return c.ticket;
-}
-
-std::uint64_t Mixer::playSong(int channel, std::shared_ptr<const MidiSong> song)
-{
-    if (!validChannel(channel) || !song)
-        return 0;
-    std::shared_ptr<const PcmClip> oldClip;
-    std::shared_ptr<const MidiSong> oldSong;
-    std::lock_guard lock(mutex_);
-    Channel &c = channels_[channel];
-    stopLocked(channel);
     oldSong = std::exchange(c.song, std::move(song));
-    oldClip = std::exchange(c.clip, nullptr);
-    c.kind = Kind::Song;
+    c.kind = kind;
     c.nextEvent = 0;
     c.songReleased = false;
     c.position = 0;
-    c.lengthFrames = frameOf(c.song->lengthUs);
+    c.lengthFrames = lengthFrames;
     c.ticket = nextTicket_++;
     return c.ticket;
 }

@@ -66,6 +66,9 @@ private:
         std::uint64_t ticket = 0;
     };
 
+    // Puts the sound (a clip or a song, the other null) on the channel.
+    std::uint64_t play(int channel, Kind kind, std::shared_ptr<const PcmClip> clip,
+                       std::shared_ptr<const MidiSong> song, std::int64_t lengthFrames);
     bool playingLocked(const Channel &channel) const;
     void stopLocked(int channel);
     std::int64_t frameOf(std::int64_t timeUs) const;
