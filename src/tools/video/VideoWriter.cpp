@@ -28,6 +28,8 @@ QString avText(int code)
 
 struct Encoder
 {
+    const char *name = nullptr; // FFmpeg's name of the encoder
+    const AVCodec *codec = nullptr;
     AVCodecContext *context = nullptr;
     AVStream *stream = nullptr;
     AVFrame *frame = nullptr;
@@ -81,8 +83,8 @@ struct VideoWriter::State
         return false;
     }
 
-    bool createEncoder(Encoder &encoder, const char *name, const AVCodec *&codec);
-    bool startEncoder(Encoder &encoder, const AVCodec *codec, const char *name, AVDictionary **options);
+    bool createEncoder(Encoder &encoder, const char *name);
+    bool startEncoder(Encoder &encoder, AVDictionary **options);
     bool openVideo();
     bool openAudio();
     bool prepareScaler(const QImage &image);
@@ -134,12 +136,13 @@ bool VideoWriter::open(const QString &path, const VideoFormat &format)
 
 // Finds the encoder and makes its context, frame, packet and stream, with the
 // settings every encoder here shares.
-bool VideoWriter::State::createEncoder(Encoder &encoder, const char *name, const AVCodec *&codec)
+bool VideoWriter::State::createEncoder(Encoder &encoder, const char *name)
 {
-    codec = avcodec_find_encoder_by_name(name);
-    if (!codec)
+    encoder.name = name;
+    encoder.codec = avcodec_find_encoder_by_name(name);
+    if (!encoder.codec)
         return fail(QStringLiteral("this FFmpeg has no %1 encoder").arg(QLatin1String(name)));
-    encoder.context = avcodec_alloc_context3(codec);
+    encoder.context = avcodec_alloc_context3(encoder.codec);
     encoder.frame = av_frame_alloc();
     encoder.packet = av_packet_alloc();
     encoder.stream = avformat_new_stream(output, nullptr);
@@ -155,12 +158,11 @@ bool VideoWriter::State::createEncoder(Encoder &encoder, const char *name, const
 }
 
 // Opens the encoder with what its context has been given and passes that on to its stream.
-bool VideoWriter::State::startEncoder(Encoder &encoder, const AVCodec *codec, const char *name,
-                                      AVDictionary **options)
+bool VideoWriter::State::startEncoder(Encoder &encoder, AVDictionary **options)
 {
-    const int code = avcodec_open2(encoder.context, codec, options);
+    const int code = avcodec_open2(encoder.context, encoder.codec, options);
     if (code < 0)
-        return fail(QStringLiteral("cannot start the %1 encoder").arg(QLatin1String(name)), code);
+        return fail(QStringLiteral("cannot start the %1 encoder").arg(QLatin1String(encoder.name)), code);
     avcodec_parameters_from_context(encoder.stream->codecpar, encoder.context);
     encoder.stream->time_base = encoder.context->time_base;
     return true;
@@ -169,9 +171,7 @@ bool VideoWriter::State::startEncoder(Encoder &encoder, const AVCodec *codec, co
 bool VideoWriter::State::openVideo()
 {
     const bool mp4 = format.container == Container::Mp4;
-    const char *name = mp4 ? "libx264" : "libvpx-vp9";
-    const AVCodec *codec = nullptr;
-    if (!createEncoder(picture, name, codec))
+    if (!createEncoder(picture, mp4 ? "libx264" : "libvpx-vp9"))
         return false;
 
     AVCodecContext *c = picture.context;
@@ -203,7 +203,7 @@ bool VideoWriter::State::openVideo()
         av_dict_set(&options, "row-mt", "0", 0);
         av_dict_set(&options, "lag-in-frames", "0", 0);
     }
-    const bool started = startEncoder(picture, codec, name, &options);
+    const bool started = startEncoder(picture, &options);
     av_dict_free(&options);
     if (!started)
         return false;
@@ -220,9 +220,7 @@ bool VideoWriter::State::openVideo()
 bool VideoWriter::State::openAudio()
 {
     const bool mp4 = format.container == Container::Mp4;
-    const char *name = mp4 ? "aac" : "libopus";
-    const AVCodec *codec = nullptr;
-    if (!createEncoder(sound, name, codec))
+    if (!createEncoder(sound, mp4 ? "aac" : "libopus"))
         return false;
 
     AVCodecContext *c = sound.context;
@@ -230,9 +228,9 @@ bool VideoWriter::State::openAudio()
     c->time_base = AVRational{1, 48000};
     av_channel_layout_default(&c->ch_layout, 2);
     // The first format the encoder offers: planar float for AAC, 16 bit or float for Opus.
-    c->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
+    c->sample_fmt = sound.codec->sample_fmts ? sound.codec->sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
     c->bit_rate = mp4 ? 192000 : 128000;
-    if (!startEncoder(sound, codec, name, nullptr))
+    if (!startEncoder(sound, nullptr))
         return false;
 
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
