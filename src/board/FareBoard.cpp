@@ -2,6 +2,7 @@
 
 #include "board/FareBoardRules.h"
 #include "board/FareData.h"
+#include "files/FolderPath.h"
 
 #include <exception>
 
@@ -11,14 +12,6 @@ namespace {
 
 const QString kKeyChannel = QStringLiteral("S1");
 constexpr int kLampTestMilliseconds = 3000;
-
-// A folder as typed, made ready to take a file name.
-QString withSeparator(const QString &folder)
-{
-    if (folder.isEmpty() || folder.endsWith(u'/'))
-        return folder;
-    return folder + u'/';
-}
 
 } // namespace
 
@@ -74,8 +67,8 @@ void FareBoard::Command1Click(int index)
 {
     // Nothing may escape into the event loop: every failure ends in a message box.
     try {
-        const QString fareFolder = withSeparator(m_options.fareDataFolder());
-        const QString announceFolder = withSeparator(m_options.announcementFolder());
+        const QString fareFolder = files::withSeparator(m_options.fareDataFolder());
+        const QString announceFolder = files::withSeparator(m_options.announcementFolder());
         playKeySound(0);
 
         QString sectionText;

@@ -1,5 +1,6 @@
 #include "board/FareData.h"
 
+#include "files/FolderPath.h"
 #include "files/MatchedFile.h"
 #include "text/Cp932.h"
 
@@ -297,10 +298,7 @@ bool encodeFareFile(const std::vector<FareRow> &rows, QByteArray &bytes, QString
 
 QString fareFilePath(const QString &folder, const QString &routeDigits)
 {
-    QString path = folder;
-    if (!path.isEmpty() && !path.endsWith(u'/'))
-        path += u'/';
-    return path + routeText(routeDigits) + QStringLiteral(".hy3");
+    return files::withSeparator(folder) + routeText(routeDigits) + QStringLiteral(".hy3");
 }
 
 QString routeText(const QString &routeDigits)

@@ -10,7 +10,10 @@
 namespace yoruka::sound {
 namespace {
 
-extern "C" void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
+// ALSA calls it from C; static, so that no global symbol of that name is made.
+extern "C" {
+static void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
+}
 
 // Without a sound card ALSA prints its failures on stderr; the program shows
 // no sound messages at all. SDL loads ALSA itself, so reach its error handler
@@ -25,7 +28,7 @@ void quietAlsa()
         setHandler(&ignoreAlsaError);
 }
 
-}  // namespace
+} // namespace
 
 AudioDevice::~AudioDevice()
 {
@@ -34,16 +37,16 @@ AudioDevice::~AudioDevice()
 
 bool AudioDevice::open()
 {
-    if (device_)
+    if (m_device)
         return true;
     // SDL is opened here, when the first sound is to be heard.
     if (!sdl())
         return false;
-    if (!sdlStarted_) {
+    if (!m_sdlStarted) {
         quietAlsa();
         if (sdl()->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
-        sdlStarted_ = true;
+        m_sdlStarted = true;
     }
     SDL_AudioSpec want{};
     want.freq = kWantedRate;
@@ -55,37 +58,37 @@ bool AudioDevice::open()
     SDL_AudioSpec have{};
     // Any rate the device prefers is taken and mixed for directly; format,
     // channels and buffer size stay as asked (SDL converts if it must).
-    device_ = sdl()->SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (!device_) {
+    m_device = sdl()->SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (!m_device) {
         sdl()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        sdlStarted_ = false;
+        m_sdlStarted = false;
         return false;
     }
-    rate_ = have.freq;
-    bufferFrames_ = have.samples;
+    m_rate = have.freq;
+    m_bufferFrames = have.samples;
     return true;
 }
 
 void AudioDevice::start(Mixer *mixer)
 {
-    if (!device_)
+    if (!m_device)
         return;
-    sdl()->SDL_LockAudioDevice(device_);
-    mixer_ = mixer;
-    sdl()->SDL_UnlockAudioDevice(device_);
-    sdl()->SDL_PauseAudioDevice(device_, 0);
+    sdl()->SDL_LockAudioDevice(m_device);
+    m_mixer = mixer;
+    sdl()->SDL_UnlockAudioDevice(m_device);
+    sdl()->SDL_PauseAudioDevice(m_device, 0);
 }
 
 void AudioDevice::close()
 {
-    if (device_) {
-        sdl()->SDL_CloseAudioDevice(device_);  // waits for the audio thread to finish
-        device_ = 0;
+    if (m_device) {
+        sdl()->SDL_CloseAudioDevice(m_device);  // waits for the audio thread to finish
+        m_device = 0;
     }
-    mixer_ = nullptr;
-    if (sdlStarted_) {
+    m_mixer = nullptr;
+    if (m_sdlStarted) {
         sdl()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        sdlStarted_ = false;
+        m_sdlStarted = false;
     }
 }
 
@@ -93,10 +96,10 @@ void AudioDevice::callback(void *self, std::uint8_t *stream, int bytes)
 {
     auto *device = static_cast<AudioDevice *>(self);
     const int frames = bytes / int(2 * sizeof(float));
-    if (device->mixer_)
-        device->mixer_->mix(reinterpret_cast<float *>(stream), frames);
+    if (device->m_mixer)
+        device->m_mixer->mix(reinterpret_cast<float *>(stream), frames);
     else
         std::memset(stream, 0, std::size_t(bytes));
 }
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

@@ -7,7 +7,8 @@ namespace yoruka::sound {
 
 class Mixer;
 
-class AudioDevice {
+class AudioDevice
+{
 public:
     static constexpr int kWantedRate = 48000;
     static constexpr int kBufferFrames = 512;
@@ -19,9 +20,9 @@ public:
 
     // Opens the stream, paused; false when there is no audio device.
     bool open();
-    bool isOpen() const { return device_ != 0; }
-    int sampleRate() const { return rate_; }
-    int bufferFrames() const { return bufferFrames_; }
+    bool isOpen() const { return m_device != 0; }
+    int sampleRate() const { return m_rate; }
+    int bufferFrames() const { return m_bufferFrames; }
     // Starts the stream; `mixer` must outlive the device or the next close().
     void start(Mixer *mixer);
     void close();
@@ -29,11 +30,11 @@ public:
 private:
     static void callback(void *self, std::uint8_t *stream, int bytes);
 
-    std::uint32_t device_ = 0;
-    bool sdlStarted_ = false;
-    int rate_ = 0;
-    int bufferFrames_ = 0;
-    Mixer *mixer_ = nullptr;
+    std::uint32_t m_device = 0;
+    bool m_sdlStarted = false;
+    int m_rate = 0;
+    int m_bufferFrames = 0;
+    Mixer *m_mixer = nullptr;
 };
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

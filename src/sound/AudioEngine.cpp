@@ -6,36 +6,36 @@
 
 namespace yoruka::sound {
 
-AudioEngine::AudioEngine(QString soundFontPath) : soundFontPath_(std::move(soundFontPath)) {}
+AudioEngine::AudioEngine(QString soundFontPath) : m_soundFontPath(std::move(soundFontPath)) {}
 
 AudioEngine::~AudioEngine()
 {
-    device_.reset();
+    m_device.reset();
 }
 
 bool AudioEngine::ensureOutput()
 {
-    if (mixer_)
+    if (m_mixer)
         return true;
-    if (outputFailed_)
+    if (m_outputFailed)
         return false;
     auto device = std::make_unique<AudioDevice>();
     if (!device->open()) {
-        outputFailed_ = true;
+        m_outputFailed = true;
         return false;
     }
-    mixer_ = std::make_unique<Mixer>(device->sampleRate(), device->bufferFrames());
-    device_ = std::move(device);
-    device_->start(mixer_.get());
+    m_mixer = std::make_unique<Mixer>(device->sampleRate(), device->bufferFrames());
+    m_device = std::move(device);
+    m_device->start(m_mixer.get());
     return true;
 }
 
 bool AudioEngine::openOffline(int sampleRate)
 {
-    if (mixer_ || sampleRate <= 0)
+    if (m_mixer || sampleRate <= 0)
         return false;
     // Nothing plays behind the mix: a sound has ended when its last frame is mixed.
-    mixer_ = std::make_unique<Mixer>(sampleRate, 0);
+    m_mixer = std::make_unique<Mixer>(sampleRate, 0);
     return true;
 }
 
@@ -43,28 +43,28 @@ PlayResult AudioEngine::prepareMidi()
 {
     // The SoundFont is loaded before the output opens, so that the stream
     // starts with the song rather than with the wait for the SoundFont.
-    if (!loadSynth(mixer_ ? mixer_->sampleRate() : AudioDevice::kWantedRate))
+    if (!loadSynth(m_mixer ? m_mixer->sampleRate() : AudioDevice::kWantedRate))
         return PlayResult::NoSoundFont;
     if (!ensureOutput())
         return PlayResult::NoAudioDevice;
     // Only when the device chose another rate than the one asked for.
-    if (!loadSynth(mixer_->sampleRate()))
+    if (!loadSynth(m_mixer->sampleRate()))
         return PlayResult::NoSoundFont;
-    mixer_->setSynth(synth_.get());
+    m_mixer->setSynth(m_synth.get());
     return PlayResult::Played;
 }
 
 bool AudioEngine::loadSynth(int sampleRate)
 {
-    if (synth_ && synth_->sampleRate() != sampleRate) {
-        if (mixer_)
-            mixer_->setSynth(nullptr);
-        synth_.reset();
+    if (m_synth && m_synth->sampleRate() != sampleRate) {
+        if (m_mixer)
+            m_mixer->setSynth(nullptr);
+        m_synth.reset();
     }
-    if (!synth_)
-        synth_ = std::make_unique<MidiSynth>(sampleRate);
+    if (!m_synth)
+        m_synth = std::make_unique<MidiSynth>(sampleRate);
     // A missing SoundFont is looked for again at the next MIDI file.
-    return synth_->loadSoundFont(soundFontPath_);
+    return m_synth->loadSoundFont(m_soundFontPath);
 }
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

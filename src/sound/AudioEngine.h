@@ -14,7 +14,8 @@ class AudioDevice;
 class MidiSynth;
 class Mixer;
 
-class AudioEngine {
+class AudioEngine
+{
 public:
     explicit AudioEngine(QString soundFontPath);
     ~AudioEngine();
@@ -27,19 +28,19 @@ public:
     // takes with Mixer::mix as it needs them. False once an output is open.
     bool openOffline(int sampleRate);
     // The mixer, once the output is open; null before and without a device.
-    Mixer *mixer() const { return mixer_.get(); }
+    Mixer *mixer() const { return m_mixer.get(); }
     // Readies MIDI playback: SoundFont, output and synthesizer on the mixer.
     PlayResult prepareMidi();
 
 private:
     bool loadSynth(int sampleRate);
 
-    QString soundFontPath_;
-    bool outputFailed_ = false;
+    QString m_soundFontPath;
+    bool m_outputFailed = false;
     // Destroyed in reverse order: the device (and its thread) first, then what it read.
-    std::unique_ptr<MidiSynth> synth_;
-    std::unique_ptr<Mixer> mixer_;
-    std::unique_ptr<AudioDevice> device_;
+    std::unique_ptr<MidiSynth> m_synth;
+    std::unique_ptr<Mixer> m_mixer;
+    std::unique_ptr<AudioDevice> m_device;
 };
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

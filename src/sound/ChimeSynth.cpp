@@ -77,4 +77,4 @@ bool writeChimeWav(const QString &path, const std::vector<float> &samples, int r
     return file.commit();
 }
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

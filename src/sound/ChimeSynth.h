@@ -7,7 +7,8 @@
 
 namespace yoruka::sound {
 
-struct ChimeNote {
+struct ChimeNote
+{
     double startSeconds;
     double hz;
 };
@@ -23,4 +24,4 @@ std::vector<ChimeNote> threeToneChime();
 // 16-bit PCM WAV; false when it could not be written.
 bool writeChimeWav(const QString &path, const std::vector<float> &samples, int rate);
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

@@ -26,7 +26,7 @@ bool load(const char *soname, Table &table, Fill fill)
 
 #define YORUKA_RESOLVE(name) resolve(t.name, #name);
 
-}  // namespace
+} // namespace
 
 const FluidSynthApi *fluidSynth()
 {
@@ -55,4 +55,4 @@ const SdlApi *sdl()
     return loaded ? &table : nullptr;
 }
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

@@ -54,4 +54,4 @@ const FluidSynthApi *fluidSynth();
 const SndFileApi *sndFile();
 const SdlApi *sdl();
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

@@ -13,26 +13,27 @@ namespace {
 // tick-to-time arithmetic lose precision.
 constexpr std::uint64_t kMaxTicks = std::uint64_t(1) << 40;
 
-class ByteReader {
+class ByteReader
+{
 public:
-    ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    ByteReader(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
 
-    bool atEnd() const { return pos_ >= bytes_.size(); }
-    std::size_t remaining() const { return bytes_.size() - pos_; }
-    std::size_t position() const { return pos_; }
+    bool atEnd() const { return m_pos >= m_bytes.size(); }
+    std::size_t remaining() const { return m_bytes.size() - m_pos; }
+    std::size_t position() const { return m_pos; }
 
     bool byte(std::uint8_t &out)
     {
         if (atEnd())
             return false;
-        out = bytes_[pos_++];
+        out = m_bytes[m_pos++];
         return true;
     }
     bool peek(std::uint8_t &out) const
     {
         if (atEnd())
             return false;
-        out = bytes_[pos_];
+        out = m_bytes[m_pos];
         return true;
     }
     bool bigEndian(int count, std::uint32_t &out)
@@ -41,7 +42,7 @@ public:
             return false;
         out = 0;
         for (int i = 0; i < count; ++i)
-            out = (out << 8) | bytes_[pos_++];
+            out = (out << 8) | m_bytes[m_pos++];
         return true;
     }
     // A variable-length quantity of at most four bytes (28 bits), as the file format allows.
@@ -62,37 +63,39 @@ public:
     {
         if (remaining() < count)
             return false;
-        pos_ += count;
+        m_pos += count;
         return true;
     }
     bool tag(const char (&name)[5])
     {
         if (remaining() < 4)
             return false;
-        const bool same = std::equal(name, name + 4, bytes_.begin() + std::ptrdiff_t(pos_));
-        pos_ += 4;
+        const bool same = std::equal(name, name + 4, m_bytes.begin() + std::ptrdiff_t(m_pos));
+        m_pos += 4;
         return same;
     }
     std::span<const std::uint8_t> take(std::size_t count)
     {
-        auto part = bytes_.subspan(pos_, count);
-        pos_ += count;
+        auto part = m_bytes.subspan(m_pos, count);
+        m_pos += count;
         return part;
     }
 
 private:
-    std::span<const std::uint8_t> bytes_;
-    std::size_t pos_ = 0;
+    std::span<const std::uint8_t> m_bytes;
+    std::size_t m_pos = 0;
 };
 
-struct TickEvent {
+struct TickEvent
+{
     std::uint64_t tick = 0;
     std::uint32_t order = 0;   // position in the file, keeps equal ticks in file order
     std::uint32_t tempo = 0;   // microseconds per quarter note when this is a tempo change, else 0
     MidiEvent message;         // channel message when tempo is 0
 };
 
-struct TrackResult {
+struct TrackResult
+{
     bool ok = false;
     std::uint64_t endTick = 0;
 };
@@ -172,7 +175,7 @@ TrackResult readTrack(std::span<const std::uint8_t> chunk, std::vector<TickEvent
     return {true, tick};
 }
 
-}  // namespace
+} // namespace
 
 std::optional<MidiSong> parseMidiFile(std::span<const std::uint8_t> bytes)
 {
@@ -272,4 +275,4 @@ std::optional<MidiSong> readMidiFile(QFile &file)
     return parseMidiFile(std::span(reinterpret_cast<const std::uint8_t *>(data.constData()), std::size_t(data.size())));
 }
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

@@ -13,14 +13,16 @@
 
 namespace yoruka::sound {
 
-struct MidiEvent {
+struct MidiEvent
+{
     std::int64_t timeUs = 0;  // from the start of the song
     std::uint8_t status = 0;  // channel message: 0x80..0xEF
     std::uint8_t data1 = 0;
     std::uint8_t data2 = 0;
 };
 
-struct MidiSong {
+struct MidiSong
+{
     std::vector<MidiEvent> events;  // sorted by time, file order kept for equal times
     std::int64_t lengthUs = 0;      // time of the last event of any track (its end of track)
 };
@@ -36,4 +38,4 @@ std::optional<MidiSong> readMidiFile(const QString &path);
 // The same from a file open for reading.
 std::optional<MidiSong> readMidiFile(QFile &file);
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

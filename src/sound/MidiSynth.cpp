@@ -19,7 +19,7 @@ void silenceFluidLog(const FluidSynthApi &fs)
         fs.fluid_set_log_function(level, nullptr, nullptr);
 }
 
-}  // namespace
+} // namespace
 
 QString defaultSoundFontPath()
 {
@@ -27,106 +27,106 @@ QString defaultSoundFontPath()
     return chosen.isEmpty() ? QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2") : chosen;
 }
 
-MidiSynth::MidiSynth(int sampleRate, int blocks) : fs_(fluidSynth()), sampleRate_(sampleRate), blocks_(blocks)
+MidiSynth::MidiSynth(int sampleRate, int blocks) : m_fs(fluidSynth()), m_sampleRate(sampleRate), m_blocks(blocks)
 {
     // FluidSynth is opened here, when the first MIDI file plays.
-    if (!fs_)
+    if (!m_fs)
         return;
-    silenceFluidLog(*fs_);
-    settings_ = fs_->new_fluid_settings();
-    if (!settings_)
+    silenceFluidLog(*m_fs);
+    m_settings = m_fs->new_fluid_settings();
+    if (!m_settings)
         return;
-    fs_->fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
-    fs_->fluid_settings_setint(settings_, "synth.midi-channels", 16 * blocks);
+    m_fs->fluid_settings_setnum(m_settings, "synth.sample-rate", sampleRate);
+    m_fs->fluid_settings_setint(m_settings, "synth.midi-channels", 16 * blocks);
     // Calls are already serialised by the mixer's lock.
-    fs_->fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
+    m_fs->fluid_settings_setint(m_settings, "synth.threadsafe-api", 0);
     // FluidSynth's default gain is far quieter than a WAV sound at full level.
-    fs_->fluid_settings_setnum(settings_, "synth.gain", 0.6);
-    synth_ = fs_->new_fluid_synth(settings_);
+    m_fs->fluid_settings_setnum(m_settings, "synth.gain", 0.6);
+    m_synth = m_fs->new_fluid_synth(m_settings);
 }
 
 MidiSynth::~MidiSynth()
 {
-    if (synth_)
-        fs_->delete_fluid_synth(synth_);
-    if (settings_)
-        fs_->delete_fluid_settings(settings_);
+    if (m_synth)
+        m_fs->delete_fluid_synth(m_synth);
+    if (m_settings)
+        m_fs->delete_fluid_settings(m_settings);
 }
 
 bool MidiSynth::loadSoundFont(const QString &path)
 {
-    if (!synth_)
+    if (!m_synth)
         return false;
-    if (soundFontLoaded_)
+    if (m_soundFontLoaded)
         return true;
     const QByteArray name = QFile::encodeName(path);
-    if (path.isEmpty() || fs_->fluid_is_soundfont(name.constData()) == 0)
+    if (path.isEmpty() || m_fs->fluid_is_soundfont(name.constData()) == 0)
         return false;
-    soundFontLoaded_ = fs_->fluid_synth_sfload(synth_, name.constData(), 1) != FLUID_FAILED;
-    if (soundFontLoaded_) {
-        for (int b = 0; b < blocks_; ++b)
+    m_soundFontLoaded = m_fs->fluid_synth_sfload(m_synth, name.constData(), 1) != FLUID_FAILED;
+    if (m_soundFontLoaded) {
+        for (int b = 0; b < m_blocks; ++b)
             resetBlock(b);
     }
-    return soundFontLoaded_;
+    return m_soundFontLoaded;
 }
 
 void MidiSynth::resetBlock(int block)
 {
-    if (!synth_ || block < 0 || block >= blocks_)
+    if (!m_synth || block < 0 || block >= m_blocks)
         return;
     for (int i = 0; i < 16; ++i) {
         const int ch = block * 16 + i;
-        fs_->fluid_synth_all_sounds_off(synth_, ch);
-        fs_->fluid_synth_set_channel_type(synth_, ch, i == 9 ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
-        fs_->fluid_synth_cc(synth_, ch, 121, 0);  // reset all controllers
-        fs_->fluid_synth_cc(synth_, ch, 7, 100);
-        fs_->fluid_synth_cc(synth_, ch, 10, 64);
-        fs_->fluid_synth_cc(synth_, ch, 91, 40);
-        fs_->fluid_synth_cc(synth_, ch, 93, 0);
-        fs_->fluid_synth_pitch_bend(synth_, ch, 8192);
-        fs_->fluid_synth_pitch_wheel_sens(synth_, ch, 2);
-        fs_->fluid_synth_bank_select(synth_, ch, i == 9 ? 128 : 0);
-        fs_->fluid_synth_program_change(synth_, ch, 0);
+        m_fs->fluid_synth_all_sounds_off(m_synth, ch);
+        m_fs->fluid_synth_set_channel_type(m_synth, ch, i == 9 ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
+        m_fs->fluid_synth_cc(m_synth, ch, 121, 0);  // reset all controllers
+        m_fs->fluid_synth_cc(m_synth, ch, 7, 100);
+        m_fs->fluid_synth_cc(m_synth, ch, 10, 64);
+        m_fs->fluid_synth_cc(m_synth, ch, 91, 40);
+        m_fs->fluid_synth_cc(m_synth, ch, 93, 0);
+        m_fs->fluid_synth_pitch_bend(m_synth, ch, 8192);
+        m_fs->fluid_synth_pitch_wheel_sens(m_synth, ch, 2);
+        m_fs->fluid_synth_bank_select(m_synth, ch, i == 9 ? 128 : 0);
+        m_fs->fluid_synth_program_change(m_synth, ch, 0);
     }
 }
 
 void MidiSynth::releaseBlock(int block)
 {
-    if (!synth_ || block < 0 || block >= blocks_)
+    if (!m_synth || block < 0 || block >= m_blocks)
         return;
     for (int i = 0; i < 16; ++i)
-        fs_->fluid_synth_all_notes_off(synth_, block * 16 + i);
+        m_fs->fluid_synth_all_notes_off(m_synth, block * 16 + i);
 }
 
 void MidiSynth::send(int block, const MidiEvent &event)
 {
-    if (!synth_ || block < 0 || block >= blocks_)
+    if (!m_synth || block < 0 || block >= m_blocks)
         return;
     const int ch = block * 16 + (event.status & 0x0F);
     switch (event.status >> 4) {
     case 0x8:
-        fs_->fluid_synth_noteoff(synth_, ch, event.data1);
+        m_fs->fluid_synth_noteoff(m_synth, ch, event.data1);
         break;
     case 0x9:
         if (event.data2 == 0)
-            fs_->fluid_synth_noteoff(synth_, ch, event.data1);
+            m_fs->fluid_synth_noteoff(m_synth, ch, event.data1);
         else
-            fs_->fluid_synth_noteon(synth_, ch, event.data1, event.data2);
+            m_fs->fluid_synth_noteon(m_synth, ch, event.data1, event.data2);
         break;
     case 0xA:
-        fs_->fluid_synth_key_pressure(synth_, ch, event.data1, event.data2);
+        m_fs->fluid_synth_key_pressure(m_synth, ch, event.data1, event.data2);
         break;
     case 0xB:
-        fs_->fluid_synth_cc(synth_, ch, event.data1, event.data2);
+        m_fs->fluid_synth_cc(m_synth, ch, event.data1, event.data2);
         break;
     case 0xC:
-        fs_->fluid_synth_program_change(synth_, ch, event.data1);
+        m_fs->fluid_synth_program_change(m_synth, ch, event.data1);
         break;
     case 0xD:
-        fs_->fluid_synth_channel_pressure(synth_, ch, event.data1);
+        m_fs->fluid_synth_channel_pressure(m_synth, ch, event.data1);
         break;
     case 0xE:
-        fs_->fluid_synth_pitch_bend(synth_, ch, event.data1 | (event.data2 << 7));
+        m_fs->fluid_synth_pitch_bend(m_synth, ch, event.data1 | (event.data2 << 7));
         break;
     default:
         break;
@@ -135,24 +135,24 @@ void MidiSynth::send(int block, const MidiEvent &event)
 
 bool MidiSynth::hasActiveVoices() const
 {
-    return synth_ && fs_->fluid_synth_get_active_voice_count(synth_) > 0;
+    return m_synth && m_fs->fluid_synth_get_active_voice_count(m_synth) > 0;
 }
 
 void MidiSynth::renderAdd(float *out, int frames)
 {
-    if (!synth_)
+    if (!m_synth)
         return;
-    constexpr int kPart = int(sizeof(left_) / sizeof(left_[0]));
+    constexpr int kPart = int(sizeof(m_left) / sizeof(m_left[0]));
     while (frames > 0) {
         const int n = std::min(frames, kPart);
-        fs_->fluid_synth_write_float(synth_, n, left_, 0, 1, right_, 0, 1);
+        m_fs->fluid_synth_write_float(m_synth, n, m_left, 0, 1, m_right, 0, 1);
         for (int i = 0; i < n; ++i) {
-            out[2 * i] += left_[i];
-            out[2 * i + 1] += right_[i];
+            out[2 * i] += m_left[i];
+            out[2 * i + 1] += m_right[i];
         }
         out += 2 * n;
         frames -= n;
     }
 }
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

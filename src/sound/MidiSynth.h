@@ -17,7 +17,8 @@ struct MidiEvent;
 // Debian's default General MIDI SoundFont, unless YORUKA_SOUNDFONT names another.
 QString defaultSoundFontPath();
 
-class MidiSynth {
+class MidiSynth
+{
 public:
     static constexpr int kBlocks = 4;
 
@@ -28,8 +29,8 @@ public:
 
     // Loads the SoundFont; false when the synthesizer could not be made or the file not loaded.
     bool loadSoundFont(const QString &path);
-    bool ready() const { return synth_ && soundFontLoaded_; }
-    int sampleRate() const { return sampleRate_; }
+    bool ready() const { return m_synth && m_soundFontLoaded; }
+    int sampleRate() const { return m_sampleRate; }
 
     // Puts a block back to its power-on state, silencing it at once.
     void resetBlock(int block);
@@ -41,14 +42,14 @@ public:
     void renderAdd(float *out, int frames);
 
 private:
-    const FluidSynthApi *fs_ = nullptr;  // nullptr when FluidSynth cannot be loaded
-    _fluid_hashtable_t *settings_ = nullptr;
-    _fluid_synth_t *synth_ = nullptr;
-    int sampleRate_ = 0;
-    int blocks_ = 0;
-    bool soundFontLoaded_ = false;
-    float left_[256];
-    float right_[256];
+    const FluidSynthApi *m_fs = nullptr;  // nullptr when FluidSynth cannot be loaded
+    _fluid_hashtable_t *m_settings = nullptr;
+    _fluid_synth_t *m_synth = nullptr;
+    int m_sampleRate = 0;
+    int m_blocks = 0;
+    bool m_soundFontLoaded = false;
+    float m_left[256];
+    float m_right[256];
 };
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

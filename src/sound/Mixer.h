@@ -21,14 +21,15 @@ inline constexpr int kSoundChannelCount = 4;
 // The rate Open JTalk's voices speak at, so the common case needs no conversion.
 inline constexpr int kSpeechSampleRate = 48000;
 
-class Mixer {
+class Mixer
+{
 public:
     // `latencyFrames`: how far the device plays behind mix(); a sound counts
     // as playing until that much has passed after its last frame was mixed.
     Mixer(int sampleRate, int latencyFrames);
 
-    int sampleRate() const { return sampleRate_; }
-    int latencyFrames() const { return latencyFrames_; }
+    int sampleRate() const { return m_sampleRate; }
+    int latencyFrames() const { return m_latencyFrames; }
 
     // The synthesizer is owned elsewhere and must outlive the mixer's use of it.
     void setSynth(MidiSynth *synth);
@@ -55,7 +56,8 @@ public:
 
 private:
     enum class Kind { Idle, Clip, Song };
-    struct Channel {
+    struct Channel
+    {
         Kind kind = Kind::Idle;
         std::shared_ptr<const PcmClip> clip;
         std::shared_ptr<const MidiSong> song;
@@ -66,6 +68,9 @@ private:
         std::uint64_t ticket = 0;
     };
 
+    // Puts the sound (a clip or a song, the other null) on the channel.
+    std::uint64_t play(int channel, Kind kind, std::shared_ptr<const PcmClip> clip,
+                       std::shared_ptr<const MidiSong> song, std::int64_t lengthFrames);
     bool playingLocked(const Channel &channel) const;
     void stopLocked(int channel);
     std::int64_t frameOf(std::int64_t timeUs) const;
@@ -73,18 +78,18 @@ private:
     void mixSongs(float *out, int frames);
     void mixSpeech(float *out, int frames);
 
-    const int sampleRate_;
-    const int latencyFrames_;
-    mutable std::mutex mutex_;
-    Channel channels_[kSoundChannelCount];
-    MidiSynth *synth_ = nullptr;
-    std::uint64_t nextTicket_ = 1;
+    const int m_sampleRate;
+    const int m_latencyFrames;
+    mutable std::mutex m_mutex;
+    Channel m_channels[kSoundChannelCount];
+    MidiSynth *m_synth = nullptr;
+    std::uint64_t m_nextTicket = 1;
 
-    std::vector<std::int16_t> speech_;
-    std::size_t speechRead_ = 0;
-    double speechPhase_ = 0;
-    bool speechActive_ = false;
-    std::int64_t speechTail_ = 0;
+    std::vector<std::int16_t> m_speech;
+    std::size_t m_speechRead = 0;
+    double m_speechPhase = 0;
+    bool m_speechActive = false;
+    std::int64_t m_speechTail = 0;
 };
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

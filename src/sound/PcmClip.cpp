@@ -28,4 +28,4 @@ PcmClip toOutputClip(const DecodedAudio &audio, int outputRate)
     return clip;
 }
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

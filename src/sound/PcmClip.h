@@ -6,7 +6,8 @@
 
 namespace yoruka::sound {
 
-struct PcmClip {
+struct PcmClip
+{
     int channels = 1;  // 1 (played on both sides) or 2
     std::vector<float> samples;
 
@@ -14,7 +15,8 @@ struct PcmClip {
 };
 
 // Interleaved samples of any rate and channel count, as read from a file.
-struct DecodedAudio {
+struct DecodedAudio
+{
     int sampleRate = 0;
     int channels = 0;
     std::vector<float> samples;
@@ -24,4 +26,4 @@ struct DecodedAudio {
 // onto left and right (even-numbered channels left, odd-numbered right).
 PcmClip toOutputClip(const DecodedAudio &audio, int outputRate);
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

@@ -19,4 +19,4 @@ const char *describe(PlayResult result)
     return "unknown";
 }
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

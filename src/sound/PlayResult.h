@@ -19,4 +19,4 @@ enum class PlayResult {
 // A short English reason, for the command line.
 const char *describe(PlayResult result);
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

@@ -36,4 +36,4 @@ std::vector<float> resampleCubic(const std::vector<float> &input, int channels, 
     return out;
 }
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

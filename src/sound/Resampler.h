@@ -10,4 +10,4 @@ namespace yoruka::sound {
 // same channels at `outputRate`, its length scaled by outputRate / inputRate.
 std::vector<float> resampleCubic(const std::vector<float> &input, int channels, int inputRate, int outputRate);
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

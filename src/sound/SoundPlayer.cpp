@@ -26,23 +26,23 @@ PlayResult refusalOf(const files::MatchedFile &file)
     }
 }
 
-}  // namespace
+} // namespace
 
 SoundPlayer::SoundPlayer() : SoundPlayer(defaultSoundFontPath()) {}
 
 SoundPlayer::SoundPlayer(const QString &soundFontPath)
-    : engine_(std::make_unique<AudioEngine>(soundFontPath)), speech_(*engine_), clock_(&clock::Clock::real())
+    : m_engine(std::make_unique<AudioEngine>(soundFontPath)), m_speech(*m_engine), m_clock(&clock::Clock::real())
 {
 }
 
 bool SoundPlayer::renderOffline(int sampleRate)
 {
-    return engine_->openOffline(sampleRate);
+    return m_engine->openOffline(sampleRate);
 }
 
 Mixer *SoundPlayer::mixer() const
 {
-    return engine_->mixer();
+    return m_engine->mixer();
 }
 
 SoundPlayer::~SoundPlayer() = default;
@@ -73,7 +73,7 @@ PlayResult SoundPlayer::tryPlayUserSound(const QString &path, const QString &cha
     if (index < 0)
         return PlayResult::UnknownChannel;
 
-    if (Mixer *mixer = engine_->mixer())
+    if (Mixer *mixer = m_engine->mixer())
         mixer->stop(index);
 
     std::uint64_t ticket = 0;
@@ -85,12 +85,12 @@ PlayResult SoundPlayer::tryPlayUserSound(const QString &path, const QString &cha
     // The mixer says when the last frame has left the device; the clock keeps
     // the wait honest should a device run faster than real time. A sound
     // replaced or closed meanwhile (from a timer, say) ends the wait with it.
-    const qint64 start = clock_->nowMs();
-    const Mixer &mixer = *engine_->mixer();
-    clock::waitHoldingInputUntil(*clock_, [&] {
-        return !mixer.isCurrent(index, ticket) || (!mixer.isPlaying(index, ticket) && clock_->nowMs() - start >= durationMs);
+    const qint64 start = m_clock->nowMs();
+    const Mixer &mixer = *m_engine->mixer();
+    clock::waitHoldingInputUntil(*m_clock, [&] {
+        return !mixer.isCurrent(index, ticket) || (!mixer.isPlaying(index, ticket) && m_clock->nowMs() - start >= durationMs);
     });
-    clock::waitHoldingInput(*clock_, pauseMs);
+    clock::waitHoldingInput(*m_clock, pauseMs);
     return PlayResult::Played;
 }
 
@@ -106,9 +106,9 @@ PlayResult SoundPlayer::open(const QString &path, int channel, std::uint64_t &ti
         const std::optional<DecodedAudio> audio = readWavFile(file);
         if (!audio)
             return PlayResult::CannotDecode;
-        if (!engine_->ensureOutput())
+        if (!m_engine->ensureOutput())
             return PlayResult::NoAudioDevice;
-        Mixer &mixer = *engine_->mixer();
+        Mixer &mixer = *m_engine->mixer();
         auto clip = std::make_shared<PcmClip>(toOutputClip(*audio, mixer.sampleRate()));
         durationMs = clip->frames() * 1000 / mixer.sampleRate();
         ticket = mixer.playClip(channel, std::move(clip));
@@ -117,17 +117,17 @@ PlayResult SoundPlayer::open(const QString &path, int channel, std::uint64_t &ti
     std::optional<MidiSong> song = readMidiFile(file);
     if (!song)
         return PlayResult::CannotDecode;
-    if (const PlayResult ready = engine_->prepareMidi(); ready != PlayResult::Played)
+    if (const PlayResult ready = m_engine->prepareMidi(); ready != PlayResult::Played)
         return ready;
     durationMs = song->lengthUs / 1000;
-    ticket = engine_->mixer()->playSong(channel, std::make_shared<const MidiSong>(std::move(*song)));
+    ticket = m_engine->mixer()->playSong(channel, std::make_shared<const MidiSong>(std::move(*song)));
     return PlayResult::Played;
 }
 
 void SoundPlayer::closeChannel(const QString &channel)
 {
     const int index = channelIndex(channel);
-    if (Mixer *mixer = engine_->mixer(); mixer && index >= 0)
+    if (Mixer *mixer = m_engine->mixer(); mixer && index >= 0)
         mixer->stop(index);
 }
 
@@ -139,19 +139,19 @@ void SoundPlayer::CloseAllSounds()
 
 bool SoundPlayer::isPlaying(const QString &channel) const
 {
-    const Mixer *mixer = engine_->mixer();
+    const Mixer *mixer = m_engine->mixer();
     return mixer && mixer->isPlaying(channelIndex(channel));
 }
 
 std::int64_t SoundPlayer::framesMixed(const QString &channel) const
 {
-    const Mixer *mixer = engine_->mixer();
+    const Mixer *mixer = m_engine->mixer();
     return mixer ? mixer->position(channelIndex(channel)) : 0;
 }
 
 bool SoundPlayer::isAnyPlaying() const
 {
-    const Mixer *mixer = engine_->mixer();
+    const Mixer *mixer = m_engine->mixer();
     if (!mixer)
         return false;
     for (int i = 0; i < kSoundChannelCount; ++i) {
@@ -161,4 +161,4 @@ bool SoundPlayer::isAnyPlaying() const
     return false;
 }
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

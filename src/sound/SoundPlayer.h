@@ -19,7 +19,8 @@ namespace yoruka::sound {
 class AudioEngine;
 class Mixer;
 
-class SoundPlayer {
+class SoundPlayer
+{
 public:
     // The SoundFont for MIDI files: defaultSoundFontPath() unless given.
     SoundPlayer();
@@ -42,11 +43,11 @@ public:
     // Frames of the channel's current sound handed to the device so far (0 when none).
     std::int64_t framesMixed(const QString &channel) const;
 
-    SpeechChannel &speech() { return speech_; }
+    SpeechChannel &speech() { return m_speech; }
 
     // What the synchronous waits measure time by; the real clock unless set.
     // The clock must outlive the player's use of it.
-    void setClock(clock::Clock &clock) { clock_ = &clock; }
+    void setClock(clock::Clock &clock) { m_clock = &clock; }
     // Mixes without any device from now on: nothing is heard, and whoever
     // renders the sound takes it from mixer() frame by frame. Only before the
     // first sound has opened a device; false after that.
@@ -60,9 +61,9 @@ public:
 private:
     PlayResult open(const QString &path, int channel, std::uint64_t &ticket, std::int64_t &durationMs);
 
-    std::unique_ptr<AudioEngine> engine_;
-    SpeechChannel speech_;
-    clock::Clock *clock_;
+    std::unique_ptr<AudioEngine> m_engine;
+    SpeechChannel m_speech;
+    clock::Clock *m_clock;
 };
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

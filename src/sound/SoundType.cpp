@@ -12,4 +12,4 @@ SoundType soundTypeOf(const QString &path)
     return SoundType::None;
 }
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

@@ -9,4 +9,4 @@ enum class SoundType { None, Wave, Midi };
 
 SoundType soundTypeOf(const QString &path);
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

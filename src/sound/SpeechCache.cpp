@@ -9,19 +9,19 @@ constexpr qsizetype kUnranked = std::numeric_limits<qsizetype>::max();
 
 std::shared_ptr<const SpeechPcm> SpeechCache::find(const QString &text) const
 {
-    return entries_.value(text);
+    return m_entries.value(text);
 }
 
 qsizetype SpeechCache::rankOf(const QString &text) const
 {
-    return ranks_.value(text, kUnranked);
+    return m_ranks.value(text, kUnranked);
 }
 
 std::optional<QString> SpeechCache::worstBelow(qsizetype rank) const
 {
     std::optional<QString> worst;
     qsizetype worstRank = rank;
-    for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) {
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         const qsizetype r = rankOf(it.key());
         if (r > worstRank) {
             worst = it.key();
@@ -35,53 +35,53 @@ bool SpeechCache::insert(const QString &text, std::shared_ptr<const SpeechPcm> p
 {
     if (!pcm)
         return false;
-    if (const auto old = entries_.find(text); old != entries_.end()) {
-        bytes_ -= bytesOf(**old);
-        entries_.erase(old);
+    if (const auto old = m_entries.find(text); old != m_entries.end()) {
+        m_bytes -= bytesOf(**old);
+        m_entries.erase(old);
     }
     const std::size_t size = bytesOf(*pcm);
     const qsizetype rank = rankOf(text);
-    while (bytes_ + size > budget_) {
+    while (m_bytes + size > m_budget) {
         const std::optional<QString> worst = worstBelow(rank);
         if (!worst)
             break;
-        bytes_ -= bytesOf(*entries_.value(*worst));
-        entries_.remove(*worst);
+        m_bytes -= bytesOf(*m_entries.value(*worst));
+        m_entries.remove(*worst);
     }
-    if (bytes_ + size > budget_) {
-        refused_.insert(text);
+    if (m_bytes + size > m_budget) {
+        m_refused.insert(text);
         return false;
     }
-    bytes_ += size;
-    entries_.insert(text, std::move(pcm));
+    m_bytes += size;
+    m_entries.insert(text, std::move(pcm));
     return true;
 }
 
 void SpeechCache::markFailed(const QString &text)
 {
-    refused_.insert(text);
+    m_refused.insert(text);
 }
 
 void SpeechCache::setWishList(const QStringList &texts)
 {
-    wishes_.clear();
-    ranks_.clear();
-    refused_.clear();
+    m_wishes.clear();
+    m_ranks.clear();
+    m_refused.clear();
     for (const QString &text : texts) {
-        if (!ranks_.contains(text)) {
-            ranks_.insert(text, wishes_.size());
-            wishes_.append(text);
+        if (!m_ranks.contains(text)) {
+            m_ranks.insert(text, m_wishes.size());
+            m_wishes.append(text);
         }
     }
 }
 
 std::optional<QString> SpeechCache::nextToPrepare() const
 {
-    for (qsizetype rank = 0; rank < wishes_.size(); ++rank) {
-        const QString &text = wishes_[rank];
-        if (entries_.contains(text) || refused_.contains(text))
+    for (qsizetype rank = 0; rank < m_wishes.size(); ++rank) {
+        const QString &text = m_wishes[rank];
+        if (m_entries.contains(text) || m_refused.contains(text))
             continue;
-        if (bytes_ < budget_ || worstBelow(rank))
+        if (m_bytes < m_budget || worstBelow(rank))
             return text;
         return std::nullopt;
     }
@@ -90,9 +90,9 @@ std::optional<QString> SpeechCache::nextToPrepare() const
 
 void SpeechCache::clear()
 {
-    entries_.clear();
-    refused_.clear();
-    bytes_ = 0;
+    m_entries.clear();
+    m_refused.clear();
+    m_bytes = 0;
 }
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

@@ -17,9 +17,10 @@
 
 namespace yoruka::sound {
 
-class SpeechCache {
+class SpeechCache
+{
 public:
-    explicit SpeechCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
+    explicit SpeechCache(std::size_t budgetBytes) : m_budget(budgetBytes) {}
 
     std::shared_ptr<const SpeechPcm> find(const QString &text) const;
     // Keeps the synthesis if the budget allows (see above); true when kept.
@@ -33,9 +34,9 @@ public:
     std::optional<QString> nextToPrepare() const;
 
     void clear();
-    std::size_t bytes() const { return bytes_; }
-    std::size_t budget() const { return budget_; }
-    int size() const { return int(entries_.size()); }
+    std::size_t bytes() const { return m_bytes; }
+    std::size_t budget() const { return m_budget; }
+    int size() const { return int(m_entries.size()); }
 
 private:
     static std::size_t bytesOf(const SpeechPcm &pcm) { return pcm.samples.size() * sizeof(std::int16_t); }
@@ -43,12 +44,12 @@ private:
     // The kept text of the worst rank, if it ranks below `rank`.
     std::optional<QString> worstBelow(qsizetype rank) const;
 
-    std::size_t budget_;
-    std::size_t bytes_ = 0;
-    QHash<QString, std::shared_ptr<const SpeechPcm>> entries_;
-    QHash<QString, qsizetype> ranks_;
-    QStringList wishes_;
-    QSet<QString> refused_;
+    std::size_t m_budget;
+    std::size_t m_bytes = 0;
+    QHash<QString, std::shared_ptr<const SpeechPcm>> m_entries;
+    QHash<QString, qsizetype> m_ranks;
+    QStringList m_wishes;
+    QSet<QString> m_refused;
 };
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

@@ -9,22 +9,22 @@ static_assert(SpeechChannel::kSampleRate == kSpeechSampleRate);
 
 bool SpeechChannel::push(std::span<const std::int16_t> samples)
 {
-    if (!engine_.ensureOutput())
+    if (!m_engine.ensureOutput())
         return false;
-    engine_.mixer()->pushSpeech(samples);
+    m_engine.mixer()->pushSpeech(samples);
     return true;
 }
 
 void SpeechChannel::stop()
 {
-    if (Mixer *mixer = engine_.mixer())
+    if (Mixer *mixer = m_engine.mixer())
         mixer->stopSpeech();
 }
 
 bool SpeechChannel::isPlaying() const
 {
-    const Mixer *mixer = engine_.mixer();
+    const Mixer *mixer = m_engine.mixer();
     return mixer && mixer->isSpeechPlaying();
 }
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

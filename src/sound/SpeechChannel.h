@@ -11,11 +11,12 @@ namespace yoruka::sound {
 
 class AudioEngine;
 
-class SpeechChannel : public SpeechOutput {
+class SpeechChannel : public SpeechOutput
+{
 public:
     static constexpr int kSampleRate = 48000;
 
-    explicit SpeechChannel(AudioEngine &engine) : engine_(engine) {}
+    explicit SpeechChannel(AudioEngine &engine) : m_engine(engine) {}
 
     // Queues samples behind those still to be played; false when there is no audio device.
     bool push(std::span<const std::int16_t> samples) override;
@@ -25,7 +26,7 @@ public:
     bool isPlaying() const override;
 
 private:
-    AudioEngine &engine_;
+    AudioEngine &m_engine;
 };
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

@@ -6,7 +6,8 @@
 
 namespace yoruka::sound {
 
-class SpeechEngine {
+class SpeechEngine
+{
 public:
     // status() after a speak() that cannot be heard at all.
     static constexpr int kStatusFailed = -1;
@@ -24,4 +25,4 @@ public:
     virtual void prepare(const QStringList &texts) = 0;
 };
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

@@ -5,7 +5,8 @@
 
 namespace yoruka::sound {
 
-class SpeechOutput {
+class SpeechOutput
+{
 public:
     virtual ~SpeechOutput() = default;
     // Queues samples behind those still to be played; false when they cannot be heard.
@@ -15,4 +16,4 @@ public:
     virtual bool isPlaying() const = 0;
 };
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

@@ -10,7 +10,7 @@ const QString kForwardChannel = QStringLiteral("S3");
 const QString kBackChannel = QStringLiteral("S2");
 constexpr int kAlwaysSoundBox = 3;
 
-}  // namespace
+} // namespace
 
 std::vector<std::int32_t> recordsNearest(std::int32_t position, std::int32_t count, std::int32_t limit)
 {
@@ -28,7 +28,7 @@ std::vector<std::int32_t> recordsNearest(std::int32_t position, std::int32_t cou
 }
 
 VoiceTape::VoiceTape(TapeView &view, const board::OptionSource &options, EngineFactory createEngine, QString osName)
-    : view_(view), options_(options), createEngine_(std::move(createEngine)), osName_(std::move(osName))
+    : m_view(view), m_options(options), m_createEngine(std::move(createEngine)), m_osName(std::move(osName))
 {
 }
 
@@ -36,40 +36,40 @@ VoiceTape::~VoiceTape() = default;
 
 bool VoiceTape::tapeOff() const
 {
-    return osName_ == kVista;
+    return m_osName == kVista;
 }
 
 void VoiceTape::InitVoice()
 {
-    if (!tapeOff() && createEngine_) {
-        engine_ = createEngine_();
-        if (engine_) {
-            view_.setTapeFrameEnabled(true);
-            view_.setTapeCaption(QStringLiteral("音合使用可"));
-            voiceAvailable_ = true;
+    if (!tapeOff() && m_createEngine) {
+        m_engine = m_createEngine();
+        if (m_engine) {
+            m_view.setTapeFrameEnabled(true);
+            m_view.setTapeCaption(QStringLiteral("音合使用可"));
+            m_voiceAvailable = true;
             return;
         }
     }
-    voiceAvailable_ = false;
-    view_.setTapeCaption(QStringLiteral("音合使用不可"));
-    view_.setTapeFrameEnabled(false);
+    m_voiceAvailable = false;
+    m_view.setTapeCaption(QStringLiteral("音合使用不可"));
+    m_view.setTapeFrameEnabled(false);
 }
 
 void VoiceTape::LoadAnnouncementData(const QString &folder, const QString &routeText)
 {
     if (tapeOff())
         return;
-    lastLoad_ = readAnnouncementFile(announcementFilePath(folder, routeText), table_);
-    if (lastLoad_ != AnnouncementLoad::Loaded) {
+    m_lastLoad = board::readAnnouncementFile(board::announcementFilePath(folder, routeText), m_table);
+    if (m_lastLoad != board::AnnouncementLoad::Loaded) {
         // Silent: the reset goes on, the tape waits for a file it can read.
-        view_.setTapeFrameEnabled(false);
+        m_view.setTapeFrameEnabled(false);
         return;
     }
-    if (voiceAvailable_) {
-        view_.setTapeFrameEnabled(true);
-        view_.setTapeButtonsEnabled(true);
+    if (m_voiceAvailable) {
+        m_view.setTapeFrameEnabled(true);
+        m_view.setTapeButtonsEnabled(true);
     }
-    position_ = 0;
+    m_position = 0;
     prepareAround();
 }
 
@@ -80,25 +80,25 @@ int VoiceTape::flagSoundBox(std::int16_t soundFlag)
 
 void VoiceTape::prepareAround()
 {
-    if (!engine_)
+    if (!m_engine)
         return;
     QStringList texts;
-    for (const std::int32_t i : recordsNearest(position_, table_.TapeCount(), table_.TapeCount()))
-        texts.append(table_.record(i).Text);
-    engine_->prepare(texts);
+    for (const std::int32_t i : recordsNearest(m_position, m_table.TapeCount(), m_table.TapeCount()))
+        texts.append(m_table.record(i).Text);
+    m_engine->prepare(texts);
 }
 
 void VoiceTape::SpeakRecord(std::int32_t i)
 {
-    if (!engine_)
+    if (!m_engine)
         return;
-    engine_->stop();
+    m_engine->stop();
     // A position left beyond the table by a failed load has nothing to say.
-    if (!table_.contains(i))
+    if (!m_table.contains(i))
         return;
-    engine_->speak(table_.record(i).Text);
-    if (engine_->status() == SpeechEngine::kStatusFailed)
-        engine_->stop();
+    m_engine->speak(m_table.record(i).Text);
+    if (m_engine->status() == SpeechEngine::kStatusFailed)
+        m_engine->stop();
 }
 
 void VoiceTape::playAndSpeak(int soundBox, const QString &channel)
@@ -107,54 +107,54 @@ void VoiceTape::playAndSpeak(int soundBox, const QString &channel)
     try {
         prepareAround();
         if (soundBox >= 0)
-            view_.PlayUserSound(options_.soundPath(soundBox), channel, options_.preAnnouncementSynchronous(), 0);
-        SpeakRecord(position_);
+            m_view.PlayUserSound(m_options.soundPath(soundBox), channel, m_options.preAnnouncementSynchronous(), 0);
+        SpeakRecord(m_position);
     } catch (...) {
     }
 }
 
 void VoiceTape::TapeNext()
 {
-    ++position_;
-    if (position_ > table_.TapeCount()) {
-        position_ = table_.TapeCount();
+    ++m_position;
+    if (m_position > m_table.TapeCount()) {
+        m_position = m_table.TapeCount();
     } else {
-        const int box = options_.preAnnouncementAlways() ? kAlwaysSoundBox
-                                                         : flagSoundBox(table_.record(position_).SoundFlag);
+        const int box = m_options.preAnnouncementAlways() ? kAlwaysSoundBox
+                                                         : flagSoundBox(m_table.record(m_position).SoundFlag);
         playAndSpeak(box, kForwardChannel);
     }
-    if (table_.record(position_).AdvanceFlag == 1)
-        view_.pressDataStep(1);
+    if (m_table.record(m_position).AdvanceFlag == 1)
+        m_view.pressDataStep(1);
 }
 
 void VoiceTape::TapeBack()
 {
-    --position_;
-    if (position_ < 1) {
-        position_ = 1;
+    --m_position;
+    if (m_position < 1) {
+        m_position = 1;
     } else {
         // The always-play choice belongs to the forward button alone.
-        playAndSpeak(flagSoundBox(table_.record(position_).SoundFlag), kBackChannel);
+        playAndSpeak(flagSoundBox(m_table.record(m_position).SoundFlag), kBackChannel);
     }
-    if (table_.record(position_).AdvanceFlag == 1)
-        view_.pressDataStep(0);
+    if (m_table.record(m_position).AdvanceFlag == 1)
+        m_view.pressDataStep(0);
 }
 
 void VoiceTape::StopSpeaking()
 {
-    if (engine_)
-        engine_->stop();
+    if (m_engine)
+        m_engine->stop();
 }
 
 void VoiceTape::ShowVoiceSettings()
 {
-    if (engine_)
-        view_.showVoiceSettings(QStringLiteral("音声の調節"));
+    if (m_engine)
+        m_view.showVoiceSettings(QStringLiteral("音声の調節"));
 }
 
 void VoiceTape::ReleaseVoice()
 {
-    engine_.reset();
+    m_engine.reset();
 }
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

@@ -4,8 +4,8 @@
 // pre-announcement sounds and their link to the fare display. Plain logic: the
 // control panel is reached through TapeView, the synthesizer through
 // SpeechEngine, the options through board::OptionSource.
+#include "board/AnnouncementFile.h"
 #include "board/OptionSource.h"
-#include "sound/AnnouncementData.h"
 #include "sound/SpeechEngine.h"
 
 #include <QString>
@@ -16,7 +16,8 @@
 namespace yoruka::sound {
 
 // The controls of the frame grpTape and what the tape does outside it.
-class TapeView {
+class TapeView
+{
 public:
     virtual ~TapeView() = default;
     virtual void setTapeFrameEnabled(bool enabled) = 0;   // grpTape
@@ -29,7 +30,8 @@ public:
     virtual void showVoiceSettings(const QString &title) = 0;
 };
 
-class VoiceTape {
+class VoiceTape
+{
 public:
     // Makes the speech engine; null when none can be had.
     using EngineFactory = std::function<std::unique_ptr<SpeechEngine>()>;
@@ -48,13 +50,13 @@ public:
     void ShowVoiceSettings();
     void ReleaseVoice();
 
-    bool VoiceAvailable() const { return voiceAvailable_; }
-    std::int32_t TapeCount() const { return table_.TapeCount(); }
-    std::int32_t TapePosition() const { return position_; }
-    const AnnouncementTable &table() const { return table_; }
-    SpeechEngine *engine() const { return engine_.get(); }
+    bool VoiceAvailable() const { return m_voiceAvailable; }
+    std::int32_t TapeCount() const { return m_table.TapeCount(); }
+    std::int32_t TapePosition() const { return m_position; }
+    const board::AnnouncementTable &table() const { return m_table; }
+    SpeechEngine *engine() const { return m_engine.get(); }
     // Outcome of the last load, for tools and tests (the panel never shows it).
-    AnnouncementLoad lastLoad() const { return lastLoad_; }
+    board::AnnouncementLoad lastLoad() const { return m_lastLoad; }
 
 private:
     bool tapeOff() const;
@@ -64,19 +66,19 @@ private:
     // Tells the engine which records come next, nearest to the tape position first.
     void prepareAround();
 
-    TapeView &view_;
-    const board::OptionSource &options_;
-    EngineFactory createEngine_;
-    QString osName_;
-    std::unique_ptr<SpeechEngine> engine_;
-    bool voiceAvailable_ = false;
-    AnnouncementTable table_;
-    std::int32_t position_ = 0;
-    AnnouncementLoad lastLoad_ = AnnouncementLoad::NotFound;
+    TapeView &m_view;
+    const board::OptionSource &m_options;
+    EngineFactory m_createEngine;
+    QString m_osName;
+    std::unique_ptr<SpeechEngine> m_engine;
+    bool m_voiceAvailable = false;
+    board::AnnouncementTable m_table;
+    std::int32_t m_position = 0;
+    board::AnnouncementLoad m_lastLoad = board::AnnouncementLoad::NotFound;
 };
 
 // Records in the order they are likely to be spoken from `position`: the
 // next one, the previous one, then outwards, at most `limit` of them.
 std::vector<std::int32_t> recordsNearest(std::int32_t position, std::int32_t count, std::int32_t limit);
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

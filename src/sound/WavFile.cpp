@@ -14,7 +14,8 @@
 namespace yoruka::sound {
 namespace {
 
-struct SndFileCloser {
+struct SndFileCloser
+{
     void operator()(SNDFILE *file) const { sndFile()->sf_close(file); }
 };
 
@@ -62,7 +63,8 @@ std::optional<DecodedAudio> decodeOpened(SNDFILE *opened, const SF_INFO &info)
 }
 
 // libsndfile reading from a byte array in memory.
-struct MemoryFile {
+struct MemoryFile
+{
     const QByteArray &bytes;
     sf_count_t position = 0;
 
@@ -86,7 +88,7 @@ struct MemoryFile {
     static sf_count_t tell(void *self) { return static_cast<MemoryFile *>(self)->position; }
 };
 
-}  // namespace
+} // namespace
 
 std::optional<DecodedAudio> readWavFile(const QString &path)
 {
@@ -120,4 +122,4 @@ std::optional<DecodedAudio> readWavBytes(const QByteArray &bytes)
     return decodeOpened(file, info);
 }
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

@@ -21,4 +21,4 @@ std::optional<DecodedAudio> readWavBytes(const QByteArray &bytes);
 // The same from a file open for reading at its start.
 std::optional<DecodedAudio> readWavFile(QFile &file);
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

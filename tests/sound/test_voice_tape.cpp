@@ -136,7 +136,7 @@ TEST(VoiceTape, AFailedLoadDisablesTheFrameAndLeavesTableAndPosition)
     // One line of six items: counted, partly read, then refused; the position stays.
     rig.writeRoute(QStringLiteral("5"), QStringLiteral("甲,0,0,乙,1,1\r\n"));
     rig.load(QStringLiteral("5"));
-    EXPECT_EQ(rig.tape.lastLoad(), AnnouncementLoad::TooManyRecords);
+    EXPECT_EQ(rig.tape.lastLoad(), board::AnnouncementLoad::TooManyRecords);
     EXPECT_FALSE(rig.view.frameEnabled);
     EXPECT_EQ(rig.tape.TapeCount(), 1);
     EXPECT_EQ(rig.tape.TapePosition(), 2);

@@ -1,8 +1,9 @@
 #include "tools/data/GtfsCommands.h"
 
+#include "board/AnnouncementFile.h"
 #include "board/FareData.h"
-#include "gtfs/AnnouncementFile.h"
 #include "gtfs/Feed.h"
+#include "gtfs/ImportedTape.h"
 #include "gtfs/RouteImport.h"
 #include "gtfs/TripPatterns.h"
 #include "tools/shared/CommandLine.h"
@@ -183,7 +184,7 @@ ToolResult importGtfsCommand(const ImportRequest &request)
     if (!board::encodeFareFile(route.rows, fareBytes, error))
         return failed(error);
     QStringList lossy;
-    const QByteArray tapeBytes = announcementFileBytes(route.announcements, &lossy);
+    const QByteArray tapeBytes = announcementFileBytes(importedTapeRecords(route.announcements), &lossy);
     for (const QString &text : lossy)
         route.warnings << QStringLiteral("announcement \"%1\": characters Shift_JIS cannot hold are written as \"?\"").arg(text);
 

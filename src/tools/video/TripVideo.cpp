@@ -7,6 +7,7 @@
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "board/FareData.h"
+#include "files/FolderPath.h"
 #include "options/OptionsModel.h"
 #include "sound/Mixer.h"
 #include "sound/SoundPlayer.h"
@@ -41,13 +42,6 @@ void printError(const QString &text)
 void printNote(const QString &text)
 {
     printError(QStringLiteral("yoruka-video: ") + text);
-}
-
-QString withSeparator(const QString &folder)
-{
-    if (folder.isEmpty() || folder.endsWith(u'/'))
-        return folder;
-    return folder + u'/';
 }
 
 } // namespace
@@ -164,7 +158,7 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
         if (!note.isEmpty())
             printNote(note);
         QString reason;
-        if (!tape->load(withSeparator(program.options().Text2(1)),
+        if (!tape->load(files::withSeparator(program.options().Text2(1)),
                         board::routeText(state.RouteDigits), reason)) {
             printNote(reason);
             tape.reset();

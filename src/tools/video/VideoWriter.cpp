@@ -28,6 +28,8 @@ QString avText(int code)
 
 struct Encoder
 {
+    const char *name = nullptr; // FFmpeg's name of the encoder
+    const AVCodec *codec = nullptr;
     AVCodecContext *context = nullptr;
     AVStream *stream = nullptr;
     AVFrame *frame = nullptr;
@@ -81,6 +83,8 @@ struct VideoWriter::State
         return false;
     }
 
+    bool createEncoder(Encoder &encoder, const char *name);
+    bool startEncoder(Encoder &encoder, AVDictionary **options);
     bool openVideo();
     bool openAudio();
     bool prepareScaler(const QImage &image);
@@ -130,19 +134,45 @@ bool VideoWriter::open(const QString &path, const VideoFormat &format)
     return true;
 }
 
+// Finds the encoder and makes its context, frame, packet and stream, with the
+// settings every encoder here shares.
+bool VideoWriter::State::createEncoder(Encoder &encoder, const char *name)
+{
+    encoder.name = name;
+    encoder.codec = avcodec_find_encoder_by_name(name);
+    if (!encoder.codec)
+        return fail(QStringLiteral("this FFmpeg has no %1 encoder").arg(QLatin1String(name)));
+    encoder.context = avcodec_alloc_context3(encoder.codec);
+    encoder.frame = av_frame_alloc();
+    encoder.packet = av_packet_alloc();
+    encoder.stream = avformat_new_stream(output, nullptr);
+    if (!encoder.context || !encoder.frame || !encoder.packet || !encoder.stream)
+        return fail(QStringLiteral("out of memory"));
+    // One thread and no varying stamps: the same input gives the same file.
+    AVCodecContext *c = encoder.context;
+    c->thread_count = 1;
+    c->flags |= AV_CODEC_FLAG_BITEXACT;
+    if (output->oformat->flags & AVFMT_GLOBALHEADER)
+        c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    return true;
+}
+
+// Opens the encoder with what its context has been given and passes that on to its stream.
+bool VideoWriter::State::startEncoder(Encoder &encoder, AVDictionary **options)
+{
+    const int code = avcodec_open2(encoder.context, encoder.codec, options);
+    if (code < 0)
+        return fail(QStringLiteral("cannot start the %1 encoder").arg(QLatin1String(encoder.name)), code);
+    avcodec_parameters_from_context(encoder.stream->codecpar, encoder.context);
+    encoder.stream->time_base = encoder.context->time_base;
+    return true;
+}
+
 bool VideoWriter::State::openVideo()
 {
     const bool mp4 = format.container == Container::Mp4;
-    const char *name = mp4 ? "libx264" : "libvpx-vp9";
-    const AVCodec *codec = avcodec_find_encoder_by_name(name);
-    if (!codec)
-        return fail(QStringLiteral("this FFmpeg has no %1 encoder").arg(QLatin1String(name)));
-    picture.context = avcodec_alloc_context3(codec);
-    picture.frame = av_frame_alloc();
-    picture.packet = av_packet_alloc();
-    picture.stream = avformat_new_stream(output, nullptr);
-    if (!picture.context || !picture.frame || !picture.packet || !picture.stream)
-        return fail(QStringLiteral("out of memory"));
+    if (!createEncoder(picture, mp4 ? "libx264" : "libvpx-vp9"))
+        return false;
 
     AVCodecContext *c = picture.context;
     c->width = format.width;
@@ -153,14 +183,10 @@ bool VideoWriter::State::openVideo()
     // A key frame at least every ten seconds, so that players can seek; a
     // panel that stands still for most of the time needs no more.
     c->gop_size = std::max(1, 10 * format.fpsNum / format.fpsDen);
-    c->thread_count = 1;
-    c->flags |= AV_CODEC_FLAG_BITEXACT;
     c->color_range = AVCOL_RANGE_MPEG;
     c->colorspace = AVCOL_SPC_SMPTE170M;
     c->color_primaries = AVCOL_PRI_SMPTE170M;
     c->color_trc = AVCOL_TRC_SMPTE170M;
-    if (output->oformat->flags & AVFMT_GLOBALHEADER)
-        c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
 
     AVDictionary *options = nullptr;
     if (mp4) {
@@ -177,12 +203,10 @@ bool VideoWriter::State::openVideo()
         av_dict_set(&options, "row-mt", "0", 0);
         av_dict_set(&options, "lag-in-frames", "0", 0);
     }
-    const int code = avcodec_open2(c, codec, &options);
+    const bool started = startEncoder(picture, &options);
     av_dict_free(&options);
-    if (code < 0)
-        return fail(QStringLiteral("cannot start the %1 encoder").arg(QLatin1String(name)), code);
-    avcodec_parameters_from_context(picture.stream->codecpar, c);
-    picture.stream->time_base = c->time_base;
+    if (!started)
+        return false;
     picture.stream->avg_frame_rate = c->framerate;
 
     picture.frame->format = c->pix_fmt;
@@ -196,37 +220,22 @@ bool VideoWriter::State::openVideo()
 bool VideoWriter::State::openAudio()
 {
     const bool mp4 = format.container == Container::Mp4;
-    const char *name = mp4 ? "aac" : "libopus";
-    const AVCodec *codec = avcodec_find_encoder_by_name(name);
-    if (!codec)
-        return fail(QStringLiteral("this FFmpeg has no %1 encoder").arg(QLatin1String(name)));
-    sound.context = avcodec_alloc_context3(codec);
-    sound.frame = av_frame_alloc();
-    sound.packet = av_packet_alloc();
-    sound.stream = avformat_new_stream(output, nullptr);
-    if (!sound.context || !sound.frame || !sound.packet || !sound.stream)
-        return fail(QStringLiteral("out of memory"));
+    if (!createEncoder(sound, mp4 ? "aac" : "libopus"))
+        return false;
 
     AVCodecContext *c = sound.context;
     c->sample_rate = 48000;
     c->time_base = AVRational{1, 48000};
     av_channel_layout_default(&c->ch_layout, 2);
     // The first format the encoder offers: planar float for AAC, 16 bit or float for Opus.
-    c->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
+    c->sample_fmt = sound.codec->sample_fmts ? sound.codec->sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
     c->bit_rate = mp4 ? 192000 : 128000;
-    c->thread_count = 1;
-    c->flags |= AV_CODEC_FLAG_BITEXACT;
-    if (output->oformat->flags & AVFMT_GLOBALHEADER)
-        c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    int code = avcodec_open2(c, codec, nullptr);
-    if (code < 0)
-        return fail(QStringLiteral("cannot start the %1 encoder").arg(QLatin1String(name)), code);
-    avcodec_parameters_from_context(sound.stream->codecpar, c);
-    sound.stream->time_base = c->time_base;
+    if (!startEncoder(sound, nullptr))
+        return false;
 
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-    code = swr_alloc_set_opts2(&converter, &c->ch_layout, c->sample_fmt, c->sample_rate, &stereo, AV_SAMPLE_FMT_FLT,
-                               format.sampleRate, 0, nullptr);
+    int code = swr_alloc_set_opts2(&converter, &c->ch_layout, c->sample_fmt, c->sample_rate, &stereo,
+                                   AV_SAMPLE_FMT_FLT, format.sampleRate, 0, nullptr);
     if (code < 0 || (code = swr_init(converter)) < 0)
         return fail(QStringLiteral("cannot set up the sound conversion"), code);
     fifo = av_audio_fifo_alloc(c->sample_fmt, 2, std::max(c->frame_size, 1024) * 4);

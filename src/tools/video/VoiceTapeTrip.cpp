@@ -1,5 +1,6 @@
 #include "tools/video/VoiceTapeTrip.h"
 
+#include "board/AnnouncementFile.h"
 #include "board/FareBoard.h"
 #include "board/OptionSource.h"
 #include "sound/Mixer.h"
@@ -75,10 +76,10 @@ public:
     bool load(const QString &folder, const QString &routeText, QString &reason) override
     {
         m_tape.LoadAnnouncementData(folder, routeText);
-        if (m_tape.lastLoad() == sound::AnnouncementLoad::Loaded)
+        if (m_tape.lastLoad() == board::AnnouncementLoad::Loaded)
             return true;
         reason = QStringLiteral("the announcement data %1 cannot be used: the tape stays silent")
-                     .arg(sound::announcementFilePath(folder, routeText));
+                     .arg(board::announcementFilePath(folder, routeText));
         return false;
     }
 

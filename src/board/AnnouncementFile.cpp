@@ -1,4 +1,4 @@
-#include "sound/AnnouncementData.h"
+#include "board/AnnouncementFile.h"
 
 #include "files/MatchedFile.h"
 #include "text/Cp932.h"
@@ -8,7 +8,7 @@
 #include <limits>
 #include <optional>
 
-namespace yoruka::sound {
+namespace yoruka::board {
 namespace {
 
 bool isLineEnd(QChar c)
@@ -23,44 +23,45 @@ bool isBlank(QChar c)
 
 // Reads items one after another through the whole text; commas and line ends
 // both end an item.
-class ItemReader {
+class ItemReader
+{
 public:
-    explicit ItemReader(const QString &text) : text_(text) {}
+    explicit ItemReader(const QString &text) : m_text(text) {}
 
     // Skips blanks and blank lines before a record; true at the end of the text.
     bool atEndBeforeRecord()
     {
-        while (pos_ < text_.size() && (isBlank(text_[pos_]) || isLineEnd(text_[pos_])))
-            ++pos_;
-        return pos_ >= text_.size();
+        while (m_pos < m_text.size() && (isBlank(m_text[m_pos]) || isLineEnd(m_text[m_pos])))
+            ++m_pos;
+        return m_pos >= m_text.size();
     }
 
     // The next item; nothing when the text has ended before it.
     std::optional<QString> next()
     {
-        if (endedAfterLast_)
+        if (m_endedAfterLast)
             return std::nullopt;
-        while (pos_ < text_.size() && isBlank(text_[pos_]))
-            ++pos_;
+        while (m_pos < m_text.size() && isBlank(m_text[m_pos]))
+            ++m_pos;
         // Only a comma promises an item at the very end; a line end does not.
-        if (pos_ >= text_.size() && !afterComma_)
+        if (m_pos >= m_text.size() && !m_afterComma)
             return std::nullopt;
-        afterComma_ = false;
+        m_afterComma = false;
         QString value;
-        if (pos_ < text_.size() && text_[pos_] == u'"') {
+        if (m_pos < m_text.size() && m_text[m_pos] == u'"') {
             // A quoted text runs to the next quote, commas and line ends included.
-            const qsizetype close = text_.indexOf(u'"', pos_ + 1);
-            const qsizetype end = close < 0 ? text_.size() : close;
-            value = text_.mid(pos_ + 1, end - pos_ - 1);
-            pos_ = close < 0 ? text_.size() : close + 1;
+            const qsizetype close = m_text.indexOf(u'"', m_pos + 1);
+            const qsizetype end = close < 0 ? m_text.size() : close;
+            value = m_text.mid(m_pos + 1, end - m_pos - 1);
+            m_pos = close < 0 ? m_text.size() : close + 1;
             // Whatever stands between the closing quote and the separator is not part of the item.
-            while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_]))
-                ++pos_;
+            while (m_pos < m_text.size() && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos]))
+                ++m_pos;
         } else {
-            const qsizetype start = pos_;
-            while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_]))
-                ++pos_;
-            value = text_.mid(start, pos_ - start);
+            const qsizetype start = m_pos;
+            while (m_pos < m_text.size() && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos]))
+                ++m_pos;
+            value = m_text.mid(start, m_pos - start);
         }
         consumeSeparator();
         return value;
@@ -69,24 +70,24 @@ public:
 private:
     void consumeSeparator()
     {
-        if (pos_ >= text_.size()) {
-            endedAfterLast_ = true;
+        if (m_pos >= m_text.size()) {
+            m_endedAfterLast = true;
             return;
         }
-        if (text_[pos_] == u',') {
-            ++pos_;
-            afterComma_ = true;
+        if (m_text[m_pos] == u',') {
+            ++m_pos;
+            m_afterComma = true;
             return;
         }
-        if (text_[pos_] == u'\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n')
-            ++pos_;
-        ++pos_;
+        if (m_text[m_pos] == u'\r' && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == u'\n')
+            ++m_pos;
+        ++m_pos;
     }
 
-    const QString &text_;
-    qsizetype pos_ = 0;
-    bool endedAfterLast_ = false;
-    bool afterComma_ = false;
+    const QString &m_text;
+    qsizetype m_pos = 0;
+    bool m_endedAfterLast = false;
+    bool m_afterComma = false;
 };
 
 // A flag item: empty reads as 0; otherwise a decimal integer in the 16-bit range.
@@ -102,17 +103,17 @@ std::optional<std::int16_t> flagOf(const QString &item)
     return std::int16_t(v);
 }
 
-}  // namespace
+} // namespace
 
 const AnnouncementRecord &AnnouncementTable::record(std::int32_t i) const
 {
     static const AnnouncementRecord empty;
-    return contains(i) ? records_[std::size_t(i - 1)] : empty;
+    return contains(i) ? m_records[std::size_t(i - 1)] : empty;
 }
 
 void AnnouncementTable::recreate(std::int32_t count)
 {
-    records_.assign(std::size_t(std::max(count, 0)), AnnouncementRecord{});
+    m_records.assign(std::size_t(std::max(count, 0)), AnnouncementRecord{});
 }
 
 QString announcementFilePath(const QString &folder, const QString &routeText)
@@ -120,7 +121,7 @@ QString announcementFilePath(const QString &folder, const QString &routeText)
     return folder + routeText + QStringLiteral("tp.csv");
 }
 
-std::int32_t countLines(const QByteArray &bytes)
+std::int32_t countAnnouncementLines(const QByteArray &bytes)
 {
     std::int32_t lines = 0;
     bool textAfterEnd = false;
@@ -140,7 +141,7 @@ std::int32_t countLines(const QByteArray &bytes)
 
 AnnouncementLoad parseAnnouncementBytes(const QByteArray &bytes, AnnouncementTable &table)
 {
-    const std::int32_t lines = countLines(bytes);
+    const std::int32_t lines = countAnnouncementLines(bytes);
     if (lines == 0) {
         table.recreate(0);
         return AnnouncementLoad::NoLines;
@@ -191,4 +192,24 @@ AnnouncementLoad readAnnouncementFile(const QString &path, AnnouncementTable &ta
     return parseAnnouncementBytes(bytes, table);
 }
 
-}  // namespace yoruka::sound
+QByteArray announcementFileBytes(std::span<const AnnouncementRecord> records, QStringList *lossy)
+{
+    QByteArray bytes;
+    for (const AnnouncementRecord &record : records) {
+        QString text = record.Text;
+        text.remove(u'"');
+        text.replace(u'\r', u' ').replace(u'\n', u' ');
+        if (lossy && !text::isCp932Representable(text))
+            lossy->append(text);
+        bytes += '"';
+        bytes += text::toCp932(text);
+        bytes += "\",";
+        bytes += QByteArray::number(record.AdvanceFlag);
+        bytes += ',';
+        bytes += QByteArray::number(record.SoundFlag);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace yoruka::board

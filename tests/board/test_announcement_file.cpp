@@ -1,29 +1,38 @@
-// Reading a route's announcement file: line counting, the item rules, code
-// page 932, and what a failed load leaves in the table.
-#include "sound/AnnouncementData.h"
-#include "sound/sound_fixture.h"
+// A route's announcement file: line counting, the item rules, code page 932,
+// what a failed load leaves in the table, and the writer, whose files read back
+// as the records written.
+#include "board/AnnouncementFile.h"
 #include "text/Cp932.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
 #include <optional>
 #include <vector>
 
-namespace yoruka::sound {
+namespace yoruka::board {
+
+void PrintTo(const AnnouncementRecord &r, std::ostream *os)
+{
+    *os << '"' << r.Text.toStdString() << "\"," << r.AdvanceFlag << ',' << r.SoundFlag;
+}
+
 namespace {
 
-struct Expected {
+struct Expected
+{
     QString text;
     std::int16_t advance;
     std::int16_t sound;
 };
 
-struct ParseCase {
+struct ParseCase
+{
     const char *name;
     QString file;  // written in code page 932
     AnnouncementLoad outcome;
@@ -98,7 +107,7 @@ TEST(AnnouncementLines, BlankLinesAndTheLastLineWithoutEndCount)
         {"", 0}, {"\r\n", 1}, {"a", 1}, {"a\r\n", 1}, {"a\r\n\r\n", 2}, {"a\r\nb", 2}, {"\n\n\n", 3}, {"a\r\r\nb", 3},
     };
     for (const auto &[bytes, lines] : cases)
-        EXPECT_EQ(countLines(QByteArray(bytes)), lines) << '"' << bytes << '"';
+        EXPECT_EQ(countAnnouncementLines(QByteArray(bytes)), lines) << '"' << bytes << '"';
 }
 
 TEST(AnnouncementRecords, OutsideTheTableReadAsEmptyWithFlagsZero)
@@ -112,15 +121,22 @@ TEST(AnnouncementRecords, OutsideTheTableReadAsEmptyWithFlagsZero)
     }
 }
 
-class AnnouncementFiles : public ::testing::Test {
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+class AnnouncementFiles : public ::testing::Test
+{
 protected:
-    QString folder() const { return files_.path(QString()); }
+    QString folder() const { return m_dir.path(); }
     void write(const QString &name, const QString &content)
     {
-        ASSERT_TRUE(testing::writeFile(files_.path(name), text::toCp932(content)));
+        ASSERT_TRUE(writeFile(QDir(folder()).filePath(name), text::toCp932(content)));
     }
 
-    testing::SoundFiles files_;
+    QTemporaryDir m_dir;
 };
 
 TEST_F(AnnouncementFiles, NameIsFolderRouteAndTpCsv)
@@ -171,11 +187,11 @@ TEST_F(AnnouncementFiles, APipeAtTheNameIsNotOpened)
 {
     // Opening it would block until some writer came; in either letter case.
     for (const char *name : {"12tp.csv", "12TP.csv"}) {
-        testing::SoundFiles other;
-        const QString pipe = other.path(QString::fromLatin1(name));
+        QTemporaryDir other;
+        const QString pipe = other.filePath(QString::fromLatin1(name));
         ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         AnnouncementTable table;
-        EXPECT_EQ(readAnnouncementFile(other.path(QStringLiteral("12tp.csv")), table), AnnouncementLoad::Unreadable)
+        EXPECT_EQ(readAnnouncementFile(other.filePath(QStringLiteral("12tp.csv")), table), AnnouncementLoad::Unreadable)
             << name;
     }
 }
@@ -193,5 +209,81 @@ TEST(AnnouncementSample, TheSampleRouteHasOneAnnouncementPerStopAndReadsCleanly)
     }
 }
 
-}  // namespace
-}  // namespace yoruka::sound
+// Records a route editor may hold: every one reads back exactly as written.
+const std::vector<AnnouncementRecord> kEdited = {
+    {QStringLiteral("次は、駅前です。"), 0, 1},
+    {QStringLiteral("次は、市役所前です。市役所, 市民会館へお越しの方は、こちらでお降りください。"), 1, 2},
+    {QString(), 0, 0},
+    {QStringLiteral(",,,"), 1, 3},
+    {QStringLiteral("  前後に空白  "), 1, 1},
+    {QStringLiteral("\tタブ\t"), 1, 1},
+    {QStringLiteral("12"), 0, 0},
+    {QStringLiteral("ｽﾎﾟｰﾂｾﾝﾀｰ前～"), -1, 32767},
+    {QStringLiteral("終点です。"), -32768, -1},
+};
+
+TEST(AnnouncementWriter, WhatItWritesReadsBackAsTheSameRecords)
+{
+    QStringList lossy;
+    const QByteArray bytes = announcementFileBytes(kEdited, &lossy);
+    EXPECT_TRUE(lossy.isEmpty()) << lossy.join(u'|').toStdString();
+    AnnouncementTable table;
+    ASSERT_EQ(parseAnnouncementBytes(bytes, table), AnnouncementLoad::Loaded);
+    EXPECT_EQ(table.records(), kEdited);
+
+    // Each record alone, too: a record is never read into its neighbour.
+    for (const AnnouncementRecord &record : kEdited) {
+        const std::vector<AnnouncementRecord> one{record};
+        ASSERT_EQ(parseAnnouncementBytes(announcementFileBytes(one), table), AnnouncementLoad::Loaded)
+            << record.Text.toStdString();
+        EXPECT_EQ(table.records(), one) << record.Text.toStdString();
+    }
+}
+
+TEST(AnnouncementWriter, ALineARecordWithTheTextQuotedAndCrLf)
+{
+    const std::vector<AnnouncementRecord> records = {
+        {QStringLiteral("次は、本町, 北口です。"), 0, 1}, {QStringLiteral("b"), 1, 1}, {QString(), -1, 0}};
+    EXPECT_EQ(announcementFileBytes(records),
+              text::toCp932(QStringLiteral("\"次は、本町, 北口です。\",0,1\r\n\"b\",1,1\r\n\"\",-1,0\r\n")));
+    EXPECT_TRUE(announcementFileBytes({}).isEmpty());
+}
+
+TEST(AnnouncementWriter, QuotesAndLineEndsCannotStandInATextAndAreLeftOutOrBlanked)
+{
+    const std::vector<AnnouncementRecord> records = {{QStringLiteral("\"駅前\"です。"), 0, 1},
+                                                     {QStringLiteral("一行目\r\n二行目\r三\n四"), 1, 2},
+                                                     {QStringLiteral("\""), 1, 3}};
+    AnnouncementTable table;
+    ASSERT_EQ(parseAnnouncementBytes(announcementFileBytes(records), table), AnnouncementLoad::Loaded);
+    ASSERT_EQ(table.TapeCount(), 3);
+    EXPECT_EQ(table.record(1), (AnnouncementRecord{QStringLiteral("駅前です。"), 0, 1}));
+    EXPECT_EQ(table.record(2), (AnnouncementRecord{QStringLiteral("一行目  二行目 三 四"), 1, 2}));
+    EXPECT_EQ(table.record(3), (AnnouncementRecord{QString(), 1, 3}));
+}
+
+TEST(AnnouncementWriter, TextsCodePage932CannotHoldAreReportedAndWrittenWithQuestionMarks)
+{
+    const std::vector<AnnouncementRecord> records = {{QStringLiteral("次は、𠮷野です。"), 1, 1},
+                                                     {QStringLiteral("次は、本町です。"), 1, 1}};
+    QStringList lossy;
+    const QByteArray bytes = announcementFileBytes(records, &lossy);
+    EXPECT_EQ(lossy, QStringList{QStringLiteral("次は、𠮷野です。")});
+    AnnouncementTable table;
+    ASSERT_EQ(parseAnnouncementBytes(bytes, table), AnnouncementLoad::Loaded);
+    EXPECT_EQ(table.record(1).Text, QStringLiteral("次は、?野です。"));
+    EXPECT_EQ(table.record(2).Text, QStringLiteral("次は、本町です。"));
+}
+
+TEST(AnnouncementSample, TheSampleRouteWrittenAgainGivesTheSameBytes)
+{
+    QFile file(QStringLiteral(YORUKA_SOURCE_DIR "/examples/12tp.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    AnnouncementTable table;
+    ASSERT_EQ(parseAnnouncementBytes(bytes, table), AnnouncementLoad::Loaded);
+    EXPECT_EQ(announcementFileBytes(table.records()), bytes);
+}
+
+} // namespace
+} // namespace yoruka::board

@@ -1,0 +1,12 @@
+#include "files/FolderPath.h"
+
+namespace yoruka::files {
+
+QString withSeparator(const QString &folder)
+{
+    if (folder.isEmpty() || folder.endsWith(u'/'))
+        return folder;
+    return folder + u'/';
+}
+
+} // namespace yoruka::files
