@@ -2,20 +2,29 @@
 
 # yoruka_library(NAME LIBS...): a static library of every .cpp and .h in the
 # current folder but main.cpp (a tool's entry point, built by the folder itself).
+# It shows only its own folder (as "folder/..." through a link under
+# include/NAME of the build) and, through LIBS, the folders it links: an
+# include of a folder above it, or of one its links do not reach, does not
+# compile. scripts/check-layers.sh checks the rest (docs/architecture.md).
 function(yoruka_library name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set(shown ${PROJECT_BINARY_DIR}/include/${name})
+  get_filename_component(parent ${shown}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${shown}/${folder} SYMBOLIC)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   set(cpp ${sources})
   list(FILTER cpp INCLUDE REGEX "\\.cpp$")
   if(cpp)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${name} PUBLIC ${shown})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   else()
     # A folder with headers only so far.
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${name} INTERFACE ${shown})
     target_link_libraries(${name} INTERFACE ${ARG_LIBS})
   endif()
 endfunction()

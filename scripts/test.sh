@@ -13,6 +13,9 @@ logs=$(mktemp -d "${TMPDIR:-/tmp}/yoruka-test.XXXXXX")
 trap 'rm -rf "$logs"' EXIT
 status=0
 
+# No include from a folder into one above it (docs/architecture.md).
+"$root/scripts/check-layers.sh" || { echo "An include or a link runs against the layers." >&2; status=1; }
+
 # run_preset NAME BUILD_DIR: configure, build and test one preset.
 run_preset() {
   cmake --preset "$1" >/dev/null
