@@ -271,6 +271,9 @@ std::optional<SpeechPcm> synthesizeSpeech(const QString &text, const SpeechSetti
                        toSample);
         if (cancel && cancel->load())
             return std::nullopt;
+        // The cap is reached: the rest would be thrown away, so it is not made.
+        if (pcm.samples.size() >= maxSamples)
+            break;
     }
     trimQuiet(pcm);
     return pcm;

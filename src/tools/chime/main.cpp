@@ -4,10 +4,13 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
+    // A file-size limit then fails the write instead of killing the process halfway.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 2) {
@@ -17,10 +20,11 @@ int main(int argc, char **argv)
     const QDir folder(args[1]);
     constexpr int kRate = 48000;
     using namespace yoruka::sound;
-    const bool ok = writeChimeWav(folder.filePath(QStringLiteral("chime1.wav")), renderChime(twoToneChime(), 1.2, kRate), kRate)
-                    && writeChimeWav(folder.filePath(QStringLiteral("chime2.wav")), renderChime(threeToneChime(), 1.0, kRate), kRate);
+    QString error;
+    const bool ok = writeChimeWav(folder.filePath(QStringLiteral("chime1.wav")), renderChime(twoToneChime(), 1.2, kRate), kRate, &error)
+                    && writeChimeWav(folder.filePath(QStringLiteral("chime2.wav")), renderChime(threeToneChime(), 1.0, kRate), kRate, &error);
     if (!ok) {
-        std::fprintf(stderr, "yoruka-chime: cannot write into %s\n", qPrintable(args[1]));
+        std::fprintf(stderr, "yoruka-chime: cannot write: %s\n", qPrintable(error));
         return 1;
     }
     return 0;
