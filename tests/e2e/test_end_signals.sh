@@ -37,7 +37,7 @@ started_by_program() {
   for environ in /proc/[0-9]*/environ; do
     pid=${environ#/proc/}; pid=${pid%/environ}
     [ "$pid" != "${XS_PROGRAM_PID:-}" ] || continue
-    tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "HOME=$XS_TMP/home" && echo "$pid $(cat "/proc/$pid/comm" 2>/dev/null)"
+    tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "HOME=$XS_TMP/home" && echo "$pid $(cat "/proc/$pid/comm" 2>/dev/null)"
   done
   return 0
 }
