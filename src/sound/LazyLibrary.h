@@ -54,4 +54,9 @@ const FluidSynthApi *fluidSynth();
 const SndFileApi *sndFile();
 const SdlApi *sdl();
 
+// The sonames opened ("libsndfile.so.1"), for messages naming a missing library.
+const char *fluidSynthSoname();
+const char *sndFileSoname();
+const char *sdlSoname();
+
 }  // namespace yoruka::sound
