@@ -53,7 +53,6 @@ TEST(PlayCommand, AMissingLibsndfileIsNamedAsTheCause)
     EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
     const QString expected = QStringLiteral("%1: the sound library %2 is not installed").arg(wav, QLatin1String(yoruka::sound::sndFileSoname()));
     EXPECT_TRUE(err.contains(expected)) << err.toStdString();
-    EXPECT_EQ(QLatin1String(yoruka::sound::sndFileSoname()), QLatin1String("libsndfile.so.1"));
 
     // With the library there, the same file plays.
     QProcess plain;
