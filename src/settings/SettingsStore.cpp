@@ -80,7 +80,7 @@ SettingsError writeSettingsFile(const QString &path, const QByteArray &bytes, co
     QFileDevice::FileError failure = QFileDevice::NoError;
     if (files::writeFileAtomically(path, bytes, reason, {beforeCommit, &failure}))
         return {};
-    return fileError(failure, path, reason, failure == QFileDevice::OpenError ? SettingsError::PathAccess : SettingsError::DeviceIo);
+    return fileError(failure, path, reason, SettingsError::DeviceIo);
 }
 
 } // namespace yoruka::settings

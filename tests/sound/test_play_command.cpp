@@ -1,5 +1,6 @@
 // yoruka-play names the real cause when a sound library of a plain install is
 // missing: the library, by the soname the build opens, not the file.
+#include "common/NeededSkip.h"
 #include "sound/LazyLibrary.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ QByteArray silentWav()
 TEST(PlayCommand, AMissingLibsndfileIsNamedAsTheCause)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "hiding a library needs a private mount, which needs root";
+        YORUKA_SKIP_OR_FAIL("hiding a library needs a private mount, which needs root");
     Dl_info where{};
     ASSERT_NE(::dladdr(reinterpret_cast<void *>(&sf_open), &where), 0);
     ASSERT_TRUE(where.dli_fname && *where.dli_fname);
@@ -49,7 +50,7 @@ TEST(PlayCommand, AMissingLibsndfileIsNamedAsTheCause)
     ASSERT_TRUE(process.waitForFinished(30000));
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     if (err.contains(QStringLiteral("mount:")) || err.contains(QStringLiteral("unshare:")))
-        GTEST_SKIP() << "no private mount here: " << err.toStdString();
+        YORUKA_SKIP_OR_FAIL("no private mount here: " << err.toStdString());
     EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
     const QString expected = QStringLiteral("%1: the sound library %2 is not installed").arg(wav, QLatin1String(yoruka::sound::sndFileSoname()));
     EXPECT_TRUE(err.contains(expected)) << err.toStdString();

@@ -2,6 +2,7 @@
 // file-size limit, a full file system, a small address space.
 #include "gtfs/FeedTable.h"
 
+#include "common/NeededSkip.h"
 #include "feed_fixture.h"
 
 #include <QDir>
@@ -124,7 +125,7 @@ protected:
         m_mount = m_dir.filePath("fs");
         ASSERT_TRUE(QDir().mkpath(m_mount));
         if (::mount("tmpfs", QFile::encodeName(m_mount).constData(), "tmpfs", 0, "size=64k") != 0)
-            GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root): " << std::strerror(errno);
+            YORUKA_SKIP_OR_FAIL("a tmpfs cannot be mounted here (needs root): " << std::strerror(errno));
         m_mounted = true;
     }
     void TearDown() override
