@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/EndSignals.h"
 #include "app/FontWarmUp.h"
 #include "app/NoDisplayMessage.h"
 #include "app/Program.h"
@@ -18,6 +19,8 @@ int run(int argc, char **argv, const std::function<void(Program &)> &started)
     // A terminal or pipe that went away behind stdout or stderr must not end
     // a running trip: such a write just fails.
     std::signal(SIGPIPE, SIG_IGN);
+    // A file-size limit fails the settings' write instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     WarmUp fonts(readFontConfiguration);
     std::optional<NoDisplayMessage> noDisplay(std::in_place, "yoruka");
     QApplication app(argc, argv);
@@ -31,6 +34,10 @@ int run(int argc, char **argv, const std::function<void(Program &)> &started)
     WarmUp fontDatabase(fillFontDatabase);
     Program program;
     program.setSettingsFile(settings::settingsFileFor(QCoreApplication::applicationFilePath()));
+    // The user ending the session ends the program: as a confirmed exit, without the question.
+    EndSignals endSignals;
+    QObject::connect(&endSignals, &EndSignals::received, &program, &Program::endSession);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &program, [&program] { program.endSession(); });
     program.startUp();
     if (started)
         started(program);

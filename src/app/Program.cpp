@@ -294,8 +294,15 @@ void Program::requestShutdown()
     shutDown();
 }
 
+void Program::endSession()
+{
+    if (!m_ended)
+        shutDown();
+}
+
 void Program::shutDown()
 {
+    m_ended = true;
     // Clear the stop name, give up the window shapes, close the sounds, drop
     // the voice, write the settings; then end at once.
     m_form1->ChimeiCtl()->SetChimei(QString());

@@ -99,6 +99,9 @@ public:
 
     // The close of the control panel: asks, and on Yes ends the program.
     void requestShutdown();
+    // The end of the session (a logout, SIGTERM, SIGHUP, SIGINT): ends the
+    // program as a confirmed close does, without asking. Only the first call counts.
+    void endSession();
 
     // The backlight buttons' operation: the panel picture and label colour of
     // state `index` (0 OFF, 1 ON1, 2 ON2).
@@ -119,6 +122,7 @@ private:
     settings::SettingsRecords collectSettings() const;
 
     bool m_showWindows;
+    bool m_ended = false;
     QString m_settingsFile;
     std::function<void(const QString &)> m_messageSink;
     QPointer<CornerPlacement> m_ctlPlacement;

@@ -204,10 +204,11 @@ bool parsePrice(FeedTable &t, int column, int &price)
     const std::string_view v = t.value(column);
     double value = 0;
     const char *end = v.data() + v.size();
-    const auto [ptr, ec] = std::from_chars(v.data(), end, value, std::chars_format::fixed);
-    if (v.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
+    const auto [ptr, ec] = std::from_chars(v.data(), end, value, std::chars_format::general);
+    const bool outOfRange = ec == std::errc::result_out_of_range && ptr == end;
+    if (v.empty() || (ec != std::errc() && !outOfRange) || ptr != end || std::isnan(value))
         return t.fail(column, QStringLiteral("%1 is not a number").arg(quoted(v)));
-    if (value != std::floor(value) || value < 0 || value > kMaxFare)
+    if (outOfRange || value != std::floor(value) || value < 0 || value > kMaxFare)
         return t.fail(column, QStringLiteral("%1 is not a whole fare from 0 to %2").arg(quoted(v)).arg(kMaxFare));
     price = int(value);
     return true;
@@ -230,7 +231,10 @@ bool readFares(const FeedSource &source, Feed &feed, QString &error)
         int value = 0;
         if (!parsePrice(*a, price, value))
             break;
-        prices.insert(a->bytes(fareId), value);
+        const QByteArray id = a->bytes(fareId);
+        if (prices.contains(id))
+            return failWith(error, a->located(fareId, QStringLiteral("the fare_id %1 appears twice").arg(quoted(a->value(fareId)))));
+        prices.insert(id, value);
     }
     if (a->failed())
         return failWith(error, a->error());

@@ -112,17 +112,27 @@ public:
             error = tooLarge(name, file.size(), maxBytes);
             return false;
         }
-        bytes = file.read(maxBytes + 1);
-        if (file.error() != QFileDevice::NoError) {
-            error = QStringLiteral("%1: cannot read: %2").arg(name, file.errorString());
-            return false;
+        // By the size it has: QFile::read(n) would set aside n bytes first.
+        // The size is only what it was a moment ago; the limit holds whatever comes.
+        bytes.clear();
+        bytes.reserve(qsizetype(file.size()));
+        QByteArray chunk(1 << 16, Qt::Uninitialized);
+        for (;;) {
+            const qint64 got = file.read(chunk.data(), chunk.size());
+            if (got < 0) {
+                error = QStringLiteral("%1: cannot read: %2").arg(name, file.errorString());
+                bytes.clear();
+                return false;
+            }
+            if (got == 0)
+                return true;
+            if (bytes.size() + got > maxBytes) {
+                error = tooLarge(name, bytes.size() + got, maxBytes);
+                bytes.clear();
+                return false;
+            }
+            bytes.append(chunk.constData(), qsizetype(got));
         }
-        if (bytes.size() > maxBytes) {
-            error = tooLarge(name, bytes.size(), maxBytes);
-            bytes.clear();
-            return false;
-        }
-        return true;
     }
 
 private:

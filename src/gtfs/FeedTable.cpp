@@ -60,6 +60,8 @@ bool FeedTable::readRecord(std::vector<std::string> &fields, bool &blank)
                     ++m_line;
                 f += c;
                 ++m_pos;
+                if (qsizetype(f.size()) > kMaxFieldBytes)
+                    return tooLong(count);
             }
             // Spaces after the closing quote are tolerated, anything else is not.
             while (m_pos < n && (p[m_pos] == ' ' || p[m_pos] == '\t'))
@@ -72,6 +74,8 @@ bool FeedTable::readRecord(std::vector<std::string> &fields, bool &blank)
             const qsizetype start = m_pos;
             while (m_pos < n && p[m_pos] != ',' && p[m_pos] != '\n' && p[m_pos] != '\r')
                 ++m_pos;
+            if (m_pos - start > kMaxFieldBytes)
+                return tooLong(count);
             f.assign(p + start, std::size_t(m_pos - start));
         }
         if (m_pos < n && p[m_pos] == ',') {
@@ -91,9 +95,19 @@ bool FeedTable::readRecord(std::vector<std::string> &fields, bool &blank)
     return true;
 }
 
+bool FeedTable::tooLong(std::size_t field)
+{
+    const int index = int(field) - 1;
+    const QString message = QStringLiteral("the value is longer than %1 bytes, more than a fare data file can hold").arg(kMaxFieldBytes);
+    m_error = index < int(m_header.size()) && !m_readingHeader ? located(index, message)
+                                                               : located(-1, QStringLiteral("field %1: %2").arg(field).arg(message));
+    return false;
+}
+
 bool FeedTable::readHeader()
 {
     bool blank = true;
+    m_readingHeader = true;
     while (blank) {
         if (m_pos >= m_bytes.size()) {
             m_rowLine = m_line;
@@ -103,6 +117,7 @@ bool FeedTable::readHeader()
         if (!readRecord(m_header, blank))
             return false;
     }
+    m_readingHeader = false;
     for (std::string &name : m_header)
         name = std::string(trimmed(name));
     return true;

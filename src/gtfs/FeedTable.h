@@ -7,6 +7,7 @@
 // line breaks inside a quoted field, a quote inside doubled), columns in any
 // order, unknown columns ignored, blank lines skipped, spaces around a value
 // dropped. A row shorter than the header reads empty for the missing columns.
+// A value longer than kMaxFieldBytes is an error.
 
 #include <QByteArray>
 #include <QString>
@@ -16,6 +17,12 @@
 #include <vector>
 
 namespace yoruka::gtfs {
+
+// The longest value a table may hold. A fare data file holds a stop name of at
+// most 65535 bytes in Shift_JIS, and no character takes more than three times
+// its Shift_JIS bytes in UTF-8 (half-width katakana: 3 to 1): a longer value
+// can never be written, and is refused as it is read rather than kept.
+constexpr qsizetype kMaxFieldBytes = 3 * 65535;
 
 class FeedTable
 {
@@ -55,12 +62,14 @@ public:
 
 private:
     bool readRecord(std::vector<std::string> &fields, bool &blank);
+    bool tooLong(std::size_t field); // field: 1-based
 
     QString m_file;
     QByteArray m_bytes;
     qsizetype m_pos = 0;
     int m_line = 1;
     int m_rowLine = 0;
+    bool m_readingHeader = false;
     std::vector<std::string> m_header;
     std::vector<std::string> m_fields;
     QString m_error;

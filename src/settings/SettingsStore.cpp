@@ -1,11 +1,11 @@
 #include "settings/SettingsStore.h"
 
+#include "files/FileWrite.h"
 #include "settings/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -16,13 +16,18 @@ namespace {
 // 17 texts of the longest storable length and the fixed fields, with room to spare.
 constexpr qint64 MaxFileBytes = 17 * (2 + qint64(MaxTextBytes)) + 4096;
 
-SettingsError fileError(const QFileDevice &file, const QString &path, int fallback)
+SettingsError fileError(QFileDevice::FileError kind, const QString &path, const QString &reason, int fallback)
 {
-    switch (file.error()) {
+    switch (kind) {
     case QFileDevice::PermissionsError: return SettingsError::make(SettingsError::PermissionDenied, path);
     case QFileDevice::OpenError: return SettingsError::make(SettingsError::PathAccess, path);
-    default: return SettingsError::make(fallback, path + QStringLiteral(": ") + file.errorString());
+    default: return SettingsError::make(fallback, path + QStringLiteral(": ") + reason);
     }
+}
+
+SettingsError fileError(const QFileDevice &file, const QString &path, int fallback)
+{
+    return fileError(file.error(), path, file.errorString(), fallback);
 }
 
 } // namespace
@@ -71,19 +76,11 @@ SettingsError writeSettingsFile(const QString &path, const QByteArray &bytes, co
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return SettingsError::make(SettingsError::PathAccess, folder);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fileError(file, path, SettingsError::PathAccess);
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const SettingsError error = fileError(file, path, SettingsError::DeviceIo);
-        file.cancelWriting();
-        return error;
-    }
-    if (beforeCommit)
-        beforeCommit();
-    if (!file.commit())
-        return fileError(file, path, SettingsError::DeviceIo);
-    return {};
+    QString reason;
+    QFileDevice::FileError failure = QFileDevice::NoError;
+    if (files::writeFileAtomically(path, bytes, reason, {beforeCommit, &failure}))
+        return {};
+    return fileError(failure, path, reason, SettingsError::DeviceIo);
 }
 
 } // namespace yoruka::settings

@@ -44,6 +44,9 @@ bool AudioDevice::open()
         return false;
     if (!m_sdlStarted) {
         quietAlsa();
+        // SDL would otherwise take SIGINT and SIGTERM for quit events nobody
+        // reads, and the program could no longer be ended by them.
+        sdl()->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (sdl()->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
         m_sdlStarted = true;

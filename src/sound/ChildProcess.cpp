@@ -28,27 +28,27 @@ constexpr int kStatusLost = -1;
 class Descriptor {
 public:
     Descriptor() = default;
-    explicit Descriptor(int fd) : fd_(fd) {}
+    explicit Descriptor(int fd) : m_fd(fd) {}
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
     ~Descriptor() { close(); }
 
-    int get() const { return fd_; }
-    bool isOpen() const { return fd_ >= 0; }
+    int get() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
     void reset(int fd)
     {
         close();
-        fd_ = fd;
+        m_fd = fd;
     }
     // Not retried on EINTR: on Linux the descriptor is gone either way.
     void close()
     {
-        if (fd_ >= 0)
-            ::close(std::exchange(fd_, -1));
+        if (m_fd >= 0)
+            ::close(std::exchange(m_fd, -1));
     }
 
 private:
-    int fd_ = -1;
+    int m_fd = -1;
 };
 
 // Close-on-exec, so a child started by another thread meanwhile gets neither end.
@@ -86,28 +86,31 @@ class SpawnSetup {
 public:
     SpawnSetup(int childStdin, int childStdout)
     {
-        posix_spawn_file_actions_init(&actions_);
-        posix_spawn_file_actions_adddup2(&actions_, childStdin, STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions_, childStdout, STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions_, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_init(&m_actions);
+        posix_spawn_file_actions_adddup2(&m_actions, childStdin, STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&m_actions, childStdout, STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&m_actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 #if defined(__GLIBC__) && __GLIBC_PREREQ(2, 34)
         // Also what a library opened without close-on-exec stays with us.
-        posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
+        posix_spawn_file_actions_addclosefrom_np(&m_actions, STDERR_FILENO + 1);
 #endif
-        posix_spawnattr_init(&attributes_);
+        posix_spawnattr_init(&m_attributes);
         // An ignored SIGPIPE would be inherited; the child gets the default.
         sigset_t pipeSignal;
         sigemptyset(&pipeSignal);
         sigaddset(&pipeSignal, SIGPIPE);
-        posix_spawnattr_setsigdefault(&attributes_, &pipeSignal);
-        posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF);
+        posix_spawnattr_setsigdefault(&m_attributes, &pipeSignal);
+        // A group of its own, so that whatever it starts (a wrapper script's
+        // own children) is ended with it.
+        posix_spawnattr_setpgroup(&m_attributes, 0);
+        posix_spawnattr_setflags(&m_attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     }
     SpawnSetup(const SpawnSetup &) = delete;
     SpawnSetup &operator=(const SpawnSetup &) = delete;
     ~SpawnSetup()
     {
-        posix_spawnattr_destroy(&attributes_);
-        posix_spawn_file_actions_destroy(&actions_);
+        posix_spawnattr_destroy(&m_attributes);
+        posix_spawn_file_actions_destroy(&m_actions);
     }
 
     // -1 when it could not be started.
@@ -120,14 +123,14 @@ public:
             argv.push_back(const_cast<char *>(a.c_str()));
         argv.push_back(nullptr);
         pid_t pid = -1;
-        if (posix_spawn(&pid, program.c_str(), &actions_, &attributes_, argv.data(), environ) != 0)
+        if (posix_spawn(&pid, program.c_str(), &m_actions, &m_attributes, argv.data(), environ) != 0)
             return -1;
         return pid;
     }
 
 private:
-    posix_spawn_file_actions_t actions_;
-    posix_spawnattr_t attributes_;
+    posix_spawn_file_actions_t m_actions;
+    posix_spawnattr_t m_attributes;
 };
 
 // A write to a pipe nobody reads raises SIGPIPE on the writing thread. It is
@@ -137,68 +140,86 @@ class SigpipeHeld {
 public:
     SigpipeHeld()
     {
-        sigemptyset(&pipeSignal_);
-        sigaddset(&pipeSignal_, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipeSignal_, &before_);
+        sigemptyset(&m_pipeSignal);
+        sigaddset(&m_pipeSignal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &m_pipeSignal, &m_before);
         sigset_t pending;
         sigpending(&pending);
-        pendingBefore_ = sigismember(&pending, SIGPIPE) == 1;
+        m_pendingBefore = sigismember(&pending, SIGPIPE) == 1;
     }
     SigpipeHeld(const SigpipeHeld &) = delete;
     SigpipeHeld &operator=(const SigpipeHeld &) = delete;
-    ~SigpipeHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    ~SigpipeHeld() { pthread_sigmask(SIG_SETMASK, &m_before, nullptr); }
 
     // After a write failed with EPIPE.
     void takeBack() const
     {
-        if (pendingBefore_)
+        if (m_pendingBefore)
             return;  // not ours to take
         const timespec now{};
-        while (sigtimedwait(&pipeSignal_, nullptr, &now) < 0 && errno == EINTR) {
+        while (sigtimedwait(&m_pipeSignal, nullptr, &now) < 0 && errno == EINTR) {
         }
     }
 
 private:
-    sigset_t pipeSignal_;
-    sigset_t before_;
-    bool pendingBefore_ = false;
+    sigset_t m_pipeSignal;
+    sigset_t m_before;
+    bool m_pendingBefore = false;
 };
 
-// The started child: killed and reaped unless it was reaped after its exit.
+// The started child, the leader of its own process group: the group is
+// killed and the child reaped unless it was reaped after its exit. The group
+// is ended while the child is not yet reaped, so its number cannot have been
+// given to anyone else.
 class Child {
 public:
-    explicit Child(pid_t pid) : pid_(pid) {}
+    explicit Child(pid_t pid) : m_pid(pid) {}
     Child(const Child &) = delete;
     Child &operator=(const Child &) = delete;
     ~Child()
     {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            int status = 0;
-            while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-            }
+        if (m_pid > 0) {
+            ::kill(-m_pid, SIGKILL);
+            reap();
         }
     }
 
-    pid_t pid() const { return pid_; }
+    pid_t pid() const { return m_pid; }
 
-    // True, with its status, when it has exited.
+    // True, with its status, when it has exited; what it left running in its
+    // group is killed.
     bool reapIfExited(int &status)
     {
-        pid_t done;
+        siginfo_t info{};
+        int done;
         do {
-            done = ::waitpid(pid_, &status, WNOHANG);
+            done = ::waitid(P_PID, id_t(m_pid), &info, WEXITED | WNOHANG | WNOWAIT);
         } while (done < 0 && errno == EINTR);
-        if (done < 0 && errno == ECHILD)
+        if (done < 0 && errno == ECHILD) {
             status = kStatusLost;
-        else if (done != pid_)
+            m_pid = -1;
+            return true;
+        }
+        if (done < 0 || info.si_pid != m_pid)
             return false;
-        pid_ = -1;
+        ::kill(-m_pid, SIGKILL);
+        status = reap();
         return true;
     }
 
 private:
-    pid_t pid_;
+    int reap()
+    {
+        int status = 0;
+        pid_t done;
+        do {
+            done = ::waitpid(m_pid, &status, 0);
+        } while (done < 0 && errno == EINTR);
+        m_pid = -1;
+        return done < 0 ? kStatusLost : status;
+    }
+
+    pid_t m_pid;
 };
 
 enum class Reading { More, Ended, TooMuch };

@@ -1,7 +1,8 @@
 #include "sound/ChimeSynth.h"
 
+#include "files/FileWrite.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +44,7 @@ std::vector<ChimeNote> threeToneChime()
     return {{0.0, 523.25}, {0.22, 659.26}, {0.44, 783.99}};  // C5, E5, G5
 }
 
-bool writeChimeWav(const QString &path, const std::vector<float> &samples, int rate)
+bool writeChimeWav(const QString &path, const std::vector<float> &samples, int rate, QString *error)
 {
     // A plain 16-bit PCM WAV file: the RIFF header, then the samples, little-endian.
     QByteArray bytes;
@@ -71,10 +72,12 @@ bool writeChimeWav(const QString &path, const std::vector<float> &samples, int r
     for (const float v : samples)
         put16(std::uint16_t(std::int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f))));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    QString reason;
+    if (files::writeFileAtomically(path, bytes, reason))
+        return true;
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(path, reason);
+    return false;
 }
 
 } // namespace yoruka::sound

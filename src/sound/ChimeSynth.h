@@ -22,6 +22,6 @@ std::vector<ChimeNote> twoToneChime();
 std::vector<ChimeNote> threeToneChime();
 
 // 16-bit PCM WAV; false when it could not be written.
-bool writeChimeWav(const QString &path, const std::vector<float> &samples, int rate);
+bool writeChimeWav(const QString &path, const std::vector<float> &samples, int rate, QString *error = nullptr);
 
 } // namespace yoruka::sound

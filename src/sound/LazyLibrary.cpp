@@ -46,6 +46,21 @@ const SndFileApi *sndFile()
     return loaded ? &table : nullptr;
 }
 
+const char *fluidSynthSoname()
+{
+    return YORUKA_FLUIDSYNTH_SONAME;
+}
+
+const char *sndFileSoname()
+{
+    return YORUKA_SNDFILE_SONAME;
+}
+
+const char *sdlSoname()
+{
+    return YORUKA_SDL_SONAME;
+}
+
 const SdlApi *sdl()
 {
     static SdlApi table;

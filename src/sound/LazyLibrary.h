@@ -28,7 +28,7 @@ namespace yoruka::sound {
 
 #define YORUKA_SDL_FUNCTIONS(X)                                                                       \
     X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_OpenAudioDevice) X(SDL_CloseAudioDevice)          \
-    X(SDL_LockAudioDevice) X(SDL_UnlockAudioDevice) X(SDL_PauseAudioDevice)
+    X(SDL_LockAudioDevice) X(SDL_UnlockAudioDevice) X(SDL_PauseAudioDevice) X(SDL_SetHint)
 
 #define YORUKA_LAZY_POINTER(name) decltype(&::name) name = nullptr;
 
@@ -53,5 +53,10 @@ struct SdlApi
 const FluidSynthApi *fluidSynth();
 const SndFileApi *sndFile();
 const SdlApi *sdl();
+
+// The sonames opened ("libsndfile.so.1"), for messages naming a missing library.
+const char *fluidSynthSoname();
+const char *sndFileSoname();
+const char *sdlSoname();
 
 } // namespace yoruka::sound

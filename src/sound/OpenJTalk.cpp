@@ -1,5 +1,6 @@
 #include "sound/OpenJTalk.h"
 
+#include "files/FileWrite.h"
 #include "sound/ChildProcess.h"
 #include "sound/PcmClip.h"
 #include "sound/Resampler.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -193,14 +195,34 @@ bool saveSpeechSettings(const SpeechSettings &settings)
     const QString path = settingsFile();
     if (!QDir().mkpath(QFileInfo(path).path()))
         return false;
-    QSettings store(path, QSettings::IniFormat);
+    // QSettings gives the file's form; the checked writer puts it in place.
+    // What it wrote is read back first, as its own write may have been cut short.
+    const QTemporaryDir scratch(QFileInfo(path).path() + QStringLiteral("/.speech-XXXXXX"));
+    if (!scratch.isValid())
+        return false;
+    const QString draft = scratch.filePath(QStringLiteral("speech.ini"));
     const SpeechSettings s = settings.clamped();
-    store.setValue(QStringLiteral("speech/speed"), s.speed);
-    store.setValue(QStringLiteral("speech/halfTones"), s.halfTones);
-    store.setValue(QStringLiteral("speech/volumeDb"), s.volumeDb);
-    store.setValue(QStringLiteral("speech/voiceFile"), s.voiceFile);
-    store.sync();
-    return store.status() == QSettings::NoError;
+    {
+        QSettings store(draft, QSettings::IniFormat);
+        store.setValue(QStringLiteral("speech/speed"), s.speed);
+        store.setValue(QStringLiteral("speech/halfTones"), s.halfTones);
+        store.setValue(QStringLiteral("speech/volumeDb"), s.volumeDb);
+        store.setValue(QStringLiteral("speech/voiceFile"), s.voiceFile);
+        store.sync();
+        if (store.status() != QSettings::NoError)
+            return false;
+    }
+    const QSettings check(draft, QSettings::IniFormat);
+    if (check.value(QStringLiteral("speech/speed")).toDouble() != s.speed
+        || check.value(QStringLiteral("speech/halfTones")).toDouble() != s.halfTones
+        || check.value(QStringLiteral("speech/volumeDb")).toDouble() != s.volumeDb
+        || check.value(QStringLiteral("speech/voiceFile")).toString() != s.voiceFile)
+        return false;
+    QFile written(draft);
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    QString error;
+    return files::writeFileAtomically(path, written.readAll(), error);
 }
 
 std::vector<QString> speechPieces(const QString &text, int maxBytes)
@@ -271,6 +293,9 @@ std::optional<SpeechPcm> synthesizeSpeech(const QString &text, const SpeechSetti
                        toSample);
         if (cancel && cancel->load())
             return std::nullopt;
+        // The cap is reached: the rest would be thrown away, so it is not made.
+        if (pcm.samples.size() >= maxSamples)
+            break;
     }
     trimQuiet(pcm);
     return pcm;

@@ -63,7 +63,7 @@ struct SpeechPcm {
     double seconds() const { return sampleRate > 0 ? double(samples.size()) / sampleRate : 0.0; }
 };
 
-// A synthesis of more than this is cut off.
+// A synthesis of more than this is cut off, and what is left of its text is not synthesized.
 inline constexpr int kMaxSpeechSeconds = 10 * 60;
 
 // Speaks `text` into samples at `sampleRate` (the voice's own rate is

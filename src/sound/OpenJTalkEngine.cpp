@@ -6,67 +6,67 @@ namespace yoruka::sound {
 
 OpenJTalkEngine::OpenJTalkEngine(OpenJTalkSetup setup, SpeechOutput &output, SpeechSettings settings,
                                  std::size_t cacheBudgetBytes)
-    : setup_(std::move(setup)), output_(output), cache_(cacheBudgetBytes), settings_(settings.clamped())
+    : m_setup(std::move(setup)), m_output(output), m_cache(cacheBudgetBytes), m_settings(settings.clamped())
 {
 }
 
 OpenJTalkEngine::~OpenJTalkEngine()
 {
     {
-        std::lock_guard lock(mutex_);
-        quit_ = true;
-        cancel_ = true;
+        std::lock_guard lock(m_mutex);
+        m_quit = true;
+        m_cancel = true;
     }
-    wake_.notify_all();
-    if (worker_.joinable())
-        worker_.join();
+    m_wake.notify_all();
+    if (m_worker.joinable())
+        m_worker.join();
 }
 
 void OpenJTalkEngine::ensureWorker()
 {
-    if (!worker_.joinable())
-        worker_ = std::thread([this] { workerLoop(); });
+    if (!m_worker.joinable())
+        m_worker = std::thread([this] { workerLoop(); });
 }
 
 void OpenJTalkEngine::speak(const QString &text)
 {
-    output_.stop();
-    status_ = 0;
-    const std::uint64_t request = nextRequest_++;
+    m_output.stop();
+    m_status = 0;
+    const std::uint64_t request = m_nextRequest++;
     std::shared_ptr<const SpeechPcm> ready;
     {
-        std::lock_guard lock(mutex_);
-        prefetchPaused_ = false;
-        ready = cache_.find(text);
+        std::lock_guard lock(m_mutex);
+        m_prefetchPaused = false;
+        ready = m_cache.find(text);
         if (!ready) {
-            if (busy_ && running_ == text && !cancel_) {
+            if (m_busy && m_running == text && !m_cancel) {
                 // Already on its way: the result is wanted now.
-                runningUrgent_ = true;
-                runningRequest_ = request;
+                m_runningUrgent = true;
+                m_runningRequest = request;
             } else {
-                urgent_ = text;
-                urgentRequest_ = request;
-                if (busy_)
-                    cancel_ = true;
+                m_urgent = text;
+                m_urgentRequest = request;
+                if (m_busy)
+                    m_cancel = true;
             }
         }
     }
     if (ready) {
-        wanted_ = 0;
+        m_wanted = 0;
         play(*ready);
         return;
     }
-    wanted_ = request;
+    m_wanted = request;
     ensureWorker();
-    wake_.notify_all();
+    m_wake.notify_all();
 }
 
 void OpenJTalkEngine::play(const SpeechPcm &pcm)
 {
     if (pcm.samples.empty())
         return;
-    if (!output_.push(pcm.samples)) {
-        status_ = kStatusFailed;
+    if (!m_output.push(pcm.samples)) {
+        m_status = kStatusFailed;
         return;
     }
     emit speechStarted();
@@ -74,11 +74,11 @@ void OpenJTalkEngine::play(const SpeechPcm &pcm)
 
 void OpenJTalkEngine::deliver(std::uint64_t request, std::shared_ptr<const SpeechPcm> pcm)
 {
-    if (request == 0 || request != wanted_)
+    if (request == 0 || request != m_wanted)
         return;
-    wanted_ = 0;
+    m_wanted = 0;
     if (!pcm) {
-        status_ = kStatusFailed;
+        m_status = kStatusFailed;
         return;
     }
     play(*pcm);
@@ -86,123 +86,123 @@ void OpenJTalkEngine::deliver(std::uint64_t request, std::shared_ptr<const Speec
 
 void OpenJTalkEngine::stop()
 {
-    output_.stop();
-    wanted_ = 0;
-    std::lock_guard lock(mutex_);
-    urgent_.reset();
+    m_output.stop();
+    m_wanted = 0;
+    std::lock_guard lock(m_mutex);
+    m_urgent.reset();
     // Quiet means quiet: the running synthesis is killed, and the background
     // work waits for the tape's next move.
-    if (busy_)
-        cancel_ = true;
-    prefetchPaused_ = true;
+    if (m_busy)
+        m_cancel = true;
+    m_prefetchPaused = true;
 }
 
 void OpenJTalkEngine::prepare(const QStringList &texts)
 {
     {
-        std::lock_guard lock(mutex_);
-        cache_.setWishList(texts);
-        prefetchPaused_ = false;
+        std::lock_guard lock(m_mutex);
+        m_cache.setWishList(texts);
+        m_prefetchPaused = false;
     }
     ensureWorker();
-    wake_.notify_all();
+    m_wake.notify_all();
 }
 
 void OpenJTalkEngine::setSettings(const SpeechSettings &settings)
 {
     const SpeechSettings s = settings.clamped();
-    std::lock_guard lock(mutex_);
-    if (s == settings_)
+    std::lock_guard lock(m_mutex);
+    if (s == m_settings)
         return;
-    settings_ = s;
-    ++generation_;
-    cache_.clear();
-    if (busy_)
-        cancel_ = true;
-    wake_.notify_all();
+    m_settings = s;
+    ++m_generation;
+    m_cache.clear();
+    if (m_busy)
+        m_cancel = true;
+    m_wake.notify_all();
 }
 
 SpeechSettings OpenJTalkEngine::settings() const
 {
-    std::lock_guard lock(mutex_);
-    return settings_;
+    std::lock_guard lock(m_mutex);
+    return m_settings;
 }
 
 bool OpenJTalkEngine::isSynthesizing() const
 {
-    std::lock_guard lock(mutex_);
-    return busy_;
+    std::lock_guard lock(m_mutex);
+    return m_busy;
 }
 
 bool OpenJTalkEngine::isCached(const QString &text) const
 {
-    std::lock_guard lock(mutex_);
-    return bool(cache_.find(text));
+    std::lock_guard lock(m_mutex);
+    return bool(m_cache.find(text));
 }
 
 std::size_t OpenJTalkEngine::cachedBytes() const
 {
-    std::lock_guard lock(mutex_);
-    return cache_.bytes();
+    std::lock_guard lock(m_mutex);
+    return m_cache.bytes();
 }
 
 int OpenJTalkEngine::cachedCount() const
 {
-    std::lock_guard lock(mutex_);
-    return cache_.size();
+    std::lock_guard lock(m_mutex);
+    return m_cache.size();
 }
 
 void OpenJTalkEngine::workerLoop()
 {
-    std::unique_lock lock(mutex_);
-    while (!quit_) {
+    std::unique_lock lock(m_mutex);
+    while (!m_quit) {
         QString text;
         bool urgent = false;
         std::uint64_t request = 0;
-        if (urgent_) {
-            text = *urgent_;
+        if (m_urgent) {
+            text = *m_urgent;
             urgent = true;
-            request = urgentRequest_;
-            urgent_.reset();
-        } else if (std::optional<QString> next = prefetchPaused_ ? std::nullopt : cache_.nextToPrepare()) {
+            request = m_urgentRequest;
+            m_urgent.reset();
+        } else if (std::optional<QString> next = m_prefetchPaused ? std::nullopt : m_cache.nextToPrepare()) {
             text = *next;
         } else {
-            wake_.wait(lock);
+            m_wake.wait(lock);
             continue;
         }
-        const std::uint64_t generation = generation_;
-        const SpeechSettings settings = settings_;
-        running_ = text;
-        runningUrgent_ = urgent;
-        runningRequest_ = request;
-        busy_ = true;
-        cancel_ = false;
+        const std::uint64_t generation = m_generation;
+        const SpeechSettings settings = m_settings;
+        m_running = text;
+        m_runningUrgent = urgent;
+        m_runningRequest = request;
+        m_busy = true;
+        m_cancel = false;
 
         lock.unlock();
-        std::optional<SpeechPcm> made = synthesizeSpeech(text, settings, setup_, kSpeechSampleRate, &cancel_);
+        std::optional<SpeechPcm> made = synthesizeSpeech(text, settings, m_setup, kSpeechSampleRate, &m_cancel);
         lock.lock();
 
-        busy_ = false;
-        running_.clear();
-        urgent = runningUrgent_;
-        request = runningRequest_;
-        const bool cancelled = cancel_.exchange(false);
-        if (quit_)
+        m_busy = false;
+        m_running.clear();
+        urgent = m_runningUrgent;
+        request = m_runningRequest;
+        const bool cancelled = m_cancel.exchange(false);
+        if (m_quit)
             break;
-        if (generation != generation_) {
+        if (generation != m_generation) {
             // Made with the old settings: a spoken text is made again with the new ones.
-            if (urgent && !urgent_) {
-                urgent_ = text;
-                urgentRequest_ = request;
+            if (urgent && !m_urgent) {
+                m_urgent = text;
+                m_urgentRequest = request;
             }
             continue;
         }
         std::shared_ptr<const SpeechPcm> pcm;
         if (made) {
             pcm = std::make_shared<const SpeechPcm>(std::move(*made));
-            cache_.insert(text, pcm);
+            m_cache.insert(text, pcm);
         } else if (!cancelled) {
-            cache_.markFailed(text);
+            m_cache.markFailed(text);
         }
         if (urgent && (pcm || !cancelled))
             QMetaObject::invokeMethod(this, [this, request, pcm] { deliver(request, pcm); }, Qt::QueuedConnection);

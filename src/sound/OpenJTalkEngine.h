@@ -39,13 +39,13 @@ public:
 
     void speak(const QString &text) override;
     void stop() override;
-    int status() const override { return status_; }
+    int status() const override { return m_status; }
     void prepare(const QStringList &texts) override;
 
     // Applied to the next utterance; what was synthesized with other values is dropped.
     void setSettings(const SpeechSettings &settings);
     SpeechSettings settings() const;
-    const OpenJTalkSetup &setup() const { return setup_; }
+    const OpenJTalkSetup &setup() const { return m_setup; }
 
     // What the worker is doing, for tests and measurements.
     bool isSynthesizing() const;
@@ -53,7 +53,7 @@ public:
     std::size_t cachedBytes() const;
     int cachedCount() const;
     // True while a spoken text still waits for its synthesis.
-    bool isWaitingForSpeech() const { return wanted_ != 0; }
+    bool isWaitingForSpeech() const { return m_wanted != 0; }
 
 signals:
     // Samples of a spoken text went to the output.
@@ -65,30 +65,30 @@ private:
     void deliver(std::uint64_t request, std::shared_ptr<const SpeechPcm> pcm);
     void play(const SpeechPcm &pcm);
 
-    const OpenJTalkSetup setup_;
-    SpeechOutput &output_;
+    const OpenJTalkSetup m_setup;
+    SpeechOutput &m_output;
 
     // GUI thread only.
-    std::uint64_t nextRequest_ = 1;
-    std::uint64_t wanted_ = 0;  // the spoken text still being synthesized; 0 for none
-    int status_ = 0;
+    std::uint64_t m_nextRequest = 1;
+    std::uint64_t m_wanted = 0;  // the spoken text still being synthesized; 0 for none
+    int m_status = 0;
 
-    // Shared with the worker, under mutex_.
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    SpeechCache cache_;
-    SpeechSettings settings_;
-    std::uint64_t generation_ = 0;  // counts settings changes
-    std::optional<QString> urgent_;
-    std::uint64_t urgentRequest_ = 0;
-    QString running_;
-    bool busy_ = false;
-    bool runningUrgent_ = false;
-    std::uint64_t runningRequest_ = 0;
-    bool prefetchPaused_ = false;
-    bool quit_ = false;
-    std::atomic<bool> cancel_{false};
-    std::thread worker_;
+    // Shared with the worker, under m_mutex.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    SpeechCache m_cache;
+    SpeechSettings m_settings;
+    std::uint64_t m_generation = 0;  // counts settings changes
+    std::optional<QString> m_urgent;
+    std::uint64_t m_urgentRequest = 0;
+    QString m_running;
+    bool m_busy = false;
+    bool m_runningUrgent = false;
+    std::uint64_t m_runningRequest = 0;
+    bool m_prefetchPaused = false;
+    bool m_quit = false;
+    std::atomic<bool> m_cancel{false};
+    std::thread m_worker;
 };
 
 }  // namespace yoruka::sound

@@ -204,3 +204,54 @@ TEST(ChildProcess, RunsOnSeveralThreadsAtOnceStayApart)
 
 }  // namespace
 }  // namespace yoruka::sound
+
+namespace yoruka::sound {
+namespace {
+
+// Running (not a zombie, not gone): from /proc, as the process is no child of ours.
+bool stillRunning(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close > 0 && line.size() > close + 2 && line[close + 2] != 'Z';
+}
+
+// A wrapper script named as the program, as a user's voice wrapper is: it
+// starts a child of its own and says its number. Whatever way the run ends,
+// that child goes with it.
+TEST(ChildProcess, WhatTheChildStartedEndsWithIt)
+{
+    struct Case {
+        const char *what;
+        const char *script;
+        ChildLimits limits;
+        ChildEnd end;
+    };
+    ChildLimits shortTime;
+    shortTime.timeout = 300ms;
+    const Case cases[] = {
+        {"exits by itself", "sleep 300 >/dev/null 2>&1 & echo $!", ChildLimits{}, ChildEnd::Exited},
+        {"grandchild keeps the output open", "sleep 300 & echo $!", ChildLimits{}, ChildEnd::Exited},
+        {"killed on its time-out", "sleep 300 >/dev/null 2>&1 & echo $!; exec sleep 300", shortTime, ChildEnd::TimedOut},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChildResult run = runChild("/bin/sh", {"-c", c.script}, {}, c.limits);
+        EXPECT_EQ(run.end, c.end);
+        const pid_t grandchild = pid_t(std::atoi(run.output.c_str()));
+        ASSERT_GT(grandchild, 0) << run.output;
+        // SIGKILL is sent before runChild returns; only its delivery may lag.
+        for (int i = 0; i < 500 && stillRunning(grandchild); ++i)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_FALSE(stillRunning(grandchild));
+        if (stillRunning(grandchild))
+            ::kill(grandchild, SIGKILL);
+        EXPECT_EQ(childrenLeft(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace yoruka::sound

@@ -313,3 +313,69 @@ TEST(OpenJTalk, TheVoiceBeginsRightAwayInTheSynthesis)
 
 }  // namespace
 }  // namespace yoruka::sound
+
+namespace yoruka::sound {
+namespace {
+
+// A mono 16-bit WAV of a loud square wave.
+QByteArray squareWav(int sampleRate, int frames)
+{
+    QByteArray bytes;
+    const auto put = [&bytes](std::uint32_t v, int n) {
+        for (int i = 0; i < n; ++i)
+            bytes.append(char((v >> (8 * i)) & 0xFF));
+    };
+    const std::uint32_t data = std::uint32_t(frames) * 2;
+    bytes.append("RIFF");
+    put(36 + data, 4);
+    bytes.append("WAVEfmt ");
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(std::uint32_t(sampleRate), 4);
+    put(std::uint32_t(sampleRate) * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    bytes.append("data");
+    put(data, 4);
+    for (int i = 0; i < frames; ++i)
+        put(std::uint16_t(i % 2 ? 12000 : -12000), 2);
+    return bytes;
+}
+
+// An over-long announcement: once the speech reaches its cap, the rest of the
+// text is not synthesized. A fake engine that gives 350 s per piece and counts
+// its runs stands in for open_jtalk (at 100 samples a second, to stay small).
+TEST(OpenJTalk, SynthesisStopsOnceTheCapIsReached)
+{
+    QTemporaryDir dir;
+    constexpr int kRate = 100;
+    const QString wav = dir.filePath(QStringLiteral("piece.wav"));
+    const QString runs = dir.filePath(QStringLiteral("runs"));
+    const QString engine = dir.filePath(QStringLiteral("open_jtalk"));
+    QFile wavFile(wav);
+    ASSERT_TRUE(wavFile.open(QIODevice::WriteOnly));
+    wavFile.write(squareWav(kRate, 350 * kRate));
+    wavFile.close();
+    QFile script(engine);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho run >> '%1'\ncat > /dev/null\nexec cat '%2'\n").arg(runs, wav).toUtf8());
+    script.close();
+    ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const OpenJTalkSetup setup{engine, dir.path(), wav};
+
+    QString text;
+    for (int i = 0; i < 10; ++i)
+        text += QString(160, u'あ') + u'。'; // one piece each
+    ASSERT_EQ(speechPieces(text, 600).size(), 10u);
+
+    const std::optional<SpeechPcm> pcm = synthesizeSpeech(text, SpeechSettings{}, setup, kRate);
+    ASSERT_TRUE(pcm);
+    EXPECT_EQ(pcm->samples.size(), std::size_t(kMaxSpeechSeconds) * kRate);
+    QFile counted(runs);
+    ASSERT_TRUE(counted.open(QIODevice::ReadOnly));
+    EXPECT_EQ(counted.readAll().count('\n'), 2); // 700 s made, the other 8 pieces never run
+}
+
+}  // namespace
+}  // namespace yoruka::sound

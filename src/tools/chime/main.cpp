@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -14,6 +15,8 @@ const char kUsage[] = "usage: yoruka-chime FOLDER   (writes chime1.wav and chime
 
 int main(int argc, char **argv)
 {
+    // A file-size limit then fails the write instead of killing the process halfway.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     yoruka::tools::addHelpAndVersion(parser);
@@ -34,10 +37,11 @@ int main(int argc, char **argv)
     const QDir folder(target);
     constexpr int kRate = 48000;
     using namespace yoruka::sound;
-    const bool ok = writeChimeWav(folder.filePath(QStringLiteral("chime1.wav")), renderChime(twoToneChime(), 1.2, kRate), kRate)
-                    && writeChimeWav(folder.filePath(QStringLiteral("chime2.wav")), renderChime(threeToneChime(), 1.0, kRate), kRate);
+    QString error;
+    const bool ok = writeChimeWav(folder.filePath(QStringLiteral("chime1.wav")), renderChime(twoToneChime(), 1.2, kRate), kRate, &error)
+                    && writeChimeWav(folder.filePath(QStringLiteral("chime2.wav")), renderChime(threeToneChime(), 1.0, kRate), kRate, &error);
     if (!ok) {
-        std::fprintf(stderr, "yoruka-chime: cannot write into %s\n", qPrintable(target));
+        std::fprintf(stderr, "yoruka-chime: cannot write: %s\n", qPrintable(error));
         return 1;
     }
     return 0;

@@ -2,6 +2,7 @@
 
 #include "board/AnnouncementFile.h"
 #include "board/FareData.h"
+#include "files/FileWrite.h"
 #include "gtfs/Feed.h"
 #include "gtfs/ImportedTape.h"
 #include "gtfs/RouteImport.h"
@@ -10,8 +11,6 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 namespace yoruka::data {
 using namespace board;
@@ -47,7 +46,7 @@ QString patternEnds(const Feed &feed, const TripPattern &p)
     return QStringLiteral("%1 → %2").arg(feed.stops[std::size_t(p.stops.front())].name, feed.stops[std::size_t(p.stops.back())].name);
 }
 
-// Both files are prepared in full before either replaces what is there; if
+// Both files are written in full before either replaces what is there; if
 // the second cannot be put in place, the first gets its old content back.
 bool writeRouteFiles(const QString &dir, const QString &fareName, const QByteArray &fare, const QString &tapeName,
                      const QByteArray &tape, QString &error)
@@ -56,43 +55,7 @@ bool writeRouteFiles(const QString &dir, const QString &fareName, const QByteArr
         error = QStringLiteral("%1: cannot create the folder").arg(dir);
         return false;
     }
-    const QString farePath = QDir(dir).filePath(fareName);
-    const QString tapePath = QDir(dir).filePath(tapeName);
-    QSaveFile fareFile(farePath);
-    QSaveFile tapeFile(tapePath);
-    for (auto [file, bytes] : {std::pair{&fareFile, &fare}, std::pair{&tapeFile, &tape}}) {
-        if (!file->open(QIODevice::WriteOnly) || file->write(*bytes) != bytes->size()) {
-            error = QStringLiteral("%1: cannot write: %2").arg(file->fileName(), file->errorString());
-            return false;
-        }
-    }
-    QFile old(farePath);
-    const bool hadFare = old.exists();
-    QByteArray oldFare;
-    if (hadFare) {
-        if (!old.open(QIODevice::ReadOnly)) {
-            error = QStringLiteral("%1: cannot read the file to be replaced: %2").arg(farePath, old.errorString());
-            return false;
-        }
-        oldFare = old.readAll();
-        old.close();
-    }
-    if (!fareFile.commit()) {
-        error = QStringLiteral("%1: cannot write: %2").arg(farePath, fareFile.errorString());
-        return false;
-    }
-    if (!tapeFile.commit()) {
-        error = QStringLiteral("%1: cannot write: %2").arg(tapePath, tapeFile.errorString());
-        if (!hadFare) {
-            QFile::remove(farePath);
-        } else {
-            QSaveFile restore(farePath);
-            if (!(restore.open(QIODevice::WriteOnly) && restore.write(oldFare) == oldFare.size() && restore.commit()))
-                error += QStringLiteral("; %1 could not be given its old content back").arg(farePath);
-        }
-        return false;
-    }
-    return true;
+    return files::writeFilesTogether({{QDir(dir).filePath(fareName), fare}, {QDir(dir).filePath(tapeName), tape}}, error);
 }
 
 bool parseRouteNumber(const QString &text, QString &fileStem)

@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -19,6 +20,8 @@ const char kUsage[] = "usage: yoruka-panel-picture OUT\n";
 
 int main(int argc, char **argv)
 {
+    // A file-size limit then fails the write instead of killing the process halfway.
+    std::signal(SIGXFSZ, SIG_IGN);
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     yoruka::tools::addHelpAndVersion(parser);

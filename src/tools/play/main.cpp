@@ -2,8 +2,10 @@
 // file would not be heard (the program itself stays silent about it).
 #include "files/MatchedFile.h"
 #include "clock/BlockingWait.h"
+#include "sound/LazyLibrary.h"
 #include "sound/PlayResult.h"
 #include "sound/SoundPlayer.h"
+#include "sound/SoundType.h"
 #include "tools/shared/CommandLine.h"
 
 #include <QCommandLineParser>
@@ -49,6 +51,15 @@ void report(const QString &file, PlayResult result)
         if (!why.ok())
             reason = yoruka::files::describeFileState(why);
     }
+    // A library opened only when needed may be missing from a plain install:
+    // that, not the file, is then the cause.
+    const auto missing = [](const char *soname) { return QStringLiteral("the sound library %1 is not installed").arg(QLatin1String(soname)); };
+    if (result == PlayResult::CannotDecode && soundTypeOf(file) == SoundType::Wave && !sndFile())
+        reason = missing(sndFileSoname());
+    else if (result == PlayResult::NoSoundFont && !fluidSynth())
+        reason = missing(fluidSynthSoname());
+    else if (result == PlayResult::NoAudioDevice && !sdl())
+        reason = missing(sdlSoname());
     std::fprintf(stderr, "yoruka-play: %s: %s\n", qPrintable(file), qPrintable(reason));
 }
 

@@ -36,6 +36,18 @@ void printError(const QString &text)
 }
 
 // A failed write leaves no half picture behind and no earlier one replaced.
+bool savePicture(const QImage &picture, const QString &path)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QString error = QStringLiteral("cannot encode the picture");
+    if (picture.save(&buffer, "PNG") && files::writeFileAtomically(path, png, error))
+        return true;
+    printError(QStringLiteral("yoruka-render: cannot write %1: %2").arg(path, error));
+    return false;
+}
+
 bool save(QWidget &window, const QString &path)
 {
     QByteArray png;
@@ -148,10 +160,8 @@ int runRender(const RenderOptions &o)
         return 1;
     if (!o.ctlOut.isEmpty() && !save(ctl, o.ctlOut))
         return 1;
-    if (!o.ticketOut.isEmpty() && !ctl.picSeirikenPrev()->surface().save(o.ticketOut, "PNG")) {
-        printError(QStringLiteral("yoruka-render: cannot write %1").arg(o.ticketOut));
+    if (!o.ticketOut.isEmpty() && !savePicture(ctl.picSeirikenPrev()->surface(), o.ticketOut))
         return 1;
-    }
     return 0;
 }
 

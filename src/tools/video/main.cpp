@@ -18,6 +18,9 @@ void requestStop(int)
 
 int main(int argc, char **argv)
 {
+    // A file-size limit then fails the write (reported, the partial file
+    // removed) instead of killing the process with its partial file left.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The sound is mixed into the file; no device is ever opened.

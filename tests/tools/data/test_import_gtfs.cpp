@@ -1,5 +1,6 @@
 #include "board/FareData.h"
 #include "gtfs/FeedSource.h"
+#include "gtfs/FeedTable.h"
 #include "tools/data/GtfsCommands.h"
 #include "text/Cp932.h"
 
@@ -177,6 +178,18 @@ const BrokenCase kBrokenCases[] = {
      "fare_rules.txt: line 8, column fare_id: no fare \"F5\" in fare_attributes.txt"},
     {"TripOfAnUnknownRoute", [](FeedFiles &f) { f["trips.txt"] += "R9,WD,T9,0\n"; },
      "trips.txt: line 4, column route_id: no route \"R9\" in routes.txt"},
+    {"FareIdTwice", [](FeedFiles &f) { f["fare_attributes.txt"] += "F170,999,JPY,0,0\n"; },
+     "fare_attributes.txt: line 7, column fare_id: the fare_id \"F170\" appears twice"},
+    {"PriceWithAnExponentTooLarge", [](FeedFiles &f) { f["fare_attributes.txt"].replace("F210,210,", "F210,1e5,"); },
+     "fare_attributes.txt: line 3, column price: \"1e5\" is not a whole fare from 0 to 32767"},
+    {"PriceBeyondEveryNumber", [](FeedFiles &f) { f["fare_attributes.txt"].replace("F210,210,", "F210,1e400,"); },
+     "fare_attributes.txt: line 3, column price: \"1e400\" is not a whole fare from 0 to 32767"},
+    {"StopNameLongerThanAFareFileHolds",
+     [](FeedFiles &f) { f["stops.txt"].replace("B,本町,Z2", "B," + QByteArray(kMaxFieldBytes + 1, 'x') + ",Z2"); },
+     "stops.txt: line 3, column stop_name: the value is longer than 196605 bytes"},
+    {"QuotedValueLongerThanAFareFileHolds",
+     [](FeedFiles &f) { f["stops.txt"].replace("C,市役所,Z2", "C,\"" + QByteArray(kMaxFieldBytes + 1, 'y') + "\",Z2"); },
+     "stops.txt: line 4, column stop_name: the value is longer than 196605 bytes"},
 };
 
 class BrokenFeed : public ::testing::TestWithParam<std::tuple<BrokenCase, FeedForm>>

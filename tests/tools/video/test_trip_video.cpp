@@ -19,7 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <set>
+
+#include <sys/resource.h>
 
 using namespace yoruka;
 using namespace yoruka::video;
@@ -386,6 +389,59 @@ INSTANTIATE_TEST_SUITE_P(Table, TripVideoUnwritable,
                          ::testing::Values(UnwritableCase{"NoSuchFolder", "missing/trip.mp4", "no folder"},
                                            UnwritableCase{"AFolderByThatName", "taken.mp4", "it is a folder"}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A file-size limit below the video's size: the command is not killed by
+// SIGXFSZ (left at its default here) but says why the write failed, removes
+// its partial file and exits 1.
+TEST_F(TripVideoTest, AFileSizeLimitIsReportedAndLeavesNothing)
+{
+    QProcess process;
+    process.setChildProcessModifier([] {
+        const struct rlimit limit{32 * 1024, 32 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::signal(SIGXFSZ, SIG_DFL);
+    });
+    process.start(QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-video"),
+                  {QStringLiteral("--data"), folder.path(), QStringLiteral("--route"), QStringLiteral("7"), QStringLiteral("--section"),
+                   QStringLiteral("1"), QStringLiteral("--out"), options.out});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "killed by signal";
+    EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("File too large"))) << err.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("7.hy3"), QStringLiteral("chime.wav")}));
+}
+
+// SIGINT and SIGTERM in the middle of a render: the partial file goes.
+TEST_F(TripVideoTest, AnInterruptedRenderLeavesNothing)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+        QProcess process;
+        process.start(QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-video"),
+                      {QStringLiteral("--data"), folder.path(), QStringLiteral("--route"), QStringLiteral("7"),
+                       QStringLiteral("--section"), QStringLiteral("1"), QStringLiteral("--dwell"), QStringLiteral("600"),
+                       QStringLiteral("--out"), options.out});
+        ASSERT_TRUE(process.waitForStarted());
+        // Under way: the hidden partial file has frames in it.
+        const auto partGrown = [&] {
+            for (const QFileInfo &f : QDir(folder.path()).entryInfoList(QDir::Files | QDir::Hidden))
+                if (f.fileName().startsWith(QStringLiteral(".trip.part-")) && f.size() > 0)
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 600 && !partGrown(); ++i)
+            process.waitForFinished(50);
+        ASSERT_TRUE(partGrown()) << process.readAllStandardError().toStdString();
+        ::kill(pid_t(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 130);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({QStringLiteral("7.hy3"), QStringLiteral("chime.wav")}));
+    }
+}
 
 TEST_F(TripVideoTest, ASettingsFileGivesTheTripItsSounds)
 {
