@@ -352,7 +352,7 @@ settings::SettingsError Program::LoadSettings()
 
     // The cells: digit settings, the three colours, and blank.
     const settings::DegitInfo &d = r.Option.Degit;
-    for (int i = 1; i <= settings::CellCount; ++i) {
+    for (int i = 1; i <= settings::kCellCount; ++i) {
         widgets::DegitCtl *cell = m_form1->Degit(i);
         const settings::DegitCellInfo &info = r.Cells[std::size_t(i)];
         cell->setZeroMode(info.ZeroMode);
@@ -392,7 +392,7 @@ settings::SettingsError Program::LoadSettings()
 settings::SettingsRecords Program::collectSettings() const
 {
     settings::SettingsRecords r;
-    for (int i = 1; i <= settings::CellCount; ++i) {
+    for (int i = 1; i <= settings::kCellCount; ++i) {
         const widgets::DegitCtl *cell = m_form1->Degit(i);
         r.Cells[std::size_t(i)] = {cell->Shift(), cell->ZeroMode(), cell->FillZero()};
     }

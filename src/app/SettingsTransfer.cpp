@@ -27,12 +27,12 @@ qint16 checkValue(bool checked) { return checked ? 1 : 0; }
 
 SettingsError refused(const QString &field, qint32 value)
 {
-    return SettingsError::make(SettingsError::InvalidValue, QStringLiteral("%1 = %2").arg(field).arg(value));
+    return SettingsError::make(SettingsError::kInvalidValue, QStringLiteral("%1 = %2").arg(field).arg(value));
 }
 
-qint32 toTwips(int pixels) { return qint32(pixels) * settings::TwipsPerPixel; }
+qint32 toTwips(int pixels) { return qint32(pixels) * settings::kTwipsPerPixel; }
 
-int toPixels(qint32 twips) { return int(std::lround(double(twips) / settings::TwipsPerPixel)); }
+int toPixels(qint32 twips) { return int(std::lround(double(twips) / settings::kTwipsPerPixel)); }
 
 // The stored position is the frame's (the save reads it so): placed again
 // once the window manager's frame is known, which replaces any earlier
@@ -128,7 +128,7 @@ settings::OptionInfo GetOptionInfo(const options::OptionsModel &dlg)
     c.Check5 = checkValue(dlg.Check5());
 
     settings::SoundInfo &s = o.Sound;
-    for (int i = 0; i < options::OptionsModel::SoundCount; ++i)
+    for (int i = 0; i < options::OptionsModel::kSoundCount; ++i)
         s.txtSelectSound[std::size_t(i)] = dlg.txtSelectSound(i);
     for (int i = 0; i < 4; ++i)
         s.Option2[std::size_t(i)] = optionValue(dlg.Option2(i));

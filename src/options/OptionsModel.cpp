@@ -8,9 +8,9 @@ namespace yoruka::options {
 
 namespace {
 
-QString lineEditText(const QString &text) { return text.left(LineEditMaxLength); }
+QString lineEditText(const QString &text) { return text.left(kLineEditMaxLength); }
 
-bool soundBox(int i) { return i >= 0 && i < OptionsModel::SoundCount && i != OptionsModel::UnusedSound; }
+bool soundBox(int i) { return i >= 0 && i < OptionsModel::kSoundCount && i != OptionsModel::kUnusedSound; }
 
 // The buttons of `buttons` after selecting or clearing button i.
 template<std::size_t N, std::size_t G, std::size_t K>
@@ -45,7 +45,7 @@ bool OptionsModel::assignChoice(int &field, int index, int count)
 
 void OptionsModel::setOption1(int page)
 {
-    if (page >= 0 && page < PageCount)
+    if (page >= 0 && page < kPageCount)
         assign(m_values.page, page);
 }
 
@@ -84,7 +84,7 @@ void OptionsModel::setCheck2(bool checked) { assign(m_values.Check2, checked); }
 
 void OptionsModel::setOption3(int i, bool selected)
 {
-    assign(m_values.Option3, grouped(m_values.Option3, Option3Pairs, i, selected));
+    assign(m_values.Option3, grouped(m_values.Option3, kOption3Pairs, i, selected));
 }
 
 void OptionsModel::setTxtSelectPanel(int i, const QString &text)
@@ -102,7 +102,7 @@ void OptionsModel::setCheck3(int i, bool checked) { assign(m_values.Check3.at(st
 bool OptionsModel::setCombo4(int i, int index)
 {
     int &field = m_values.Combo4.at(std::size_t(i));
-    return assignChoice(field, index, i == 4 ? ColumnListSize : CellListSize);
+    return assignChoice(field, index, i == 4 ? kColumnListSize : kCellListSize);
 }
 
 void OptionsModel::setCommand9Color(int i, quint32 bgr)
@@ -142,7 +142,7 @@ void OptionsModel::setTxtSelectSound(int i, const QString &text)
 
 void OptionsModel::setOption2(int i, bool selected)
 {
-    assign(m_values.Option2, grouped(m_values.Option2, Option2Pairs, i, selected));
+    assign(m_values.Option2, grouped(m_values.Option2, kOption2Pairs, i, selected));
 }
 
 void OptionsModel::setOption6(int i, bool selected)
@@ -155,7 +155,7 @@ void OptionsModel::setOption7(int i, bool selected)
     assign(m_values.Option7, grouped(m_values.Option7, oneGroup<2>(), i, selected));
 }
 
-bool OptionsModel::setCombo1(int index) { return assignChoice(m_values.Combo1, index, ColumnListSize); }
+bool OptionsModel::setCombo1(int index) { return assignChoice(m_values.Combo1, index, kColumnListSize); }
 
 void OptionsModel::setChkUseSeiriPrev(bool checked) { assign(m_values.chkUseSeiriPrev, checked); }
 

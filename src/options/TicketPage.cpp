@@ -68,7 +68,7 @@ void TicketPage::Command1_Click()
 {
     if (!m_dialogs.file)
         return;
-    const QString path = m_dialogs.file(m_owner, 0, ticketPluginFilter(), QString(), TicketPluginPickTitle);
+    const QString path = m_dialogs.file(m_owner, 0, ticketPluginFilter(), QString(), kTicketPluginPickTitle);
     if (path.isEmpty())
         return;
     // The company list is emptied only for a file that loads: after a refusal

@@ -129,9 +129,9 @@ void frmOption::buildControls()
     // Creation steps: preview size, the number lists, the styles.
     m_DegitSample->setDegitSize(0);
     for (int i = 0; i < 4; ++i)
-        m_Combo4[std::size_t(i)]->addItems(numberEntries(CellListSize));
-    m_Combo4[4]->addItems(numberEntries(ColumnListSize));
-    m_Combo1->addItems(numberEntries(ColumnListSize));
+        m_Combo4[std::size_t(i)]->addItems(numberEntries(kCellListSize));
+    m_Combo4[4]->addItems(numberEntries(kColumnListSize));
+    m_Combo1->addItems(numberEntries(kColumnListSize));
     AddComboItem();
 
     connectRules();
@@ -229,7 +229,7 @@ void frmOption::connectWriteThrough()
         });
     };
 
-    for (int i = 0; i < PageCount; ++i)
+    for (int i = 0; i < kPageCount; ++i)
         onSelect(m_Option1[std::size_t(i)], [o, i] { o->setOption1(i); });
     for (int i = 0; i < 2; ++i)
         onSelect(m_Option5[std::size_t(i)], [o, i] { o->setOption5(i); });
@@ -255,7 +255,7 @@ void frmOption::connectWriteThrough()
     onChoice(m_Combo5, [o](int v) { o->setCombo5(v); });
     onCheck(m_Check5, [o](bool b) { o->setCheck5(b); });
 
-    for (int i = 0; i < SoundCount; ++i)
+    for (int i = 0; i < kSoundCount; ++i)
         onText(m_txtSelectSound[std::size_t(i)], [o, i](const QString &t) { o->setTxtSelectSound(i, t); });
     for (int i = 0; i < 4; ++i)
         onSelect(m_Option2[std::size_t(i)], [o, i] { o->setOption2(i, true); });
@@ -349,15 +349,15 @@ void frmOption::connectRules()
                 m_dialogs.openFolder(m_Text2[std::size_t(i)]->text());
         });
     }
-    for (int i = 0; i < SoundCount; ++i) {
+    for (int i = 0; i < kSoundCount; ++i) {
         if (QPushButton *b = m_cmdSelectSound[std::size_t(i)])
             connect(b, &QPushButton::clicked, this, [this, i] {
-                pickFile(m_txtSelectSound[std::size_t(i)], soundFileFilter(), SoundPickTitle);
+                pickFile(m_txtSelectSound[std::size_t(i)], soundFileFilter(), kSoundPickTitle);
             });
     }
     for (int i = 0; i < 3; ++i)
         connect(m_Command6[std::size_t(i)], &QPushButton::clicked, this, [this, i] {
-            pickFile(m_txtSelectPanel[std::size_t(i)], panelPictureFilter(), PanelPickTitle);
+            pickFile(m_txtSelectPanel[std::size_t(i)], panelPictureFilter(), kPanelPickTitle);
         });
     OptionsModel *o = m_model;
     for (int i = 0; i < 3; ++i) {
@@ -400,7 +400,7 @@ void frmOption::updateEnabling()
 
 QString frmOption::GetPathString()
 {
-    return m_dialogs.folder ? m_dialogs.folder(this, FolderPrompt) : QString();
+    return m_dialogs.folder ? m_dialogs.folder(this, kFolderPrompt) : QString();
 }
 
 void frmOption::pickFile(QLineEdit *target, const QString &filter, const QString &title)

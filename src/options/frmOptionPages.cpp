@@ -27,10 +27,10 @@ namespace yoruka::options {
 
 namespace {
 
-constexpr int DialogWidth = 760;
-constexpr int DialogHeight = 520;
-constexpr int PageButtonWidth = 112;
-constexpr int PageButtonHeight = 64;
+constexpr int kDialogWidth = 760;
+constexpr int kDialogHeight = 520;
+constexpr int kPageButtonWidth = 112;
+constexpr int kPageButtonHeight = 64;
 
 QString indexed(const char *name, int i)
 {
@@ -116,12 +116,12 @@ void frmOption::buildPages()
         grey.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
     setPalette(grey);
     setAutoFillBackground(true);
-    setFixedSize(DialogWidth, DialogHeight);
+    setFixedSize(kDialogWidth, kDialogHeight);
 
-    static const char16_t *const buttonCaptions[PageCount] = {
+    static const char16_t *const buttonCaptions[kPageCount] = {
         u"運賃データと　放送用データ", u"パネルと整理券番号表示", u"デジタル部品と情報用数字",
         u"停名の設定",                 u"サウンド",               u"　　整理券　　　プレビュー"};
-    static const char16_t *const pageCaptions[PageCount] = {
+    static const char16_t *const pageCaptions[kPageCount] = {
         u"運賃データと放送用データ",
         u"パネルと整理券番号表示",
         u"デジタル部品と情報用数字",
@@ -136,10 +136,10 @@ void frmOption::buildPages()
     auto *buttons = new QVBoxLayout;
     buttons->setSpacing(4);
     m_pageGroup = new QButtonGroup(this);
-    for (int i = 0; i < PageCount; ++i) {
+    for (int i = 0; i < kPageCount; ++i) {
         auto *button = named(new WrapPushButton(QString::fromUtf16(buttonCaptions[i]), this), indexed("Option1", i));
         button->setCheckable(true);
-        button->setFixedSize(PageButtonWidth, PageButtonHeight);
+        button->setFixedSize(kPageButtonWidth, kPageButtonHeight);
         m_pageGroup->addButton(button, i);
         buttons->addWidget(button);
         m_Option1[std::size_t(i)] = button;
@@ -158,8 +158,8 @@ void frmOption::buildPages()
     static_cast<QHBoxLayout *>(right->itemAt(1)->layout())->insertStretch(0, 1);
     outer->addLayout(right, 1);
 
-    std::array<QVBoxLayout *, PageCount> page{};
-    for (int i = 0; i < PageCount; ++i) {
+    std::array<QVBoxLayout *, kPageCount> page{};
+    for (int i = 0; i < kPageCount; ++i) {
         auto *frame = named(new QGroupBox(QString::fromUtf16(pageCaptions[i]), this), indexed("Frame1", i));
         page[std::size_t(i)] = new QVBoxLayout(frame);
         page[std::size_t(i)]->setSpacing(6);
@@ -225,8 +225,8 @@ void frmOption::buildPages()
         const char16_t *const pictureCaptions[3] = {u"バックライトOFF時の画像：", u"ON1の画像：", u"ON2の画像："};
         auto *pictures = new QHBoxLayout;
         for (int i = 0; i < 3; ++i) {
-            const int userIndex = Option3Pairs[std::size_t(i) + 1][0];
-            const int builtInIndex = Option3Pairs[std::size_t(i) + 1][1];
+            const int userIndex = kOption3Pairs[std::size_t(i) + 1][0];
+            const int builtInIndex = kOption3Pairs[std::size_t(i) + 1][1];
             auto *frame = named(new QGroupBox(QString::fromUtf16(pictureCaptions[i]), this), indexed("Frame6", i));
             keepRoomWhenHidden(frame);
             auto *f = new QVBoxLayout(frame);

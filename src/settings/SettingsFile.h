@@ -11,7 +11,7 @@
 namespace yoruka::settings {
 
 // The longest text a byte count can state (the count is read as signed).
-inline constexpr int MaxTextBytes = 32767;
+inline constexpr int kMaxTextBytes = 32767;
 
 QByteArray encodeSettings(const SettingsRecords &records);
 

@@ -114,7 +114,7 @@ void visitFields(Records &r, Visitor &&v)
 
     v(QStringLiteral("CellCount"), FieldKind::Number, r.StoredCellCount);
 
-    for (int i = 1; i <= CellCount; ++i) {
+    for (int i = 1; i <= kCellCount; ++i) {
         auto &cell = r.Cells[std::size_t(i)];
         v(at("DegitCellInfo", i) + QStringLiteral(".Shift"), FieldKind::Number, cell.Shift);
         v(at("DegitCellInfo", i) + QStringLiteral(".ZeroMode"), FieldKind::Number, cell.ZeroMode);

@@ -126,7 +126,7 @@ private:
     QHash<QString, PieceFace> m_pieceFaces;
 
     ChimeiScroll m_scroll;
-    int m_scrollStartLeft = ChimeiFrameWidth;
+    int m_scrollStartLeft = kChimeiFrameWidth;
     clock::Clock *m_clock;
     QMetaObject::Connection m_clockFollow;
     qint64 m_scrollStartMs = 0;

@@ -3,9 +3,9 @@
 namespace yoruka::widgets {
 namespace {
 
-constexpr int FirstKanji = 0x889F;      // the first kanji of code page 932
-constexpr int FirstWideDigit = 0x824F;  // ０
-constexpr int LastWideLetter = 0x829A;  // ｚ
+constexpr int kFirstKanji = 0x889F;      // the first kanji of code page 932
+constexpr int kFirstWideDigit = 0x824F;  // ０
+constexpr int kLastWideLetter = 0x829A;  // ｚ
 
 bool isSingleByte(int code) { return code < 0x100; }
 
@@ -32,13 +32,13 @@ QString chimeiHorizontalForm(const QString &piece)
 DotFace chimeiFaceFor(int fontMode, int cp932Code)
 {
     // Half-width characters go with the kanji in modes 2 and 3.
-    const bool kanjiSide = isSingleByte(cp932Code) || cp932Code >= FirstKanji;
+    const bool kanjiSide = isSingleByte(cp932Code) || cp932Code >= kFirstKanji;
     switch (fontMode) {
     case 1: return DotFace::Mincho;
     case 2: return kanjiSide ? DotFace::Gothic : DotFace::Mincho;
     case 3: return kanjiSide ? DotFace::Mincho : DotFace::Gothic;
     case 4:
-        return cp932Code >= FirstWideDigit && cp932Code <= LastWideLetter ? DotFace::Gothic : DotFace::Mincho;
+        return cp932Code >= kFirstWideDigit && cp932Code <= kLastWideLetter ? DotFace::Gothic : DotFace::Mincho;
     default: return DotFace::Gothic;
     }
 }

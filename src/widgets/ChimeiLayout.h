@@ -9,9 +9,9 @@
 
 namespace yoruka::widgets {
 
-inline constexpr int ChimeiCellPixels = 54;
-inline constexpr int ChimeiFrameWidth = 432; // eight cells
-inline constexpr int ChimeiStripHeight = 56;
+inline constexpr int kChimeiCellPixels = 54;
+inline constexpr int kChimeiFrameWidth = 432; // eight cells
+inline constexpr int kChimeiStripHeight = 56;
 
 struct ChimeiLayout
 {
@@ -19,7 +19,7 @@ struct ChimeiLayout
     int pieceCount = 0;  // pieces that carry text: byte count / 2 rounded up
     int firstX = 0;      // x of the first piece on the strip
     int step = 0;        // x distance between pieces
-    int stripWidth = ChimeiFrameWidth;
+    int stripWidth = kChimeiFrameWidth;
     bool scrolls = false;
     int startLeft = 0;   // the strip's left edge before any scrolling
 

@@ -36,7 +36,7 @@ void drawArrowBox(QPainter &p, const QRect &r, const SliderBarColours &c)
 {
     drawBox(p, r, c);
     const QRect inside = r.adjusted(1, 1, -1, -1);
-    const QSize a = SliderBarStyle::ArrowSize;
+    const QSize a = SliderBarStyle::kArrowSize;
     p.fillRect(QRect(inside.x() + (inside.width() - a.width()) / 2, inside.y() + (inside.height() - a.height()) / 2,
                      a.width(), a.height()),
                c.arrow);
@@ -51,9 +51,9 @@ SliderBarLayout sliderBarLayout(const QSize &size, int minimum, int maximum, int
     const int w = size.width();
     const int h = size.height();
     SliderBarLayout l;
-    l.subLine = QRect(0, 0, S::BoxWidth, h);
-    l.addLine = QRect(w - S::BoxWidth, 0, S::BoxWidth, h);
-    l.groove = QRect(S::EndMargin, 0, std::max(0, w - 2 * S::EndMargin), h);
+    l.subLine = QRect(0, 0, S::kBoxWidth, h);
+    l.addLine = QRect(w - S::kBoxWidth, 0, S::kBoxWidth, h);
+    l.groove = QRect(S::kEndMargin, 0, std::max(0, w - 2 * S::kEndMargin), h);
 
     // The thumb shows the page's share of the trough, never less than its minimum.
     const int trough = l.groove.width();
@@ -61,7 +61,7 @@ SliderBarLayout sliderBarLayout(const QSize &size, int minimum, int maximum, int
     if (maximum != minimum) {
         const qint64 range = qint64(maximum) - minimum;
         length = int(qint64(pageStep) * trough / (range + pageStep));
-        length = std::min(std::max(length, int(S::ThumbMinimum)), trough);
+        length = std::min(std::max(length, int(S::kThumbMinimum)), trough);
     }
     const int start = l.groove.x() +
                       QStyle::sliderPositionFromValue(minimum, maximum, position, trough - length, upsideDown);
@@ -126,7 +126,7 @@ QSize SliderBarStyle::sizeFromContents(ContentsType type, const QStyleOption *op
 {
     const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
     if (type == CT_ScrollBar && bar && bar->orientation == Qt::Horizontal)
-        return QSize(2 * EndMargin + ThumbMinimum, BarHeight);
+        return QSize(2 * kEndMargin + kThumbMinimum, kBarHeight);
     return QProxyStyle::sizeFromContents(type, option, size, widget);
 }
 

@@ -44,7 +44,7 @@ inline SettingsRecords firstStart(const QString &fixedDate, qint32 ctlLeft, qint
     s.CtrlData.EntryFrame = 0; // the lists behind the keypad
     s.CtrlData.Left = ctlLeft;
     s.CtrlData.Top = ctlTop;
-    for (int i = 1; i <= CellCount; ++i)
+    for (int i = 1; i <= kCellCount; ++i)
         s.Cells[std::size_t(i)] = {0, 0, 0}; // the fare cells' own defaults
     return s;
 }
@@ -90,7 +90,7 @@ inline SettingsRecords everyFieldChanged()
     s.Form = {15 * 70, 15 * 50};
     for (int i = 0; i < 17; ++i)
         s.CustColors[std::size_t(i)] = rgb(i, 255 - i, 100 + i);
-    for (int i = 1; i <= CellCount; ++i)
+    for (int i = 1; i <= kCellCount; ++i)
         s.Cells[std::size_t(i)] = {qint16(1 + i % 2), 1, 1};
     return s;
 }

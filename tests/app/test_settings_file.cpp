@@ -279,11 +279,11 @@ TEST(SettingsFileRead, ABadTextCountIsAnError)
         int code;
     };
     const Case cases[] = {
-        {0, -1, -1, SettingsError::InvalidArgument},
-        {panel0, qint16(0x8000), -1, SettingsError::InvalidArgument},
+        {0, -1, -1, SettingsError::kInvalidArgument},
+        {panel0, qint16(0x8000), -1, SettingsError::kInvalidArgument},
         // One byte more than the file has left after the count.
-        {panel0, qint16(full.size() - panel0 - 2 + 1), -1, SettingsError::InputPastEnd},
-        {panel0, 5, panel0 + 2 + 4, SettingsError::InputPastEnd},
+        {panel0, qint16(full.size() - panel0 - 2 + 1), -1, SettingsError::kInputPastEnd},
+        {panel0, 5, panel0 + 2 + 4, SettingsError::kInputPastEnd},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.count);

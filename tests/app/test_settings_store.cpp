@@ -82,10 +82,10 @@ TEST_F(SettingsStoreTest, ReadingRefusesWhatIsNoSettingsFile)
         int code;
     };
     const Case cases[] = {
-        {QString(), SettingsError::BadFileName},
-        {path(QStringLiteral("none.in4")), SettingsError::FileNotFound},
-        {path(QStringLiteral("folder.in4")), SettingsError::PathAccess},
-        {QStringLiteral("/dev/zero"), SettingsError::PathAccess}, // would never end
+        {QString(), SettingsError::kBadFileName},
+        {path(QStringLiteral("none.in4")), SettingsError::kFileNotFound},
+        {path(QStringLiteral("folder.in4")), SettingsError::kPathAccess},
+        {QStringLiteral("/dev/zero"), SettingsError::kPathAccess}, // would never end
         {path(QStringLiteral("ok.in4")), 0},
     };
     for (const Case &c : cases) {

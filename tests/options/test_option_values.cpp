@@ -58,7 +58,7 @@ QStringList accessorView(const frmOption &d)
     add("Combo6", 0, d.model().Combo6());
     add("Combo5", 0, d.model().Combo5());
     add("Check5", 0, d.model().Check5());
-    for (int i = -1; i <= frmOption::SoundCount; ++i)
+    for (int i = -1; i <= frmOption::kSoundCount; ++i)
         add("txtSelectSound", i, d.model().txtSelectSound(i).size() > 40 ? QString::number(d.model().txtSelectSound(i).size())
                                                                     : d.model().txtSelectSound(i));
     for (int i = 0; i < 4; ++i)

@@ -72,8 +72,8 @@ QStringList shown(frmOption &d)
         add(QString::fromLatin1(name), child<QComboBox>(d, QString::fromLatin1(name))->currentIndex());
     for (const char *name : {"Check4", "Check5", "chkUseSeiriPrev"})
         add(QString::fromLatin1(name), child<QCheckBox>(d, QString::fromLatin1(name))->isChecked());
-    for (int i = 0; i < frmOption::SoundCount; ++i)
-        if (i != frmOption::UnusedSound)
+    for (int i = 0; i < frmOption::kSoundCount; ++i)
+        if (i != frmOption::kUnusedSound)
             add(at("txtSelectSound", i), child<QLineEdit>(d, at("txtSelectSound", i))->text());
     for (int i = 0; i < 4; ++i)
         add(at("Option2", i), child<QRadioButton>(d, at("Option2", i))->isChecked());
@@ -123,8 +123,8 @@ QStringList held(const OptionsModel &o)
     add(QStringLiteral("Check4"), o.Check4());
     add(QStringLiteral("Check5"), o.Check5());
     add(QStringLiteral("chkUseSeiriPrev"), o.chkUseSeiriPrev());
-    for (int i = 0; i < OptionsModel::SoundCount; ++i)
-        if (i != OptionsModel::UnusedSound)
+    for (int i = 0; i < OptionsModel::kSoundCount; ++i)
+        if (i != OptionsModel::kUnusedSound)
             add(at("txtSelectSound", i), o.txtSelectSound(i));
     for (int i = 0; i < 4; ++i)
         add(at("Option2", i), o.Option2(i));

@@ -55,7 +55,7 @@ TEST(OptionsModel, StartsWithTheValuesOfANewDialog)
     EXPECT_EQ(o.Combo5(), -1);
     EXPECT_FALSE(o.Check4());
     EXPECT_FALSE(o.Check5());
-    for (int i = 0; i < OptionsModel::SoundCount; ++i)
+    for (int i = 0; i < OptionsModel::kSoundCount; ++i)
         EXPECT_EQ(o.txtSelectSound(i), QString()) << i;
     const bool option2[4] = {true, false, true, false};
     for (int i = 0; i < 4; ++i)
@@ -179,11 +179,11 @@ TEST(OptionsModel, AListTakesNoneToItsLastEntryAndRefusesAnythingElse)
         {"Combo3", int(chimeiFontEntries().size()), &OptionsModel::Combo3, &OptionsModel::setCombo3},
         {"Combo6", int(tsugiwaModeEntries().size()), &OptionsModel::Combo6, &OptionsModel::setCombo6},
         {"Combo5", int(tsugiwaFontEntries().size()), &OptionsModel::Combo5, &OptionsModel::setCombo5},
-        {"Combo1", ColumnListSize, &OptionsModel::Combo1, &OptionsModel::setCombo1},
+        {"Combo1", kColumnListSize, &OptionsModel::Combo1, &OptionsModel::setCombo1},
     };
     for (int i = 0; i < 5; ++i) {
         const auto [get, set] = combo4(i);
-        lists.push_back({i == 4 ? "Combo4(4)" : "Combo4(cell)", i == 4 ? ColumnListSize : CellListSize, get, set});
+        lists.push_back({i == 4 ? "Combo4(4)" : "Combo4(cell)", i == 4 ? kColumnListSize : kCellListSize, get, set});
     }
     EXPECT_EQ(lists[0].count, 12);
     EXPECT_EQ(lists[1].count, 5);
@@ -230,13 +230,13 @@ TEST(OptionsModel, SoundBoxTwoAndIndexesPastTheBoxesHoldNothing)
 {
     OptionsModel o;
     ChangeCount spy(o);
-    for (int i : {-1, OptionsModel::UnusedSound, OptionsModel::SoundCount}) {
+    for (int i : {-1, OptionsModel::kUnusedSound, OptionsModel::kSoundCount}) {
         o.setTxtSelectSound(i, QStringLiteral("x.wav"));
         EXPECT_EQ(o.txtSelectSound(i), QString()) << i;
         EXPECT_EQ(o.soundPath(i), QString()) << i;
     }
     EXPECT_EQ(spy.count(), 0);
-    o.setOption1(OptionsModel::PageCount);
+    o.setOption1(OptionsModel::kPageCount);
     o.setOption1(-1);
     EXPECT_EQ(o.currentPage(), 0);
     EXPECT_EQ(spy.count(), 0);

@@ -28,12 +28,12 @@ bool writeFile(const QString &path, const QByteArray &bytes);
 // A temporary folder with a helper for paths in it.
 class SoundFiles {
 public:
-    QString path(const QString &name) const { return dir_.filePath(name); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
     QString wav(const QString &name, double seconds, int rate = 8000);
     QString midi(const QString &name, double seconds);
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 };
 
 }  // namespace yoruka::sound::testing

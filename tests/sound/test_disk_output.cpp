@@ -20,15 +20,15 @@ namespace {
 
 class EnvironmentOverride {
 public:
-    EnvironmentOverride(const char *name, const QByteArray &value) : name_(name), before_(qgetenv(name))
+    EnvironmentOverride(const char *name, const QByteArray &value) : m_name(name), m_before(qgetenv(name))
     {
         qputenv(name, value);
     }
-    ~EnvironmentOverride() { qputenv(name_, before_); }
+    ~EnvironmentOverride() { qputenv(m_name, m_before); }
 
 private:
-    const char *name_;
-    QByteArray before_;
+    const char *m_name;
+    QByteArray m_before;
 };
 
 double rms(const std::vector<float> &stereo, double from, double to, int rate)

@@ -157,12 +157,12 @@ protected:
     {
         if (!QFileInfo(defaultSoundFontPath()).isFile())
             YORUKA_SKIP_OR_FAIL("no General MIDI SoundFont installed");
-        synth_ = std::make_unique<MidiSynth>(kRate);
-        ASSERT_TRUE(synth_->loadSoundFont(defaultSoundFontPath()));
-        mixer_.setSynth(synth_.get());
+        m_synth = std::make_unique<MidiSynth>(kRate);
+        ASSERT_TRUE(m_synth->loadSoundFont(defaultSoundFontPath()));
+        m_mixer.setSynth(m_synth.get());
     }
-    std::unique_ptr<MidiSynth> synth_;
-    Mixer mixer_{kRate, kBuffer};
+    std::unique_ptr<MidiSynth> m_synth;
+    Mixer m_mixer{kRate, kBuffer};
 };
 
 TEST_F(MixerMidi, ASongSoundsUntilItsLastEventAndThenFadesToSilence)
@@ -170,14 +170,14 @@ TEST_F(MixerMidi, ASongSoundsUntilItsLastEventAndThenFadesToSilence)
     const QByteArray file = testing::singleNoteMidi(0.5);
     auto song = parseMidiFile(std::span(reinterpret_cast<const std::uint8_t *>(file.constData()), std::size_t(file.size())));
     ASSERT_TRUE(song);
-    const auto ticket = mixer_.playSong(1, std::make_shared<const MidiSong>(*song));
-    const auto sounding = run(mixer_, kRate / 2);
+    const auto ticket = m_mixer.playSong(1, std::make_shared<const MidiSong>(*song));
+    const auto sounding = run(m_mixer, kRate / 2);
     EXPECT_GT(peakOf(sounding, 0, kRate / 2), 0.01f);
     EXPECT_GT(peakOf(sounding, kRate / 2 - 2400, kRate / 2), 0.005f);  // still sounding at its end
-    run(mixer_, kBuffer);
-    EXPECT_FALSE(mixer_.isPlaying(1, ticket));  // over once its last event is heard
-    run(mixer_, 2 * kRate);  // release and reverb die away
-    EXPECT_LT(peakOf(run(mixer_, kRate / 10), 0, kRate / 10), 1e-4f);
+    run(m_mixer, kBuffer);
+    EXPECT_FALSE(m_mixer.isPlaying(1, ticket));  // over once its last event is heard
+    run(m_mixer, 2 * kRate);  // release and reverb die away
+    EXPECT_LT(peakOf(run(m_mixer, kRate / 10), 0, kRate / 10), 1e-4f);
 }
 
 TEST_F(MixerMidi, ReplacingASongSilencesItsNotes)
@@ -185,11 +185,11 @@ TEST_F(MixerMidi, ReplacingASongSilencesItsNotes)
     const QByteArray file = testing::singleNoteMidi(5.0);
     auto song = parseMidiFile(std::span(reinterpret_cast<const std::uint8_t *>(file.constData()), std::size_t(file.size())));
     ASSERT_TRUE(song);
-    mixer_.playSong(0, std::make_shared<const MidiSong>(*song));
-    EXPECT_GT(peakOf(run(mixer_, kRate / 4), 0, kRate / 4), 0.01f);
-    mixer_.playClip(0, constantClip(0.0f, kRate));  // a silent WAV takes the channel
-    run(mixer_, kRate);  // only the reverb of the cut note could remain
-    EXPECT_LT(peakOf(run(mixer_, kRate / 10), 0, kRate / 10), 1e-4f);
+    m_mixer.playSong(0, std::make_shared<const MidiSong>(*song));
+    EXPECT_GT(peakOf(run(m_mixer, kRate / 4), 0, kRate / 4), 0.01f);
+    m_mixer.playClip(0, constantClip(0.0f, kRate));  // a silent WAV takes the channel
+    run(m_mixer, kRate);  // only the reverb of the cut note could remain
+    EXPECT_LT(peakOf(run(m_mixer, kRate / 10), 0, kRate / 10), 1e-4f);
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ TEST_F(ChimeiDisplay, SmallWaSitsLowerInTwelvePoint)
     display.SetChimei(u("港"));
     ExpectedStrip expected(432, Back);
     expected.cell(0, u("次"), 0x00FF00, DotFace::Gothic)
-        .cell(54, u("は"), 0x00FF00, DotFace::Mincho, false, DotSmallFontPixels, 4)
+        .cell(54, u("は"), 0x00FF00, DotFace::Mincho, false, kDotSmallFontPixels, 4)
         .cell(242, u("港"), Fore);
     EXPECT_TRUE(sameStrip(display.stripImage(), expected.image()));
 }
