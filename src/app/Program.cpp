@@ -1,41 +1,41 @@
 #include "app/Program.h"
 
 #include "app/CornerPlacement.h"
-#include "widgets/DigitList.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
-#include "widgets/ReversedScrollBar.h"
-#include "app/TicketPreview.h"
+#include "app/Form1.h"
 #include "app/SettingsTransfer.h"
 #include "app/StoredPanelPicture.h"
-#include "settings/SettingsFile.h"
-#include "settings/SettingsStore.h"
 #include "app/TapePanel.h"
-#include "app/Form1.h"
+#include "app/TicketPreview.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
-#include "companion/OsInfo.h"
+#include "color/BgrColor.h"
 #include "companion/InfoBox.h"
 #include "companion/JapaneseUi.h"
+#include "companion/OsInfo.h"
+#include "files/FileExists.h"
 #include "options/ApplyOptions.h"
 #include "options/OptionsModel.h"
 #include "options/TicketPage.h"
 #include "options/frmOption.h"
 #include "panel/Backlight.h"
 #include "panel/VersionText.h"
-#include "files/FileExists.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
 #include "sound/OpenJTalkEngine.h"
 #include "sound/SoundPlayer.h"
 #include "sound/VoiceTape.h"
 #include "widgets/ChimeiCtl_DX.h"
-#include "color/BgrColor.h"
 #include "widgets/DegitCtl.h"
 #include "widgets/DegitSettingsCopy.h"
+#include "widgets/DigitList.h"
+#include "widgets/ReversedScrollBar.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QDate>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,10 +54,7 @@ QString executableBaseName()
 }
 } // namespace
 
-Program::Program(bool showWindows)
-    : m_showWindows(showWindows)
-{
-}
+Program::Program(bool showWindows) : m_showWindows(showWindows) {}
 
 Program::~Program() = default;
 
@@ -413,8 +410,8 @@ settings::SettingsError Program::SaveSettings()
     std::function<void()> beforeCommit;
     if (qEnvironmentVariableIsSet("YORUKA_STOP_BEFORE_SETTINGS_COMMIT"))
         beforeCommit = [] { std::raise(SIGSTOP); };
-    const settings::SettingsError error =
-        settings::writeSettingsFile(m_settingsFile, settings::encodeSettings(collectSettings()), beforeCommit);
+    const settings::SettingsError error = settings::writeSettingsFile(
+        m_settingsFile, settings::encodeSettings(collectSettings()), beforeCommit);
     if (!error.ok())
         m_bridge->showMessage(settings::settingsErrorMessage(error));
     return error;

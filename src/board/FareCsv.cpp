@@ -75,7 +75,8 @@ bool splitRecords(const QString &text, std::vector<CsvRecord> &records, FareCsvR
                 ++pos;
                 for (;;) {
                     if (pos >= n) {
-                        error = failure(quoteLine, fieldNumber, QStringLiteral("the quote opened here is never closed"));
+                        error = failure(quoteLine, fieldNumber,
+                                        QStringLiteral("the quote opened here is never closed"));
                         return false;
                     }
                     const QChar c = text[pos];
@@ -100,8 +101,10 @@ bool splitRecords(const QString &text, std::vector<CsvRecord> &records, FareCsvR
             } else {
                 while (pos < n && text[pos] != u',' && !atLineEnd(pos)) {
                     if (text[pos] == u'"') {
-                        error = failure(line, fieldNumber,
-                                        QStringLiteral("a quote inside an unquoted field (quote the whole field and double the quote)"));
+                        error = failure(
+                            line, fieldNumber,
+                            QStringLiteral(
+                                "a quote inside an unquoted field (quote the whole field and double the quote)"));
                         return false;
                     }
                     field += text[pos++];
@@ -266,7 +269,8 @@ FareCsvResult fareRowsFromCsv(const QByteArray &input)
             return failure(record.line, 0, QStringLiteral("more than 301 stops; a route holds at most 301"));
         if (record.fields.size() < kColumns) {
             const int missing = int(record.fields.size()) + 1;
-            return failure(record.line, missing, QStringLiteral("the field is missing (a stop has %1 fields)").arg(kColumns));
+            return failure(record.line, missing,
+                           QStringLiteral("the field is missing (a stop has %1 fields)").arg(kColumns));
         }
         if (const int extra = firstNonEmptyExtraField(record.fields))
             return failure(record.line, extra, QStringLiteral("a value after Data150"));

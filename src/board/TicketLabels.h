@@ -36,7 +36,6 @@ QString ticketStyleWord(int style);
 // the numbers.
 TicketLabelCaptions SeirikenNumSet(int style, int leadingZero);
 
-
 // Text of the "エラー！" box shown when writing the labels fails.
 QString seirikenErrorText(int code, const QString &description);
 

@@ -1,5 +1,5 @@
-#include "color/BgrColor.h"
 #include "companion/ColorDialog.h"
+#include "color/BgrColor.h"
 #include "companion/JapaneseUi.h"
 
 #include <QColorDialog>

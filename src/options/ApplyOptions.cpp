@@ -33,8 +33,7 @@ void SetProp(const OptionsModel &options, FarePanelTarget *farePanel, BacklightT
         for (int i = 1; i <= kLabelCount; ++i)
             panel.setTicketLabelColor(i, labelColour);
 
-        const quint32 back = options.Command8Color(0), base = options.Command8Color(1),
-                      fore = options.Command8Color(2);
+        const quint32 back = options.Command8Color(0), base = options.Command8Color(1), fore = options.Command8Color(2);
         for (int i = 1; i <= kLabelCount; ++i)
             panel.setDegitColors(i, back, base, fore);
         for (int i = 0; i <= 1; ++i)

@@ -1,5 +1,5 @@
-#include "color/BgrColor.h"
 #include "options/TicketLabelWidgets.h"
+#include "color/BgrColor.h"
 
 #include "companion/ColorDialog.h"
 

@@ -102,9 +102,9 @@ void TicketPage::Command7_Click()
     if (m_dialogs.date(m_owner, record) == 0)
         return;
     m_options.setLabel10(QStringLiteral("%1/%2/%3")
-                                    .arg(record.year)
-                                    .arg(record.month, 2, 10, QLatin1Char('0'))
-                                    .arg(record.day, 2, 10, QLatin1Char('0')));
+                             .arg(record.year)
+                             .arg(record.month, 2, 10, QLatin1Char('0'))
+                             .arg(record.day, 2, 10, QLatin1Char('0')));
 }
 
 } // namespace yoruka::options

@@ -33,7 +33,7 @@ WrapRadioButton::WrapRadioButton(const QString &text, QWidget *parent) : QRadioB
 int WrapRadioButton::textLeft() const
 {
     return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this)
-        + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
+           + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
 }
 
 QSize WrapRadioButton::sizeHint() const
@@ -50,8 +50,8 @@ QSize WrapRadioButton::minimumSizeHint() const
 
 int WrapRadioButton::heightForWidth(int width) const
 {
-    const QRect text = fontMetrics().boundingRect(QRect(0, 0, qMax(1, width - textLeft()), 10000),
-                                                  kTextFlags, this->text());
+    const QRect text = fontMetrics().boundingRect(QRect(0, 0, qMax(1, width - textLeft()), 10000), kTextFlags,
+                                                  this->text());
     const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this);
     return qMax(text.height(), indicator) + 2;
 }

@@ -2,8 +2,8 @@
 
 #include "options/ApplyOptions.h"
 #include "options/ColorButton.h"
-#include "options/TabOrder.h"
 #include "options/OptionLists.h"
+#include "options/TabOrder.h"
 #include "options/TicketPage.h"
 #include "widgets/DegitCtl.h"
 
@@ -100,8 +100,7 @@ frmOption::frmOption(QWidget *parent) : frmOption(*new OptionsModel, parent)
 }
 
 frmOption::frmOption(OptionsModel &options, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_model(&options),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_model(&options),
       m_dialogs(CompanionDialogs::standard())
 {
     setObjectName(QStringLiteral("frmOption"));
@@ -332,9 +331,8 @@ void frmOption::connectRules()
     });
 
     // The enabling follows the values whether the user or the code changes them.
-    const std::initializer_list<QAbstractButton *> ruled{m_Check1,    m_Option3[0], m_Check3[0],
-                                                         m_Check3[1], m_Check3[2],  m_Check3[3],
-                                                         m_ticket.chkUseSeiriPrev};
+    const std::initializer_list<QAbstractButton *> ruled{
+        m_Check1, m_Option3[0], m_Check3[0], m_Check3[1], m_Check3[2], m_Check3[3], m_ticket.chkUseSeiriPrev};
     for (QAbstractButton *b : ruled)
         connect(b, &QAbstractButton::toggled, this, &frmOption::updateEnabling);
 
@@ -351,14 +349,12 @@ void frmOption::connectRules()
     }
     for (int i = 0; i < kSoundCount; ++i) {
         if (QPushButton *b = m_cmdSelectSound[std::size_t(i)])
-            connect(b, &QPushButton::clicked, this, [this, i] {
-                pickFile(m_txtSelectSound[std::size_t(i)], soundFileFilter(), kSoundPickTitle);
-            });
+            connect(b, &QPushButton::clicked, this,
+                    [this, i] { pickFile(m_txtSelectSound[std::size_t(i)], soundFileFilter(), kSoundPickTitle); });
     }
     for (int i = 0; i < 3; ++i)
-        connect(m_Command6[std::size_t(i)], &QPushButton::clicked, this, [this, i] {
-            pickFile(m_txtSelectPanel[std::size_t(i)], panelPictureFilter(), kPanelPickTitle);
-        });
+        connect(m_Command6[std::size_t(i)], &QPushButton::clicked, this,
+                [this, i] { pickFile(m_txtSelectPanel[std::size_t(i)], panelPictureFilter(), kPanelPickTitle); });
     OptionsModel *o = m_model;
     for (int i = 0; i < 3; ++i) {
         ColorButton *label = m_Command5[std::size_t(i)], *digit = m_Command8[std::size_t(i)],

@@ -33,7 +33,7 @@ struct Writer
 {
     QByteArray out;
 
-    template <class T>
+    template<class T>
     void number(T value)
     {
         char buffer[sizeof(T)];
@@ -60,7 +60,7 @@ struct Reader
 
     qsizetype left() const { return in.size() - pos; }
 
-    template <class T>
+    template<class T>
     bool number(T &value)
     {
         if (stopped)
@@ -108,8 +108,11 @@ struct Reader
 struct Counter
 {
     int n = 0;
-    template <class T>
-    void operator()(const QString &, FieldKind, const T &) { ++n; }
+    template<class T>
+    void operator()(const QString &, FieldKind, const T &)
+    {
+        ++n;
+    }
 };
 
 } // namespace

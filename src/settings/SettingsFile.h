@@ -17,8 +17,8 @@ QByteArray encodeSettings(const SettingsRecords &records);
 
 struct SettingsParse
 {
-    SettingsError error; // a damaged field: nothing of the file may be applied
-    int fieldsRead = 0;  // fields read in file order before the end or the error
+    SettingsError error;   // a damaged field: nothing of the file may be applied
+    int fieldsRead = 0;    // fields read in file order before the end or the error
     bool complete = false; // every field was read
 };
 

@@ -103,7 +103,7 @@ struct SettingsRecords
     CtrlDataInfo CtrlData;
     FormInfo Form;
     std::array<qint32, 17> CustColors{};
-    qint16 StoredCellCount = kCellCount; // written as 40, ignored when read
+    qint16 StoredCellCount = kCellCount;               // written as 40, ignored when read
     std::array<DegitCellInfo, kCellCount + 1> Cells{}; // 1..40; 0 unused
 };
 

@@ -19,9 +19,12 @@ constexpr qint64 kMaxFileBytes = 17 * (2 + qint64(kMaxTextBytes)) + 4096;
 SettingsError fileError(QFileDevice::FileError kind, const QString &path, const QString &reason, int fallback)
 {
     switch (kind) {
-    case QFileDevice::PermissionsError: return SettingsError::make(SettingsError::kPermissionDenied, path);
-    case QFileDevice::OpenError: return SettingsError::make(SettingsError::kPathAccess, path);
-    default: return SettingsError::make(fallback, path + QStringLiteral(": ") + reason);
+    case QFileDevice::PermissionsError:
+        return SettingsError::make(SettingsError::kPermissionDenied, path);
+    case QFileDevice::OpenError:
+        return SettingsError::make(SettingsError::kPathAccess, path);
+    default:
+        return SettingsError::make(fallback, path + QStringLiteral(": ") + reason);
     }
 }
 

@@ -1,11 +1,11 @@
-#include "color/BgrColor.h"
 #include "widgets/ChimeiCtl_DX.h"
+#include "color/BgrColor.h"
 
 #include "clock/Clock.h"
 #include "text/Cp932.h"
 #include "widgets/ChimeiFaces.h"
-#include "widgets/PropertyBag.h"
 #include "widgets/ChimeiStrip.h"
+#include "widgets/PropertyBag.h"
 
 #include <algorithm>
 
@@ -111,9 +111,10 @@ void ChimeiCtl_DX::DrawTsugiwa()
     drawPattern(0, 0, {QStringLiteral("次"), faces.tsugi, m_tsugiwaBold, kDotFontPixels, 0}, m_tsugiwaColor);
     // The small は sits 4 pixels lower so its foot lines up with that of 次.
     const bool small = m_tsugiwaMode == 1;
-    drawPattern(kChimeiCellPixels, 0,
-                {QStringLiteral("は"), faces.wa, m_tsugiwaBold, small ? kDotSmallFontPixels : kDotFontPixels, small ? 4 : 0},
-                m_tsugiwaColor);
+    drawPattern(
+        kChimeiCellPixels, 0,
+        {QStringLiteral("は"), faces.wa, m_tsugiwaBold, small ? kDotSmallFontPixels : kDotFontPixels, small ? 4 : 0},
+        m_tsugiwaColor);
 }
 
 void ChimeiCtl_DX::Refresh()

@@ -81,7 +81,7 @@ public:
 
     // Scrolling state, for the panel and for looking at the display.
     bool isScrolling() const { return m_scroll.isRunning(); }
-    int stripLeft() const;  // pixels, relative to the frame
+    int stripLeft() const; // pixels, relative to the frame
     int stripWidth() const;
     const QImage &stripImage() const;
 

@@ -12,10 +12,10 @@ struct Placement
 };
 
 // Indexed by cell count 0..8; from nine cells on the name runs cell by cell.
-constexpr Placement kNoPrefix[] = {{0, 0}, {188, 0}, {135, 108}, {81, 108}, {67, 81},
-                                  {27, 81}, {21, 66}, {18, 57}, {0, 54}};
-constexpr Placement kWithPrefix[] = {{0, 0}, {242, 0}, {188, 108}, {162, 81}, {135, 72},
-                                    {135, 54}, {108, 54}, {108, 54}, {108, 54}};
+constexpr Placement kNoPrefix[] = {{0, 0},   {188, 0}, {135, 108}, {81, 108}, {67, 81},
+                                   {27, 81}, {21, 66}, {18, 57},   {0, 54}};
+constexpr Placement kWithPrefix[] = {{0, 0},    {242, 0},  {188, 108}, {162, 81}, {135, 72},
+                                     {135, 54}, {108, 54}, {108, 54},  {108, 54}};
 constexpr int kTableCells = 9;
 
 } // namespace
@@ -28,7 +28,7 @@ ChimeiLayout chimeiLayout(qint32 byteCount, bool withPrefix)
     l.pieceCount = int((n + 1) / 2);
 
     const Placement p = l.cells < kTableCells ? (withPrefix ? kWithPrefix : kNoPrefix)[l.cells]
-                                             : Placement{withPrefix ? 108 : 0, 54};
+                                              : Placement{withPrefix ? 108 : 0, 54};
     l.firstX = p.firstX;
     l.step = p.step;
 

@@ -15,13 +15,13 @@ inline constexpr int kChimeiStripHeight = 56;
 
 struct ChimeiLayout
 {
-    int cells = 0;       // byte count / 2, remainder dropped
-    int pieceCount = 0;  // pieces that carry text: byte count / 2 rounded up
-    int firstX = 0;      // x of the first piece on the strip
-    int step = 0;        // x distance between pieces
+    int cells = 0;      // byte count / 2, remainder dropped
+    int pieceCount = 0; // pieces that carry text: byte count / 2 rounded up
+    int firstX = 0;     // x of the first piece on the strip
+    int step = 0;       // x distance between pieces
     int stripWidth = kChimeiFrameWidth;
     bool scrolls = false;
-    int startLeft = 0;   // the strip's left edge before any scrolling
+    int startLeft = 0; // the strip's left edge before any scrolling
 
     // x of piece i, counting from 1.
     int pieceX(int i) const { return firstX + step * (i - 1); }

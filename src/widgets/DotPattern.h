@@ -7,9 +7,9 @@
 
 namespace yoruka::widgets {
 
-inline constexpr int kDotSamples = 18;  // samples per row and per column
-inline constexpr int kDotPitch = 3;     // pixels from one dot to the next
-inline constexpr int kDotSize = 2;      // a dot is a 2 × 2 square
+inline constexpr int kDotSamples = 18; // samples per row and per column
+inline constexpr int kDotPitch = 3;    // pixels from one dot to the next
+inline constexpr int kDotSize = 2;     // a dot is a 2 × 2 square
 
 struct DotPattern
 {
@@ -21,7 +21,6 @@ struct DotPattern
     bool isBlank() const;
     bool operator==(const DotPattern &) const = default;
 };
-
 
 // Every exactly black pixel of the 18 × 18 top-left of the work image is a lit
 // sample; anything else (grey, colour, outside the image) is not.

@@ -21,8 +21,7 @@ const QStyleOptionSlider *horizontalBar(QStyle::ComplexControl control, const QS
 
 SliderBarLayout layoutOf(const QStyleOptionSlider &bar)
 {
-    return sliderBarLayout(bar.rect.size(), bar.minimum, bar.maximum, bar.pageStep, bar.sliderPosition,
-                           bar.upsideDown);
+    return sliderBarLayout(bar.rect.size(), bar.minimum, bar.maximum, bar.pageStep, bar.sliderPosition, bar.upsideDown);
 }
 
 // A box with a one-pixel edge.
@@ -63,8 +62,8 @@ SliderBarLayout sliderBarLayout(const QSize &size, int minimum, int maximum, int
         length = int(qint64(pageStep) * trough / (range + pageStep));
         length = std::min(std::max(length, int(S::kThumbMinimum)), trough);
     }
-    const int start = l.groove.x() +
-                      QStyle::sliderPositionFromValue(minimum, maximum, position, trough - length, upsideDown);
+    const int start = l.groove.x()
+                      + QStyle::sliderPositionFromValue(minimum, maximum, position, trough - length, upsideDown);
     l.slider = QRect(start, 0, length, h);
     l.subPage = QRect(l.groove.x(), 0, start - l.groove.x() + 1, h);
     l.addPage = QRect(l.slider.right(), 0, l.groove.right() - l.slider.right() + 1, h);
@@ -73,10 +72,7 @@ SliderBarLayout sliderBarLayout(const QSize &size, int minimum, int maximum, int
 
 // Over a fresh instance of the application's style, whose hints (clicks,
 // context menu) the bars keep.
-SliderBarStyle::SliderBarStyle()
-    : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
-{
-}
+SliderBarStyle::SliderBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
 
 SliderBarColours SliderBarStyle::colours(bool enabled)
 {
@@ -94,13 +90,20 @@ QRect SliderBarStyle::subControlRect(ComplexControl control, const QStyleOptionC
         return QProxyStyle::subControlRect(control, option, sub, widget);
     const SliderBarLayout l = layoutOf(*bar);
     switch (sub) {
-    case SC_ScrollBarSubLine: return l.subLine;
-    case SC_ScrollBarAddLine: return l.addLine;
-    case SC_ScrollBarSubPage: return l.subPage;
-    case SC_ScrollBarAddPage: return l.addPage;
-    case SC_ScrollBarSlider: return l.slider;
-    case SC_ScrollBarGroove: return l.groove;
-    default: return {}; // no first and last keys
+    case SC_ScrollBarSubLine:
+        return l.subLine;
+    case SC_ScrollBarAddLine:
+        return l.addLine;
+    case SC_ScrollBarSubPage:
+        return l.subPage;
+    case SC_ScrollBarAddPage:
+        return l.addPage;
+    case SC_ScrollBarSlider:
+        return l.slider;
+    case SC_ScrollBarGroove:
+        return l.groove;
+    default:
+        return {}; // no first and last keys
     }
 }
 

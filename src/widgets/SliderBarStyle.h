@@ -43,7 +43,7 @@ public:
 
     static constexpr int kBarHeight = 15;
     static constexpr int kEndMargin = 15;
-    static constexpr int kBoxWidth = 16;    // arrow box with its edges
+    static constexpr int kBoxWidth = 16;     // arrow box with its edges
     static constexpr int kThumbMinimum = 14; // thumb with its edges
     static constexpr QSize kArrowSize{4, 6};
 

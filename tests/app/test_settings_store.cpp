@@ -113,7 +113,9 @@ TEST_F(SettingsStoreTest, AFailedWriteReportsAndKeepsTheOldFile)
     ASSERT_TRUE(put(target, "old"));
 
     // The disk takes no more than 100 bytes of a file.
-    struct rlimit before{};
+    struct rlimit before
+    {
+    };
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = before;

@@ -35,7 +35,8 @@ const StyleCase styleCases[] = {
 };
 
 class TicketStyle : public ::testing::TestWithParam<StyleCase>
-{};
+{
+};
 
 } // namespace
 
@@ -102,6 +103,7 @@ TEST(TicketLabels, NumberTextIsFullWidth)
 
 TEST(TicketLabels, ErrorTextLinesAreJoinedWithCrLf)
 {
-    EXPECT_EQ(seirikenErrorText(91, QStringLiteral("説明")),
-              QStringLiteral("エラーです！\r\n\r\nコード：91\r\n\r\n内容：説明\r\n\r\nモジュール：IniIO-SeirikenNumSet( )"));
+    EXPECT_EQ(
+        seirikenErrorText(91, QStringLiteral("説明")),
+        QStringLiteral("エラーです！\r\n\r\nコード：91\r\n\r\n内容：説明\r\n\r\nモジュール：IniIO-SeirikenNumSet( )"));
 }

@@ -36,7 +36,10 @@ W *child(frmOption &dlg, const QString &name)
     return w;
 }
 
-QString at(const char *name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
+QString at(const char *name, int i)
+{
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
+}
 
 // What the controls show, read from the controls alone, named as the options.
 QStringList shown(frmOption &d)
@@ -169,7 +172,10 @@ struct UserCase
     std::function<bool(const OptionsModel &)> holds;
 };
 
-void PrintTo(const UserCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const UserCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class OptionViewUser : public ::testing::TestWithParam<UserCase>
 {
@@ -227,7 +233,9 @@ INSTANTIATE_TEST_SUITE_P(
                      return o.ticketPreviewUsed() && o.ticketDateMode() == yoruka::board::TicketDateMode::Fixed;
                  }},
         UserCase{"typedSound",
-                 [](frmOption &d) { child<QLineEdit>(d, QStringLiteral("txtSelectSound_7"))->setText(QStringLiteral("s.wav")); },
+                 [](frmOption &d) {
+                     child<QLineEdit>(d, QStringLiteral("txtSelectSound_7"))->setText(QStringLiteral("s.wav"));
+                 },
                  [](const OptionsModel &o) { return o.soundPath(7) == QStringLiteral("s.wav"); }},
         UserCase{"clickedPages",
                  [](frmOption &d) {

@@ -19,7 +19,10 @@ namespace {
 // How often the options told of a change.
 struct ChangeCount
 {
-    explicit ChangeCount(OptionsModel &o) { QObject::connect(&o, &OptionsModel::changed, [this] { ++n; }); }
+    explicit ChangeCount(OptionsModel &o)
+    {
+        QObject::connect(&o, &OptionsModel::changed, [this] { ++n; });
+    }
     int count() const { return n; }
     int n = 0;
 };
@@ -103,11 +106,17 @@ std::vector<Group> groups()
         option3({5, 4}, "Option3 ON2"),
         option2({0, 1}, "Option2 stepping"),
         option2({2, 3}, "Option2 announcing"),
-        {"Option6", {0, 1}, [](const OptionsModel &o, int i) { return o.Option6(i); },
+        {"Option6",
+         {0, 1},
+         [](const OptionsModel &o, int i) { return o.Option6(i); },
          [](OptionsModel &o, int i, bool s) { o.setOption6(i, s); }},
-        {"Option7", {0, 1}, [](const OptionsModel &o, int i) { return o.Option7(i); },
+        {"Option7",
+         {0, 1},
+         [](const OptionsModel &o, int i) { return o.Option7(i); },
          [](OptionsModel &o, int i, bool s) { o.setOption7(i, s); }},
-        {"Option4", {0, 1, 2}, [](const OptionsModel &o, int i) { return o.Option4(i); },
+        {"Option4",
+         {0, 1, 2},
+         [](const OptionsModel &o, int i) { return o.Option4(i); },
          [](OptionsModel &o, int i, bool s) { o.setOption4(i, s); }},
     };
 }
@@ -171,8 +180,9 @@ TEST(OptionsModel, AListTakesNoneToItsLastEntryAndRefusesAnythingElse)
 {
     using namespace yoruka::options;
     const auto combo4 = [](int i) {
-        return std::pair{std::function<int(const OptionsModel &)>([i](const OptionsModel &o) { return o.Combo4(i); }),
-                         std::function<bool(OptionsModel &, int)>([i](OptionsModel &o, int v) { return o.setCombo4(i, v); })};
+        return std::pair{
+            std::function<int(const OptionsModel &)>([i](const OptionsModel &o) { return o.Combo4(i); }),
+            std::function<bool(OptionsModel &, int)>([i](OptionsModel &o, int v) { return o.setCombo4(i, v); })};
     };
     std::vector<ListCase> lists{
         {"Combo2", int(ticketStyleEntries().size()), &OptionsModel::Combo2, &OptionsModel::setCombo2},

@@ -26,7 +26,8 @@ QByteArray singleNoteMidi(double seconds, int key = 60);
 bool writeFile(const QString &path, const QByteArray &bytes);
 
 // A temporary folder with a helper for paths in it.
-class SoundFiles {
+class SoundFiles
+{
 public:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString wav(const QString &name, double seconds, int rate = 8000);
@@ -36,4 +37,4 @@ private:
     QTemporaryDir m_dir;
 };
 
-}  // namespace yoruka::sound::testing
+} // namespace yoruka::sound::testing

@@ -13,12 +13,14 @@
 
 namespace yoruka::sound::testing {
 
-struct TapeLog {
+struct TapeLog
+{
     QStringList entries;
     void add(const QString &entry) { entries.append(entry); }
 };
 
-class FakeEngine : public SpeechEngine {
+class FakeEngine : public SpeechEngine
+{
 public:
     explicit FakeEngine(TapeLog &log) : m_log(log) {}
     void speak(const QString &text) override
@@ -39,7 +41,8 @@ private:
     TapeLog &m_log;
 };
 
-class FakeTapeView : public TapeView {
+class FakeTapeView : public TapeView
+{
 public:
     explicit FakeTapeView(TapeLog &log) : m_log(log) {}
     void setTapeFrameEnabled(bool enabled) override
@@ -81,20 +84,22 @@ inline board::FixedOptions tapeOptions(bool always, bool synchronous)
     return o;
 }
 
-class TapeRig {
+class TapeRig
+{
 public:
     explicit TapeRig(board::FixedOptions options, bool engineAvailable = true,
                      const QString &osName = QStringLiteral("Linux"))
-        : m_options(std::move(options)), view(log),
-          tape(view, m_options, [this, engineAvailable]() -> std::unique_ptr<SpeechEngine> {
-              if (!engineAvailable)
-                  return nullptr;
-              auto e = std::make_unique<FakeEngine>(log);
-              engine = e.get();
-              return e;
-          }, osName)
-    {
-    }
+        : m_options(std::move(options)), view(log), tape(
+                                                        view, m_options,
+                                                        [this, engineAvailable]() -> std::unique_ptr<SpeechEngine> {
+                                                            if (!engineAvailable)
+                                                                return nullptr;
+                                                            auto e = std::make_unique<FakeEngine>(log);
+                                                            engine = e.get();
+                                                            return e;
+                                                        },
+                                                        osName)
+    {}
 
     QString folder() const { return m_files.path(QString()) + u'/'; }
     // Writes "<route>tp.csv" in code page 932.
@@ -118,4 +123,4 @@ public:
     VoiceTape tape;
 };
 
-}  // namespace yoruka::sound::testing
+} // namespace yoruka::sound::testing

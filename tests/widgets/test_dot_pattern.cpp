@@ -34,7 +34,7 @@ TEST(SampleDots, LooksOnlyAtTheCell)
     work.fill(Qt::black);
     const DotPattern p = sampleDots(work);
     for (int j = 0; j < 18; ++j)
-        EXPECT_EQ(p.rows[size_t(j)], (1u << 18) - 1) << j; // column 18 and beyond never count
+        EXPECT_EQ(p.rows[size_t(j)], (1u << 18) - 1) << j;                     // column 18 and beyond never count
     EXPECT_TRUE(sampleDots(QImage(4, 4, QImage::Format_RGB32)).rows[10] == 0); // beyond a small image: unlit
 }
 
@@ -56,8 +56,8 @@ TEST_F(PaintDots, DrawsTwoByTwoSquaresThreePixelsApart)
     paintDots(strip, 10, 1, p, Fore);
     for (int y = 0; y < strip.height(); ++y)
         for (int x = 0; x < strip.width(); ++x) {
-            const bool inDot = (y >= 1 && y <= 2 && ((x >= 10 && x <= 11) || (x >= 13 && x <= 14))) ||
-                               (y >= 52 && y <= 53 && x >= 61 && x <= 62);
+            const bool inDot = (y >= 1 && y <= 2 && ((x >= 10 && x <= 11) || (x >= 13 && x <= 14)))
+                               || (y >= 52 && y <= 53 && x >= 61 && x <= 62);
             ASSERT_EQ(strip.pixel(x, y), inDot ? Fore : Back) << x << "," << y;
         }
 }

@@ -23,35 +23,34 @@ ToolResult failed(const QString &message)
 
 ToolResult usageError(const QString &message, const QByteArray &moreCommands)
 {
-    return ToolResult{2, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8() + dataToolUsage(moreCommands)};
+    return ToolResult{
+        2, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8() + dataToolUsage(moreCommands)};
 }
 
 } // namespace
 
 QByteArray dataToolUsage(const QByteArray &moreCommands)
 {
-    return QByteArrayLiteral(
-        "Usage:\n"
-        "  yoruka-data dump FILE.hy3\n"
-        "      Print the stops of a fare data file as CSV (UTF-8): a header line\n"
-        "      StopName,TicketNumber,Data1,...,Data150, then one line per stop.\n"
-        "  yoruka-data build IN.csv OUT.hy3\n"
-        "      Write a fare data file from such CSV (1 to 301 stops, values -32768..32767,\n"
-        "      names that Shift_JIS can hold). Nothing is written when the CSV is refused.\n"
-        "  yoruka-data check FOLDER ROUTE SECTION\n"
-        "      Do what a route setting does with the typed route and section digits:\n"
-        "      print Accepted, NotFound, Empty, SectionTooLarge or LoadError, then\n"
-        "      RowCount and CurrentRow, or the message the panel would show.\n"
-        "      File names are matched without regard to letter case (12.HY3 for route 12).\n"
-        "  yoruka-data settings-dump FILE.in4\n"
-        "      Print every field of a settings file, one per line: its name and value\n"
-        "      (texts quoted, colours as 0x00BBGGRR). Exit status 1 when the file is\n"
-        "      missing, damaged or ends early (what it holds is printed).\n")
-        + moreCommands
-        + QByteArrayLiteral(
-        "  yoruka-data --help\n"
-        "  yoruka-data --version\n"
-        "Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.\n");
+    return QByteArrayLiteral("Usage:\n"
+                             "  yoruka-data dump FILE.hy3\n"
+                             "      Print the stops of a fare data file as CSV (UTF-8): a header line\n"
+                             "      StopName,TicketNumber,Data1,...,Data150, then one line per stop.\n"
+                             "  yoruka-data build IN.csv OUT.hy3\n"
+                             "      Write a fare data file from such CSV (1 to 301 stops, values -32768..32767,\n"
+                             "      names that Shift_JIS can hold). Nothing is written when the CSV is refused.\n"
+                             "  yoruka-data check FOLDER ROUTE SECTION\n"
+                             "      Do what a route setting does with the typed route and section digits:\n"
+                             "      print Accepted, NotFound, Empty, SectionTooLarge or LoadError, then\n"
+                             "      RowCount and CurrentRow, or the message the panel would show.\n"
+                             "      File names are matched without regard to letter case (12.HY3 for route 12).\n"
+                             "  yoruka-data settings-dump FILE.in4\n"
+                             "      Print every field of a settings file, one per line: its name and value\n"
+                             "      (texts quoted, colours as 0x00BBGGRR). Exit status 1 when the file is\n"
+                             "      missing, damaged or ends early (what it holds is printed).\n")
+           + moreCommands
+           + QByteArrayLiteral("  yoruka-data --help\n"
+                               "  yoruka-data --version\n"
+                               "Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.\n");
 }
 
 ToolResult dumpCommand(const QString &farePath)
@@ -66,8 +65,9 @@ ToolResult dumpCommand(const QString &farePath)
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const QString &name = rows[k].StopName;
         if (name.contains(QChar::ReplacementCharacter))
-            warnings += QStringLiteral("yoruka-data: %1: stop %2 (line %3): the name holds bytes that are not Shift_JIS "
-                                       "(code page 932), written as U+FFFD; build refuses the line until they are replaced\n")
+            warnings += QStringLiteral(
+                            "yoruka-data: %1: stop %2 (line %3): the name holds bytes that are not Shift_JIS "
+                            "(code page 932), written as U+FFFD; build refuses the line until they are replaced\n")
                             .arg(farePath)
                             .arg(k + 1)
                             .arg(line);

@@ -2,8 +2,8 @@
 #include "board/FareData.h"
 #include "tools/data/FareDataTool.h"
 
-#include "common/fifo_trap.h"
 #include "common/fare_file_fixture.h"
+#include "common/fifo_trap.h"
 #include "text/Cp932.h"
 
 #include <QDir>
@@ -72,10 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"empty section", "12", "", "Accepted\nRowCount 3\nCurrentRow 0\n", 0},
         // A negative typed section must not start the trip before the first row.
         CheckCase{"negative section", "12", "-3", "Accepted\nRowCount 3\nCurrentRow 0\n", 0},
-        CheckCase{"section too large", "12", "999",
-                  QStringLiteral("SectionTooLarge\n指定した区間はデータの数よりも多いです...\n  解決法：正しい区間を入力して下さい.\n").toUtf8(), 1},
+        CheckCase{
+            "section too large", "12", "999",
+            QStringLiteral(
+                "SectionTooLarge\n指定した区間はデータの数よりも多いです...\n  解決法：正しい区間を入力して下さい.\n")
+                .toUtf8(),
+            1},
         CheckCase{"not found", "7", "1", QStringLiteral("NotFound\n指定した系統のデータがありません...\n").toUtf8(), 1},
-        CheckCase{"empty", "005", "1", QStringLiteral("Empty\n指定した系統はデータの数が0(未登録)の可能性があります...\n").toUtf8(), 1},
+        CheckCase{"empty", "005", "1",
+                  QStringLiteral("Empty\n指定した系統はデータの数が0(未登録)の可能性があります...\n").toUtf8(), 1},
         CheckCase{"overflow", "6", "1", "LoadError\n", 1, true}),
     [](const auto &info) {
         std::string name;
@@ -150,7 +155,7 @@ TEST(DumpCommand, MalformedFileFailsWithAMessage)
 {
     QTemporaryDir dir;
     const QByteArray cases[] = {
-        fareFileBytes(3, stopRecords(2)),  // ends early
+        fareFileBytes(3, stopRecords(2)),   // ends early
         fareFileBytes(302, stopRecords(1)), // too many
         fareFileBytes(-1, {}),
         QByteArray(1, '\0'),
@@ -187,7 +192,7 @@ TEST(DumpCommand, NamesThatAreNotShiftJisAreReportedWithTheirLine)
     QTemporaryDir dir;
     auto records = stopRecords(3);
     records[0].name = yoruka::text::toCp932(QStringLiteral("駅\n前")); // a quoted name over two CSV lines
-    records[1].name = QByteArray("\xFF\xFD", 2);               // no code page 932 character
+    records[1].name = QByteArray("\xFF\xFD", 2);                       // no code page 932 character
     const ToolResult r = run({"dump", writeBytes(dir.path(), "12.hy3", fareFileBytes(3, records))});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(QString::fromUtf8(r.out).contains(QChar::ReplacementCharacter));
@@ -200,7 +205,8 @@ TEST(DumpCommand, NamesThatAreNotShiftJisAreReportedWithTheirLine)
 
 TEST(DataTool, UsageErrorsExitWithTwo)
 {
-    const QStringList cases[] = {{}, {"dump"}, {"build", "a.csv"}, {"check", "fare", "12"}, {"check", "a", "b", "c", "d"}, {"convert", "x"}};
+    const QStringList cases[] = {
+        {}, {"dump"}, {"build", "a.csv"}, {"check", "fare", "12"}, {"check", "a", "b", "c", "d"}, {"convert", "x"}};
     for (const QStringList &arguments : cases) {
         const ToolResult r = run(arguments);
         EXPECT_EQ(r.exitCode, 2) << arguments.join(' ').toStdString();
@@ -273,7 +279,10 @@ TEST_F(DataToolProgram, BuildThatCannotWriteTheWholeFileFailsAndKeepsTheOldOne)
 
         QProcess process;
         process.setChildProcessModifier([parentIgnoresSignal] {
-            const struct rlimit limit{4096, 4096};
+            const struct rlimit limit
+            {
+                4096, 4096
+            };
             ::setrlimit(RLIMIT_FSIZE, &limit);
             ::signal(SIGXFSZ, parentIgnoresSignal ? SIG_IGN : SIG_DFL);
         });
