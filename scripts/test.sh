@@ -15,6 +15,8 @@ status=0
 
 # No include from a folder into one above it (docs/architecture.md).
 "$root/scripts/check-layers.sh" || { echo "An include or a link runs against the layers." >&2; status=1; }
+# Every C++ file as .clang-format has it.
+"$root/scripts/check-format.sh" || { echo "A file is not formatted (clang-format-14 -i FILE)." >&2; status=1; }
 
 # run_preset NAME BUILD_DIR: configure, build and test one preset.
 run_preset() {
