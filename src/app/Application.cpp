@@ -30,7 +30,9 @@ int run(int argc, char **argv, const std::function<void(Program &)> &started)
     fonts.join();
     WarmUp fontDatabase(fillFontDatabase);
     Program program;
-    program.setSettingsFile(settings::settingsFileFor(QCoreApplication::applicationFilePath()));
+    const QString settingsFile = settings::settingsFileFor(QCoreApplication::applicationFilePath());
+    program.setSettingsFile(settingsFile);
+    program.setDefaultSettingsFile(settings::systemSettingsFile(settingsFile));
     program.startUp();
     if (started)
         started(program);
