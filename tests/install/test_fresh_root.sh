@@ -43,6 +43,13 @@ EOF
   touch "$cache/base.done"
 fi
 
+# Package lists older than a day may name files the mirror no longer has.
+if [ -n "$(find "$cache/base.done" -mtime +0 2>/dev/null)" ]; then
+  cp /etc/resolv.conf "$base/etc/resolv.conf"
+  chroot "$base" apt-get update -q >"$cache/update.log" 2>&1 || { cat "$cache/update.log" >&2; die "apt-get update in the root"; }
+  touch "$cache/base.done"
+fi
+
 scratch=$(mktemp -d /tmp/yoruka-fresh-root.XXXXXX)
 root=$cache/run
 cleanup() { rm -rf "$scratch" "$root"; }
