@@ -44,8 +44,8 @@ settings::SettingsError writeDefaultSettings(const QString &file, const QString 
     settings::SettingsRecords r;
     {
         app::Program program(false);
-        QString message;
-        program.setMessageSink([&message](const QString &text) { message = text; });
+        // No message boxes at build time: a failed save is returned below.
+        program.setMessageSink([](const QString &) {});
         program.startUp();
         program.setSettingsFile(firstStartFile);
         const settings::SettingsError saved = program.SaveSettings();
