@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# test_fresh_root.sh BUILD
+# test_fresh_root.sh BUILD [CPACK]
 # Builds the Debian package of BUILD, installs it with apt into a fresh minimal
 # Debian root (debootstrap, kept under BUILD/fresh-root so the next run only
 # copies it), and checks there, with nothing but the package and what it
@@ -8,13 +8,14 @@
 # Needs root (chroot, a private mount of /proc) and Debian's mirror.
 set -uo pipefail
 build=$(cd "$1" && pwd)
+cpack=${2:-cpack}
 mirror=${YORUKA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 security=${YORUKA_DEBIAN_SECURITY:-http://deb.debian.org/debian-security}
 suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
 
 die() { echo "FAIL: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || die "a fresh root needs root rights (chroot); run the test as root"
-for tool in debootstrap cpack unshare chroot od awk; do
+for tool in debootstrap "$cpack" unshare chroot od awk; do
   command -v "$tool" >/dev/null || die "$tool is not installed (scripts/setup.sh installs it)"
 done
 
@@ -56,7 +57,7 @@ cleanup() { rm -rf "$scratch" "$root"; }
 trap cleanup EXIT
 
 # The package, as a user would get it.
-(cd "$build" && cpack -G DEB -B "$scratch/package" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log" >&2; die "cpack -G DEB"; }
+(cd "$build" && "$cpack" -G DEB -B "$scratch/package" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log" >&2; die "cpack -G DEB"; }
 deb=$(ls "$scratch"/package/yoruka_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || die "cpack made no yoruka_*.deb"
 
