@@ -255,8 +255,10 @@ QByteArray fareRowsToCsv(const std::vector<FareRow> &rows, CsvEncoding encoding)
     return {};
 }
 
+namespace {
+
 // The records of decoded text.
-static FareCsvResult fareRowsFromText(const QString &text)
+FareCsvResult fareRowsFromText(const QString &text)
 {
     std::vector<CsvRecord> records;
     FareCsvResult result;
@@ -312,6 +314,8 @@ static FareCsvResult fareRowsFromText(const QString &text)
         return failure(head.line, 0, QStringLiteral("no stops follow the header; a route needs 1 to 301"));
     return result;
 }
+
+} // namespace
 
 FareCsvResult fareRowsFromCsv(const QByteArray &input)
 {

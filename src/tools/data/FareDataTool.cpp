@@ -70,10 +70,14 @@ ToolResult dumpCommand(const QString &farePath, CsvEncoding encoding)
         const QString &name = rows[k].StopName;
         if (name.contains(QChar::ReplacementCharacter))
             warnings += QStringLiteral("yoruka-data: %1: stop %2 (line %3): the name holds bytes that are not Shift_JIS "
-                                       "(code page 932), written as U+FFFD; build refuses the line until they are replaced\n")
+                                       "(code page 932), %4\n")
                             .arg(farePath)
                             .arg(k + 1)
-                            .arg(line);
+                            .arg(line)
+                            .arg(encoding == CsvEncoding::Cp932
+                                     // Code page 932 cannot hold U+FFFD either: "?" stands in, which build would take.
+                                     ? QStringLiteral("written as \"?\"; replace it before building")
+                                     : QStringLiteral("written as U+FFFD; build refuses the line until they are replaced"));
         line += 1 + int(name.count(u'\n'));
     }
     return ToolResult{0, fareRowsToCsv(rows, encoding), warnings.toUtf8()};

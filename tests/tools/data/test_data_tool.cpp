@@ -237,6 +237,11 @@ TEST(DumpCommand, NamesThatAreNotShiftJisAreReportedWithTheirLine)
     EXPECT_TRUE(QString::fromUtf8(r.out).contains(QChar::ReplacementCharacter));
     EXPECT_TRUE(r.err.contains("stop 2 (line 4)")) << r.err.toStdString();
     EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString(); // the other stops are fine
+    // In code page 932 the stand-in is "?", which a build would take: the warning says so.
+    const ToolResult cp932 = run({"dump", "--encoding", "cp932", dir.filePath("12.hy3")});
+    EXPECT_EQ(cp932.exitCode, 0);
+    EXPECT_TRUE(cp932.err.contains("stop 2 (line 4)")) << cp932.err.toStdString();
+    EXPECT_TRUE(cp932.err.contains("written as \"?\"; replace it before building")) << cp932.err.toStdString();
 
     const ToolResult clean = run({"dump", writeBytes(dir.path(), "13.hy3", fareFileBytes(2, stopRecords(2)))});
     EXPECT_TRUE(clean.err.isEmpty()) << clean.err.toStdString();
