@@ -5,7 +5,7 @@
 # copies it), and checks there, with nothing but the package and what it
 # depends on: a sample chime plays through SDL's disk driver and is not silent,
 # and one announcement of the sample route is spoken and played the same way.
-# Needs root (chroot, a private mount of /proc) and Debian's mirror.
+# Needs root (chroot, a mount of /proc) and Debian's mirror.
 set -uo pipefail
 build=$(cd "$1" && pwd)
 cpack=${2:-cpack}
@@ -15,7 +15,7 @@ suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
 
 die() { echo "FAIL: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || die "a fresh root needs root rights (chroot); run the test as root"
-for tool in debootstrap "$cpack" unshare chroot od awk; do
+for tool in debootstrap "$cpack" chroot mount mountpoint od awk; do
   command -v "$tool" >/dev/null || die "$tool is not installed (scripts/setup.sh installs it)"
 done
 
@@ -53,7 +53,16 @@ fi
 
 scratch=$(mktemp -d /tmp/yoruka-fresh-root.XXXXXX)
 root=$cache/run
-cleanup() { rm -rf "$scratch" "$root"; }
+# The root's /proc is the machine's: never remove the root while it is mounted.
+release_root() {
+  umount "$root/proc" 2>/dev/null || umount -l "$root/proc" 2>/dev/null
+  if mountpoint -q "$root/proc" 2>/dev/null; then
+    echo "FAIL: $root/proc stays mounted; $root is left in place" >&2
+    return 1
+  fi
+  rm -rf "$root"
+}
+cleanup() { rm -rf "$scratch"; release_root; }
 trap cleanup EXIT
 
 # The package, as a user would get it.
@@ -61,17 +70,20 @@ trap cleanup EXIT
 deb=$(ls "$scratch"/package/yoruka_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || die "cpack made no yoruka_*.deb"
 
-rm -rf "$root"
+release_root || exit 1
 cp -a "$base" "$root"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp "$deb" "$root/tmp/yoruka.deb"
 # Packages fetched by an earlier run are not fetched again.
 cp "$archives"/*.deb "$root/var/cache/apt/archives/" 2>/dev/null
 
-# in_root COMMAND...: runs in the root with its own /proc, unmounted at the end.
+# A /proc for the programs in the root (unmounted by release_root). Not in a
+# private mount namespace: that fails where / is no mount point (inside a chroot).
+mount -t proc proc "$root/proc" || die "cannot mount /proc in the root"
+
+# in_root COMMAND...: runs in the root with a clean environment.
 in_root() {
-  unshare --mount --propagation private -- sh -c 'mount -t proc proc "$0/proc" && exec chroot "$0" "$@"' "$root" \
-    env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
+  chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
 }
 
 failures=0
