@@ -134,9 +134,9 @@ TEST_F(SystemSettingsTest, TheDefaultsAreReadOnlyWithoutAUserFileAndNeverWritten
     const QByteArray before = contents(defaults);
 
     // No file of the user's own: the defaults apply, and the exit writes the user's file.
-    EXPECT_EQ(start().optionsDialog().txtSelectSound(7), QStringLiteral("/defaults/step.wav"));
+    EXPECT_EQ(start().options().txtSelectSound(7), QStringLiteral("/defaults/step.wav"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    program->optionsDialog().setTxtSelectSound(7, QStringLiteral("/mine/step.wav"));
+    program->options().setTxtSelectSound(7, QStringLiteral("/mine/step.wav"));
     ASSERT_TRUE(program->SaveSettings().ok());
     EXPECT_EQ(contents(defaults), before);
     SettingsRecords written;
@@ -144,9 +144,9 @@ TEST_F(SystemSettingsTest, TheDefaultsAreReadOnlyWithoutAUserFileAndNeverWritten
     EXPECT_EQ(written.Option.Sound.txtSelectSound[7], QStringLiteral("/mine/step.wav"));
 
     // From now on the user's file is read, not the defaults, even where it chooses no sound.
-    EXPECT_EQ(start().optionsDialog().txtSelectSound(7), QStringLiteral("/mine/step.wav"));
+    EXPECT_EQ(start().options().txtSelectSound(7), QStringLiteral("/mine/step.wav"));
     put(userFile(), choosing(QString()));
-    EXPECT_EQ(start().optionsDialog().txtSelectSound(7), QString());
+    EXPECT_EQ(start().options().txtSelectSound(7), QString());
     ASSERT_TRUE(program->SaveSettings().ok());
     EXPECT_EQ(contents(defaults), before);
 }
@@ -196,7 +196,7 @@ TEST_F(SystemSettingsTest, TheWrittenDefaultsAreTheFirstStartWithTheSampleChimes
     }
     qputenv("XDG_CONFIG_DIRS", path(QStringLiteral("system")).toUtf8());
     EXPECT_EQ(start().controlPanel().pos(), firstPlace);
-    EXPECT_EQ(program->optionsDialog().txtSelectSound(4), chime1);
+    EXPECT_EQ(program->options().txtSelectSound(4), chime1);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
