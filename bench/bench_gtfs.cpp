@@ -19,7 +19,8 @@ constexpr int kTrips = 3000;
 std::map<QString, QByteArray> busyRouteFeed()
 {
     std::map<QString, QByteArray> f;
-    f["agency.txt"] = "agency_id,agency_name,agency_url,agency_timezone\nA,ベンチ交通,https://example.invalid,Asia/Tokyo\n";
+    f["agency.txt"]
+        = "agency_id,agency_name,agency_url,agency_timezone\nA,ベンチ交通,https://example.invalid,Asia/Tokyo\n";
     f["routes.txt"] = "route_id,agency_id,route_short_name,route_long_name,route_type\nR,A,60,駅前－終点,3\n";
     QByteArray stops = "stop_id,stop_name,stop_lat,stop_lon,zone_id\n";
     QByteArray translations = "table_name,field_name,language,translation,record_id,field_value\n";
@@ -36,8 +37,12 @@ std::map<QString, QByteArray> busyRouteFeed()
         for (int k = 1; k <= kStops; ++k) {
             const int stop = direction == 0 ? k : kStops + 1 - k;
             const int minute = 300 + t / 4 + 2 * k;
-            const QByteArray hhmm = QStringLiteral("%1:%2:00").arg(minute / 60, 2, 10, QChar(u'0')).arg(minute % 60, 2, 10, QChar(u'0')).toUtf8();
-            times += QStringLiteral("T%1,%2,%2,S%3,%4\n").arg(t).arg(QString::fromLatin1(hhmm)).arg(stop).arg(k).toUtf8();
+            const QByteArray hhmm = QStringLiteral("%1:%2:00")
+                                        .arg(minute / 60, 2, 10, QChar(u'0'))
+                                        .arg(minute % 60, 2, 10, QChar(u'0'))
+                                        .toUtf8();
+            times
+                += QStringLiteral("T%1,%2,%2,S%3,%4\n").arg(t).arg(QString::fromLatin1(hhmm)).arg(stop).arg(k).toUtf8();
         }
     }
     QByteArray attributes = "fare_id,price,currency_type,payment_method,transfers\n";

@@ -94,7 +94,8 @@ void BM_FareLoad301Rows(benchmark::State &state)
     file.close();
     yoruka::board::FareBoardState board;
     for (auto _ : state) {
-        const auto r = yoruka::board::LoadFareFile(board, yoruka::board::fareFilePath(dir.path(), QStringLiteral("12")), 1);
+        const auto r = yoruka::board::LoadFareFile(board, yoruka::board::fareFilePath(dir.path(), QStringLiteral("12")),
+                                                   1);
         if (r.outcome != yoruka::board::FareLoadOutcome::Accepted) {
             state.SkipWithError("the file was refused");
             break;

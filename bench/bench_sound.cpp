@@ -39,8 +39,9 @@ void writeTone(const QString &path, double seconds)
 void writeSong(const QString &path)
 {
     // Format 0, 480 ticks per quarter at 120 bpm: a one-second note.
-    const unsigned char bytes[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 1, 0xE0, 'M', 'T', 'r', 'k', 0, 0, 0, 13,
-                                   0, 0x90, 60, 100, 0x87, 0x40, 0x80, 60, 0, 0, 0xFF, 0x2F, 0x00};
+    const unsigned char bytes[] = {'M', 'T',  'h',  'd',  0,    0,   0, 6, 0,    0,    0,   1,
+                                   1,   0xE0, 'M',  'T',  'r',  'k', 0, 0, 0,    13,   0,   0x90,
+                                   60,  100,  0x87, 0x40, 0x80, 60,  0, 0, 0xFF, 0x2F, 0x00};
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(reinterpret_cast<const char *>(bytes), sizeof(bytes));
@@ -82,7 +83,7 @@ void BM_SoundStartLatency(benchmark::State &state)
         player.PlayUserSound(tone, "S1", 0, 0);
         calls += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         while (player.framesMixed("S1") == 0)
-            std::this_thread::sleep_for(std::chrono::microseconds(20));  // leave the mixer's lock to the callback
+            std::this_thread::sleep_for(std::chrono::microseconds(20)); // leave the mixer's lock to the callback
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         worst = std::max(worst, seconds);
         all.push_back(seconds);
@@ -120,4 +121,4 @@ void BM_SoundEngineMemory(benchmark::State &state)
 }
 BENCHMARK(BM_SoundEngineMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

@@ -28,14 +28,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Notes when the first voiced sample arrived.
-class TimingOutput : public SpeechOutput {
+class TimingOutput : public SpeechOutput
+{
 public:
     bool push(std::span<const std::int16_t> samples) override
     {
         if (!voicedAt) {
             for (std::size_t i = 0; i < samples.size(); ++i) {
                 if (std::abs(samples[i]) > kVoicedLevel) {
-                    voicedAt = Clock::now() + std::chrono::microseconds(std::int64_t(i) * 1'000'000 / kSpeechSampleRate);
+                    voicedAt = Clock::now()
+                               + std::chrono::microseconds(std::int64_t(i) * 1'000'000 / kSpeechSampleRate);
                     break;
                 }
             }
@@ -48,7 +50,8 @@ public:
     std::optional<Clock::time_point> voicedAt;
 };
 
-class QuietView : public TapeView {
+class QuietView : public TapeView
+{
 public:
     void setTapeFrameEnabled(bool) override {}
     void setTapeCaption(const QString &) override {}
@@ -58,15 +61,17 @@ public:
     void showVoiceSettings(const QString &) override {}
 };
 
-struct Rig {
+struct Rig
+{
     Rig()
-        : tape(view, options,
-               [this]() -> std::unique_ptr<SpeechEngine> {
-                   auto e = std::make_unique<OpenJTalkEngine>(*setup, output);
-                   engine = e.get();
-                   return e;
-               },
-               QStringLiteral("Linux"))
+        : tape(
+            view, options,
+            [this]() -> std::unique_ptr<SpeechEngine> {
+                auto e = std::make_unique<OpenJTalkEngine>(*setup, output);
+                engine = e.get();
+                return e;
+            },
+            QStringLiteral("Linux"))
     {
         options.preAlways = false;
         tape.InitVoice();
@@ -77,9 +82,10 @@ struct Rig {
     {
         QByteArray bytes;
         for (int i = 1; i <= records; ++i)
-            bytes += text::toCp932(QStringLiteral("\"次は、本町%1丁目です。お降りの方は、お知らせください。%2\",0,0\r\n")
-                                       .arg(i)
-                                       .arg(serial));
+            bytes += text::toCp932(
+                QStringLiteral("\"次は、本町%1丁目です。お降りの方は、お知らせください。%2\",0,0\r\n")
+                    .arg(i)
+                    .arg(serial));
         QFile file(dir.filePath(QStringLiteral("1tp.csv")));
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
@@ -115,13 +121,15 @@ void BM_TapeForwardToFirstVoiceCached(benchmark::State &state)
     int serial = 0;
     for (auto _ : state) {
         rig.load(++serial, 3);
-        clock::waitHoldingInputUntil([&] {
-            for (std::int32_t i = 1; i <= rig.tape.TapeCount(); ++i) {
-                if (!rig.engine->isCached(rig.tape.table().record(i).Text))
-                    return false;
-            }
-            return true;
-        }, 2);
+        clock::waitHoldingInputUntil(
+            [&] {
+                for (std::int32_t i = 1; i <= rig.tape.TapeCount(); ++i) {
+                    if (!rig.engine->isCached(rig.tape.table().record(i).Text))
+                        return false;
+                }
+                return true;
+            },
+            2);
         state.SetIterationTime(rig.forwardToVoice());
     }
 }
@@ -162,4 +170,4 @@ void BM_SpeechEngineCreation(benchmark::State &state)
 }
 BENCHMARK(BM_SpeechEngineCreation)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

@@ -31,8 +31,13 @@ void BM_TicketDrawOnly(benchmark::State &state)
         return;
     }
     QImage surface(230, 112, QImage::Format_RGB32);
-    const yoruka::ticket::TicketInputs in{QStringLiteral("市立総合医療センター前"), QStringLiteral("03-07-2026"),
-                                          QStringLiteral("08:15:00"), 12, 9, 9, 1};
+    const yoruka::ticket::TicketInputs in{QStringLiteral("市立総合医療センター前"),
+                                          QStringLiteral("03-07-2026"),
+                                          QStringLiteral("08:15:00"),
+                                          12,
+                                          9,
+                                          9,
+                                          1};
     for (auto _ : state) {
         surface.fill(Qt::white);
         yoruka::ticket::drawTicket(surface, *read.plugin, in);

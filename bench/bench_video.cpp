@@ -29,7 +29,8 @@ void writeChime(const QString &path)
     SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
     std::vector<float> samples(std::size_t(0.8 * info.samplerate));
     for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = float(0.3 * std::sin(2 * 3.14159265 * 880 * double(i) / info.samplerate) * (1.0 - double(i) / samples.size()));
+        samples[i] = float(0.3 * std::sin(2 * 3.14159265 * 880 * double(i) / info.samplerate)
+                           * (1.0 - double(i) / samples.size()));
     sf_writef_float(file, samples.data(), sf_count_t(samples.size()));
     sf_close(file);
 }
@@ -61,6 +62,11 @@ void BM_TripVideoWholeSampleRoute(benchmark::State &state)
     state.counters["trip_s"] = tripSeconds;
     state.counters["realtime_x"] = tripSeconds * double(state.iterations()) / filmed;
 }
-BENCHMARK(BM_TripVideoWholeSampleRoute)->Arg(0)->Arg(1)->ArgName("with_control_panel")->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_TripVideoWholeSampleRoute)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("with_control_panel")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 } // namespace

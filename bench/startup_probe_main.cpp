@@ -14,11 +14,11 @@
 
 #include "app/Application.h"
 #include "app/Program.h"
-#include "widgets/ReversedScrollBar.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "sound/OpenJTalkEngine.h"
 #include "sound/VoiceTape.h"
+#include "widgets/ReversedScrollBar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -98,8 +98,8 @@ int main(int argc, char **argv)
                 QTimer::singleShot(1000, [seconds] {
                     const double start = processCpuSeconds();
                     QTimer::singleShot(int(seconds * 1000), [start, seconds] {
-                        std::printf("cpu %.3f s in %.1f s: %.2f %% of one core\n", processCpuSeconds() - start,
-                                    seconds, 100.0 * (processCpuSeconds() - start) / seconds);
+                        std::printf("cpu %.3f s in %.1f s: %.2f %% of one core\n", processCpuSeconds() - start, seconds,
+                                    100.0 * (processCpuSeconds() - start) / seconds);
                         std::fflush(stdout);
                         // exit, not quit: quit would ask the windows to close,
                         // and the control panel asks whether to end.

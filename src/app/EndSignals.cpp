@@ -35,7 +35,9 @@ EndSignals::EndSignals(QObject *parent) : QObject(parent)
     writeEnd = fds[1];
     m_notifier = new QSocketNotifier(m_readEnd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &EndSignals::readPipe);
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_handler = onEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -11,8 +11,7 @@
 
 namespace yoruka::app {
 
-EntryFrame::EntryFrame(int index, QWidget *parent)
-    : QFrame(parent), m_index(index)
+EntryFrame::EntryFrame(int index, QWidget *parent) : QFrame(parent), m_index(index)
 {
     setObjectName(QStringLiteral("Frame1_%1").arg(index));
     setGeometry(2, -4, 133, 175);
@@ -43,13 +42,14 @@ widgets::DigitList *digitList(QWidget *parent, const QRect &geometry, bool scrol
 
 } // namespace
 
-ListEntryFrame::ListEntryFrame(QWidget *parent)
-    : EntryFrame(0, parent)
+ListEntryFrame::ListEntryFrame(QWidget *parent) : EntryFrame(0, parent)
 {
     auto *title = makeLabel(this, QStringLiteral("系統設定"), QRect(6, 10, 121, 18), Qt::white, Qt::AlignCenter);
     title->setObjectName(QStringLiteral("Label5"));
-    makeLabel(this, QStringLiteral("系　統"), QRect(6, 40, 70, 16), Qt::white, Qt::AlignCenter)->setObjectName(QStringLiteral("Label6"));
-    makeLabel(this, QStringLiteral("区間"), QRect(82, 40, 47, 16), Qt::white, Qt::AlignCenter)->setObjectName(QStringLiteral("Label7"));
+    makeLabel(this, QStringLiteral("系　統"), QRect(6, 40, 70, 16), Qt::white, Qt::AlignCenter)
+        ->setObjectName(QStringLiteral("Label6"));
+    makeLabel(this, QStringLiteral("区間"), QRect(82, 40, 47, 16), Qt::white, Qt::AlignCenter)
+        ->setObjectName(QStringLiteral("Label7"));
 
     // Route lists overlap: each hides the scroll bar of the one to its left,
     // so only the last one shows its bar.
@@ -74,8 +74,7 @@ ListEntryFrame::ListEntryFrame(QWidget *parent)
     connect(m_reset, &QPushButton::clicked, this, &ListEntryFrame::resetClicked);
 }
 
-KeypadEntryFrame::KeypadEntryFrame(QWidget *parent)
-    : EntryFrame(1, parent)
+KeypadEntryFrame::KeypadEntryFrame(QWidget *parent) : EntryFrame(1, parent)
 {
     auto *box = new QFrame(this);
     box->setObjectName(QStringLiteral("Label9"));
@@ -99,8 +98,10 @@ KeypadEntryFrame::KeypadEntryFrame(QWidget *parent)
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 3; ++c) {
             const int k = layout[r][c];
-            const QString caption = k < 10 ? QString::number(k) : (k == 10 ? QStringLiteral("系統") : QStringLiteral("区間"));
-            auto *key = new widgets::FlatButton(caption, widgets::keyLook(k < 10 ? QColor(212, 212, 212) : QColor(255, 255, 0)), this);
+            const QString caption = k < 10 ? QString::number(k)
+                                           : (k == 10 ? QStringLiteral("系統") : QStringLiteral("区間"));
+            auto *key = new widgets::FlatButton(
+                caption, widgets::keyLook(k < 10 ? QColor(212, 212, 212) : QColor(255, 255, 0)), this);
             key->setObjectName(QStringLiteral("CommandButton1_%1").arg(k));
             key->setGeometry(columns[c], rows[r], 30, 26);
             key->setFocusPolicy(Qt::NoFocus);

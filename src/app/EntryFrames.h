@@ -16,7 +16,6 @@ class DigitList;
 
 namespace yoruka::app {
 
-
 // A frame that reports double clicks on its own surface.
 class EntryFrame : public QFrame
 {

@@ -4,8 +4,8 @@
 #include "app/Form1.h"
 #include "app/TicketPreview.h"
 #include "app/frmCtl.h"
-#include "clock/Clock.h"
 #include "clock/BlockingWait.h"
+#include "clock/Clock.h"
 #include "sound/SoundPlayer.h"
 #include "sound/VoiceTape.h"
 #include "widgets/ChimeiCtl_DX.h"
@@ -23,8 +23,7 @@ namespace yoruka::app {
 
 FarePanelBridge::FarePanelBridge(Form1 &form1, frmCtl &ctl, sound::SoundPlayer &sound)
     : m_form1(form1), m_ctl(ctl), m_sound(sound), m_clock(&clock::Clock::real())
-{
-}
+{}
 
 void FarePanelBridge::setCellValue(int cell, std::int16_t value)
 {

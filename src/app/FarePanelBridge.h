@@ -12,7 +12,7 @@ class Clock;
 namespace yoruka::sound {
 class SoundPlayer;
 class VoiceTape;
-}
+} // namespace yoruka::sound
 
 namespace yoruka::app {
 

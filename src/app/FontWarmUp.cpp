@@ -17,10 +17,7 @@ void fillFontDatabase()
     QFontDatabase::families();
 }
 
-WarmUp::WarmUp(void (*work)())
-    : m_thread(work)
-{
-}
+WarmUp::WarmUp(void (*work)()) : m_thread(work) {}
 
 WarmUp::~WarmUp()
 {

@@ -4,16 +4,16 @@
 #include "options/TicketLabelWidgets.h"
 #include "panel/PanelGeometry.h"
 #include "widgets/ChimeiCtl_DX.h"
-#include "widgets/PropertyBag.h"
 #include "widgets/DegitCtl.h"
+#include "widgets/PropertyBag.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QTime>
-#include <QTimer>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTime>
+#include <QTimer>
 #include <QWindow>
 
 namespace yoruka::app {
@@ -23,8 +23,7 @@ constexpr int kClientWidth = 668;
 constexpr int kClientHeight = 335;
 } // namespace
 
-Form1::Form1(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+Form1::Form1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form1"));
     setFixedSize(kClientWidth, kClientHeight);

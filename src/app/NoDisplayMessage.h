@@ -6,7 +6,8 @@ namespace yoruka::app {
 // reach a display) ends the process with a plain explanation and exit status 1
 // instead of Qt's abort and core dump. Kept only around QApplication's
 // construction, where the display is opened.
-class NoDisplayMessage {
+class NoDisplayMessage
+{
 public:
     explicit NoDisplayMessage(const char *program);
     ~NoDisplayMessage();

@@ -1,41 +1,41 @@
 #include "app/Program.h"
 
 #include "app/CornerPlacement.h"
-#include "widgets/DigitList.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
-#include "widgets/ReversedScrollBar.h"
-#include "app/TicketPreview.h"
+#include "app/Form1.h"
 #include "app/SettingsTransfer.h"
 #include "app/StoredPanelPicture.h"
-#include "settings/SettingsFile.h"
-#include "settings/SettingsStore.h"
 #include "app/TapePanel.h"
-#include "app/Form1.h"
+#include "app/TicketPreview.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
-#include "companion/OsInfo.h"
+#include "color/BgrColor.h"
 #include "companion/InfoBox.h"
 #include "companion/JapaneseUi.h"
+#include "companion/OsInfo.h"
+#include "files/FileExists.h"
 #include "options/ApplyOptions.h"
 #include "options/OptionsModel.h"
 #include "options/TicketPage.h"
 #include "options/frmOption.h"
 #include "panel/Backlight.h"
 #include "panel/VersionText.h"
-#include "files/FileExists.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
 #include "sound/OpenJTalkEngine.h"
 #include "sound/SoundPlayer.h"
 #include "sound/VoiceTape.h"
 #include "widgets/ChimeiCtl_DX.h"
-#include "color/BgrColor.h"
 #include "widgets/DegitCtl.h"
 #include "widgets/DegitSettingsCopy.h"
+#include "widgets/DigitList.h"
+#include "widgets/ReversedScrollBar.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QDate>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,10 +54,7 @@ QString executableBaseName()
 }
 } // namespace
 
-Program::Program(bool showWindows)
-    : m_showWindows(showWindows)
-{
-}
+Program::Program(bool showWindows) : m_showWindows(showWindows) {}
 
 Program::~Program() = default;
 
@@ -354,7 +351,7 @@ settings::SettingsError Program::LoadSettings()
 
     // The cells: digit settings, the three colours, and blank.
     const settings::DegitInfo &d = r.Option.Degit;
-    for (int i = 1; i <= settings::CellCount; ++i) {
+    for (int i = 1; i <= settings::kCellCount; ++i) {
         widgets::DegitCtl *cell = m_form1->Degit(i);
         const settings::DegitCellInfo &info = r.Cells[std::size_t(i)];
         cell->setZeroMode(info.ZeroMode);
@@ -394,7 +391,7 @@ settings::SettingsError Program::LoadSettings()
 settings::SettingsRecords Program::collectSettings() const
 {
     settings::SettingsRecords r;
-    for (int i = 1; i <= settings::CellCount; ++i) {
+    for (int i = 1; i <= settings::kCellCount; ++i) {
         const widgets::DegitCtl *cell = m_form1->Degit(i);
         r.Cells[std::size_t(i)] = {cell->Shift(), cell->ZeroMode(), cell->FillZero()};
     }
@@ -415,8 +412,8 @@ settings::SettingsError Program::SaveSettings()
     std::function<void()> beforeCommit;
     if (qEnvironmentVariableIsSet("YORUKA_STOP_BEFORE_SETTINGS_COMMIT"))
         beforeCommit = [] { std::raise(SIGSTOP); };
-    const settings::SettingsError error =
-        settings::writeSettingsFile(m_settingsFile, settings::encodeSettings(collectSettings()), beforeCommit);
+    const settings::SettingsError error = settings::writeSettingsFile(
+        m_settingsFile, settings::encodeSettings(collectSettings()), beforeCommit);
     if (!error.ok())
         m_bridge->showMessage(settings::settingsErrorMessage(error));
     return error;

@@ -24,11 +24,11 @@ class Clock;
 namespace yoruka::options {
 class frmOption;
 class OptionsModel;
-}
+} // namespace yoruka::options
 namespace yoruka::sound {
 class SoundPlayer;
 class VoiceTape;
-}
+} // namespace yoruka::sound
 
 namespace yoruka::app {
 

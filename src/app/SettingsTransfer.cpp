@@ -1,12 +1,12 @@
 #include "app/SettingsTransfer.h"
 
-#include "widgets/ReversedScrollBar.h"
 #include "app/FramePlacement.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "options/OptionsModel.h"
 #include "options/SetPropTarget.h"
 #include "options/TicketPage.h"
+#include "widgets/ReversedScrollBar.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -22,17 +22,29 @@ using settings::SettingsError;
 
 namespace {
 
-qint16 optionValue(bool selected) { return selected ? -1 : 0; }
-qint16 checkValue(bool checked) { return checked ? 1 : 0; }
+qint16 optionValue(bool selected)
+{
+    return selected ? -1 : 0;
+}
+qint16 checkValue(bool checked)
+{
+    return checked ? 1 : 0;
+}
 
 SettingsError refused(const QString &field, qint32 value)
 {
-    return SettingsError::make(SettingsError::InvalidValue, QStringLiteral("%1 = %2").arg(field).arg(value));
+    return SettingsError::make(SettingsError::kInvalidValue, QStringLiteral("%1 = %2").arg(field).arg(value));
 }
 
-qint32 toTwips(int pixels) { return qint32(pixels) * settings::TwipsPerPixel; }
+qint32 toTwips(int pixels)
+{
+    return qint32(pixels) * settings::kTwipsPerPixel;
+}
 
-int toPixels(qint32 twips) { return int(std::lround(double(twips) / settings::TwipsPerPixel)); }
+int toPixels(qint32 twips)
+{
+    return int(std::lround(double(twips) / settings::kTwipsPerPixel));
+}
 
 // The stored position is the frame's (the save reads it so): placed again
 // once the window manager's frame is known, which replaces any earlier
@@ -42,7 +54,8 @@ void moveIfVisible(QWidget &window, qint32 leftTwips, qint32 topTwips)
     if (!positionShowsOnScreen(window, leftTwips, topTwips))
         return;
     const QPoint frameTopLeft(toPixels(leftTwips), toPixels(topTwips));
-    auto *placement = new FramePlacement(&window, [frameTopLeft](const QRect &, const QSize &) { return frameTopLeft; });
+    auto *placement = new FramePlacement(&window,
+                                         [frameTopLeft](const QRect &, const QSize &) { return frameTopLeft; });
     placement->place();
 }
 
@@ -55,13 +68,13 @@ public:
 
     // An option button takes any non-zero value as selected (the file holds
     // -1); check boxes take 0 or 1. The field names the value for the reader.
-    template <class Set>
+    template<class Set>
     void option(const QString & /*field*/, qint16 v, Set set)
     {
         if (ok())
             set(v != 0);
     }
-    template <class Set>
+    template<class Set>
     void check(const QString &field, qint16 v, Set set)
     {
         if (!ok())
@@ -72,13 +85,13 @@ public:
             set(v == 1);
     }
     // Lists refuse a choice outside them.
-    template <class Set>
+    template<class Set>
     void choice(const QString &field, qint16 v, Set set)
     {
         if (ok() && !set(int(v)))
             m_error = refused(field, v);
     }
-    template <class Set>
+    template<class Set>
     void plain(Set set)
     {
         if (ok())
@@ -89,7 +102,10 @@ private:
     SettingsError m_error;
 };
 
-QString at(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+QString at(const char *name, int i)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
 
 } // namespace
 
@@ -128,7 +144,7 @@ settings::OptionInfo GetOptionInfo(const options::OptionsModel &dlg)
     c.Check5 = checkValue(dlg.Check5());
 
     settings::SoundInfo &s = o.Sound;
-    for (int i = 0; i < options::OptionsModel::SoundCount; ++i)
+    for (int i = 0; i < options::OptionsModel::kSoundCount; ++i)
         s.txtSelectSound[std::size_t(i)] = dlg.txtSelectSound(i);
     for (int i = 0; i < 4; ++i)
         s.Option2[std::size_t(i)] = optionValue(dlg.Option2(i));
@@ -147,8 +163,8 @@ settings::OptionInfo GetOptionInfo(const options::OptionsModel &dlg)
     return o;
 }
 
-SettingsError SetOptionInfo(options::OptionsModel &dlg, const settings::OptionInfo &o, options::BacklightTarget &backlight,
-                            options::TicketPreviewTarget *preview)
+SettingsError SetOptionInfo(options::OptionsModel &dlg, const settings::OptionInfo &o,
+                            options::BacklightTarget &backlight, options::TicketPreviewTarget *preview)
 {
     Setter set;
     for (int i = 0; i < 2; ++i)

@@ -18,7 +18,7 @@ namespace yoruka::options {
 class BacklightTarget;
 class OptionsModel;
 class TicketPreviewTarget;
-}
+} // namespace yoruka::options
 
 namespace yoruka::app {
 

@@ -12,8 +12,7 @@ namespace yoruka::app {
 
 TapePanel::TapePanel(frmCtl &ctl, sound::SoundPlayer &sound, std::function<void(int)> pressDataStep)
     : m_ctl(ctl), m_sound(sound), m_pressDataStep(std::move(pressDataStep))
-{
-}
+{}
 
 void TapePanel::setTapeFrameEnabled(bool enabled)
 {

@@ -20,8 +20,7 @@ QImage whitePicture(int width, int height)
 }
 } // namespace
 
-TicketPicture::TicketPicture(QWidget *parent)
-    : QWidget(parent)
+TicketPicture::TicketPicture(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picSeirikenPrev"));
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -10,20 +10,18 @@
 
 namespace yoruka::app {
 
-TicketPreview::TicketPreview(frmCtl &ctl, const board::OptionSource &options, const board::FareBoard &board,
-                             Clock now)
+TicketPreview::TicketPreview(frmCtl &ctl, const board::OptionSource &options, const board::FareBoard &board, Clock now)
     : m_ctl(ctl), m_options(options), m_board(board),
       m_now(now ? std::move(now) : Clock([] { return QDateTime::currentDateTime(); }))
-{
-}
+{}
 
 void TicketPreview::RedrawTicketPreview(int stopIndex)
 {
     const board::FareBoardState &state = m_board.state();
     const board::FareRow &stop = state.table.row(stopIndex);
-    const ticket::TicketDrawCall call =
-        ticket::ticketDrawCall(m_options, stop.StopName, stop.TicketNumber, state.RouteDigits, m_board.TicketDate(),
-                               m_now(), stopIndex, m_ctl.Combo1()->currentIndex());
+    const ticket::TicketDrawCall call = ticket::ticketDrawCall(m_options, stop.StopName, stop.TicketNumber,
+                                                               state.RouteDigits, m_board.TicketDate(), m_now(),
+                                                               stopIndex, m_ctl.Combo1()->currentIndex());
     TicketPicture &picture = *m_ctl.picSeirikenPrev();
     ticket::redrawTicketPicture(picture.surface(), m_options.ticketPreviewUsed(), call);
     picture.refresh();

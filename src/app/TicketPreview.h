@@ -11,7 +11,7 @@
 namespace yoruka::board {
 class FareBoard;
 class OptionSource;
-}
+} // namespace yoruka::board
 
 namespace yoruka::app {
 

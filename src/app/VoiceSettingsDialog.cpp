@@ -99,8 +99,9 @@ bool VoiceSettingsDialog::voiceFileUsable() const
 
 void VoiceSettingsDialog::chooseVoiceFile()
 {
-    const QString chosen = companion::Nr3FileDlg(this, 0, QStringLiteral("HTS voice(*.htsvoice)") + QChar(0)
-                                                              + QStringLiteral("*.htsvoice") + QChar(0) + QChar(0),
+    const QString chosen = companion::Nr3FileDlg(this, 0,
+                                                 QStringLiteral("HTS voice(*.htsvoice)") + QChar(0)
+                                                     + QStringLiteral("*.htsvoice") + QChar(0) + QChar(0),
                                                  m_voiceFile->text(), QStringLiteral("声のファイルを選んでください"));
     if (!chosen.isEmpty())
         m_voiceFile->setText(chosen);

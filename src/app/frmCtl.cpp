@@ -2,12 +2,12 @@
 
 #include "app/ControlStyle.h"
 #include "app/EntryFrames.h"
+#include "app/PreviewWidening.h"
+#include "app/TicketPicture.h"
 #include "widgets/FlatButton.h"
 #include "widgets/FlatGroup.h"
-#include "app/PreviewWidening.h"
 #include "widgets/ReversedScrollBar.h"
 #include "widgets/SliderBarStyle.h"
-#include "app/TicketPicture.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,8 +22,8 @@
 namespace yoruka::app {
 
 namespace {
-constexpr int kNarrowWidth = 353;  // preview hidden
-constexpr int kWideWidth = 600;    // preview shown
+constexpr int kNarrowWidth = 353; // preview hidden
+constexpr int kWideWidth = 600;   // preview shown
 constexpr int kHeight = 173;
 } // namespace
 
@@ -59,9 +59,12 @@ void frmCtl::buildStepping()
 {
     // A toggle: it stays pressed in while the display is cleared.
     const widgets::FlatLook toggle{{{widgets::FlatLayer::Normal, QColor(0xd4, 0xd4, 0xd4), QColor(Qt::black),
-                            widgets::FlatEdge{2, QColor(0xf0, 0xf0, 0xf0), widgets::FlatEdge::Outset}},
-                           {widgets::FlatLayer::Checked, QColor(0x90, 0x90, 0x90), {}, widgets::FlatEdge{2, QColor(0x40, 0x40, 0x40), widgets::FlatEdge::Inset}},
-                           {widgets::FlatLayer::Disabled, {}, QColor(0x80, 0x80, 0x80), {}}}};
+                                     widgets::FlatEdge{2, QColor(0xf0, 0xf0, 0xf0), widgets::FlatEdge::Outset}},
+                                    {widgets::FlatLayer::Checked,
+                                     QColor(0x90, 0x90, 0x90),
+                                     {},
+                                     widgets::FlatEdge{2, QColor(0x40, 0x40, 0x40), widgets::FlatEdge::Inset}},
+                                    {widgets::FlatLayer::Disabled, {}, QColor(0x80, 0x80, 0x80), {}}}};
     m_check1 = new widgets::FlatButton(QStringLiteral("表示消去"), toggle, this);
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setCheckable(true);
@@ -82,12 +85,15 @@ void frmCtl::buildStepping()
 
 void frmCtl::buildTape()
 {
-    m_grpTape = new widgets::FlatGroup(QStringLiteral("音合使用不可"), QColor(150, 150, 150), QColor(255, 255, 0), this);
+    m_grpTape = new widgets::FlatGroup(QStringLiteral("音合使用不可"), QColor(150, 150, 150), QColor(255, 255, 0),
+                                       this);
     m_grpTape->setObjectName(QStringLiteral("grpTape"));
     m_grpTape->setGeometry(139, 84, 86, 85);
     m_grpTape->setEnabled(false);
-    const QString captions[4] = {QStringLiteral("戻し"), QStringLiteral("送り"), QStringLiteral("■"), QStringLiteral("調整")};
-    const QRect geometry[4] = {QRect(4, 16, 38, 32), QRect(44, 16, 38, 32), QRect(4, 52, 38, 28), QRect(44, 52, 38, 28)};
+    const QString captions[4] = {QStringLiteral("戻し"), QStringLiteral("送り"), QStringLiteral("■"),
+                                 QStringLiteral("調整")};
+    const QRect geometry[4] = {QRect(4, 16, 38, 32), QRect(44, 16, 38, 32), QRect(4, 52, 38, 28),
+                               QRect(44, 52, 38, 28)};
     const char *names[4] = {"cmdTapeBack", "cmdTapeNext", "cmdTapeStop", "cmdTapeSet"};
     for (int i = 0; i < 4; ++i) {
         QPushButton *b = i < 2 ? new widgets::FlatButton(captions[i], widgets::keyLook(QColor(0, 192, 0)), m_grpTape)
@@ -109,8 +115,12 @@ void frmCtl::buildBacklight()
     const QString captions[3] = {QStringLiteral("OFF"), QStringLiteral("ON1"), QStringLiteral("ON2")};
     const QColor text[3] = {Qt::black, Qt::red, Qt::blue};
     for (int i = 0; i < 3; ++i) {
-        const widgets::FlatLook look{{{widgets::FlatLayer::Normal, QColor(0xd4, 0xd4, 0xd4), text[i], widgets::FlatEdge{1, QColor(0x20, 0x20, 0x20)}},
-                             {widgets::FlatLayer::Checked, QColor(0xa0, 0xa0, 0xa0), {}, widgets::FlatEdge{2, QColor(0x40, 0x40, 0x40), widgets::FlatEdge::Inset}}}};
+        const widgets::FlatLook look{{{widgets::FlatLayer::Normal, QColor(0xd4, 0xd4, 0xd4), text[i],
+                                       widgets::FlatEdge{1, QColor(0x20, 0x20, 0x20)}},
+                                      {widgets::FlatLayer::Checked,
+                                       QColor(0xa0, 0xa0, 0xa0),
+                                       {},
+                                       widgets::FlatEdge{2, QColor(0x40, 0x40, 0x40), widgets::FlatEdge::Inset}}}};
         auto *b = new widgets::FlatButton(captions[i], look, m_frame2);
         b->setObjectName(QStringLiteral("Option4_%1").arg(i));
         b->setCheckable(true);
@@ -135,7 +145,8 @@ void frmCtl::buildSliders()
     auto *sliderStyle = new widgets::SliderBarStyle;
     for (int i = 0; i < 2; ++i) {
         const int y = 6 + i * 34;
-        auto *caption = makeLabel(m_frame6, captions[i], QRect(4, y, 62, 14), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+        auto *caption = makeLabel(m_frame6, captions[i], QRect(4, y, 62, 14), Qt::white,
+                                  Qt::AlignLeft | Qt::AlignVCenter);
         caption->setObjectName(QStringLiteral("Label3_%1").arg(i));
         auto *readout = makeLabel(m_frame6, QString::number(initial[i]), QRect(66, y, 44, 14), QColor(255, 192, 128),
                                   Qt::AlignRight | Qt::AlignVCenter);
@@ -225,7 +236,8 @@ void frmCtl::setPreviewOpen(bool open)
         m_previewShift = 0;
     }
     m_check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
-    m_check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します") : QStringLiteral("整理券プレビューを開きます"));
+    m_check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
+                              : QStringLiteral("整理券プレビューを開きます"));
 }
 
 void frmCtl::closeEvent(QCloseEvent *event)

@@ -16,11 +16,8 @@ constexpr int kLampTestMilliseconds = 3000;
 } // namespace
 
 FareBoard::FareBoard(FarePanelView &view, const board::OptionSource &options, Clock clock)
-    : m_view(view)
-    , m_options(options)
-    , m_clock(clock ? std::move(clock) : Clock([] { return QDate::currentDate(); }))
-{
-}
+    : m_view(view), m_options(options), m_clock(clock ? std::move(clock) : Clock([] { return QDate::currentDate(); }))
+{}
 
 void FareBoard::playKeySound(int soundBox)
 {

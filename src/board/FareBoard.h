@@ -8,8 +8,8 @@
 #include "board/FarePanelView.h"
 #include "board/FareTable.h"
 #include "board/Keypad.h"
-#include "board/RouteEntry.h"
 #include "board/OptionSource.h"
+#include "board/RouteEntry.h"
 
 #include <QDate>
 #include <QString>

@@ -14,7 +14,10 @@ namespace {
 
 const QString kStepChannel = QStringLiteral("S2");
 
-bool isFareCell(int cell) { return cell >= 1 && cell <= kFareCells; }
+bool isFareCell(int cell)
+{
+    return cell >= 1 && cell <= kFareCells;
+}
 
 [[noreturn]] void throwSubscriptOutOfRange()
 {
@@ -103,8 +106,8 @@ void FareBoard::Check1Click(bool ticked)
             m_view.setClockTimerOn(false);
             m_view.setClockDigitText(0, QString());
             m_view.setClockDigitText(1, QString());
-            for (PanelControl control : {PanelControl::EntryFrames, PanelControl::StepButtons, PanelControl::Tape,
-                                         PanelControl::Frame6})
+            for (PanelControl control :
+                 {PanelControl::EntryFrames, PanelControl::StepButtons, PanelControl::Tape, PanelControl::Frame6})
                 m_view.setControlEnabled(control, false);
             return;
         }

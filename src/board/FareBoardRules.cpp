@@ -2,10 +2,7 @@
 
 namespace yoruka::board {
 
-ArithmeticOverflow::ArithmeticOverflow()
-    : std::overflow_error("オーバーフローしました。")
-{
-}
+ArithmeticOverflow::ArithmeticOverflow() : std::overflow_error("オーバーフローしました。") {}
 
 QString subscriptOutOfRangeText()
 {

@@ -87,7 +87,8 @@ bool splitRecords(const QString &text, std::vector<CsvRecord> &records, FareCsvR
                 ++pos;
                 for (;;) {
                     if (pos >= n) {
-                        error = failure(quoteLine, fieldNumber, QStringLiteral("the quote opened here is never closed"));
+                        error = failure(quoteLine, fieldNumber,
+                                        QStringLiteral("the quote opened here is never closed"));
                         return false;
                     }
                     const QChar c = text[pos];
@@ -112,8 +113,10 @@ bool splitRecords(const QString &text, std::vector<CsvRecord> &records, FareCsvR
             } else {
                 while (pos < n && text[pos] != u',' && !atLineEnd(pos)) {
                     if (text[pos] == u'"') {
-                        error = failure(line, fieldNumber,
-                                        QStringLiteral("a quote inside an unquoted field (quote the whole field and double the quote)"));
+                        error = failure(
+                            line, fieldNumber,
+                            QStringLiteral(
+                                "a quote inside an unquoted field (quote the whole field and double the quote)"));
                         return false;
                     }
                     field += text[pos++];
@@ -226,9 +229,12 @@ QString FareCsvResult::where() const
 QString csvEncodingName(CsvEncoding encoding)
 {
     switch (encoding) {
-    case CsvEncoding::Utf8: return QStringLiteral("UTF-8");
-    case CsvEncoding::Utf8WithBom: return QStringLiteral("UTF-8 with BOM");
-    case CsvEncoding::Cp932: return QStringLiteral("CP932 (Shift_JIS)");
+    case CsvEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case CsvEncoding::Utf8WithBom:
+        return QStringLiteral("UTF-8 with BOM");
+    case CsvEncoding::Cp932:
+        return QStringLiteral("CP932 (Shift_JIS)");
     }
     return {};
 }
@@ -248,9 +254,12 @@ QByteArray fareRowsToCsv(const std::vector<FareRow> &rows, CsvEncoding encoding)
         out += fields.join(u',') + end;
     }
     switch (encoding) {
-    case CsvEncoding::Utf8: return out.toUtf8();
-    case CsvEncoding::Utf8WithBom: return QByteArrayLiteral("\xEF\xBB\xBF") + out.toUtf8();
-    case CsvEncoding::Cp932: return text::toCp932(out);
+    case CsvEncoding::Utf8:
+        return out.toUtf8();
+    case CsvEncoding::Utf8WithBom:
+        return QByteArrayLiteral("\xEF\xBB\xBF") + out.toUtf8();
+    case CsvEncoding::Cp932:
+        return text::toCp932(out);
     }
     return {};
 }
@@ -290,7 +299,8 @@ FareCsvResult fareRowsFromText(const QString &text)
             return failure(record.line, 0, QStringLiteral("more than 301 stops; a route holds at most 301"));
         if (record.fields.size() < kColumns) {
             const int missing = int(record.fields.size()) + 1;
-            return failure(record.line, missing, QStringLiteral("the field is missing (a stop has %1 fields)").arg(kColumns));
+            return failure(record.line, missing,
+                           QStringLiteral("the field is missing (a stop has %1 fields)").arg(kColumns));
         }
         if (const int extra = firstNonEmptyExtraField(record.fields))
             return failure(record.line, extra, QStringLiteral("a value after Data150"));
@@ -330,10 +340,12 @@ FareCsvResult fareRowsFromCsv(const QByteArray &input)
     QString text = decoder(bytes);
     if (decoder.hasError()) {
         if (encoding == CsvEncoding::Utf8WithBom)
-            return failure(firstNonUtf8Line(bytes), 0, QStringLiteral("the text is not UTF-8, although it starts with a UTF-8 byte order mark"));
-        if (const int line = firstNonCp932Line(bytes))
             return failure(firstNonUtf8Line(bytes), 0,
-                           QStringLiteral("the text is neither UTF-8 nor CP932 (Shift_JIS); not CP932 from line %1").arg(line));
+                           QStringLiteral("the text is not UTF-8, although it starts with a UTF-8 byte order mark"));
+        if (const int line = firstNonCp932Line(bytes))
+            return failure(
+                firstNonUtf8Line(bytes), 0,
+                QStringLiteral("the text is neither UTF-8 nor CP932 (Shift_JIS); not CP932 from line %1").arg(line));
         text = text::fromCp932(bytes);
         encoding = CsvEncoding::Cp932;
     }

@@ -95,8 +95,10 @@ bool readRecords(QFile &file, int count, std::vector<FareRow> &rows, QString &er
     rows.reserve(std::size_t(count));
     const auto truncated = [&](int record) {
         error = file.error() != QFileDevice::NoError
-                    ? QStringLiteral("運賃データのファイルを読めません：%1（%2）").arg(file.errorString(), file.fileName())
-                    : QStringLiteral("運賃データのファイルが途中で終わっています。%1 件目のデータが不完全です（データの数 %2）。（%3）")
+                    ? QStringLiteral("運賃データのファイルを読めません：%1（%2）")
+                          .arg(file.errorString(), file.fileName())
+                    : QStringLiteral("運賃データのファイルが途中で終わっています。%1 "
+                                     "件目のデータが不完全です（データの数 %2）。（%3）")
                           .arg(record)
                           .arg(count)
                           .arg(file.fileName());
@@ -195,14 +197,16 @@ FareLoadResult LoadFareFile(FareBoardState &state, const QString &path, std::int
     if (count == 0)
         return refused(FareLoadOutcome::Empty, emptyMessage());
     if (count == INT16_MIN)
-        return refused(FareLoadOutcome::LoadError,
-                       QStringLiteral("オーバーフローしました。データの数 -32768 から 1 を引けません。（%1）").arg(resolved.path));
+        return refused(
+            FareLoadOutcome::LoadError,
+            QStringLiteral("オーバーフローしました。データの数 -32768 から 1 を引けません。（%1）").arg(resolved.path));
     // A file of N rows can start at rows 1..N-1, never at its last row.
     if (count - 1 < sectionNumber)
         return refused(FareLoadOutcome::SectionTooLarge, sectionTooLargeMessage());
     if (sectionNumber < 1)
         return refused(FareLoadOutcome::LoadError,
-                       QStringLiteral("インデックスが有効範囲にありません。区間 %1 は 1 以上でなければなりません。").arg(sectionNumber));
+                       QStringLiteral("インデックスが有効範囲にありません。区間 %1 は 1 以上でなければなりません。")
+                           .arg(sectionNumber));
     if (count > kFareRows)
         return refused(FareLoadOutcome::LoadError, tooManyRecords(count, resolved.path));
 
@@ -283,7 +287,9 @@ bool encodeFareFile(const std::vector<FareRow> &rows, QByteArray &bytes, QString
         }
         const QByteArray name = text::toCp932(row.StopName);
         if (name.size() > 0xFFFF) {
-            error = QStringLiteral("stop %1: the name is %2 bytes long in Shift_JIS; at most 65535 fit").arg(k + 1).arg(name.size());
+            error = QStringLiteral("stop %1: the name is %2 bytes long in Shift_JIS; at most 65535 fit")
+                        .arg(k + 1)
+                        .arg(name.size());
             bytes.clear();
             return false;
         }
@@ -315,11 +321,16 @@ QString routeText(const QString &routeDigits)
 QString outcomeName(FareLoadOutcome outcome)
 {
     switch (outcome) {
-    case FareLoadOutcome::Accepted: return QStringLiteral("Accepted");
-    case FareLoadOutcome::NotFound: return QStringLiteral("NotFound");
-    case FareLoadOutcome::Empty: return QStringLiteral("Empty");
-    case FareLoadOutcome::SectionTooLarge: return QStringLiteral("SectionTooLarge");
-    case FareLoadOutcome::LoadError: return QStringLiteral("LoadError");
+    case FareLoadOutcome::Accepted:
+        return QStringLiteral("Accepted");
+    case FareLoadOutcome::NotFound:
+        return QStringLiteral("NotFound");
+    case FareLoadOutcome::Empty:
+        return QStringLiteral("Empty");
+    case FareLoadOutcome::SectionTooLarge:
+        return QStringLiteral("SectionTooLarge");
+    case FareLoadOutcome::LoadError:
+        return QStringLiteral("LoadError");
     }
     return QStringLiteral("LoadError");
 }

@@ -56,8 +56,7 @@ public:
 
     // Plays a sound file on channel "S1".."S4"; an empty or missing path plays
     // nothing. Synchronous returns after the sound has ended.
-    virtual void PlayUserSound(const QString &path, const QString &channel, bool synchronous,
-                               int pauseMs) = 0;
+    virtual void PlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) = 0;
 
     // Processes pending window events once (may re-enter the engine).
     virtual void processEvents() = 0;

@@ -10,10 +10,10 @@
 
 namespace yoruka::board {
 
-constexpr int kFareRows = 301;     // rows 1..301
-constexpr int kDataValues = 150;   // Data(1..150)
-constexpr int kFareCells = 40;     // Data(1..40) are the fares of cells 1..40
-constexpr int kFillColumns = 152;  // SetFareData columns: 1 name, 2 ticket, 3..152 data
+constexpr int kFareRows = 301;    // rows 1..301
+constexpr int kDataValues = 150;  // Data(1..150)
+constexpr int kFareCells = 40;    // Data(1..40) are the fares of cells 1..40
+constexpr int kFillColumns = 152; // SetFareData columns: 1 name, 2 ticket, 3..152 data
 
 struct FareRow
 {
@@ -45,9 +45,9 @@ private:
 struct FareBoardState
 {
     FareTable table;
-    std::int16_t RowCount = 0;     // rows of the file last accepted (0 before)
-    std::int16_t CurrentRow = 0;   // 0-based row shown; the stop display gets CurrentRow + 1
-    QString RouteDigits;           // as typed at the last route setting, leading zeros kept
+    std::int16_t RowCount = 0;      // rows of the file last accepted (0 before)
+    std::int16_t CurrentRow = 0;    // 0-based row shown; the stop display gets CurrentRow + 1
+    QString RouteDigits;            // as typed at the last route setting, leading zeros kept
     std::int16_t SectionNumber = 0; // 1..300 after a route setting
 };
 

@@ -25,9 +25,21 @@ QString joined(const std::array<int, N> &lists)
 
 } // namespace
 
-void RouteEntry::selectRouteItem(int list, int item) { select(m_route, list, item); }
-void RouteEntry::selectSectionItem(int list, int item) { select(m_section, list, item); }
-QString RouteEntry::routeDigits() const { return joined(m_route); }
-QString RouteEntry::sectionText() const { return joined(m_section); }
+void RouteEntry::selectRouteItem(int list, int item)
+{
+    select(m_route, list, item);
+}
+void RouteEntry::selectSectionItem(int list, int item)
+{
+    select(m_section, list, item);
+}
+QString RouteEntry::routeDigits() const
+{
+    return joined(m_route);
+}
+QString RouteEntry::sectionText() const
+{
+    return joined(m_section);
+}
 
 } // namespace yoruka::board

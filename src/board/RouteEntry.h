@@ -20,8 +20,8 @@ public:
     void selectRouteItem(int list, int item);
     void selectSectionItem(int list, int item);
 
-    QString routeDigits() const;  // List2(0..4) joined
-    QString sectionText() const;  // List3(0..2) joined
+    QString routeDigits() const; // List2(0..4) joined
+    QString sectionText() const; // List3(0..2) joined
 
 private:
     std::array<int, kRouteLists> m_route{-1, -1, -1, -1, -1};

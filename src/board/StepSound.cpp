@@ -11,10 +11,14 @@ int stepSoundIndex(const board::OptionSource &options, const FareRow &row)
     if (column < 1 || column > kDataValues)
         return -1;
     switch (row.Data(column)) {
-    case 1: return 8;
-    case 2: return 9;
-    case 3: return 10;
-    default: return -1;
+    case 1:
+        return 8;
+    case 2:
+        return 9;
+    case 3:
+        return 10;
+    default:
+        return -1;
     }
 }
 

@@ -46,19 +46,19 @@ TicketLabelCaptions SeirikenNumSet(int style, int leadingZero)
         out.label1Font = TicketLabelFont::ProportionalGothic;
         out.captions[1] = ticketStyleWord(style);
     }
-    if (style < 0 || style >= TicketStyleCount)
+    if (style < 0 || style >= kTicketStyleCount)
         return out;
 
     if (style == 0) {
-        for (int n = 1; n <= TicketLabelCount; ++n)
+        for (int n = 1; n <= kTicketLabelCount; ++n)
             out.captions[std::size_t(n)] = ticketNumberText(n, zero);
     } else if (style == 1 || style % 2 == 0) {
         // Numbering from 0 (style 1) or from 1 after the word: label n+1 shows n.
         const int first = style == 1 ? 0 : 1;
-        for (int n = first; n < TicketLabelCount; ++n)
+        for (int n = first; n < kTicketLabelCount; ++n)
             out.captions[std::size_t(n + 1)] = ticketNumberText(n, zero);
     } else {
-        for (int n = 2; n <= TicketLabelCount; ++n)
+        for (int n = 2; n <= kTicketLabelCount; ++n)
             out.captions[std::size_t(n)] = ticketNumberText(n, zero);
     }
     return out;

@@ -9,8 +9,8 @@
 
 namespace yoruka::board {
 
-inline constexpr int TicketLabelCount = 40;
-inline constexpr int TicketStyleCount = 12;
+inline constexpr int kTicketLabelCount = 40;
+inline constexpr int kTicketStyleCount = 12;
 
 // The face label 1 is given: the digit face of all labels, or the proportional
 // Gothic face that carries the "no ticket" words.
@@ -20,7 +20,7 @@ struct TicketLabelCaptions
 {
     TicketLabelFont label1Font = TicketLabelFont::Digit;
     // Index 1..40; an empty optional leaves that label's caption as it is.
-    std::array<std::optional<QString>, TicketLabelCount + 1> captions{};
+    std::array<std::optional<QString>, kTicketLabelCount + 1> captions{};
 };
 
 // The number n as a label shows it: full-width digits, two of them at least
@@ -35,7 +35,6 @@ QString ticketStyleWord(int style);
 // label 1's face; styles above 11 blank label 1 in the Gothic face and leave
 // the numbers.
 TicketLabelCaptions SeirikenNumSet(int style, int leadingZero);
-
 
 // Text of the "エラー！" box shown when writing the labels fails.
 QString seirikenErrorText(int code, const QString &description);

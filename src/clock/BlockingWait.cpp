@@ -22,7 +22,8 @@ void waitHoldingInput(clock::Clock &clock, int ms)
         return;
     const qint64 start = clock.nowMs();
     // Poll rather than one single shot: a timer may fire a little early, the clock does not lie.
-    waitHoldingInputUntil(clock, [&] { return clock.nowMs() - start >= ms; }, std::clamp(ms / 20, 1, 10));
+    waitHoldingInputUntil(
+        clock, [&] { return clock.nowMs() - start >= ms; }, std::clamp(ms / 20, 1, 10));
 }
 
 void waitHoldingInput(int ms)
@@ -30,4 +31,4 @@ void waitHoldingInput(int ms)
     waitHoldingInput(clock::Clock::real(), ms);
 }
 
-}  // namespace yoruka::clock
+} // namespace yoruka::clock

@@ -20,4 +20,4 @@ void waitHoldingInput(clock::Clock &clock, int ms);
 void waitHoldingInputUntil(const std::function<bool()> &done, int pollMs = 5);
 void waitHoldingInputUntil(clock::Clock &clock, const std::function<bool()> &done, int pollMs = 5);
 
-}  // namespace yoruka::clock
+} // namespace yoruka::clock

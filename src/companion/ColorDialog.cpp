@@ -1,5 +1,5 @@
-#include "color/BgrColor.h"
 #include "companion/ColorDialog.h"
+#include "color/BgrColor.h"
 #include "companion/JapaneseUi.h"
 
 #include <QColorDialog>
@@ -10,7 +10,7 @@ int Nr3ChooseColor(QWidget *owner, quint32 &colour, std::array<quint32, 17> &cus
 {
     // Qt keeps custom colours for the whole process; load the caller's table
     // before each pick so that the table, not Qt, is the one record of them.
-    for (int i = 0; i < ColorDialogCustomSlots; ++i)
+    for (int i = 0; i < kColorDialogCustomSlots; ++i)
         QColorDialog::setCustomColor(i, color::qColorFromBgr(custColors[std::size_t(i)]));
 
     QColorDialog dlg(color::qColorFromBgr(colour), owner);
@@ -20,7 +20,7 @@ int Nr3ChooseColor(QWidget *owner, quint32 &colour, std::array<quint32, 17> &cus
         return 0;
 
     colour = color::bgrFromQColor(dlg.selectedColor());
-    for (int i = 0; i < ColorDialogCustomSlots; ++i)
+    for (int i = 0; i < kColorDialogCustomSlots; ++i)
         custColors[std::size_t(i)] = color::bgrFromQColor(QColorDialog::customColor(i));
     return 1;
 }

@@ -12,7 +12,7 @@ namespace yoruka::companion {
 
 // The picker's own custom-colour slots; the 17th entry of the caller's table
 // has no slot and is kept as it is.
-inline constexpr int ColorDialogCustomSlots = 16;
+inline constexpr int kColorDialogCustomSlots = 16;
 
 // Modal colour picker starting from `colour`, with the custom colours of
 // `custColors`. On confirm returns non-zero, `colour` holds the choice and

@@ -45,8 +45,7 @@ QList<DegitValue> DigitSettingsDialog::sampleValues()
     return {DegitValue(5), DegitValue(120), DegitValue(0), DegitValue(-1), DegitValue(QString())};
 }
 
-DigitSettingsDialog::DigitSettingsDialog(QWidget *owner, qint16 keta, qint16 zeroMode, qint16 shift,
-                                         qint16 fillZero)
+DigitSettingsDialog::DigitSettingsDialog(QWidget *owner, qint16 keta, qint16 zeroMode, qint16 shift, qint16 fillZero)
     : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("桁設定"));
@@ -171,12 +170,11 @@ void DigitSettingsDialog::updatePreview()
     m_preview->setValue(samples[i]);
 }
 
-
 qint32 Call_dlg100(QWidget *owner, qint16 keta, qint16 &zeroMode, qint16 &shift, qint16 &fillZero)
 {
     // On the heap and watched: the owner may go away while the dialog runs.
-    QPointer<yoruka::companion::DigitSettingsDialog> dialog =
-        new yoruka::companion::DigitSettingsDialog(owner, keta, zeroMode, shift, fillZero);
+    QPointer<yoruka::companion::DigitSettingsDialog> dialog = new yoruka::companion::DigitSettingsDialog(
+        owner, keta, zeroMode, shift, fillZero);
     const bool confirmed = dialog->exec() == QDialog::Accepted && dialog;
     if (confirmed) {
         zeroMode = dialog->zeroMode();

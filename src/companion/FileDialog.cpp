@@ -58,8 +58,7 @@ QStringList fileDialogNameFilters(const QString &nulSeparatedPairs)
     return filters;
 }
 
-QString Nr3FileDlg(QWidget *owner, int kind, const QString &filter, const QString &initial,
-                   const QString &title)
+QString Nr3FileDlg(QWidget *owner, int kind, const QString &filter, const QString &initial, const QString &title)
 {
     Q_UNUSED(kind);
     QFileDialog dlg(owner, title);

@@ -20,7 +20,6 @@ QStringList fileDialogNameFilters(const QString &nulSeparatedPairs);
 // Modal file picker. `kind` is accepted for the callers' sake and not used.
 // `initial` names a file or folder to start from ("" for none).
 // Returns the chosen path, "" when cancelled.
-QString Nr3FileDlg(QWidget *owner, int kind, const QString &filter, const QString &initial,
-                   const QString &title);
+QString Nr3FileDlg(QWidget *owner, int kind, const QString &filter, const QString &initial, const QString &title);
 
 } // namespace yoruka::companion

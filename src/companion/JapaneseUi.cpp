@@ -72,7 +72,7 @@ bool installJapaneseUi(QCoreApplication &app)
     }
     // The one installed last is asked first; it answers only its few texts.
     return QCoreApplication::installTranslator(translator)
-        && QCoreApplication::installTranslator(new MissingQtJapanese(translator));
+           && QCoreApplication::installTranslator(new MissingQtJapanese(translator));
 }
 
 void setJapaneseButtonTexts(QDialogButtonBox &box)

@@ -9,4 +9,4 @@ bool FileExists(const QString &path)
     return inspectFile(path).ok();
 }
 
-}  // namespace yoruka::files
+} // namespace yoruka::files

@@ -7,4 +7,4 @@ namespace yoruka::files {
 // one (not a folder, FIFO or device, not nothing); the empty path names nothing.
 bool FileExists(const QString &path);
 
-}  // namespace yoruka::files
+} // namespace yoruka::files

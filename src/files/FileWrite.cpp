@@ -97,8 +97,8 @@ bool writeFilesTogether(const std::vector<FileContent> &files, QString &error)
         failed(files[i].path, reason);
         for (std::size_t j = 0; j < i; ++j) {
             QString restoreError;
-            const bool restored =
-                old[j] ? writeFileAtomically(files[j].path, *old[j], restoreError) : QFile::remove(files[j].path);
+            const bool restored = old[j] ? writeFileAtomically(files[j].path, *old[j], restoreError)
+                                         : QFile::remove(files[j].path);
             if (!restored)
                 error += QStringLiteral("; %1 could not be given its old content back").arg(files[j].path);
         }

@@ -26,7 +26,8 @@ struct WriteOptions
 // True when the file at path now holds exactly bytes; otherwise false, the
 // old file (if any) untouched and the reason in error (the system's own
 // words, "No space left on device", "File too large", ...).
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString &error, const WriteOptions &options = {});
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString &error,
+                         const WriteOptions &options = {});
 
 struct FileContent
 {

@@ -39,7 +39,9 @@ MatchedFile failureOf(int error, const QString &path)
 
 bool isFolder(const QString &path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -49,7 +51,9 @@ MatchedFile inspectFile(const QString &path)
 {
     if (path.isEmpty())
         return {FileState::Missing, path, ENOENT};
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return failureOf(errno, path);
     return stateOf(st, path);
@@ -67,8 +71,8 @@ MatchedFile matchFileName(const QString &path)
     // Every kind of entry takes part, so that a folder or a FIFO under another
     // case is refused just as it would be under the exact name.
     const QString fileName = QFileInfo(path).fileName();
-    const QStringList names =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    const QStringList names = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     QStringList matches;
     for (const QString &name : names) {
         if (name.compare(fileName, Qt::CaseInsensitive) == 0)
@@ -91,7 +95,9 @@ MatchedFile openRegularFile(const QString &path, QFile &file)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return failureOf(errno, path);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0) {
         const int error = errno;
         ::close(fd);
@@ -114,14 +120,20 @@ MatchedFile openRegularFile(const QString &path, QFile &file)
 QString describeFileState(const MatchedFile &file)
 {
     switch (file.state) {
-    case FileState::Regular: return QStringLiteral("a regular file");
-    case FileState::Missing: return QStringLiteral("no such file");
-    case FileState::FolderMissing: return QStringLiteral("no such folder");
-    case FileState::Folder: return QStringLiteral("a folder, not a file");
-    case FileState::NotRegular: return QStringLiteral("not a regular file (a FIFO, device or socket)");
+    case FileState::Regular:
+        return QStringLiteral("a regular file");
+    case FileState::Missing:
+        return QStringLiteral("no such file");
+    case FileState::FolderMissing:
+        return QStringLiteral("no such folder");
+    case FileState::Folder:
+        return QStringLiteral("a folder, not a file");
+    case FileState::NotRegular:
+        return QStringLiteral("not a regular file (a FIFO, device or socket)");
     case FileState::NoAccess:
     case FileState::Failed:
-        return QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(file.errorNumber ? file.errorNumber : EIO)));
+        return QStringLiteral("cannot be read: %1")
+            .arg(QString::fromLocal8Bit(std::strerror(file.errorNumber ? file.errorNumber : EIO)));
     }
     return QStringLiteral("cannot be read");
 }

@@ -70,7 +70,8 @@ bool readStops(const FeedSource &source, Feed &feed, QString &error)
         if (stop.id.isEmpty())
             return failWith(error, t->located(id, QStringLiteral("the stop has no stop_id")));
         if (feed.stopIndex.contains(stop.id))
-            return failWith(error, t->located(id, QStringLiteral("the stop_id %1 appears twice").arg(quoted(t->value(id)))));
+            return failWith(error,
+                            t->located(id, QStringLiteral("the stop_id %1 appears twice").arg(quoted(t->value(id)))));
         feed.stopIndex.insert(stop.id, int(feed.stops.size()));
         feed.stops.push_back(std::move(stop));
     }
@@ -116,7 +117,8 @@ bool readRoutes(const FeedSource &source, Feed &feed, QString &error)
         if (route.id.isEmpty())
             return failWith(error, t->located(id, QStringLiteral("the route has no route_id")));
         if (feed.routeIndex.contains(route.id))
-            return failWith(error, t->located(id, QStringLiteral("the route_id %1 appears twice").arg(quoted(t->value(id)))));
+            return failWith(error,
+                            t->located(id, QStringLiteral("the route_id %1 appears twice").arg(quoted(t->value(id)))));
         feed.routeIndex.insert(route.id, int(feed.routes.size()));
         feed.routes.push_back(std::move(route));
     }
@@ -138,10 +140,12 @@ bool readTrips(const FeedSource &source, Feed &feed, QString &error)
         if (trip.id.isEmpty())
             return failWith(error, t->located(id, QStringLiteral("the trip has no trip_id")));
         if (feed.tripIndex.contains(trip.id))
-            return failWith(error, t->located(id, QStringLiteral("the trip_id %1 appears twice").arg(quoted(t->value(id)))));
+            return failWith(error,
+                            t->located(id, QStringLiteral("the trip_id %1 appears twice").arg(quoted(t->value(id)))));
         const auto r = feed.routeIndex.constFind(t->bytes(route));
         if (r == feed.routeIndex.cend())
-            return failWith(error, t->located(route, QStringLiteral("no route %1 in routes.txt").arg(quoted(t->value(route)))));
+            return failWith(
+                error, t->located(route, QStringLiteral("no route %1 in routes.txt").arg(quoted(t->value(route)))));
         trip.route = *r;
         const std::string_view d = t->value(direction);
         if (d == "0" || d == "1")
@@ -183,7 +187,9 @@ bool readStopTimes(const FeedSource &source, Feed &feed, QString &error)
             return failWith(error, t->located(stop, QStringLiteral("no stop %1 in stops.txt").arg(quoted(stopId))));
         long long seq = 0;
         if (!parseWhole(t->value(sequence), seq) || seq < 0)
-            return failWith(error, t->located(sequence, QStringLiteral("%1 is not a whole number").arg(quoted(t->value(sequence)))));
+            return failWith(
+                error,
+                t->located(sequence, QStringLiteral("%1 is not a whole number").arg(quoted(t->value(sequence)))));
         calls[std::size_t(lastTrip)].emplace_back(seq, *s);
     }
     if (t->failed())
@@ -233,7 +239,9 @@ bool readFares(const FeedSource &source, Feed &feed, QString &error)
             break;
         const QByteArray id = a->bytes(fareId);
         if (prices.contains(id))
-            return failWith(error, a->located(fareId, QStringLiteral("the fare_id %1 appears twice").arg(quoted(a->value(fareId)))));
+            return failWith(
+                error,
+                a->located(fareId, QStringLiteral("the fare_id %1 appears twice").arg(quoted(a->value(fareId)))));
         prices.insert(id, value);
     }
     if (a->failed())
@@ -252,7 +260,9 @@ bool readFares(const FeedSource &source, Feed &feed, QString &error)
     while (r->next()) {
         const auto p = prices.constFind(r->bytes(ruleFare));
         if (p == prices.cend())
-            return failWith(error, r->located(ruleFare, QStringLiteral("no fare %1 in fare_attributes.txt").arg(quoted(r->value(ruleFare)))));
+            return failWith(
+                error, r->located(ruleFare,
+                                  QStringLiteral("no fare %1 in fare_attributes.txt").arg(quoted(r->value(ruleFare)))));
         // Fares by the zones a trip passes through do not give a fare per stop pair.
         if (!r->value(contains).empty()) {
             ++feed.containsRulesSkipped;
@@ -288,14 +298,18 @@ bool readTranslations(const FeedSource &source, Feed &feed, QString &error)
         }
     } else {
         int table = -1, field = -1, language = -1, translation = -1;
-        if (!requireColumns(*t, {{"table_name", &table}, {"field_name", &field}, {"language", &language}, {"translation", &translation}},
+        if (!requireColumns(*t,
+                            {{"table_name", &table},
+                             {"field_name", &field},
+                             {"language", &language},
+                             {"translation", &translation}},
                             error))
             return false;
         const int record = t->column("record_id");
         const int value = t->column("field_value");
         while (t->next()) {
-            if (t->value(table) != "stops" || t->value(field) != "stop_name" || !isReading(t->value(language)) ||
-                t->value(translation).empty())
+            if (t->value(table) != "stops" || t->value(field) != "stop_name" || !isReading(t->value(language))
+                || t->value(translation).empty())
                 continue;
             if (!t->value(record).empty())
                 feed.readingByStopId.insert(t->bytes(record), t->text(translation));
@@ -327,9 +341,9 @@ QString Feed::reading(const Stop &stop) const
 bool loadFeed(const FeedSource &source, Feed &feed, QString &error)
 {
     feed = Feed{};
-    return readStops(source, feed, error) && readAgencies(source, feed, error) && readRoutes(source, feed, error) &&
-           readTrips(source, feed, error) && readStopTimes(source, feed, error) && readFares(source, feed, error) &&
-           readTranslations(source, feed, error);
+    return readStops(source, feed, error) && readAgencies(source, feed, error) && readRoutes(source, feed, error)
+           && readTrips(source, feed, error) && readStopTimes(source, feed, error) && readFares(source, feed, error)
+           && readTranslations(source, feed, error);
 }
 
 } // namespace yoruka::gtfs

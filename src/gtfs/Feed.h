@@ -31,8 +31,8 @@ struct Route
 struct Trip
 {
     QByteArray id;
-    int route = -1;      // index into Feed::routes
-    int direction = -1;  // direction_id 0 or 1, -1 when not given
+    int route = -1;         // index into Feed::routes
+    int direction = -1;     // direction_id 0 or 1, -1 when not given
     std::vector<int> stops; // indices into Feed::stops, in stop_sequence order
 };
 
@@ -40,8 +40,8 @@ struct Trip
 struct FareRule
 {
     int price = 0;
-    QByteArray routeId;     // empty: every route
-    QByteArray originZone;  // empty: any origin
+    QByteArray routeId;         // empty: every route
+    QByteArray originZone;      // empty: any origin
     QByteArray destinationZone; // empty: any destination
 };
 
@@ -56,7 +56,7 @@ struct Feed
     QHash<QByteArray, QString> agencyNames;
     QString onlyAgencyName; // the agency when the feed names exactly one
 
-    bool hasFares = false; // fare_attributes.txt and fare_rules.txt present
+    bool hasFares = false;           // fare_attributes.txt and fare_rules.txt present
     std::vector<FareRule> fareRules; // rules with contains_id are left out
     int containsRulesSkipped = 0;
 

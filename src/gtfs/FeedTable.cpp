@@ -98,9 +98,11 @@ bool FeedTable::readRecord(std::vector<std::string> &fields, bool &blank)
 bool FeedTable::tooLong(std::size_t field)
 {
     const int index = int(field) - 1;
-    const QString message = QStringLiteral("the value is longer than %1 bytes, more than a fare data file can hold").arg(kMaxFieldBytes);
-    m_error = index < int(m_header.size()) && !m_readingHeader ? located(index, message)
-                                                               : located(-1, QStringLiteral("field %1: %2").arg(field).arg(message));
+    const QString message
+        = QStringLiteral("the value is longer than %1 bytes, more than a fare data file can hold").arg(kMaxFieldBytes);
+    m_error = index < int(m_header.size()) && !m_readingHeader
+                  ? located(index, message)
+                  : located(-1, QStringLiteral("field %1: %2").arg(field).arg(message));
     return false;
 }
 

@@ -40,8 +40,8 @@ FareLookup::FareLookup(const Feed &feed, const QByteArray &routeId)
 int FareLookup::fare(const QByteArray &originZone, const QByteArray &destinationZone) const
 {
     // A rule's empty origin or destination matches any zone.
-    const QByteArray keys[] = {zoneKey(originZone, destinationZone), zoneKey(originZone, {}), zoneKey({}, destinationZone),
-                               zoneKey({}, {})};
+    const QByteArray keys[] = {zoneKey(originZone, destinationZone), zoneKey(originZone, {}),
+                               zoneKey({}, destinationZone), zoneKey({}, {})};
     int best = -1;
     for (qsizetype i = 0; i < 4; ++i) {
         if (i > 0 && keys[i] == keys[0])
@@ -71,12 +71,15 @@ bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &ro
         return false;
     }
     if (n > kMaxRouteStops) {
-        error = QStringLiteral("the pattern has %1 stops; a fare data file holds at most %2").arg(n).arg(kMaxRouteStops);
+        error
+            = QStringLiteral("the pattern has %1 stops; a fare data file holds at most %2").arg(n).arg(kMaxRouteStops);
         return false;
     }
     const Route &r = feed.routes[std::size_t(pattern.route)];
     const FareLookup lookup(feed, r.id);
-    const auto stopAt = [&](int k) -> const Stop & { return feed.stops[std::size_t(pattern.stops[std::size_t(k - 1)])]; };
+    const auto stopAt = [&](int k) -> const Stop & {
+        return feed.stops[std::size_t(pattern.stops[std::size_t(k - 1)])];
+    };
 
     // fares[j][k]: from stop j to stop k (1-based, j < k), -1 when no rule gives it.
     std::vector<std::vector<int>> fares(std::size_t(n + 1), std::vector<int>(std::size_t(n + 1), -1));
@@ -92,11 +95,15 @@ bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &ro
         }
     }
     if (!feed.hasFares)
-        route.warnings << QStringLiteral("the feed has no fare_attributes.txt and fare_rules.txt: every fare cell is blank");
-    else if (std::all_of(pattern.stops.begin(), pattern.stops.end(), [&](int s) { return feed.stops[std::size_t(s)].zone.isEmpty(); }))
-        route.warnings << QStringLiteral("no stop of the route has a zone_id in stops.txt: only fare rules without zones apply");
+        route.warnings << QStringLiteral(
+            "the feed has no fare_attributes.txt and fare_rules.txt: every fare cell is blank");
+    else if (std::all_of(pattern.stops.begin(), pattern.stops.end(),
+                         [&](int s) { return feed.stops[std::size_t(s)].zone.isEmpty(); }))
+        route.warnings << QStringLiteral(
+            "no stop of the route has a zone_id in stops.txt: only fare rules without zones apply");
     if (feed.containsRulesSkipped > 0)
-        route.warnings << QStringLiteral("%1 fare rule(s) by contains_id were not used (they give no fare per pair of stops)")
+        route.warnings << QStringLiteral(
+                              "%1 fare rule(s) by contains_id were not used (they give no fare per pair of stops)")
                               .arg(feed.containsRulesSkipped);
 
     QSet<QString> lossy;

@@ -25,11 +25,11 @@ constexpr int kMaxRouteStops = 301; // the rows a fare data file can hold
 struct ImportedRoute
 {
     std::vector<board::FareRow> rows;
-    QStringList announcements; // "次は、…です。", one per stop
-    int faresFound = 0;        // stop pairs (boarding before alighting) with a fare
-    int faresMissing = 0;      // pairs without a matching fare rule, left blank
+    QStringList announcements;  // "次は、…です。", one per stop
+    int faresFound = 0;         // stop pairs (boarding before alighting) with a fare
+    int faresMissing = 0;       // pairs without a matching fare rule, left blank
     int sharedTicketBlanks = 0; // cells 40 left blank because the fares differ
-    int readings = 0;          // announcements that use the operator's reading
+    int readings = 0;           // announcements that use the operator's reading
     QStringList warnings;
 };
 

@@ -31,7 +31,8 @@ bool choosePattern(const Feed &feed, const QByteArray &routeId, std::optional<in
 {
     const auto route = feed.routeIndex.constFind(routeId);
     if (route == feed.routeIndex.cend()) {
-        error = QStringLiteral("no route \"%1\" in routes.txt (yoruka-data gtfs-list shows the routes)").arg(QString::fromUtf8(routeId));
+        error = QStringLiteral("no route \"%1\" in routes.txt (yoruka-data gtfs-list shows the routes)")
+                    .arg(QString::fromUtf8(routeId));
         return false;
     }
     const std::vector<TripPattern> patterns = tripPatterns(feed, *route);
@@ -44,11 +45,14 @@ bool choosePattern(const Feed &feed, const QByteArray &routeId, std::optional<in
         const Trip &t = feed.trips[std::size_t(*trip)];
         if (t.route != *route) {
             error = QStringLiteral("the trip \"%1\" runs on route \"%2\", not on \"%3\"")
-                        .arg(QString::fromUtf8(tripId), QString::fromUtf8(feed.routes[std::size_t(t.route)].id), QString::fromUtf8(routeId));
+                        .arg(QString::fromUtf8(tripId), QString::fromUtf8(feed.routes[std::size_t(t.route)].id),
+                             QString::fromUtf8(routeId));
             return false;
         }
         if (direction && t.direction != *direction) {
-            error = QStringLiteral("the trip \"%1\" does not run in direction %2").arg(QString::fromUtf8(tripId)).arg(*direction);
+            error = QStringLiteral("the trip \"%1\" does not run in direction %2")
+                        .arg(QString::fromUtf8(tripId))
+                        .arg(*direction);
             return false;
         }
         for (const TripPattern &p : patterns) {
@@ -69,10 +73,12 @@ bool choosePattern(const Feed &feed, const QByteArray &routeId, std::optional<in
             best = &p;
     }
     if (!best) {
-        error = direction ? QStringLiteral("no trip of route \"%1\" runs in direction %2 (yoruka-data gtfs-list shows the directions)")
-                                .arg(QString::fromUtf8(routeId))
-                                .arg(*direction)
-                          : QStringLiteral("no trip of route \"%1\" has stop times").arg(QString::fromUtf8(routeId));
+        error = direction
+                    ? QStringLiteral(
+                          "no trip of route \"%1\" runs in direction %2 (yoruka-data gtfs-list shows the directions)")
+                          .arg(QString::fromUtf8(routeId))
+                          .arg(*direction)
+                    : QStringLiteral("no trip of route \"%1\" has stop times").arg(QString::fromUtf8(routeId));
         return false;
     }
     pattern = *best;

@@ -12,9 +12,9 @@ namespace yoruka::gtfs {
 struct TripPattern
 {
     int route = -1;
-    int direction = -1;      // -1 when the trips give none
-    std::vector<int> stops;  // indices into Feed::stops
-    QByteArray exampleTrip;  // the first trip of the pattern in trips.txt
+    int direction = -1;     // -1 when the trips give none
+    std::vector<int> stops; // indices into Feed::stops
+    QByteArray exampleTrip; // the first trip of the pattern in trips.txt
     int tripCount = 0;
 };
 

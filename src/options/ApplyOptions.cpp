@@ -7,7 +7,7 @@ namespace yoruka::options {
 
 namespace {
 
-constexpr int LabelCount = 40;
+constexpr int kLabelCount = 40;
 
 int backlightIndex(const BacklightTarget *panel)
 {
@@ -24,18 +24,17 @@ void SetProp(const OptionsModel &options, FarePanelTarget *farePanel, BacklightT
     if (farePanel) {
         FarePanelTarget &panel = *farePanel;
         const bool shown = options.Check1();
-        for (int i = 1; i <= LabelCount; ++i)
+        for (int i = 1; i <= kLabelCount; ++i)
             panel.setTicketLabelVisible(i, shown);
 
         panel.SeirikenNumSet(options.Combo2(), options.Check2() ? 1 : 0);
 
         const quint32 labelColour = options.Command5Color(backlightIndex(controlPanel));
-        for (int i = 1; i <= LabelCount; ++i)
+        for (int i = 1; i <= kLabelCount; ++i)
             panel.setTicketLabelColor(i, labelColour);
 
-        const quint32 back = options.Command8Color(0), base = options.Command8Color(1),
-                      fore = options.Command8Color(2);
-        for (int i = 1; i <= LabelCount; ++i)
+        const quint32 back = options.Command8Color(0), base = options.Command8Color(1), fore = options.Command8Color(2);
+        for (int i = 1; i <= kLabelCount; ++i)
             panel.setDegitColors(i, back, base, fore);
         for (int i = 0; i <= 1; ++i)
             panel.setTimeDegitColors(i, back, base, fore);

@@ -1,5 +1,5 @@
-#include "color/BgrColor.h"
 #include "options/ColorButton.h"
+#include "color/BgrColor.h"
 
 #include "companion/ColorDialog.h"
 

@@ -24,10 +24,10 @@ QStringList ticketStyleEntries()
         int last;
     };
     static constexpr Style styles[] = {
-        {u"1,2,3...", 40},          {u"0,1,2...", 39},          {u"「なし」、1,2...", 39},
-        {u"「なし」、2,3...", 40},  {u"「無券」、1,2...", 39},  {u"「無券」、2,3...", 40},
+        {u"1,2,3...", 40},           {u"0,1,2...", 39},           {u"「なし」、1,2...", 39},
+        {u"「なし」、2,3...", 40},   {u"「無券」、1,2...", 39},   {u"「無券」、2,3...", 40},
         {u"「券なし」、1,2...", 39}, {u"「券なし」、2,3...", 40}, {u"「券無し」、1,2...", 39},
-        {u"「券無し」、2,3...", 40}, {u"(無地)、1,2...", 39},    {u"(無地)、2,3...", 40},
+        {u"「券無し」、2,3...", 40}, {u"(無地)、1,2...", 39},     {u"(無地)、2,3...", 40},
     };
     QStringList entries;
     for (const Style &s : styles)
@@ -38,10 +38,8 @@ QStringList ticketStyleEntries()
 
 QStringList chimeiFontEntries()
 {
-    return {QStringLiteral("ゴシック体"), QStringLiteral("明朝体"),
-            QStringLiteral("漢字はゴシック、それ以外は明朝"),
-            QStringLiteral("漢字は明朝、それ以外はゴシック"),
-            QStringLiteral("英数字はゴシック、それ以外は明朝")};
+    return {QStringLiteral("ゴシック体"), QStringLiteral("明朝体"), QStringLiteral("漢字はゴシック、それ以外は明朝"),
+            QStringLiteral("漢字は明朝、それ以外はゴシック"), QStringLiteral("英数字はゴシック、それ以外は明朝")};
 }
 
 QStringList tsugiwaModeEntries()
@@ -52,8 +50,8 @@ QStringList tsugiwaModeEntries()
 
 QStringList tsugiwaFontEntries()
 {
-    return {QStringLiteral("すべてゴシック体"), QStringLiteral("「は」だけ明朝体"),
-            QStringLiteral("すべて明朝体"), QStringLiteral("「は」だけゴシック体")};
+    return {QStringLiteral("すべてゴシック体"), QStringLiteral("「は」だけ明朝体"), QStringLiteral("すべて明朝体"),
+            QStringLiteral("「は」だけゴシック体")};
 }
 
 QStringList numberEntries(int last)
@@ -72,9 +70,8 @@ QString soundFileFilter()
 
 QString panelPictureFilter()
 {
-    return nulPairs({QStringLiteral("ビットマップ(*.bmp)"), QStringLiteral("*.bmp"),
-                     QStringLiteral("GIF画像(*.gif)"), QStringLiteral("*.gif"),
-                     QStringLiteral("JPEG画像(*.jpg)"), QStringLiteral("*.jpg")});
+    return nulPairs({QStringLiteral("ビットマップ(*.bmp)"), QStringLiteral("*.bmp"), QStringLiteral("GIF画像(*.gif)"),
+                     QStringLiteral("*.gif"), QStringLiteral("JPEG画像(*.jpg)"), QStringLiteral("*.jpg")});
 }
 
 QString pluginFileFilter()

@@ -15,17 +15,17 @@ QStringList tsugiwaFontEntries();
 // "1" .. "last", for the cell lists (40) and the data-column lists (150).
 QStringList numberEntries(int last);
 
-inline constexpr int CellListSize = 40;
-inline constexpr int ColumnListSize = 150;
+inline constexpr int kCellListSize = 40;
+inline constexpr int kColumnListSize = 150;
 
 // Pairs of description and pattern, NUL-separated with a closing NUL.
 QString soundFileFilter();
 QString panelPictureFilter();
 QString pluginFileFilter();
 
-inline const QString FolderPrompt = QStringLiteral("フォルダーを選択してください");
-inline const QString SoundPickTitle = QStringLiteral("サウンドの選択");
-inline const QString PanelPickTitle = QStringLiteral("パネル画像の選択");
-inline const QString PluginPickTitle = QStringLiteral("プラグインの選択");
+inline const QString kFolderPrompt = QStringLiteral("フォルダーを選択してください");
+inline const QString kSoundPickTitle = QStringLiteral("サウンドの選択");
+inline const QString kPanelPickTitle = QStringLiteral("パネル画像の選択");
+inline const QString kPluginPickTitle = QStringLiteral("プラグインの選択");
 
 } // namespace yoruka::options

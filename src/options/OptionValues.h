@@ -15,12 +15,12 @@ namespace yoruka::options {
 
 // Option3's exclusive pairs: the mode pair, then per backlight state (OFF,
 // ON1, ON2) the "ユーザーパネル" button and the "内蔵" button.
-inline constexpr std::array<std::array<int, 2>, 4> Option3Pairs{{{0, 1}, {6, 7}, {2, 3}, {5, 4}}};
+inline constexpr std::array<std::array<int, 2>, 4> kOption3Pairs{{{0, 1}, {6, 7}, {2, 3}, {5, 4}}};
 // Option2's pairs: for stepping (always, by column), for announcing (always, by flag).
-inline constexpr std::array<std::array<int, 2>, 2> Option2Pairs{{{0, 1}, {2, 3}}};
+inline constexpr std::array<std::array<int, 2>, 2> kOption2Pairs{{{0, 1}, {2, 3}}};
 
 // What a line edit keeps of a text it is given.
-inline constexpr int LineEditMaxLength = 32767;
+inline constexpr int kLineEditMaxLength = 32767;
 
 struct OptionValues
 {

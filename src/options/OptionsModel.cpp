@@ -8,9 +8,15 @@ namespace yoruka::options {
 
 namespace {
 
-QString lineEditText(const QString &text) { return text.left(LineEditMaxLength); }
+QString lineEditText(const QString &text)
+{
+    return text.left(kLineEditMaxLength);
+}
 
-bool soundBox(int i) { return i >= 0 && i < OptionsModel::SoundCount && i != OptionsModel::UnusedSound; }
+bool soundBox(int i)
+{
+    return i >= 0 && i < OptionsModel::kSoundCount && i != OptionsModel::kUnusedSound;
+}
 
 // The buttons of `buttons` after selecting or clearing button i.
 template<std::size_t N, std::size_t G, std::size_t K>
@@ -45,7 +51,7 @@ bool OptionsModel::assignChoice(int &field, int index, int count)
 
 void OptionsModel::setOption1(int page)
 {
-    if (page >= 0 && page < PageCount)
+    if (page >= 0 && page < kPageCount)
         assign(m_values.page, page);
 }
 
@@ -68,7 +74,10 @@ void OptionsModel::setText2(int i, const QString &text)
     assign(m_values.Text2.at(std::size_t(i)), lineEditText(text));
 }
 
-void OptionsModel::setCheck1(bool checked) { assign(m_values.Check1, checked); }
+void OptionsModel::setCheck1(bool checked)
+{
+    assign(m_values.Check1, checked);
+}
 
 void OptionsModel::setCommand5Color(int i, quint32 bgr)
 {
@@ -80,11 +89,14 @@ bool OptionsModel::setCombo2(int index)
     return assignChoice(m_values.Combo2, index, int(ticketStyleEntries().size()));
 }
 
-void OptionsModel::setCheck2(bool checked) { assign(m_values.Check2, checked); }
+void OptionsModel::setCheck2(bool checked)
+{
+    assign(m_values.Check2, checked);
+}
 
 void OptionsModel::setOption3(int i, bool selected)
 {
-    assign(m_values.Option3, grouped(m_values.Option3, Option3Pairs, i, selected));
+    assign(m_values.Option3, grouped(m_values.Option3, kOption3Pairs, i, selected));
 }
 
 void OptionsModel::setTxtSelectPanel(int i, const QString &text)
@@ -97,12 +109,15 @@ void OptionsModel::setCommand8Color(int i, quint32 bgr)
     assign(m_values.Command8.at(std::size_t(i)), bgr & 0xFFFFFF);
 }
 
-void OptionsModel::setCheck3(int i, bool checked) { assign(m_values.Check3.at(std::size_t(i)), checked); }
+void OptionsModel::setCheck3(int i, bool checked)
+{
+    assign(m_values.Check3.at(std::size_t(i)), checked);
+}
 
 bool OptionsModel::setCombo4(int i, int index)
 {
     int &field = m_values.Combo4.at(std::size_t(i));
-    return assignChoice(field, index, i == 4 ? ColumnListSize : CellListSize);
+    return assignChoice(field, index, i == 4 ? kColumnListSize : kCellListSize);
 }
 
 void OptionsModel::setCommand9Color(int i, quint32 bgr)
@@ -115,7 +130,10 @@ bool OptionsModel::setCombo3(int index)
     return assignChoice(m_values.Combo3, index, int(chimeiFontEntries().size()));
 }
 
-void OptionsModel::setCheck4(bool checked) { assign(m_values.Check4, checked); }
+void OptionsModel::setCheck4(bool checked)
+{
+    assign(m_values.Check4, checked);
+}
 
 bool OptionsModel::setCombo6(int index)
 {
@@ -127,7 +145,10 @@ bool OptionsModel::setCombo5(int index)
     return assignChoice(m_values.Combo5, index, int(tsugiwaFontEntries().size()));
 }
 
-void OptionsModel::setCheck5(bool checked) { assign(m_values.Check5, checked); }
+void OptionsModel::setCheck5(bool checked)
+{
+    assign(m_values.Check5, checked);
+}
 
 QString OptionsModel::txtSelectSound(int i) const
 {
@@ -142,7 +163,7 @@ void OptionsModel::setTxtSelectSound(int i, const QString &text)
 
 void OptionsModel::setOption2(int i, bool selected)
 {
-    assign(m_values.Option2, grouped(m_values.Option2, Option2Pairs, i, selected));
+    assign(m_values.Option2, grouped(m_values.Option2, kOption2Pairs, i, selected));
 }
 
 void OptionsModel::setOption6(int i, bool selected)
@@ -155,22 +176,40 @@ void OptionsModel::setOption7(int i, bool selected)
     assign(m_values.Option7, grouped(m_values.Option7, oneGroup<2>(), i, selected));
 }
 
-bool OptionsModel::setCombo1(int index) { return assignChoice(m_values.Combo1, index, ColumnListSize); }
+bool OptionsModel::setCombo1(int index)
+{
+    return assignChoice(m_values.Combo1, index, kColumnListSize);
+}
 
-void OptionsModel::setChkUseSeiriPrev(bool checked) { assign(m_values.chkUseSeiriPrev, checked); }
+void OptionsModel::setChkUseSeiriPrev(bool checked)
+{
+    assign(m_values.chkUseSeiriPrev, checked);
+}
 
-void OptionsModel::setTxtSeiriPlgDir(const QString &path) { assign(m_values.txtSeiriPlgDir, lineEditText(path)); }
+void OptionsModel::setTxtSeiriPlgDir(const QString &path)
+{
+    assign(m_values.txtSeiriPlgDir, lineEditText(path));
+}
 
 void OptionsModel::setOption4(int i, bool selected)
 {
     assign(m_values.Option4, grouped(m_values.Option4, oneGroup<3>(), i, selected));
 }
 
-void OptionsModel::setLabel10(const QString &date) { assign(m_values.Label10, date); }
+void OptionsModel::setLabel10(const QString &date)
+{
+    assign(m_values.Label10, date);
+}
 
-void OptionsModel::setPluginProperties(const QStringList &lines) { assign(m_values.pluginProperties, lines); }
+void OptionsModel::setPluginProperties(const QStringList &lines)
+{
+    assign(m_values.pluginProperties, lines);
+}
 
-void OptionsModel::setPluginComment(const QString &comment) { assign(m_values.pluginComment, comment); }
+void OptionsModel::setPluginComment(const QString &comment)
+{
+    assign(m_values.pluginComment, comment);
+}
 
 board::TicketDateMode OptionsModel::ticketDateMode() const
 {

@@ -21,9 +21,9 @@ class OptionsModel : public QObject, public board::OptionSource
 {
     Q_OBJECT
 public:
-    static constexpr int PageCount = 6;
-    static constexpr int SoundCount = 11; // txtSelectSound(0..10)
-    static constexpr int UnusedSound = 2;
+    static constexpr int kPageCount = 6;
+    static constexpr int kSoundCount = 11; // txtSelectSound(0..10)
+    static constexpr int kUnusedSound = 2;
 
     explicit OptionsModel(QObject *parent = nullptr);
 

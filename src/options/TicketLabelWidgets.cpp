@@ -1,5 +1,5 @@
-#include "color/BgrColor.h"
 #include "options/TicketLabelWidgets.h"
+#include "color/BgrColor.h"
 
 #include "companion/ColorDialog.h"
 
@@ -10,19 +10,19 @@ namespace yoruka::options {
 
 namespace {
 
-constexpr int ObjectNotSet = 91;
+constexpr int kObjectNotSet = 91;
 
 TicketLabelError missingLabel()
 {
-    return {ObjectNotSet, QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。")};
+    return {kObjectNotSet, QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。")};
 }
 
 } // namespace
 
 void styleTicketLabel(QLabel &label)
 {
-    QFont face(TicketDigitFamily);
-    face.setPointSize(TicketLabelPointSize);
+    QFont face(kTicketDigitFamily);
+    face.setPointSize(kTicketLabelPointSize);
     face.setStyleStrategy(QFont::PreferNoShaping); // numbers and a word: no shaping needed
     label.setFont(face);
     label.setAlignment(Qt::AlignCenter);
@@ -42,15 +42,15 @@ void setTicketLabelTextColor(QLabel &label, quint32 bgr)
 std::optional<TicketLabelError> applyTicketLabels(const board::TicketLabelCaptions &captions,
                                                   const TicketLabelArray &labels)
 {
-    for (int i = 1; i <= board::TicketLabelCount; ++i) {
+    for (int i = 1; i <= board::kTicketLabelCount; ++i) {
         QLabel *label = labels[std::size_t(i)];
         if (!label)
             return missingLabel();
         if (i == 1) {
             // Only the face changes; the size stays as designed.
             QFont face = label->font();
-            face.setFamily(captions.label1Font == board::TicketLabelFont::Digit ? TicketDigitFamily
-                                                                                : TicketWordFamily);
+            face.setFamily(captions.label1Font == board::TicketLabelFont::Digit ? kTicketDigitFamily
+                                                                                : kTicketWordFamily);
             label->setFont(face);
         }
         if (const std::optional<QString> &text = captions.captions[std::size_t(i)])

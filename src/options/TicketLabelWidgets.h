@@ -19,12 +19,12 @@ namespace yoruka::options {
 // full-width digits keep a number as compact as a digit font prints it (the
 // fixed-pitch face spaces "１２" into two ideograph cells), and it is the face
 // the control panel prints in: the panels' first paint needs no second face.
-inline const QString TicketDigitFamily = QStringLiteral("IPAPGothic");
-inline const QString TicketWordFamily = QStringLiteral("IPAPGothic");
-inline constexpr int TicketLabelPointSize = 12;
+inline const QString kTicketDigitFamily = QStringLiteral("IPAPGothic");
+inline const QString kTicketWordFamily = QStringLiteral("IPAPGothic");
+inline constexpr int kTicketLabelPointSize = 12;
 
 // lblSeiriNum(0..40); index 0 is the placeholder and never written.
-using TicketLabelArray = std::array<QLabel *, board::TicketLabelCount + 1>;
+using TicketLabelArray = std::array<QLabel *, board::kTicketLabelCount + 1>;
 
 // White, centred, transparent, in the digit face; hidden until the options show it.
 void styleTicketLabel(QLabel &label);

@@ -68,7 +68,7 @@ void TicketPage::Command1_Click()
 {
     if (!m_dialogs.file)
         return;
-    const QString path = m_dialogs.file(m_owner, 0, ticketPluginFilter(), QString(), TicketPluginPickTitle);
+    const QString path = m_dialogs.file(m_owner, 0, ticketPluginFilter(), QString(), kTicketPluginPickTitle);
     if (path.isEmpty())
         return;
     // The company list is emptied only for a file that loads: after a refusal
@@ -102,9 +102,9 @@ void TicketPage::Command7_Click()
     if (m_dialogs.date(m_owner, record) == 0)
         return;
     m_options.setLabel10(QStringLiteral("%1/%2/%3")
-                                    .arg(record.year)
-                                    .arg(record.month, 2, 10, QLatin1Char('0'))
-                                    .arg(record.day, 2, 10, QLatin1Char('0')));
+                             .arg(record.year)
+                             .arg(record.month, 2, 10, QLatin1Char('0'))
+                             .arg(record.day, 2, 10, QLatin1Char('0')));
 }
 
 } // namespace yoruka::options

@@ -64,6 +64,6 @@ bool SetPlgin(OptionsModel &options, const QString &path, TicketPreviewTarget *t
 
 // The filter of the plugin file dialog: .4SP in any letter case.
 QString ticketPluginFilter();
-inline const QString TicketPluginPickTitle = QStringLiteral("プラグインの選択");
+inline const QString kTicketPluginPickTitle = QStringLiteral("プラグインの選択");
 
 } // namespace yoruka::options

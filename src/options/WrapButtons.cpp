@@ -6,7 +6,7 @@
 namespace yoruka::options {
 
 namespace {
-constexpr int TextFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+constexpr int kTextFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
 }
 
 WrapPushButton::WrapPushButton(const QString &text, QWidget *parent) : QPushButton(text, parent) {}
@@ -33,7 +33,7 @@ WrapRadioButton::WrapRadioButton(const QString &text, QWidget *parent) : QRadioB
 int WrapRadioButton::textLeft() const
 {
     return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this)
-        + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
+           + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
 }
 
 QSize WrapRadioButton::sizeHint() const
@@ -50,8 +50,8 @@ QSize WrapRadioButton::minimumSizeHint() const
 
 int WrapRadioButton::heightForWidth(int width) const
 {
-    const QRect text = fontMetrics().boundingRect(QRect(0, 0, qMax(1, width - textLeft()), 10000),
-                                                  TextFlags, this->text());
+    const QRect text = fontMetrics().boundingRect(QRect(0, 0, qMax(1, width - textLeft()), 10000), kTextFlags,
+                                                  this->text());
     const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this);
     return qMax(text.height(), indicator) + 2;
 }
@@ -67,7 +67,7 @@ void WrapRadioButton::paintEvent(QPaintEvent *)
     opt.rect = QRect(0, qMax(0, (firstLine - indicatorH) / 2) + 1, indicatorW, indicatorH);
     p.drawPrimitive(QStyle::PE_IndicatorRadioButton, opt);
     const QRect area = rect().adjusted(textLeft(), 1, 0, 0);
-    style()->drawItemText(&p, area, TextFlags, palette(), isEnabled(), text(), QPalette::WindowText);
+    style()->drawItemText(&p, area, kTextFlags, palette(), isEnabled(), text(), QPalette::WindowText);
 }
 
 } // namespace yoruka::options

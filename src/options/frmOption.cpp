@@ -2,8 +2,8 @@
 
 #include "options/ApplyOptions.h"
 #include "options/ColorButton.h"
-#include "options/TabOrder.h"
 #include "options/OptionLists.h"
+#include "options/TabOrder.h"
 #include "options/TicketPage.h"
 #include "widgets/DegitCtl.h"
 
@@ -100,8 +100,7 @@ frmOption::frmOption(QWidget *parent) : frmOption(*new OptionsModel, parent)
 }
 
 frmOption::frmOption(OptionsModel &options, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_model(&options),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_model(&options),
       m_dialogs(CompanionDialogs::standard())
 {
     setObjectName(QStringLiteral("frmOption"));
@@ -129,9 +128,9 @@ void frmOption::buildControls()
     // Creation steps: preview size, the number lists, the styles.
     m_DegitSample->setDegitSize(0);
     for (int i = 0; i < 4; ++i)
-        m_Combo4[std::size_t(i)]->addItems(numberEntries(CellListSize));
-    m_Combo4[4]->addItems(numberEntries(ColumnListSize));
-    m_Combo1->addItems(numberEntries(ColumnListSize));
+        m_Combo4[std::size_t(i)]->addItems(numberEntries(kCellListSize));
+    m_Combo4[4]->addItems(numberEntries(kColumnListSize));
+    m_Combo1->addItems(numberEntries(kColumnListSize));
     AddComboItem();
 
     connectRules();
@@ -229,7 +228,7 @@ void frmOption::connectWriteThrough()
         });
     };
 
-    for (int i = 0; i < PageCount; ++i)
+    for (int i = 0; i < kPageCount; ++i)
         onSelect(m_Option1[std::size_t(i)], [o, i] { o->setOption1(i); });
     for (int i = 0; i < 2; ++i)
         onSelect(m_Option5[std::size_t(i)], [o, i] { o->setOption5(i); });
@@ -255,7 +254,7 @@ void frmOption::connectWriteThrough()
     onChoice(m_Combo5, [o](int v) { o->setCombo5(v); });
     onCheck(m_Check5, [o](bool b) { o->setCheck5(b); });
 
-    for (int i = 0; i < SoundCount; ++i)
+    for (int i = 0; i < kSoundCount; ++i)
         onText(m_txtSelectSound[std::size_t(i)], [o, i](const QString &t) { o->setTxtSelectSound(i, t); });
     for (int i = 0; i < 4; ++i)
         onSelect(m_Option2[std::size_t(i)], [o, i] { o->setOption2(i, true); });
@@ -332,9 +331,8 @@ void frmOption::connectRules()
     });
 
     // The enabling follows the values whether the user or the code changes them.
-    const std::initializer_list<QAbstractButton *> ruled{m_Check1,    m_Option3[0], m_Check3[0],
-                                                         m_Check3[1], m_Check3[2],  m_Check3[3],
-                                                         m_ticket.chkUseSeiriPrev};
+    const std::initializer_list<QAbstractButton *> ruled{
+        m_Check1, m_Option3[0], m_Check3[0], m_Check3[1], m_Check3[2], m_Check3[3], m_ticket.chkUseSeiriPrev};
     for (QAbstractButton *b : ruled)
         connect(b, &QAbstractButton::toggled, this, &frmOption::updateEnabling);
 
@@ -349,16 +347,14 @@ void frmOption::connectRules()
                 m_dialogs.openFolder(m_Text2[std::size_t(i)]->text());
         });
     }
-    for (int i = 0; i < SoundCount; ++i) {
+    for (int i = 0; i < kSoundCount; ++i) {
         if (QPushButton *b = m_cmdSelectSound[std::size_t(i)])
-            connect(b, &QPushButton::clicked, this, [this, i] {
-                pickFile(m_txtSelectSound[std::size_t(i)], soundFileFilter(), SoundPickTitle);
-            });
+            connect(b, &QPushButton::clicked, this,
+                    [this, i] { pickFile(m_txtSelectSound[std::size_t(i)], soundFileFilter(), kSoundPickTitle); });
     }
     for (int i = 0; i < 3; ++i)
-        connect(m_Command6[std::size_t(i)], &QPushButton::clicked, this, [this, i] {
-            pickFile(m_txtSelectPanel[std::size_t(i)], panelPictureFilter(), PanelPickTitle);
-        });
+        connect(m_Command6[std::size_t(i)], &QPushButton::clicked, this,
+                [this, i] { pickFile(m_txtSelectPanel[std::size_t(i)], panelPictureFilter(), kPanelPickTitle); });
     OptionsModel *o = m_model;
     for (int i = 0; i < 3; ++i) {
         ColorButton *label = m_Command5[std::size_t(i)], *digit = m_Command8[std::size_t(i)],
@@ -400,7 +396,7 @@ void frmOption::updateEnabling()
 
 QString frmOption::GetPathString()
 {
-    return m_dialogs.folder ? m_dialogs.folder(this, FolderPrompt) : QString();
+    return m_dialogs.folder ? m_dialogs.folder(this, kFolderPrompt) : QString();
 }
 
 void frmOption::pickFile(QLineEdit *target, const QString &filter, const QString &title)

@@ -58,9 +58,9 @@ class frmOption : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int PageCount = OptionsModel::PageCount;
-    static constexpr int SoundCount = OptionsModel::SoundCount;
-    static constexpr int UnusedSound = OptionsModel::UnusedSound;
+    static constexpr int kPageCount = OptionsModel::kPageCount;
+    static constexpr int kSoundCount = OptionsModel::kSoundCount;
+    static constexpr int kUnusedSound = OptionsModel::kUnusedSound;
 
     // A dialog of options of its own.
     explicit frmOption(QWidget *parent = nullptr);
@@ -120,7 +120,7 @@ private:
     BacklightTarget *m_controlPanel = nullptr;
     CompanionDialogs m_dialogs;
 
-    std::array<QPushButton *, PageCount> m_Option1{};
+    std::array<QPushButton *, kPageCount> m_Option1{};
     QButtonGroup *m_pageGroup = nullptr;
     QStackedWidget *m_Frame1 = nullptr;
     QPushButton *m_Command4 = nullptr;
@@ -151,8 +151,8 @@ private:
     QComboBox *m_Combo5 = nullptr;
     QCheckBox *m_Check5 = nullptr;
 
-    std::array<QLineEdit *, SoundCount> m_txtSelectSound{};
-    std::array<QPushButton *, SoundCount> m_cmdSelectSound{};
+    std::array<QLineEdit *, kSoundCount> m_txtSelectSound{};
+    std::array<QPushButton *, kSoundCount> m_cmdSelectSound{};
     std::array<QPushButton *, 2> m_Option5{};
     QButtonGroup *m_soundPageGroup = nullptr;
     QStackedWidget *m_Frame2 = nullptr; // index i holds Frame2(i)

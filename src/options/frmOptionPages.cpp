@@ -1,7 +1,7 @@
 // The dialog's six pages: page buttons on the left, the pages stacked on the
 // right, "OK" at the bottom right.
-#include "options/frmOption.h"
 #include "options/TabOrder.h"
+#include "options/frmOption.h"
 
 #include "options/ColorButton.h"
 #include "options/OptionLists.h"
@@ -27,10 +27,10 @@ namespace yoruka::options {
 
 namespace {
 
-constexpr int DialogWidth = 760;
-constexpr int DialogHeight = 520;
-constexpr int PageButtonWidth = 112;
-constexpr int PageButtonHeight = 64;
+constexpr int kDialogWidth = 760;
+constexpr int kDialogHeight = 520;
+constexpr int kPageButtonWidth = 112;
+constexpr int kPageButtonHeight = 64;
 
 QString indexed(const char *name, int i)
 {
@@ -116,12 +116,15 @@ void frmOption::buildPages()
         grey.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
     setPalette(grey);
     setAutoFillBackground(true);
-    setFixedSize(DialogWidth, DialogHeight);
+    setFixedSize(kDialogWidth, kDialogHeight);
 
-    static const char16_t *const buttonCaptions[PageCount] = {
-        u"運賃データと　放送用データ", u"パネルと整理券番号表示", u"デジタル部品と情報用数字",
-        u"停名の設定",                 u"サウンド",               u"　　整理券　　　プレビュー"};
-    static const char16_t *const pageCaptions[PageCount] = {
+    static const char16_t *const buttonCaptions[kPageCount] = {u"運賃データと　放送用データ",
+                                                               u"パネルと整理券番号表示",
+                                                               u"デジタル部品と情報用数字",
+                                                               u"停名の設定",
+                                                               u"サウンド",
+                                                               u"　　整理券　　　プレビュー"};
+    static const char16_t *const pageCaptions[kPageCount] = {
         u"運賃データと放送用データ",
         u"パネルと整理券番号表示",
         u"デジタル部品と情報用数字",
@@ -136,10 +139,10 @@ void frmOption::buildPages()
     auto *buttons = new QVBoxLayout;
     buttons->setSpacing(4);
     m_pageGroup = new QButtonGroup(this);
-    for (int i = 0; i < PageCount; ++i) {
+    for (int i = 0; i < kPageCount; ++i) {
         auto *button = named(new WrapPushButton(QString::fromUtf16(buttonCaptions[i]), this), indexed("Option1", i));
         button->setCheckable(true);
-        button->setFixedSize(PageButtonWidth, PageButtonHeight);
+        button->setFixedSize(kPageButtonWidth, kPageButtonHeight);
         m_pageGroup->addButton(button, i);
         buttons->addWidget(button);
         m_Option1[std::size_t(i)] = button;
@@ -158,8 +161,8 @@ void frmOption::buildPages()
     static_cast<QHBoxLayout *>(right->itemAt(1)->layout())->insertStretch(0, 1);
     outer->addLayout(right, 1);
 
-    std::array<QVBoxLayout *, PageCount> page{};
-    for (int i = 0; i < PageCount; ++i) {
+    std::array<QVBoxLayout *, kPageCount> page{};
+    for (int i = 0; i < kPageCount; ++i) {
         auto *frame = named(new QGroupBox(QString::fromUtf16(pageCaptions[i]), this), indexed("Frame1", i));
         page[std::size_t(i)] = new QVBoxLayout(frame);
         page[std::size_t(i)]->setSpacing(6);
@@ -178,8 +181,8 @@ void frmOption::buildPages()
             m_Text2[std::size_t(i)] = named(new QLineEdit(this), indexed("Text2", i));
             m_Command3[std::size_t(i)] = dots(indexed("Command3", i), this);
             p->addLayout(row({m_Text2[std::size_t(i)], m_Command3[std::size_t(i)]}, false));
-            m_Command10[std::size_t(i)] =
-                named(new QPushButton(QString::fromUtf16(openCaptions[i]), this), indexed("Command10", i));
+            m_Command10[std::size_t(i)] = named(new QPushButton(QString::fromUtf16(openCaptions[i]), this),
+                                                indexed("Command10", i));
             p->addLayout(row({m_Command10[std::size_t(i)]}));
             p->addSpacing(16);
         }
@@ -207,16 +210,19 @@ void frmOption::buildPages()
         f3->addLayout(colours);
         m_Combo2 = dropDown(QStringLiteral("Combo2"), 240, this);
         f3->addLayout(row({text(QStringLiteral("整理券番号表示設定"), this), m_Combo2}));
-        m_Check2 = named(new QCheckBox(QStringLiteral("数字が1桁の番号は頭に0を付け足す"), this), QStringLiteral("Check2"));
+        m_Check2 = named(new QCheckBox(QStringLiteral("数字が1桁の番号は頭に0を付け足す"), this),
+                         QStringLiteral("Check2"));
         f3->addWidget(m_Check2);
-        f3->addWidget(note(QStringLiteral(
-            "※ユーザーパネルに直接番号をデザインしている場合には上記チェックをOFFにしてください。"), this));
+        f3->addWidget(
+            note(QStringLiteral("※ユーザーパネルに直接番号をデザインしている場合には上記チェックをOFFにしてください。"),
+                 this));
         p->addWidget(m_Frame3);
 
         auto *body = named(new QGroupBox(QStringLiteral("本体パネル"), this), QStringLiteral("Frame5"));
         auto *b = new QVBoxLayout(body);
         auto *modeGroup = new QButtonGroup(this);
-        m_Option3[0] = named(new QRadioButton(QStringLiteral("内蔵しているパネルを自動で割り当てる"), this), indexed("Option3", 0));
+        m_Option3[0] = named(new QRadioButton(QStringLiteral("内蔵しているパネルを自動で割り当てる"), this),
+                             indexed("Option3", 0));
         m_Option3[1] = named(new QRadioButton(QStringLiteral("個別に設定する"), this), indexed("Option3", 1));
         modeGroup->addButton(m_Option3[0]);
         modeGroup->addButton(m_Option3[1]);
@@ -225,14 +231,16 @@ void frmOption::buildPages()
         const char16_t *const pictureCaptions[3] = {u"バックライトOFF時の画像：", u"ON1の画像：", u"ON2の画像："};
         auto *pictures = new QHBoxLayout;
         for (int i = 0; i < 3; ++i) {
-            const int userIndex = Option3Pairs[std::size_t(i) + 1][0];
-            const int builtInIndex = Option3Pairs[std::size_t(i) + 1][1];
+            const int userIndex = kOption3Pairs[std::size_t(i) + 1][0];
+            const int builtInIndex = kOption3Pairs[std::size_t(i) + 1][1];
             auto *frame = named(new QGroupBox(QString::fromUtf16(pictureCaptions[i]), this), indexed("Frame6", i));
             keepRoomWhenHidden(frame);
             auto *f = new QVBoxLayout(frame);
             auto *pair = new QButtonGroup(this);
-            QRadioButton *builtIn = named(new QRadioButton(QStringLiteral("内蔵"), this), indexed("Option3", builtInIndex));
-            QRadioButton *user = named(new QRadioButton(QStringLiteral("ユーザーパネル"), this), indexed("Option3", userIndex));
+            QRadioButton *builtIn = named(new QRadioButton(QStringLiteral("内蔵"), this),
+                                          indexed("Option3", builtInIndex));
+            QRadioButton *user = named(new QRadioButton(QStringLiteral("ユーザーパネル"), this),
+                                       indexed("Option3", userIndex));
             pair->addButton(builtIn);
             pair->addButton(user);
             m_Option3[std::size_t(builtInIndex)] = builtIn;
@@ -247,10 +255,13 @@ void frmOption::buildPages()
         b->addLayout(pictures);
         p->addWidget(body);
 
-        auto *warning = named(note(QStringLiteral(
-            "※ユーザーパネルには、現在の機種に対応の画像をご使用ください。大きいパネルの場合、はみ出た部分（右・下）が切り取られます。"
-            "逆に小さいパネルの場合は左上から表示され、余白部分はグレーになりますのでご注意ください。"), this),
-                              QStringLiteral("Label5_1"));
+        auto *warning = named(
+            note(QStringLiteral(
+                     "※ユーザーパネルには、現在の機種に対応の画像をご使用ください。大きいパネルの場合、はみ出た部分（右"
+                     "・下）が切り取られます。"
+                     "逆に小さいパネルの場合は左上から表示され、余白部分はグレーになりますのでご注意ください。"),
+                 this),
+            QStringLiteral("Label5_1"));
         warning->setAutoFillBackground(true);
         QPalette yellow = warning->palette();
         yellow.setColor(QPalette::Window, QColor(255, 255, 128));
@@ -263,9 +274,10 @@ void frmOption::buildPages()
     // Page 2: digit colours and information digits.
     {
         QVBoxLayout *p = page[2];
-        auto *colours = named(new QGroupBox(QStringLiteral(
-                                  "デジタル部品の背景色と文字色（時計つきの場合はこの部分も同色となります）"), this),
-                              QStringLiteral("Frame4"));
+        auto *colours = named(
+            new QGroupBox(QStringLiteral("デジタル部品の背景色と文字色（時計つきの場合はこの部分も同色となります）"),
+                          this),
+            QStringLiteral("Frame4"));
         auto *c = new QHBoxLayout(colours);
         auto *grid = new QGridLayout;
         const char16_t *const captions[3] = {u"背景色：", u"未発光時の文字色：", u"発光時の文字色："};
@@ -308,12 +320,14 @@ void frmOption::buildPages()
         m_Check3[2] = check(QStringLiteral("系統番号を、"), 2);
         f->addLayout(row({m_Check3[2], m_Combo4[2], text(cellTail, this)}));
         m_Check3[3] = check(QStringLiteral("データの"), 3);
-        f->addLayout(row({m_Check3[3], m_Combo4[4], text(QStringLiteral("列目の値を、"), this), m_Combo4[3], text(cellTail, this)}));
+        f->addLayout(row(
+            {m_Check3[3], m_Combo4[4], text(QStringLiteral("列目の値を、"), this), m_Combo4[3], text(cellTail, this)}));
         f->addSpacing(6);
-        f->addWidget(named(note(QStringLiteral(
-                               "デジタル数字の桁ずらし、ゼロ埋めの設定は各部品をダブルクリックして設定してください。"
-                               "また、これら情報用数字は運賃の表示よりも優先されます。"), this),
-                           QStringLiteral("Label7")));
+        f->addWidget(named(
+            note(QStringLiteral("デジタル数字の桁ずらし、ゼロ埋めの設定は各部品をダブルクリックして設定してください。"
+                                "また、これら情報用数字は運賃の表示よりも優先されます。"),
+                 this),
+            QStringLiteral("Label7")));
         p->addWidget(info);
         p->addStretch(1);
     }
@@ -339,9 +353,9 @@ void frmOption::buildPages()
         n->setColumnStretch(1, 1);
         p->addWidget(name);
 
-        auto *prefix = named(new QGroupBox(QStringLiteral(
-                                 "「次は」の表示設定(データの最初は「次は」は表示されません)"), this),
-                             QStringLiteral("Frame11"));
+        auto *prefix = named(
+            new QGroupBox(QStringLiteral("「次は」の表示設定(データの最初は「次は」は表示されません)"), this),
+            QStringLiteral("Frame11"));
         auto *t = new QGridLayout(prefix);
         m_Combo6 = dropDown(QStringLiteral("Combo6"), 280, this);
         m_Combo6->addItems(tsugiwaModeEntries());
@@ -409,9 +423,10 @@ void frmOption::buildPages()
             f->addWidget(play);
 
             auto *choice = new QButtonGroup(this);
-            m_Option2[std::size_t(always)] =
-                named(new QRadioButton(QStringLiteral("常に右記のサウンドを鳴らす"), this), indexed("Option2", always));
-            m_Option2[std::size_t(always + 1)] = named(new WrapRadioButton(byCaption, this), indexed("Option2", always + 1));
+            m_Option2[std::size_t(always)] = named(new QRadioButton(QStringLiteral("常に右記のサウンドを鳴らす"), this),
+                                                   indexed("Option2", always));
+            m_Option2[std::size_t(always + 1)] = named(new WrapRadioButton(byCaption, this),
+                                                       indexed("Option2", always + 1));
             choice->addButton(m_Option2[std::size_t(always)]);
             choice->addButton(m_Option2[std::size_t(always + 1)]);
             auto *alwaysRow = soundRow(alwaysSound);
@@ -454,8 +469,9 @@ void frmOption::buildPages()
         m_Frame2->addWidget(announcing); // index 0 = Frame2(0)
         m_Frame2->addWidget(stepping);   // index 1 = Frame2(1)
         p->addWidget(m_Frame2, 1);
-        p->addWidget(note(QStringLiteral(
-            "「放送前のサウンド」再生時は、停名のスクロールが停止することがありますので、あらかじめご了承ください。"), this));
+        p->addWidget(note(QStringLiteral("「放送前のサウンド」再生時は、停名のスクロールが停止することがありますので、"
+                                         "あらかじめご了承ください。"),
+                          this));
     }
 
     // Page 5: ticket preview (its behaviour is in TicketPage).
@@ -469,9 +485,10 @@ void frmOption::buildPages()
         t.Frame10 = named(new QGroupBox(QStringLiteral("整理券プラグイン設定"), this), QStringLiteral("Frame10"));
         keepRoomWhenHidden(t.Frame10);
         auto *plugin = new QGridLayout(t.Frame10);
-        t.Label2 = named(text(QStringLiteral(
-                             "整理券プラグイン（整理券プレビューを使用しない場合は、何も入れないでください）："), this),
-                         QStringLiteral("Label2"));
+        t.Label2 = named(
+            text(QStringLiteral("整理券プラグイン（整理券プレビューを使用しない場合は、何も入れないでください）："),
+                 this),
+            QStringLiteral("Label2"));
         t.txtSeiriPlgDir = named(new QLineEdit(this), QStringLiteral("txtSeiriPlgDir"));
         t.Command1 = dots(QStringLiteral("Command1"), this);
         // A cross, as the symbol font draws the original's "r".
@@ -495,23 +512,28 @@ void frmOption::buildPages()
         plugin->setRowMinimumHeight(3, 120);
         p->addWidget(t.Frame10, 1);
 
-        t.Frame7 = named(new QGroupBox(QStringLiteral(
-                             "日付の設定（整理券プラグインが日付の印字をサポートしているときに有効）"), this),
-                         QStringLiteral("Frame7"));
+        t.Frame7 = named(
+            new QGroupBox(QStringLiteral("日付の設定（整理券プラグインが日付の印字をサポートしているときに有効）"),
+                          this),
+            QStringLiteral("Frame7"));
         keepRoomWhenHidden(t.Frame7);
         auto *date = new QVBoxLayout(t.Frame7);
         date->setSpacing(4);
         auto *dateGroup = new QButtonGroup(this);
-        t.Option4[0] = named(new QRadioButton(QStringLiteral("システムの日付を使用（整理券印字と同時に日付を更新、デフォルト）"), this),
-                             indexed("Option4", 0));
-        t.Option4[1] = named(new QRadioButton(QStringLiteral("システムの日付を使用（系統設定した時点の日付を保持）"), this),
-                             indexed("Option4", 1));
+        t.Option4[0] = named(
+            new QRadioButton(QStringLiteral("システムの日付を使用（整理券印字と同時に日付を更新、デフォルト）"), this),
+            indexed("Option4", 0));
+        t.Option4[1] = named(
+            new QRadioButton(QStringLiteral("システムの日付を使用（系統設定した時点の日付を保持）"), this),
+            indexed("Option4", 1));
         t.Option4[2] = named(new QRadioButton(QStringLiteral("右記の日付に固定"), this), indexed("Option4", 2));
         for (QRadioButton *b : t.Option4)
             dateGroup->addButton(b);
-        t.Label14 = named(note(QStringLiteral("系統設定した際の日付が保持され、日付が途中で変わっても次回系統設定するまで"
-                                              "整理券の日付変更を行いません。"), this),
-                          QStringLiteral("Label14"));
+        t.Label14 = named(
+            note(QStringLiteral("系統設定した際の日付が保持され、日付が途中で変わっても次回系統設定するまで"
+                                "整理券の日付変更を行いません。"),
+                 this),
+            QStringLiteral("Label14"));
         t.Label14->setContentsMargins(24, 0, 0, 0);
         t.Label10 = named(new QLabel(this), QStringLiteral("Label10"));
         t.Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

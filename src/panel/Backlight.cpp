@@ -62,7 +62,8 @@ PictureLoad loadPanelPicture(const QString &path)
 QString pictureErrorMessage(int errorNumber)
 {
     const QString crlf = QStringLiteral("\r\n");
-    QString text = QStringLiteral("エラーです。") + crlf + crlf + QStringLiteral("エラーコード：") + QString::number(errorNumber);
+    QString text = QStringLiteral("エラーです。") + crlf + crlf + QStringLiteral("エラーコード：")
+                   + QString::number(errorNumber);
     switch (errorNumber) {
     case 7:
     case 28:

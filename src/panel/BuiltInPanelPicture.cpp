@@ -112,8 +112,8 @@ QImage builtInPanelPicture()
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setPen(kPrint);
     p.setFont(printFont(40));
-    p.drawText(QRect(strip.left() + 6, strip.top(), window.left() - strip.left() - 12, strip.height()),
-               Qt::AlignCenter, QStringLiteral("次は"));
+    p.drawText(QRect(strip.left() + 6, strip.top(), window.left() - strip.left() - 12, strip.height()), Qt::AlignCenter,
+               QStringLiteral("次は"));
 
     // Lower grid with its vertical caption.
     const QRect grid(8, 96, kPanelPictureWidth - 16, 216);

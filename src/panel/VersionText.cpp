@@ -13,8 +13,7 @@ QString versionText(const QString &modelName, int currentYear)
     const QString crlf = QStringLiteral("\r\n");
     return QStringLiteral("機種：") + modelName + crlf
            + QStringLiteral("バージョン：%1.%2.%3  ServiceRelease 1").arg(kMajor).arg(kMinor).arg(kRevision) + crlf
-           + crlf
-           + QStringLiteral("配布：yoruka プロジェクト") + crlf
+           + crlf + QStringLiteral("配布：yoruka プロジェクト") + crlf
            + QStringLiteral("開発：yoruka の開発者たち (C) %1").arg(currentYear) + crlf;
 }
 

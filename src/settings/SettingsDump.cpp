@@ -39,7 +39,8 @@ struct Printer
         if (!take())
             return;
         if (kind == FieldKind::Colour)
-            out += name + QStringLiteral(" 0x") + QString::number(quint32(v), 16).toUpper().rightJustified(8, u'0') + u'\n';
+            out += name + QStringLiteral(" 0x") + QString::number(quint32(v), 16).toUpper().rightJustified(8, u'0')
+                   + u'\n';
         else
             out += name + u' ' + QString::number(v) + u'\n';
     }

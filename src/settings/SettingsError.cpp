@@ -6,15 +6,24 @@ namespace {
 QString standardDescription(int code)
 {
     switch (code) {
-    case SettingsError::InvalidArgument: return QStringLiteral("プロシージャの呼び出し、または引数が不正です。");
-    case SettingsError::BadFileName: return QStringLiteral("ファイル名または番号が不正です。");
-    case SettingsError::FileNotFound: return QStringLiteral("ファイルが見つかりません。");
-    case SettingsError::DeviceIo: return QStringLiteral("デバイス I/O エラーです。");
-    case SettingsError::InputPastEnd: return QStringLiteral("ファイルにこれ以上データがありません。");
-    case SettingsError::PermissionDenied: return QStringLiteral("書き込みできません。");
-    case SettingsError::PathAccess: return QStringLiteral("パス名が無効です。");
-    case SettingsError::InvalidValue: return QStringLiteral("プロパティの値が不正です。");
-    default: return QStringLiteral("エラーが発生しました。");
+    case SettingsError::kInvalidArgument:
+        return QStringLiteral("プロシージャの呼び出し、または引数が不正です。");
+    case SettingsError::kBadFileName:
+        return QStringLiteral("ファイル名または番号が不正です。");
+    case SettingsError::kFileNotFound:
+        return QStringLiteral("ファイルが見つかりません。");
+    case SettingsError::kDeviceIo:
+        return QStringLiteral("デバイス I/O エラーです。");
+    case SettingsError::kInputPastEnd:
+        return QStringLiteral("ファイルにこれ以上データがありません。");
+    case SettingsError::kPermissionDenied:
+        return QStringLiteral("書き込みできません。");
+    case SettingsError::kPathAccess:
+        return QStringLiteral("パス名が無効です。");
+    case SettingsError::kInvalidValue:
+        return QStringLiteral("プロパティの値が不正です。");
+    default:
+        return QStringLiteral("エラーが発生しました。");
     }
 }
 } // namespace

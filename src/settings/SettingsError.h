@@ -13,16 +13,16 @@ struct SettingsError
 
     bool ok() const { return code == 0; }
     // 52 and 53: there is no settings file (yet); the load ends silently.
-    bool noFile() const { return code == BadFileName || code == FileNotFound; }
+    bool noFile() const { return code == kBadFileName || code == kFileNotFound; }
 
-    static constexpr int InvalidArgument = 5;
-    static constexpr int BadFileName = 52;
-    static constexpr int FileNotFound = 53;
-    static constexpr int DeviceIo = 57;
-    static constexpr int InputPastEnd = 62;
-    static constexpr int PermissionDenied = 70;
-    static constexpr int PathAccess = 75;
-    static constexpr int InvalidValue = 380;
+    static constexpr int kInvalidArgument = 5;
+    static constexpr int kBadFileName = 52;
+    static constexpr int kFileNotFound = 53;
+    static constexpr int kDeviceIo = 57;
+    static constexpr int kInputPastEnd = 62;
+    static constexpr int kPermissionDenied = 70;
+    static constexpr int kPathAccess = 75;
+    static constexpr int kInvalidValue = 380;
 
     static SettingsError make(int code, const QString &detail = {});
 };

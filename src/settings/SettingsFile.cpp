@@ -15,12 +15,12 @@ namespace {
 QByteArray storableBytes(const QString &text)
 {
     QByteArray bytes = text::toCp932(text);
-    if (bytes.size() <= MaxTextBytes)
+    if (bytes.size() <= kMaxTextBytes)
         return bytes;
     qsizetype end = 0;
     for (qsizetype i = 0; i < bytes.size();) {
         const qsizetype width = text::isCp932LeadByte(uchar(bytes[i])) && i + 1 < bytes.size() ? 2 : 1;
-        if (i + width > MaxTextBytes)
+        if (i + width > kMaxTextBytes)
             break;
         i += width;
         end = i;
@@ -33,7 +33,7 @@ struct Writer
 {
     QByteArray out;
 
-    template <class T>
+    template<class T>
     void number(T value)
     {
         char buffer[sizeof(T)];
@@ -60,7 +60,7 @@ struct Reader
 
     qsizetype left() const { return in.size() - pos; }
 
-    template <class T>
+    template<class T>
     bool number(T &value)
     {
         if (stopped)
@@ -96,9 +96,9 @@ struct Reader
         if (!number(count))
             return;
         if (count < 0)
-            return fail(SettingsError::InvalidArgument, QStringLiteral("%1: %2").arg(name).arg(count));
+            return fail(SettingsError::kInvalidArgument, QStringLiteral("%1: %2").arg(name).arg(count));
         if (count > left())
-            return fail(SettingsError::InputPastEnd, name);
+            return fail(SettingsError::kInputPastEnd, name);
         v = text::fromCp932(in.mid(pos, count));
         pos += count;
         ++result.fieldsRead;
@@ -108,8 +108,11 @@ struct Reader
 struct Counter
 {
     int n = 0;
-    template <class T>
-    void operator()(const QString &, FieldKind, const T &) { ++n; }
+    template<class T>
+    void operator()(const QString &, FieldKind, const T &)
+    {
+        ++n;
+    }
 };
 
 } // namespace
@@ -117,7 +120,7 @@ struct Counter
 QByteArray encodeSettings(const SettingsRecords &records)
 {
     SettingsRecords copy = records;
-    copy.StoredCellCount = CellCount;
+    copy.StoredCellCount = kCellCount;
     Writer w;
     visitFields(std::as_const(copy), w);
     return w.out;

@@ -11,14 +11,14 @@
 namespace yoruka::settings {
 
 // The longest text a byte count can state (the count is read as signed).
-inline constexpr int MaxTextBytes = 32767;
+inline constexpr int kMaxTextBytes = 32767;
 
 QByteArray encodeSettings(const SettingsRecords &records);
 
 struct SettingsParse
 {
-    SettingsError error; // a damaged field: nothing of the file may be applied
-    int fieldsRead = 0;  // fields read in file order before the end or the error
+    SettingsError error;   // a damaged field: nothing of the file may be applied
+    int fieldsRead = 0;    // fields read in file order before the end or the error
     bool complete = false; // every field was read
 };
 

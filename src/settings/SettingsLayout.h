@@ -26,7 +26,7 @@ enum class FieldKind {
     Number,   // I16, plain number (cell count, digit settings)
 };
 
-template <class Records, class Visitor>
+template<class Records, class Visitor>
 void visitFields(Records &r, Visitor &&v)
 {
     const auto at = [](const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); };
@@ -71,7 +71,9 @@ void visitFields(Records &r, Visitor &&v)
     v(QStringLiteral("ChimeiInfo.Check5"), FieldKind::Check, c.Check5);
 
     auto &s = o.Sound;
-    const auto sound = [&](int i) { v(at("SoundInfo.txtSelectSound", i), FieldKind::Text, s.txtSelectSound[std::size_t(i)]); };
+    const auto sound = [&](int i) {
+        v(at("SoundInfo.txtSelectSound", i), FieldKind::Text, s.txtSelectSound[std::size_t(i)]);
+    };
     sound(0);
     sound(1);
     v(at("SoundInfo.Option2", 0), FieldKind::Option, s.Option2[0]);
@@ -114,7 +116,7 @@ void visitFields(Records &r, Visitor &&v)
 
     v(QStringLiteral("CellCount"), FieldKind::Number, r.StoredCellCount);
 
-    for (int i = 1; i <= CellCount; ++i) {
+    for (int i = 1; i <= kCellCount; ++i) {
         auto &cell = r.Cells[std::size_t(i)];
         v(at("DegitCellInfo", i) + QStringLiteral(".Shift"), FieldKind::Number, cell.Shift);
         v(at("DegitCellInfo", i) + QStringLiteral(".ZeroMode"), FieldKind::Number, cell.ZeroMode);

@@ -94,8 +94,8 @@ struct DegitCellInfo
     qint16 FillZero = 0;
 };
 
-inline constexpr int CellCount = 40;
-inline constexpr int TwipsPerPixel = 15;
+inline constexpr int kCellCount = 40;
+inline constexpr int kTwipsPerPixel = 15;
 
 struct SettingsRecords
 {
@@ -103,8 +103,8 @@ struct SettingsRecords
     CtrlDataInfo CtrlData;
     FormInfo Form;
     std::array<qint32, 17> CustColors{};
-    qint16 StoredCellCount = CellCount; // written as 40, ignored when read
-    std::array<DegitCellInfo, CellCount + 1> Cells{}; // 1..40; 0 unused
+    qint16 StoredCellCount = kCellCount;               // written as 40, ignored when read
+    std::array<DegitCellInfo, kCellCount + 1> Cells{}; // 1..40; 0 unused
 };
 
 } // namespace yoruka::settings

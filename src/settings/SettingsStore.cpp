@@ -14,14 +14,17 @@ namespace yoruka::settings {
 namespace {
 
 // 17 texts of the longest storable length and the fixed fields, with room to spare.
-constexpr qint64 MaxFileBytes = 17 * (2 + qint64(MaxTextBytes)) + 4096;
+constexpr qint64 kMaxFileBytes = 17 * (2 + qint64(kMaxTextBytes)) + 4096;
 
 SettingsError fileError(QFileDevice::FileError kind, const QString &path, const QString &reason, int fallback)
 {
     switch (kind) {
-    case QFileDevice::PermissionsError: return SettingsError::make(SettingsError::PermissionDenied, path);
-    case QFileDevice::OpenError: return SettingsError::make(SettingsError::PathAccess, path);
-    default: return SettingsError::make(fallback, path + QStringLiteral(": ") + reason);
+    case QFileDevice::PermissionsError:
+        return SettingsError::make(SettingsError::kPermissionDenied, path);
+    case QFileDevice::OpenError:
+        return SettingsError::make(SettingsError::kPathAccess, path);
+    default:
+        return SettingsError::make(fallback, path + QStringLiteral(": ") + reason);
     }
 }
 
@@ -69,34 +72,34 @@ QString systemSettingsFile(const QString &userFile)
 SettingsRead readSettingsFile(const QString &path)
 {
     if (path.isEmpty())
-        return {SettingsError::make(SettingsError::BadFileName), {}};
+        return {SettingsError::make(SettingsError::kBadFileName), {}};
     const QFileInfo info(path);
     if (!info.exists())
-        return {SettingsError::make(SettingsError::FileNotFound, path), {}};
+        return {SettingsError::make(SettingsError::kFileNotFound, path), {}};
     if (!info.isFile())
-        return {SettingsError::make(SettingsError::PathAccess, path), {}};
+        return {SettingsError::make(SettingsError::kPathAccess, path), {}};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {fileError(file, path, SettingsError::PathAccess), {}};
+        return {fileError(file, path, SettingsError::kPathAccess), {}};
     SettingsRead r;
-    r.bytes = file.read(MaxFileBytes);
+    r.bytes = file.read(kMaxFileBytes);
     if (file.error() != QFileDevice::NoError)
-        return {fileError(file, path, SettingsError::DeviceIo), {}};
+        return {fileError(file, path, SettingsError::kDeviceIo), {}};
     return r;
 }
 
 SettingsError writeSettingsFile(const QString &path, const QByteArray &bytes, const std::function<void()> &beforeCommit)
 {
     if (path.isEmpty())
-        return SettingsError::make(SettingsError::BadFileName);
+        return SettingsError::make(SettingsError::kBadFileName);
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return SettingsError::make(SettingsError::PathAccess, folder);
+        return SettingsError::make(SettingsError::kPathAccess, folder);
     QString reason;
     QFileDevice::FileError failure = QFileDevice::NoError;
     if (files::writeFileAtomically(path, bytes, reason, {beforeCommit, &failure}))
         return {};
-    return fileError(failure, path, reason, SettingsError::DeviceIo);
+    return fileError(failure, path, reason, SettingsError::kDeviceIo);
 }
 
 } // namespace yoruka::settings

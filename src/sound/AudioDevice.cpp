@@ -85,7 +85,7 @@ void AudioDevice::start(Mixer *mixer)
 void AudioDevice::close()
 {
     if (m_device) {
-        sdl()->SDL_CloseAudioDevice(m_device);  // waits for the audio thread to finish
+        sdl()->SDL_CloseAudioDevice(m_device); // waits for the audio thread to finish
         m_device = 0;
     }
     m_mixer = nullptr;

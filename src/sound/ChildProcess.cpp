@@ -20,12 +20,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPollMs = 10;  // how soon a cancel is seen
+constexpr int kPollMs = 10; // how soon a cancel is seen
 constexpr std::size_t kChunkBytes = 64 * 1024;
 // The status of a child reaped by someone else (SIGCHLD ignored): its end is unknown.
 constexpr int kStatusLost = -1;
 
-class Descriptor {
+class Descriptor
+{
 public:
     Descriptor() = default;
     explicit Descriptor(int fd) : m_fd(fd) {}
@@ -82,7 +83,8 @@ int openExitDescriptor(pid_t pid)
 #endif
 }
 
-class SpawnSetup {
+class SpawnSetup
+{
 public:
     SpawnSetup(int childStdin, int childStdout)
     {
@@ -136,7 +138,8 @@ private:
 // A write to a pipe nobody reads raises SIGPIPE on the writing thread. It is
 // held blocked on this thread for the run and taken back when a write raised
 // it, so the program's own handling of SIGPIPE stays as it is.
-class SigpipeHeld {
+class SigpipeHeld
+{
 public:
     SigpipeHeld()
     {
@@ -155,7 +158,7 @@ public:
     void takeBack() const
     {
         if (m_pendingBefore)
-            return;  // not ours to take
+            return; // not ours to take
         const timespec now{};
         while (sigtimedwait(&m_pipeSignal, nullptr, &now) < 0 && errno == EINTR) {
         }
@@ -171,7 +174,8 @@ private:
 // killed and the child reaped unless it was reaped after its exit. The group
 // is ended while the child is not yet reaped, so its number cannot have been
 // given to anyone else.
-class Child {
+class Child
+{
 public:
     explicit Child(pid_t pid) : m_pid(pid) {}
     Child(const Child &) = delete;
@@ -240,7 +244,7 @@ Reading readAvailable(Descriptor &from, std::string &into, std::size_t maxBytes)
             continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             return Reading::More;
-        from.close();  // end of output, or a pipe that broke
+        from.close(); // end of output, or a pipe that broke
         return Reading::Ended;
     }
 }
@@ -272,10 +276,10 @@ ChildResult ended(ChildEnd end, ChildResult &&result)
     return std::move(result);
 }
 
-}  // namespace
+} // namespace
 
-ChildResult runChild(const std::string &program, const std::vector<std::string> &arguments,
-                     std::string_view input, const ChildLimits &limits)
+ChildResult runChild(const std::string &program, const std::vector<std::string> &arguments, std::string_view input,
+                     const ChildLimits &limits)
 {
     ChildResult result;
     Descriptor inputRead, inputWrite, outputRead, outputWrite;
@@ -349,4 +353,4 @@ ChildResult runChild(const std::string &program, const std::vector<std::string> 
     return ended(ChildEnd::Signalled, std::move(result));
 }
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

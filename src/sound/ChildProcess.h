@@ -15,7 +15,8 @@
 
 namespace yoruka::sound {
 
-struct ChildLimits {
+struct ChildLimits
+{
     std::chrono::milliseconds timeout{60'000};
     std::size_t maxOutputBytes = std::size_t(1) << 30;
     // Seen within about 10 ms of being set.
@@ -24,16 +25,17 @@ struct ChildLimits {
 
 // How a run ended.
 enum class ChildEnd {
-    NotStarted,     // no pipe, or the program could not be started
-    Exited,         // the child exited by itself: exitCode is its status
-    Signalled,      // a signal ended the child: exitCode is the signal
-    Cancelled,      // killed: *cancel was set
-    TimedOut,       // killed: ran longer than the timeout
-    TooMuchOutput,  // killed: wrote more than maxOutputBytes
-    Failed,         // waiting on the pipes failed (it was killed), or the child was reaped elsewhere
+    NotStarted,    // no pipe, or the program could not be started
+    Exited,        // the child exited by itself: exitCode is its status
+    Signalled,     // a signal ended the child: exitCode is the signal
+    Cancelled,     // killed: *cancel was set
+    TimedOut,      // killed: ran longer than the timeout
+    TooMuchOutput, // killed: wrote more than maxOutputBytes
+    Failed,        // waiting on the pipes failed (it was killed), or the child was reaped elsewhere
 };
 
-struct ChildResult {
+struct ChildResult
+{
     ChildEnd end = ChildEnd::NotStarted;
     int exitCode = -1;
     std::string output;
@@ -45,7 +47,7 @@ struct ChildResult {
 // The child gets no descriptor of ours but its three standard ones. A child
 // that is killed is also reaped: none is left behind when this returns.
 // Writing to a child that stopped reading does not raise SIGPIPE in the program.
-ChildResult runChild(const std::string &program, const std::vector<std::string> &arguments,
-                     std::string_view input, const ChildLimits &limits);
+ChildResult runChild(const std::string &program, const std::vector<std::string> &arguments, std::string_view input,
+                     const ChildLimits &limits);
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

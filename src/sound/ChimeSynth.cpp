@@ -22,7 +22,7 @@ std::vector<float> renderChime(const std::vector<ChimeNote> &notes, double ringS
         const auto first = std::size_t(n.startSeconds * rate);
         for (std::size_t i = first; i < out.size(); ++i) {
             const double t = double(i - first) / rate;
-            const double attack = std::min(1.0, t / 0.004);  // no click at the strike
+            const double attack = std::min(1.0, t / 0.004); // no click at the strike
             const double decay = std::exp(-5.0 * t / ringSeconds);
             const double tone = std::sin(kTwoPi * n.hz * t) + 0.35 * std::sin(kTwoPi * 2 * n.hz * t) * std::exp(-3 * t)
                                 + 0.15 * std::sin(kTwoPi * 3 * n.hz * t) * std::exp(-6 * t);
@@ -36,12 +36,12 @@ std::vector<float> renderChime(const std::vector<ChimeNote> &notes, double ringS
 
 std::vector<ChimeNote> twoToneChime()
 {
-    return {{0.0, 880.0}, {0.45, 698.46}};  // A5, F5
+    return {{0.0, 880.0}, {0.45, 698.46}}; // A5, F5
 }
 
 std::vector<ChimeNote> threeToneChime()
 {
-    return {{0.0, 523.25}, {0.22, 659.26}, {0.44, 783.99}};  // C5, E5, G5
+    return {{0.0, 523.25}, {0.22, 659.26}, {0.44, 783.99}}; // C5, E5, G5
 }
 
 bool writeChimeWav(const QString &path, const std::vector<float> &samples, int rate, QString *error)
@@ -61,8 +61,8 @@ bool writeChimeWav(const QString &path, const std::vector<float> &samples, int r
     put32(36 + dataBytes);
     bytes.append("WAVEfmt ");
     put32(16);
-    put16(1);  // PCM
-    put16(1);  // mono
+    put16(1); // PCM
+    put16(1); // mono
     put32(std::uint32_t(rate));
     put32(std::uint32_t(rate) * 2);
     put16(2);

@@ -31,18 +31,16 @@ bool load(const char *soname, Table &table, Fill fill)
 const FluidSynthApi *fluidSynth()
 {
     static FluidSynthApi table;
-    static const bool loaded = load(YORUKA_FLUIDSYNTH_SONAME, table, [](FluidSynthApi &t, auto resolve) {
-        YORUKA_FLUIDSYNTH_FUNCTIONS(YORUKA_RESOLVE)
-    });
+    static const bool loaded = load(YORUKA_FLUIDSYNTH_SONAME, table,
+                                    [](FluidSynthApi &t, auto resolve) { YORUKA_FLUIDSYNTH_FUNCTIONS(YORUKA_RESOLVE) });
     return loaded ? &table : nullptr;
 }
 
 const SndFileApi *sndFile()
 {
     static SndFileApi table;
-    static const bool loaded = load(YORUKA_SNDFILE_SONAME, table, [](SndFileApi &t, auto resolve) {
-        YORUKA_SNDFILE_FUNCTIONS(YORUKA_RESOLVE)
-    });
+    static const bool loaded = load(YORUKA_SNDFILE_SONAME, table,
+                                    [](SndFileApi &t, auto resolve) { YORUKA_SNDFILE_FUNCTIONS(YORUKA_RESOLVE) });
     return loaded ? &table : nullptr;
 }
 
@@ -64,9 +62,8 @@ const char *sdlSoname()
 const SdlApi *sdl()
 {
     static SdlApi table;
-    static const bool loaded = load(YORUKA_SDL_SONAME, table, [](SdlApi &t, auto resolve) {
-        YORUKA_SDL_FUNCTIONS(YORUKA_RESOLVE)
-    });
+    static const bool loaded = load(YORUKA_SDL_SONAME, table,
+                                    [](SdlApi &t, auto resolve) { YORUKA_SDL_FUNCTIONS(YORUKA_RESOLVE) });
     return loaded ? &table : nullptr;
 }
 

@@ -89,9 +89,9 @@ private:
 struct TickEvent
 {
     std::uint64_t tick = 0;
-    std::uint32_t order = 0;   // position in the file, keeps equal ticks in file order
-    std::uint32_t tempo = 0;   // microseconds per quarter note when this is a tempo change, else 0
-    MidiEvent message;         // channel message when tempo is 0
+    std::uint32_t order = 0; // position in the file, keeps equal ticks in file order
+    std::uint32_t tempo = 0; // microseconds per quarter note when this is a tempo change, else 0
+    MidiEvent message;       // channel message when tempo is 0
 };
 
 struct TrackResult
@@ -122,7 +122,7 @@ TrackResult readTrack(std::span<const std::uint8_t> chunk, std::vector<TickEvent
         if (!in.peek(first))
             return {};
         if (first < 0x80) {
-            if (!running)  // a data byte with no status to run on
+            if (!running) // a data byte with no status to run on
                 return {};
         } else {
             in.byte(first);
@@ -144,7 +144,7 @@ TrackResult readTrack(std::span<const std::uint8_t> chunk, std::vector<TickEvent
             out.push_back(e);
             continue;
         }
-        running = 0;  // system messages cancel running status
+        running = 0; // system messages cancel running status
         if (status == 0xF0 || status == 0xF7) {
             std::uint32_t length;
             if (!in.varLen(length) || !in.skip(length))
@@ -158,7 +158,7 @@ TrackResult readTrack(std::span<const std::uint8_t> chunk, std::vector<TickEvent
         if (!in.byte(type) || !in.varLen(length) || in.remaining() < length)
             return {};
         const auto body = in.take(length);
-        if (type == 0x2F)  // end of track: what follows in the chunk is not music
+        if (type == 0x2F) // end of track: what follows in the chunk is not music
             return {true, tick};
         if (type == 0x51 && length == 3) {
             const std::uint32_t tempo = (std::uint32_t(body[0]) << 16) | (std::uint32_t(body[1]) << 8) | body[2];
@@ -212,13 +212,13 @@ std::optional<MidiSong> parseMidiFile(std::span<const std::uint8_t> bytes)
     while (tracksRead < trackCount) {
         std::uint32_t length;
         if (in.remaining() < 8)
-            return std::nullopt;  // fewer tracks than the header announces
+            return std::nullopt; // fewer tracks than the header announces
         const bool isTrack = in.tag("MTrk");
         if (!in.bigEndian(4, length) || length > in.remaining())
             return std::nullopt;
         const auto chunk = in.take(length);
         if (!isTrack)
-            continue;  // chunks of unknown kinds are skipped, as the format asks
+            continue; // chunks of unknown kinds are skipped, as the format asks
         const TrackResult track = readTrack(chunk, events, order);
         if (!track.ok)
             return std::nullopt;

@@ -15,16 +15,16 @@ namespace yoruka::sound {
 
 struct MidiEvent
 {
-    std::int64_t timeUs = 0;  // from the start of the song
-    std::uint8_t status = 0;  // channel message: 0x80..0xEF
+    std::int64_t timeUs = 0; // from the start of the song
+    std::uint8_t status = 0; // channel message: 0x80..0xEF
     std::uint8_t data1 = 0;
     std::uint8_t data2 = 0;
 };
 
 struct MidiSong
 {
-    std::vector<MidiEvent> events;  // sorted by time, file order kept for equal times
-    std::int64_t lengthUs = 0;      // time of the last event of any track (its end of track)
+    std::vector<MidiEvent> events; // sorted by time, file order kept for equal times
+    std::int64_t lengthUs = 0;     // time of the last event of any track (its end of track)
 };
 
 // Songs longer than this are refused: a delta time of days would otherwise

@@ -78,7 +78,7 @@ void MidiSynth::resetBlock(int block)
         const int ch = block * 16 + i;
         m_fs->fluid_synth_all_sounds_off(m_synth, ch);
         m_fs->fluid_synth_set_channel_type(m_synth, ch, i == 9 ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
-        m_fs->fluid_synth_cc(m_synth, ch, 121, 0);  // reset all controllers
+        m_fs->fluid_synth_cc(m_synth, ch, 121, 0); // reset all controllers
         m_fs->fluid_synth_cc(m_synth, ch, 7, 100);
         m_fs->fluid_synth_cc(m_synth, ch, 10, 64);
         m_fs->fluid_synth_cc(m_synth, ch, 91, 40);

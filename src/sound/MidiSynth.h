@@ -42,7 +42,7 @@ public:
     void renderAdd(float *out, int frames);
 
 private:
-    const FluidSynthApi *m_fs = nullptr;  // nullptr when FluidSynth cannot be loaded
+    const FluidSynthApi *m_fs = nullptr; // nullptr when FluidSynth cannot be loaded
     _fluid_hashtable_t *m_settings = nullptr;
     _fluid_synth_t *m_synth = nullptr;
     int m_sampleRate = 0;

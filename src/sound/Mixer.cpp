@@ -18,8 +18,7 @@ bool validChannel(int channel)
 
 Mixer::Mixer(int sampleRate, int latencyFrames)
     : m_sampleRate(std::max(1, sampleRate)), m_latencyFrames(std::max(0, latencyFrames))
-{
-}
+{}
 
 void Mixer::setSynth(MidiSynth *synth)
 {

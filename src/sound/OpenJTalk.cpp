@@ -21,8 +21,8 @@
 namespace yoruka::sound {
 namespace {
 
-constexpr int kPieceBytes = 600;             // open_jtalk reads one line of under 1024 bytes
-constexpr std::chrono::seconds kPieceTimeout{60};  // a piece takes well under a second
+constexpr int kPieceBytes = 600;                  // open_jtalk reads one line of under 1024 bytes
+constexpr std::chrono::seconds kPieceTimeout{60}; // a piece takes well under a second
 
 QString fromEnvironment(const char *name, const char *fallback)
 {
@@ -38,7 +38,8 @@ bool isRegularFile(const QString &path)
 
 QString settingsFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/yoruka/speech.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/yoruka/speech.ini");
 }
 
 int utf8Bytes(const QString &s)
@@ -87,11 +88,12 @@ std::optional<std::string> runOnce(const QString &piece, const SpeechSettings &s
 {
     const auto path = [](const QString &p) { return QFile::encodeName(p).toStdString(); };
     const auto number = [](double v) { return QString::number(v, 'f', 3).toStdString(); };
-    const std::vector<std::string> arguments{"-x", path(setup.dictionary), "-m", path(voice),
+    const std::vector<std::string> arguments{"-x",  path(setup.dictionary),
+                                             "-m",  path(voice),
                                              "-ow", "/dev/stdout",
-                                             "-r", number(settings.speed),
+                                             "-r",  number(settings.speed),
                                              "-fm", number(settings.halfTones),
-                                             "-g", number(settings.volumeDb)};
+                                             "-g",  number(settings.volumeDb)};
     ChildLimits limits;
     limits.timeout = kPieceTimeout;
     // Enough for the longest speech kept, with room for the header.
@@ -127,7 +129,7 @@ std::vector<float> toMono(DecodedAudio &audio)
     return mono;
 }
 
-}  // namespace
+} // namespace
 
 void trimQuiet(SpeechPcm &pcm)
 {
@@ -284,8 +286,9 @@ std::optional<SpeechPcm> synthesizeSpeech(const QString &text, const SpeechSetti
         if (!audio)
             return std::nullopt;
         std::vector<float> mono = toMono(*audio);
-        const std::vector<float> atRate =
-            audio->sampleRate == sampleRate ? std::move(mono) : resampleCubic(mono, 1, audio->sampleRate, sampleRate);
+        const std::vector<float> atRate = audio->sampleRate == sampleRate
+                                              ? std::move(mono)
+                                              : resampleCubic(mono, 1, audio->sampleRate, sampleRate);
         const std::size_t at = pcm.samples.size();
         const std::size_t taken = std::min(atRate.size(), maxSamples - std::min(maxSamples, at));
         pcm.samples.resize(at + taken);
@@ -301,4 +304,4 @@ std::optional<SpeechPcm> synthesizeSpeech(const QString &text, const SpeechSetti
     return pcm;
 }
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

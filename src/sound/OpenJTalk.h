@@ -17,15 +17,17 @@
 namespace yoruka::sound {
 
 // The three files Open JTalk needs.
-struct OpenJTalkSetup {
-    QString program;     // open_jtalk
-    QString dictionary;  // the folder of the compiled dictionary
-    QString voice;       // an .htsvoice file
+struct OpenJTalkSetup
+{
+    QString program;    // open_jtalk
+    QString dictionary; // the folder of the compiled dictionary
+    QString voice;      // an .htsvoice file
 };
 
 // Debian's places for the dictionary and the voice.
 inline constexpr const char *kDefaultDictionary = "/var/lib/mecab/dic/open-jtalk/naist-jdic";
-inline constexpr const char *kDefaultVoice = "/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice";
+inline constexpr const char *kDefaultVoice
+    = "/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice";
 
 // open_jtalk on the PATH, the dictionary from YORUKA_OPENJTALK_DIC and the
 // voice from YORUKA_HTS_VOICE, else Debian's places. Only looks whether they
@@ -35,15 +37,16 @@ std::optional<OpenJTalkSetup> findOpenJTalk();
 std::optional<OpenJTalkSetup> checkOpenJTalk(const QString &program, const QString &dictionary, const QString &voice);
 
 // The adjustable voice: open_jtalk's own controls.
-struct SpeechSettings {
+struct SpeechSettings
+{
     static constexpr double kMinSpeed = 0.5, kMaxSpeed = 2.0;
     static constexpr double kMinHalfTones = -12, kMaxHalfTones = 12;
     static constexpr double kMinVolumeDb = -20, kMaxVolumeDb = 10;
 
-    double speed = 1.0;      // -r: speaking rate, 1 = the voice's own
-    double halfTones = 0.0;  // -fm: pitch shift in half tones
-    double volumeDb = 0.0;   // -g: gain in dB
-    QString voiceFile;       // an .htsvoice of the user's; empty = the setup's voice
+    double speed = 1.0;     // -r: speaking rate, 1 = the voice's own
+    double halfTones = 0.0; // -fm: pitch shift in half tones
+    double volumeDb = 0.0;  // -g: gain in dB
+    QString voiceFile;      // an .htsvoice of the user's; empty = the setup's voice
 
     bool operator==(const SpeechSettings &) const = default;
     // Values brought into their ranges.
@@ -56,7 +59,8 @@ SpeechSettings loadSpeechSettings();
 bool saveSpeechSettings(const SpeechSettings &settings);
 
 // Synthesized speech: mono 16-bit samples.
-struct SpeechPcm {
+struct SpeechPcm
+{
     int sampleRate = 48000;
     std::vector<std::int16_t> samples;
 
@@ -88,4 +92,4 @@ void trimQuiet(SpeechPcm &pcm);
 // (it reads one line of a limited length).
 std::vector<QString> speechPieces(const QString &text, int maxBytes);
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

@@ -7,8 +7,7 @@ namespace yoruka::sound {
 OpenJTalkEngine::OpenJTalkEngine(OpenJTalkSetup setup, SpeechOutput &output, SpeechSettings settings,
                                  std::size_t cacheBudgetBytes)
     : m_setup(std::move(setup)), m_output(output), m_cache(cacheBudgetBytes), m_settings(settings.clamped())
-{
-}
+{}
 
 OpenJTalkEngine::~OpenJTalkEngine()
 {
@@ -205,8 +204,9 @@ void OpenJTalkEngine::workerLoop()
             m_cache.markFailed(text);
         }
         if (urgent && (pcm || !cancelled))
-            QMetaObject::invokeMethod(this, [this, request, pcm] { deliver(request, pcm); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, request, pcm] { deliver(request, pcm); }, Qt::QueuedConnection);
     }
 }
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

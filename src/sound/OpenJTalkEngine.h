@@ -26,7 +26,8 @@
 
 namespace yoruka::sound {
 
-class OpenJTalkEngine : public QObject, public SpeechEngine {
+class OpenJTalkEngine : public QObject, public SpeechEngine
+{
     Q_OBJECT
 
 public:
@@ -70,7 +71,7 @@ private:
 
     // GUI thread only.
     std::uint64_t m_nextRequest = 1;
-    std::uint64_t m_wanted = 0;  // the spoken text still being synthesized; 0 for none
+    std::uint64_t m_wanted = 0; // the spoken text still being synthesized; 0 for none
     int m_status = 0;
 
     // Shared with the worker, under m_mutex.
@@ -78,7 +79,7 @@ private:
     std::condition_variable m_wake;
     SpeechCache m_cache;
     SpeechSettings m_settings;
-    std::uint64_t m_generation = 0;  // counts settings changes
+    std::uint64_t m_generation = 0; // counts settings changes
     std::optional<QString> m_urgent;
     std::uint64_t m_urgentRequest = 0;
     QString m_running;
@@ -91,4 +92,4 @@ private:
     std::thread m_worker;
 };
 
-}  // namespace yoruka::sound
+} // namespace yoruka::sound

@@ -8,7 +8,7 @@ namespace yoruka::sound {
 
 struct PcmClip
 {
-    int channels = 1;  // 1 (played on both sides) or 2
+    int channels = 1; // 1 (played on both sides) or 2
     std::vector<float> samples;
 
     std::int64_t frames() const { return channels ? std::int64_t(samples.size()) / channels : 0; }

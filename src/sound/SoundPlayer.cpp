@@ -1,9 +1,9 @@
 #include "sound/SoundPlayer.h"
 
-#include "files/MatchedFile.h"
-#include "sound/AudioEngine.h"
 #include "clock/BlockingWait.h"
 #include "files/FileExists.h"
+#include "files/MatchedFile.h"
+#include "sound/AudioEngine.h"
 #include "sound/MidiFile.h"
 #include "sound/MidiSynth.h"
 #include "sound/Mixer.h"
@@ -19,10 +19,13 @@ PlayResult refusalOf(const files::MatchedFile &file)
 {
     switch (file.state) {
     case files::FileState::Missing:
-    case files::FileState::FolderMissing: return PlayResult::NoSuchFile;
+    case files::FileState::FolderMissing:
+        return PlayResult::NoSuchFile;
     case files::FileState::Folder:
-    case files::FileState::NotRegular: return PlayResult::NotAFile;
-    default: return PlayResult::CannotRead;
+    case files::FileState::NotRegular:
+        return PlayResult::NotAFile;
+    default:
+        return PlayResult::CannotRead;
     }
 }
 
@@ -32,8 +35,7 @@ SoundPlayer::SoundPlayer() : SoundPlayer(defaultSoundFontPath()) {}
 
 SoundPlayer::SoundPlayer(const QString &soundFontPath)
     : m_engine(std::make_unique<AudioEngine>(soundFontPath)), m_speech(*m_engine), m_clock(&clock::Clock::real())
-{
-}
+{}
 
 bool SoundPlayer::renderOffline(int sampleRate)
 {
@@ -88,7 +90,8 @@ PlayResult SoundPlayer::tryPlayUserSound(const QString &path, const QString &cha
     const qint64 start = m_clock->nowMs();
     const Mixer &mixer = *m_engine->mixer();
     clock::waitHoldingInputUntil(*m_clock, [&] {
-        return !mixer.isCurrent(index, ticket) || (!mixer.isPlaying(index, ticket) && m_clock->nowMs() - start >= durationMs);
+        return !mixer.isCurrent(index, ticket)
+               || (!mixer.isPlaying(index, ticket) && m_clock->nowMs() - start >= durationMs);
     });
     clock::waitHoldingInput(*m_clock, pauseMs);
     return PlayResult::Played;

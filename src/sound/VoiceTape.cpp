@@ -29,8 +29,7 @@ std::vector<std::int32_t> recordsNearest(std::int32_t position, std::int32_t cou
 
 VoiceTape::VoiceTape(TapeView &view, const board::OptionSource &options, EngineFactory createEngine, QString osName)
     : m_view(view), m_options(options), m_createEngine(std::move(createEngine)), m_osName(std::move(osName))
-{
-}
+{}
 
 VoiceTape::~VoiceTape() = default;
 
@@ -120,7 +119,7 @@ void VoiceTape::TapeNext()
         m_position = m_table.TapeCount();
     } else {
         const int box = m_options.preAnnouncementAlways() ? kAlwaysSoundBox
-                                                         : flagSoundBox(m_table.record(m_position).SoundFlag);
+                                                          : flagSoundBox(m_table.record(m_position).SoundFlag);
         playAndSpeak(box, kForwardChannel);
     }
     if (m_table.record(m_position).AdvanceFlag == 1)

@@ -20,7 +20,7 @@ class TapeView
 {
 public:
     virtual ~TapeView() = default;
-    virtual void setTapeFrameEnabled(bool enabled) = 0;   // grpTape
+    virtual void setTapeFrameEnabled(bool enabled) = 0; // grpTape
     virtual void setTapeCaption(const QString &caption) = 0;
     virtual void setTapeButtonsEnabled(bool enabled) = 0; // cmdTapeNext, cmdTapeBack, cmdTapeStop, cmdTapeSet
     virtual void PlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) = 0;

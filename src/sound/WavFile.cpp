@@ -30,8 +30,8 @@ std::optional<DecodedAudio> decodeOpened(SNDFILE *opened, const SF_INFO &info)
 {
     const SndFileApi *sf = sndFile();
     std::unique_ptr<SNDFILE, SndFileCloser> file(opened);
-    if (!file || !isWaveContainer(info.format) || info.channels <= 0 || info.channels > 64
-        || info.samplerate <= 0 || info.samplerate > 1'000'000)
+    if (!file || !isWaveContainer(info.format) || info.channels <= 0 || info.channels > 64 || info.samplerate <= 0
+        || info.samplerate > 1'000'000)
         return std::nullopt;
 
     DecodedAudio audio;

@@ -9,9 +9,9 @@ namespace yoruka::ticket {
 struct PluginInfo
 {
     std::int32_t Reserved0 = 0;
-    std::int32_t PreviewWidth = 0;  // ticket picture, pixels
+    std::int32_t PreviewWidth = 0; // ticket picture, pixels
     std::int32_t PreviewHeight = 0;
-    std::int32_t CanPrintDate = 0;  // capability flags: only 1 means yes
+    std::int32_t CanPrintDate = 0; // capability flags: only 1 means yes
     std::int32_t CanPrintTime = 0;
     std::int32_t CanPrintRoute = 0;
     std::int32_t CanPrintStopName = 0;

@@ -15,7 +15,7 @@ struct TicketInputs
     QString time; // "hh:mm:ss"
     std::int32_t route = 0;
     std::int16_t ticketNumber = 0;
-    std::int16_t stopIndex = 0;    // 1-based position in the fare table
+    std::int16_t stopIndex = 0;     // 1-based position in the fare table
     std::int16_t companyIndex = -1; // -1: none chosen
 };
 

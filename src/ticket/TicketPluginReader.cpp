@@ -38,10 +38,7 @@ struct Refused
 class ObjectReader
 {
 public:
-    ObjectReader(const QJsonObject &object, QString where)
-        : m_object(object), m_where(std::move(where))
-    {
-    }
+    ObjectReader(const QJsonObject &object, QString where) : m_object(object), m_where(std::move(where)) {}
 
     [[noreturn]] void refuse(const QString &what) const { throw Refused{m_where + QStringLiteral(": ") + what}; }
 
@@ -170,9 +167,8 @@ private:
 
 PluginInfo readInfo(const ObjectReader &r)
 {
-    r.onlyKeys({"PreviewWidth", "PreviewHeight", "CanPrintDate", "CanPrintTime", "CanPrintRoute",
-                "CanPrintStopName", "CanPrintBarcode", "BarcodeCount", "MaxRoute", "BarcodeRouteScheme",
-                "FirstStop", "LastStop"});
+    r.onlyKeys({"PreviewWidth", "PreviewHeight", "CanPrintDate", "CanPrintTime", "CanPrintRoute", "CanPrintStopName",
+                "CanPrintBarcode", "BarcodeCount", "MaxRoute", "BarcodeRouteScheme", "FirstStop", "LastStop"});
     constexpr qint64 lo = std::numeric_limits<std::int32_t>::min();
     constexpr qint64 hi = std::numeric_limits<std::int32_t>::max();
     PluginInfo info;
@@ -251,8 +247,8 @@ TicketElement readTicketNumber(const ObjectReader &r)
 
 TicketElement readBarcode(const ObjectReader &r)
 {
-    r.onlyKeys({"type", "symbology", "data", "x", "y", "height", "narrow", "wide", "start", "stop", "showText",
-                "font"});
+    r.onlyKeys(
+        {"type", "symbology", "data", "x", "y", "height", "narrow", "wide", "start", "stop", "showText", "font"});
     BarcodeElement e;
     const QString symbology = r.string("symbology", QString(), 20, true);
     if (symbology == QLatin1String("codabar") || symbology == QLatin1String("nw7"))

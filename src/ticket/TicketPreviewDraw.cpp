@@ -34,9 +34,9 @@ QString previewDateText(board::TicketDateMode mode, const QDate &today, const QS
     return fixedDate;
 }
 
-TicketDrawCall ticketDrawCall(const board::OptionSource &options, const QString &stopName,
-                              std::int16_t ticketNumber, const QString &routeDigits, const QString &ticketDate,
-                              const QDateTime &now, int stopIndex, int companyIndex)
+TicketDrawCall ticketDrawCall(const board::OptionSource &options, const QString &stopName, std::int16_t ticketNumber,
+                              const QString &routeDigits, const QString &ticketDate, const QDateTime &now,
+                              int stopIndex, int companyIndex)
 {
     TicketDrawCall call;
     call.pluginPath = options.ticketPluginPath();

@@ -36,9 +36,9 @@ QString previewDateText(board::TicketDateMode mode, const QDate &today, const QS
 
 // The arguments for fare-table row `stopIndex` at the moment `now`.
 // `companyIndex` is the company list's selection, -1 for none.
-TicketDrawCall ticketDrawCall(const board::OptionSource &options, const QString &stopName,
-                              std::int16_t ticketNumber, const QString &routeDigits, const QString &ticketDate,
-                              const QDateTime &now, int stopIndex, int companyIndex);
+TicketDrawCall ticketDrawCall(const board::OptionSource &options, const QString &stopName, std::int16_t ticketNumber,
+                              const QString &routeDigits, const QString &ticketDate, const QDateTime &now,
+                              int stopIndex, int companyIndex);
 
 // Clears the picture to white, and draws the ticket on it when the preview is used.
 void redrawTicketPicture(QImage &picture, bool previewUsed, const TicketDrawCall &call);

@@ -12,7 +12,10 @@ namespace {
 constexpr int kMaxWidth = 18; // digits of the largest value a field can hold
 constexpr int kMaxParts = 64;
 
-int index(TemplateField f) { return int(f); }
+int index(TemplateField f)
+{
+    return int(f);
+}
 
 unsigned needsOf(TemplateField f)
 {
@@ -83,17 +86,20 @@ QString padded(qint64 value, int width)
 const std::vector<QString> &templateFieldNames()
 {
     static const std::vector<QString> names{
-        QStringLiteral("stopName"), QStringLiteral("company"),     QStringLiteral("date"),
-        QStringLiteral("time"),     QStringLiteral("route"),       QStringLiteral("routeNumber"),
-        QStringLiteral("direction"), QStringLiteral("ticket"),     QStringLiteral("stop"),
+        QStringLiteral("stopName"),     QStringLiteral("company"), QStringLiteral("date"),
+        QStringLiteral("time"),         QStringLiteral("route"),   QStringLiteral("routeNumber"),
+        QStringLiteral("direction"),    QStringLiteral("ticket"),  QStringLiteral("stop"),
         QStringLiteral("companyIndex"), QStringLiteral("year"),    QStringLiteral("month"),
-        QStringLiteral("day"),      QStringLiteral("hour"),        QStringLiteral("minute"),
+        QStringLiteral("day"),          QStringLiteral("hour"),    QStringLiteral("minute"),
         QStringLiteral("second"),
     };
     return names;
 }
 
-bool isNumberField(TemplateField field) { return index(field) >= index(TemplateField::Route); }
+bool isNumberField(TemplateField field)
+{
+    return index(field) >= index(TemplateField::Route);
+}
 
 std::optional<TicketTemplate> parseTemplate(const QString &text, QString *why)
 {
@@ -183,7 +189,9 @@ FieldValues fieldValues(const TicketInputs &in, const PluginInfo &info, const QS
     v.numbers[index(TemplateField::CompanyIndex)] = in.companyIndex;
     int y = 0, mo = 0, d = 0;
     if (parseDate(in.date, y, mo, d)) {
-        v.date = QStringLiteral("%1/%2/%3").arg(y, 4, 10, QLatin1Char('0')).arg(mo, 2, 10, QLatin1Char('0'))
+        v.date = QStringLiteral("%1/%2/%3")
+                     .arg(y, 4, 10, QLatin1Char('0'))
+                     .arg(mo, 2, 10, QLatin1Char('0'))
                      .arg(d, 2, 10, QLatin1Char('0'));
         v.numbers[index(TemplateField::Year)] = y;
         v.numbers[index(TemplateField::Month)] = mo;

@@ -14,9 +14,22 @@
 namespace yoruka::ticket {
 
 enum class TemplateField {
-    StopName, Company, Date, Time,                // texts
-    Route, RouteNumber, Direction, Ticket, Stop, // numbers
-    CompanyIndex, Year, Month, Day, Hour, Minute, Second,
+    StopName,
+    Company,
+    Date,
+    Time, // texts
+    Route,
+    RouteNumber,
+    Direction,
+    Ticket,
+    Stop, // numbers
+    CompanyIndex,
+    Year,
+    Month,
+    Day,
+    Hour,
+    Minute,
+    Second,
 };
 
 // Capabilities a field needs before a text using it is printed.
@@ -24,9 +37,9 @@ enum Capability : unsigned { NeedsDate = 1, NeedsTime = 2, NeedsRoute = 4, Needs
 
 struct TemplatePart
 {
-    QString literal;                   // used when `field` is empty
+    QString literal; // used when `field` is empty
     std::optional<TemplateField> field;
-    int width = 0;                     // numbers: zero-padded to this many digits (0: as they are)
+    int width = 0; // numbers: zero-padded to this many digits (0: as they are)
 };
 
 struct TicketTemplate

@@ -1,37 +1,37 @@
-#include "color/BgrColor.h"
 #include "widgets/ChimeiCtl_DX.h"
+#include "color/BgrColor.h"
 
 #include "clock/Clock.h"
 #include "text/Cp932.h"
 #include "widgets/ChimeiFaces.h"
-#include "widgets/PropertyBag.h"
 #include "widgets/ChimeiStrip.h"
+#include "widgets/PropertyBag.h"
 
 #include <algorithm>
 
 namespace yoruka::widgets {
 namespace {
 
-constexpr int FrameHeight = 58;
-constexpr int StripTop = -1; // the first dot row lies one pixel above the frame
+constexpr int kFrameHeight = 58;
+constexpr int kStripTop = -1; // the first dot row lies one pixel above the frame
 // At most 25 frames a second while the name moves: each frame costs the
 // process about 0.8 ms however little it shows, mostly in the window system's
 // round trips. 25 is the pixel rate of the options' default speed (0.025
 // pixels a turn), so that speed still shows every pixel; faster ones jump by
 // several pixels a frame at any frame rate the eye could follow.
-constexpr int FrameIntervalMs = 40;
+constexpr int kFrameIntervalMs = 40;
 
 // The look of a new control before any property is restored.
-constexpr quint32 InitialBackColor = 0x404040;
-constexpr quint32 InitialForeColor = 0x80C0FF;
+constexpr quint32 kInitialBackColor = 0x404040;
+constexpr quint32 kInitialForeColor = 0x80C0FF;
 
 // Property-store keys and their defaults.
-constexpr quint32 DefaultBackColor = 8421504;
-constexpr quint32 DefaultForeColor = 48895;
-constexpr qint16 DefaultSpeed = 5;
-constexpr qint32 DefaultScrollStartWait = 1500;
-constexpr qint16 DefaultAppearance = 1;
-constexpr quint32 DefaultTsugiwaColor = 7977471;
+constexpr quint32 kDefaultBackColor = 8421504;
+constexpr quint32 kDefaultForeColor = 48895;
+constexpr qint16 kDefaultSpeed = 5;
+constexpr qint32 kDefaultScrollStartWait = 1500;
+constexpr qint16 kDefaultAppearance = 1;
+constexpr quint32 kDefaultTsugiwaColor = 7977471;
 
 void setBackgroundColor(QWidget *w, QRgb color)
 {
@@ -43,21 +43,21 @@ void setBackgroundColor(QWidget *w, QRgb color)
 } // namespace
 
 ChimeiCtl_DX::ChimeiCtl_DX(QWidget *parent)
-    : QWidget(parent), m_clock(&clock::Clock::real()), m_backColor(InitialBackColor), m_foreColor(InitialForeColor)
+    : QWidget(parent), m_clock(&clock::Clock::real()), m_backColor(kInitialBackColor), m_foreColor(kInitialForeColor)
 {
-    setFixedSize(ChimeiFrameWidth, ChimeiStripHeight);
+    setFixedSize(kChimeiFrameWidth, kChimeiStripHeight);
     m_frame = new QWidget(this);
-    m_frame->setGeometry(0, 0, ChimeiFrameWidth, FrameHeight);
+    m_frame->setGeometry(0, 0, kChimeiFrameWidth, kFrameHeight);
     m_frame->setAutoFillBackground(true);
     m_strip = new ChimeiStrip(m_frame);
-    m_strip->move(0, StripTop);
+    m_strip->move(0, kStripTop);
     m_strip->setBackground(color::rgbFromBgr(m_backColor));
     setBackgroundColor(m_frame, color::rgbFromBgr(m_backColor));
 
     m_scroll.setSpeed(m_speed);
     m_scroll.setStartWait(m_scrollStartWait);
     m_frameTimer.setTimerType(Qt::PreciseTimer);
-    m_frameTimer.setInterval(FrameIntervalMs);
+    m_frameTimer.setInterval(kFrameIntervalMs);
     connect(&m_frameTimer, &QTimer::timeout, this, [this] { onFrame(PaintNow::Yes); });
 }
 
@@ -101,19 +101,20 @@ void ChimeiCtl_DX::DrawDot54(qint32 x, qint32 y, QString &piece)
         return;
     const PieceFace &pf = pieceFace(piece);
     piece = pf.drawn;
-    const DotGlyphKey key{pf.drawn, chimeiFaceFor(m_fontMode, pf.code), m_fontBold, DotFontPixels, 0};
+    const DotGlyphKey key{pf.drawn, chimeiFaceFor(m_fontMode, pf.code), m_fontBold, kDotFontPixels, 0};
     drawPattern(x, y, key, m_foreColor);
 }
 
 void ChimeiCtl_DX::DrawTsugiwa()
 {
     const TsugiwaFaces faces = tsugiwaFacesFor(m_tsugiwaFontMode);
-    drawPattern(0, 0, {QStringLiteral("次"), faces.tsugi, m_tsugiwaBold, DotFontPixels, 0}, m_tsugiwaColor);
+    drawPattern(0, 0, {QStringLiteral("次"), faces.tsugi, m_tsugiwaBold, kDotFontPixels, 0}, m_tsugiwaColor);
     // The small は sits 4 pixels lower so its foot lines up with that of 次.
     const bool small = m_tsugiwaMode == 1;
-    drawPattern(ChimeiCellPixels, 0,
-                {QStringLiteral("は"), faces.wa, m_tsugiwaBold, small ? DotSmallFontPixels : DotFontPixels, small ? 4 : 0},
-                m_tsugiwaColor);
+    drawPattern(
+        kChimeiCellPixels, 0,
+        {QStringLiteral("は"), faces.wa, m_tsugiwaBold, small ? kDotSmallFontPixels : kDotFontPixels, small ? 4 : 0},
+        m_tsugiwaColor);
 }
 
 void ChimeiCtl_DX::Refresh()
@@ -203,7 +204,7 @@ void ChimeiCtl_DX::scheduleFrame()
     // nothing moves until it is due to enter again. Never more than one frame
     // per FrameIntervalMs while it moves.
     const qint64 due = m_scroll.nextMoveAt() - (m_clock->nowMs() - m_scrollStartMs);
-    const qint64 interval = std::clamp<qint64>(due, m_scroll.isWaiting() ? 1 : FrameIntervalMs, 1000);
+    const qint64 interval = std::clamp<qint64>(due, m_scroll.isWaiting() ? 1 : kFrameIntervalMs, 1000);
     if (!m_frameTimer.isActive() || m_frameTimer.interval() != interval)
         m_frameTimer.start(int(interval));
 }
@@ -338,19 +339,19 @@ void ChimeiCtl_DX::setTsugiwaBold(bool bold)
 
 void ChimeiCtl_DX::ReadProperties(const PropertyBag &store)
 {
-    m_backColor = store.ReadProperty(QStringLiteral("BackColor"), DefaultBackColor).toUInt();
+    m_backColor = store.ReadProperty(QStringLiteral("BackColor"), kDefaultBackColor).toUInt();
     m_strip->setBackground(color::rgbFromBgr(m_backColor));
     setBackgroundColor(m_frame, color::rgbFromBgr(m_backColor));
-    m_foreColor = store.ReadProperty(QStringLiteral("ForeColor"), DefaultForeColor).toUInt();
-    m_speed = qint16(store.ReadProperty(QStringLiteral("Speed"), DefaultSpeed).toInt());
-    m_scrollStartWait = store.ReadProperty(QStringLiteral("ScrollStartWait"), DefaultScrollStartWait).toInt();
+    m_foreColor = store.ReadProperty(QStringLiteral("ForeColor"), kDefaultForeColor).toUInt();
+    m_speed = qint16(store.ReadProperty(QStringLiteral("Speed"), kDefaultSpeed).toInt());
+    m_scrollStartWait = store.ReadProperty(QStringLiteral("ScrollStartWait"), kDefaultScrollStartWait).toInt();
     m_mode = qint16(store.ReadProperty(QStringLiteral("Mode"), 0).toInt());
-    m_appearance = qint16(store.ReadProperty(QStringLiteral("Appearance"), DefaultAppearance).toInt());
+    m_appearance = qint16(store.ReadProperty(QStringLiteral("Appearance"), kDefaultAppearance).toInt());
     m_fontMode = qint16(store.ReadProperty(QStringLiteral("FontMode"), 0).toInt());
     m_fontBold = store.ReadProperty(QStringLiteral("FontBold"), false).toBool();
     // Stored as it is: only the setter limits the prefix mode.
     m_tsugiwaMode = qint16(store.ReadProperty(QStringLiteral("TsugiwaMode"), 0).toInt());
-    m_tsugiwaColor = store.ReadProperty(QStringLiteral("TsugiwaColor"), DefaultTsugiwaColor).toUInt();
+    m_tsugiwaColor = store.ReadProperty(QStringLiteral("TsugiwaColor"), kDefaultTsugiwaColor).toUInt();
     m_tsugiwaFontMode = qint16(store.ReadProperty(QStringLiteral("TsugiwaFontMode"), 0).toInt());
     m_tsugiwaBold = store.ReadProperty(QStringLiteral("TsugiwaBold"), false).toBool();
     m_scroll.setSpeed(m_speed);
@@ -359,16 +360,16 @@ void ChimeiCtl_DX::ReadProperties(const PropertyBag &store)
 
 void ChimeiCtl_DX::WriteProperties(PropertyBag &store) const
 {
-    store.WriteProperty(QStringLiteral("BackColor"), m_backColor, DefaultBackColor);
-    store.WriteProperty(QStringLiteral("ForeColor"), m_foreColor, DefaultForeColor);
-    store.WriteProperty(QStringLiteral("Speed"), m_speed, DefaultSpeed);
-    store.WriteProperty(QStringLiteral("ScrollStartWait"), m_scrollStartWait, DefaultScrollStartWait);
+    store.WriteProperty(QStringLiteral("BackColor"), m_backColor, kDefaultBackColor);
+    store.WriteProperty(QStringLiteral("ForeColor"), m_foreColor, kDefaultForeColor);
+    store.WriteProperty(QStringLiteral("Speed"), m_speed, kDefaultSpeed);
+    store.WriteProperty(QStringLiteral("ScrollStartWait"), m_scrollStartWait, kDefaultScrollStartWait);
     store.WriteProperty(QStringLiteral("Mode"), m_mode, qint16(0));
-    store.WriteProperty(QStringLiteral("Appearance"), m_appearance, DefaultAppearance);
+    store.WriteProperty(QStringLiteral("Appearance"), m_appearance, kDefaultAppearance);
     store.WriteProperty(QStringLiteral("FontMode"), m_fontMode, qint16(0));
     store.WriteProperty(QStringLiteral("FontBold"), m_fontBold, false);
     store.WriteProperty(QStringLiteral("TsugiwaMode"), m_tsugiwaMode, qint16(0));
-    store.WriteProperty(QStringLiteral("TsugiwaColor"), m_tsugiwaColor, DefaultTsugiwaColor);
+    store.WriteProperty(QStringLiteral("TsugiwaColor"), m_tsugiwaColor, kDefaultTsugiwaColor);
     store.WriteProperty(QStringLiteral("TsugiwaFontMode"), m_tsugiwaFontMode, qint16(0));
     store.WriteProperty(QStringLiteral("TsugiwaBold"), m_tsugiwaBold, false);
 }

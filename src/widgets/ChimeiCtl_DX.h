@@ -81,7 +81,7 @@ public:
 
     // Scrolling state, for the panel and for looking at the display.
     bool isScrolling() const { return m_scroll.isRunning(); }
-    int stripLeft() const;  // pixels, relative to the frame
+    int stripLeft() const; // pixels, relative to the frame
     int stripWidth() const;
     const QImage &stripImage() const;
 
@@ -126,7 +126,7 @@ private:
     QHash<QString, PieceFace> m_pieceFaces;
 
     ChimeiScroll m_scroll;
-    int m_scrollStartLeft = ChimeiFrameWidth;
+    int m_scrollStartLeft = kChimeiFrameWidth;
     clock::Clock *m_clock;
     QMetaObject::Connection m_clockFollow;
     qint64 m_scrollStartMs = 0;

@@ -12,11 +12,11 @@ struct Placement
 };
 
 // Indexed by cell count 0..8; from nine cells on the name runs cell by cell.
-constexpr Placement NoPrefix[] = {{0, 0}, {188, 0}, {135, 108}, {81, 108}, {67, 81},
-                                  {27, 81}, {21, 66}, {18, 57}, {0, 54}};
-constexpr Placement WithPrefix[] = {{0, 0}, {242, 0}, {188, 108}, {162, 81}, {135, 72},
-                                    {135, 54}, {108, 54}, {108, 54}, {108, 54}};
-constexpr int TableCells = 9;
+constexpr Placement kNoPrefix[] = {{0, 0},   {188, 0}, {135, 108}, {81, 108}, {67, 81},
+                                   {27, 81}, {21, 66}, {18, 57},   {0, 54}};
+constexpr Placement kWithPrefix[] = {{0, 0},    {242, 0},  {188, 108}, {162, 81}, {135, 72},
+                                     {135, 54}, {108, 54}, {108, 54},  {108, 54}};
+constexpr int kTableCells = 9;
 
 } // namespace
 
@@ -27,18 +27,18 @@ ChimeiLayout chimeiLayout(qint32 byteCount, bool withPrefix)
     l.cells = int(n / 2);
     l.pieceCount = int((n + 1) / 2);
 
-    const Placement p = l.cells < TableCells ? (withPrefix ? WithPrefix : NoPrefix)[l.cells]
-                                             : Placement{withPrefix ? 108 : 0, 54};
+    const Placement p = l.cells < kTableCells ? (withPrefix ? kWithPrefix : kNoPrefix)[l.cells]
+                                              : Placement{withPrefix ? 108 : 0, 54};
     l.firstX = p.firstX;
     l.step = p.step;
 
     // With the prefix only six name cells fit beside it; without, eight.
     l.scrolls = withPrefix ? l.cells >= 7 : l.cells >= 9;
     if (l.scrolls)
-        l.stripWidth = (l.cells + (withPrefix ? 2 : 0)) * ChimeiCellPixels;
+        l.stripWidth = (l.cells + (withPrefix ? 2 : 0)) * kChimeiCellPixels;
     // A long name starts hidden beyond the right edge; seven or eight cells with
     // the prefix start at 0 and are moved there by the first scroll turn.
-    l.startLeft = l.cells < TableCells ? 0 : ChimeiFrameWidth;
+    l.startLeft = l.cells < kTableCells ? 0 : kChimeiFrameWidth;
     return l;
 }
 

@@ -9,19 +9,19 @@
 
 namespace yoruka::widgets {
 
-inline constexpr int ChimeiCellPixels = 54;
-inline constexpr int ChimeiFrameWidth = 432; // eight cells
-inline constexpr int ChimeiStripHeight = 56;
+inline constexpr int kChimeiCellPixels = 54;
+inline constexpr int kChimeiFrameWidth = 432; // eight cells
+inline constexpr int kChimeiStripHeight = 56;
 
 struct ChimeiLayout
 {
-    int cells = 0;       // byte count / 2, remainder dropped
-    int pieceCount = 0;  // pieces that carry text: byte count / 2 rounded up
-    int firstX = 0;      // x of the first piece on the strip
-    int step = 0;        // x distance between pieces
-    int stripWidth = ChimeiFrameWidth;
+    int cells = 0;      // byte count / 2, remainder dropped
+    int pieceCount = 0; // pieces that carry text: byte count / 2 rounded up
+    int firstX = 0;     // x of the first piece on the strip
+    int step = 0;       // x distance between pieces
+    int stripWidth = kChimeiFrameWidth;
     bool scrolls = false;
-    int startLeft = 0;   // the strip's left edge before any scrolling
+    int startLeft = 0; // the strip's left edge before any scrolling
 
     // x of piece i, counting from 1.
     int pieceX(int i) const { return firstX + step * (i - 1); }

@@ -9,7 +9,7 @@ void ChimeiScroll::start(int stripWidth, int startLeft)
     m_running = true;
     // A strip is never narrower than a pixel, so a pass always takes turns.
     m_stripWidth = qMax(stripWidth, 1);
-    m_pos = ChimeiFrameWidth;
+    m_pos = kChimeiFrameWidth;
     m_left = float(startLeft);
     m_nextTurnAt = 0;
     m_turnDurationMs = 1;
@@ -60,8 +60,8 @@ void ChimeiScroll::turn()
     m_left = float(m_pos);
     if (m_left <= float(-m_stripWidth)) {
         // Passed the left edge completely: wait hidden beyond the right edge.
-        m_left = ChimeiFrameWidth;
-        m_pos = ChimeiFrameWidth;
+        m_left = kChimeiFrameWidth;
+        m_pos = kChimeiFrameWidth;
         // A negative pause would stall the display for ever; treat it as none.
         m_turnDurationMs = qMax<qint64>(m_startWaitMs, 0);
         m_waiting = true;

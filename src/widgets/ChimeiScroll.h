@@ -19,7 +19,7 @@ class ChimeiScroll
 public:
     // Starts a pass from the right edge for a strip of the given width; the strip
     // stands at startLeft until the first turn, which runs at time 0.
-    void start(int stripWidth, int startLeft = ChimeiFrameWidth);
+    void start(int stripWidth, int startLeft = kChimeiFrameWidth);
     // Ends the motion; the strip stands at left 0.
     void stop();
 
@@ -53,8 +53,8 @@ private:
     qint16 m_speed = 5;
     qint32 m_startWaitMs = 1500;
     bool m_running = false;
-    int m_stripWidth = ChimeiFrameWidth;
-    double m_pos = ChimeiFrameWidth;
+    int m_stripWidth = kChimeiFrameWidth;
+    double m_pos = kChimeiFrameWidth;
     float m_left = 0;
     qint64 m_nextTurnAt = 0;
     qint64 m_turnDurationMs = 1;

@@ -8,14 +8,14 @@
 namespace yoruka::widgets {
 
 ChimeiStrip::ChimeiStrip(QWidget *parent)
-    : QWidget(parent), m_image(ChimeiFrameWidth, ChimeiStripHeight, QImage::Format_RGB32),
+    : QWidget(parent), m_image(kChimeiFrameWidth, kChimeiStripHeight, QImage::Format_RGB32),
       m_background(qRgb(0x40, 0x40, 0x40))
 {
     // Every pixel is painted: Qt need not erase first, nor paint what lies below.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     m_image.fill(m_background);
-    resize(ChimeiFrameWidth, ChimeiStripHeight);
+    resize(kChimeiFrameWidth, kChimeiStripHeight);
 }
 
 void ChimeiStrip::setLeft(int left)
@@ -38,7 +38,7 @@ void ChimeiStrip::setStripWidth(int width)
 {
     width = qMax(width, 1);
     if (width != m_image.width())
-        m_image = QImage(width, ChimeiStripHeight, QImage::Format_RGB32);
+        m_image = QImage(width, kChimeiStripHeight, QImage::Format_RGB32);
     m_image.fill(m_background);
     update();
 }

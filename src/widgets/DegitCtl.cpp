@@ -150,9 +150,7 @@ void DegitCtl::ResetDegit(bool lit)
 
 void DegitCtl::ReadProperties(const PropertyBag &bag)
 {
-    auto i16 = [&](const char *key, qint16 def) {
-        return qint16(bag.ReadProperty(QLatin1String(key), def).toInt());
-    };
+    auto i16 = [&](const char *key, qint16 def) { return qint16(bag.ReadProperty(QLatin1String(key), def).toInt()); };
     auto u32 = [&](const char *key, quint32 def) {
         return quint32(bag.ReadProperty(QLatin1String(key), def).toLongLong());
     };
@@ -226,8 +224,8 @@ void DegitCtl::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const auto *surface = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     if (m_paintCache && surface && surface->devType() == QInternal::Image && surface->devicePixelRatio() == 1.0) {
-        const DegitPaintCache::Key key{size(), static_cast<const QImage *>(surface)->format(), m_glyphBold,
-                                       m_charExtra, m_drawn};
+        const DegitPaintCache::Key key{size(), static_cast<const QImage *>(surface)->format(), m_glyphBold, m_charExtra,
+                                       m_drawn};
         painter.drawImage(0, 0, m_paintCache->picture(key, [this](QPainter &p) { paintField(p); }));
         return;
     }

@@ -5,8 +5,8 @@
 // shift (see DegitText.h) each time it redraws; the value itself is kept as set.
 
 #include "widgets/DegitPaintCache.h"
-#include "widgets/PropertyBag.h"
 #include "widgets/DegitValue.h"
+#include "widgets/PropertyBag.h"
 #include "widgets/SegmentFace.h"
 
 #include <QString>
@@ -23,8 +23,8 @@ class DegitCtl : public QWidget
 public:
     // The digit settings dialog: owner, digit count, and the zero mode, shift
     // and zero fill in and out; returns 1 when the user confirmed.
-    using SettingsDialogCall =
-        std::function<qint32(QWidget *owner, qint16 keta, qint16 &zeroMode, qint16 &shift, qint16 &fillZero)>;
+    using SettingsDialogCall
+        = std::function<qint32(QWidget *owner, qint16 keta, qint16 &zeroMode, qint16 &shift, qint16 &fillZero)>;
 
     // Defaults of a new field (also what an absent property store key reads as).
     static constexpr quint32 kDefaultBaseForeColor = 0x969696;

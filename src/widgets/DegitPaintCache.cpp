@@ -6,10 +6,7 @@
 
 namespace yoruka::widgets {
 
-DegitPaintCache::DegitPaintCache(int capacity)
-    : m_capacity(std::max(1, capacity))
-{
-}
+DegitPaintCache::DegitPaintCache(int capacity) : m_capacity(std::max(1, capacity)) {}
 
 const QImage &DegitPaintCache::picture(const Key &key, const std::function<void(QPainter &)> &draw)
 {

@@ -46,9 +46,9 @@ public:
     };
 
     // Enough for every cell of a fare panel to show a value of its own.
-    static constexpr int DefaultCapacity = 48;
+    static constexpr int kDefaultCapacity = 48;
 
-    explicit DegitPaintCache(int capacity = DefaultCapacity);
+    explicit DegitPaintCache(int capacity = kDefaultCapacity);
 
     // The picture of `key`, drawn by `draw` (from the origin, over the whole
     // size) when it is not kept yet. The least recently used picture goes

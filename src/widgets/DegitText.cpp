@@ -32,9 +32,7 @@ DegitValue applyZeroRule(const DegitValue &value, qint16 zeroMode)
             return DegitValue(0);
         return equalsNumber(value, 0) ? DegitValue(QString()) : value;
     case 3:
-        return (equalsNumber(value, 0) || equalsNumber(value, -1) || isEmptyText(value))
-                   ? DegitValue(0)
-                   : value;
+        return (equalsNumber(value, 0) || equalsNumber(value, -1) || isEmptyText(value)) ? DegitValue(0) : value;
     default:
         return value;
     }

@@ -21,12 +21,17 @@ public:
 
     // Any integer type; flags and characters are no numbers for a digit field.
     template<std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, char8_t>
-                 && !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>)
-    DegitValue(T integer) : m_kind(Kind::Integer), m_integer(qint64(integer)) {}
+    requires(
+        !std::same_as<
+            T,
+            bool> && !std::same_as<T, char> && !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>)
+        DegitValue(T integer)
+        : m_kind(Kind::Integer), m_integer(qint64(integer))
+    {}
 
     template<std::floating_point T>
-    DegitValue(T real) : m_kind(Kind::Real), m_real(double(real)) {}
+    DegitValue(T real) : m_kind(Kind::Real), m_real(double(real))
+    {}
 
     DegitValue(const QString &text) : m_kind(Kind::Text), m_text(text) {}
     DegitValue(const char *text) : m_kind(Kind::Text), m_text(QString::fromUtf8(text)) {}
@@ -36,8 +41,8 @@ public:
     bool isText() const { return m_kind == Kind::Text; }
     bool isNumber() const { return m_kind != Kind::Text; }
 
-    qint64 integer() const { return m_integer; } // meaningful for Kind::Integer
-    double real() const { return m_real; }       // meaningful for Kind::Real
+    qint64 integer() const { return m_integer; }   // meaningful for Kind::Integer
+    double real() const { return m_real; }         // meaningful for Kind::Real
     const QString &text() const { return m_text; } // meaningful for Kind::Text
 
     // The plain decimal form of a number, or the text itself.

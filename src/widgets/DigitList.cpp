@@ -10,8 +10,7 @@
 
 namespace yoruka::widgets {
 
-DigitList::DigitList(bool scrollBar, QWidget *parent)
-    : QFrame(parent)
+DigitList::DigitList(bool scrollBar, QWidget *parent) : QFrame(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::Box);
@@ -197,8 +196,8 @@ void DigitList::keyPressEvent(QKeyEvent *event)
         break;
     default:
         // A digit typed on the list picks that digit.
-        if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-            event->text().size() == 1 && event->text().at(0).isDigit() && event->text().at(0).unicode() < 128) {
+        if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            && event->text().size() == 1 && event->text().at(0).isDigit() && event->text().at(0).unicode() < 128) {
             choose(event->text().at(0).unicode() - '0', true);
             return;
         }

@@ -11,7 +11,7 @@ size_t qHash(const DotGlyphKey &key, size_t seed) noexcept
     return qHashMulti(seed, key.piece, int(key.face), key.bold, key.pixelSize, key.penY);
 }
 
-DotGlyphSampler::DotGlyphSampler() : m_work(DotSamples, DotSamples, QImage::Format_RGB32)
+DotGlyphSampler::DotGlyphSampler() : m_work(kDotSamples, kDotSamples, QImage::Format_RGB32)
 {
     m_work.fill(Qt::white);
 }

@@ -13,15 +13,15 @@
 namespace yoruka::widgets {
 
 // 14 pt and 14.25 pt both come out as 19 pixels at 96 dots per inch, 12 pt as 16.
-inline constexpr int DotFontPixels = 19;
-inline constexpr int DotSmallFontPixels = 16;
+inline constexpr int kDotFontPixels = 19;
+inline constexpr int kDotSmallFontPixels = 16;
 
 struct DotGlyphKey
 {
     QString piece;
     DotFace face = DotFace::Gothic;
     bool bold = false;
-    int pixelSize = DotFontPixels;
+    int pixelSize = kDotFontPixels;
     int penY = 0; // top of the printed text on the work surface
 
     bool operator==(const DotGlyphKey &) const = default;

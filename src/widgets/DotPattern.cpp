@@ -16,8 +16,8 @@ DotPattern sampleDots(const QImage &work)
 {
     DotPattern p;
     const QImage img = work.format() == QImage::Format_RGB32 ? work : work.convertToFormat(QImage::Format_RGB32);
-    const int w = qMin(img.width(), DotSamples);
-    const int h = qMin(img.height(), DotSamples);
+    const int w = qMin(img.width(), kDotSamples);
+    const int h = qMin(img.height(), kDotSamples);
     for (int j = 0; j < h; ++j) {
         const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(j));
         for (int i = 0; i < w; ++i)
@@ -33,21 +33,21 @@ void paintDots(QImage &strip, int x, int y, const DotPattern &pattern, QRgb colo
         return; // a strip too wide to allocate shows nothing rather than crash
     const int width = strip.width();
     const int height = strip.height();
-    static_assert(DotSize == 2, "each lit sample fills two pixels of two lines");
+    static_assert(kDotSize == 2, "each lit sample fills two pixels of two lines");
     // One detach for the whole cell: scanLine() would check for sharing per line.
     uchar *const bits = strip.bits();
     const qsizetype bytesPerLine = strip.bytesPerLine();
-    for (int j = 0; j < DotSamples; ++j) {
+    for (int j = 0; j < kDotSamples; ++j) {
         const quint32 row = pattern.rows[size_t(j)];
         if (!row)
             continue;
-        for (int dy = 0; dy < DotSize; ++dy) {
-            const int py = y + DotPitch * j + dy;
+        for (int dy = 0; dy < kDotSize; ++dy) {
+            const int py = y + kDotPitch * j + dy;
             if (py < 0 || py >= height)
                 continue;
             auto *line = reinterpret_cast<QRgb *>(bits + py * bytesPerLine);
             for (quint32 rest = row; rest; rest &= rest - 1) {
-                const int px = x + DotPitch * std::countr_zero(rest);
+                const int px = x + kDotPitch * std::countr_zero(rest);
                 if (px >= 0 && px < width)
                     line[px] = color;
                 if (px + 1 >= 0 && px + 1 < width)

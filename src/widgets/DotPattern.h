@@ -7,21 +7,20 @@
 
 namespace yoruka::widgets {
 
-inline constexpr int DotSamples = 18;  // samples per row and per column
-inline constexpr int DotPitch = 3;     // pixels from one dot to the next
-inline constexpr int DotSize = 2;      // a dot is a 2 × 2 square
+inline constexpr int kDotSamples = 18; // samples per row and per column
+inline constexpr int kDotPitch = 3;    // pixels from one dot to the next
+inline constexpr int kDotSize = 2;     // a dot is a 2 × 2 square
 
 struct DotPattern
 {
     // Bit i of rows[j] is the sample at column i, row j.
-    std::array<quint32, DotSamples> rows{};
+    std::array<quint32, kDotSamples> rows{};
 
     bool lit(int column, int row) const { return (rows[size_t(row)] >> column) & 1u; }
     void light(int column, int row) { rows[size_t(row)] |= 1u << column; }
     bool isBlank() const;
     bool operator==(const DotPattern &) const = default;
 };
-
 
 // Every exactly black pixel of the 18 × 18 top-left of the work image is a lit
 // sample; anything else (grey, colour, outside the image) is not.

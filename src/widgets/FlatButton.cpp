@@ -70,8 +70,7 @@ FlatLook keyLook(const QColor &face)
 
 FlatButton::FlatButton(const QString &text, FlatLook look, QWidget *parent)
     : QPushButton(text, parent), m_look(std::move(look))
-{
-}
+{}
 
 void FlatButton::paintEvent(QPaintEvent *)
 {

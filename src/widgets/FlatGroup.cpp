@@ -10,17 +10,17 @@
 namespace yoruka::widgets {
 
 namespace {
-constexpr int LineTop = 7;
-constexpr int CaptionLeft = 4;
-constexpr int CaptionPadding = 2;
-constexpr QRgb LineColour = 0x808080;
+constexpr int kLineTop = 7;
+constexpr int kCaptionLeft = 4;
+constexpr int kCaptionPadding = 2;
+constexpr QRgb kLineColour = 0x808080;
 } // namespace
 
 FlatGroup::FlatGroup(const QString &title, const QColor &back, const QColor &text, QWidget *parent)
     : QGroupBox(title, parent), m_back(back), m_text(text)
 {
     // The children sit below the line and inside it.
-    setContentsMargins(1, LineTop + 1, 1, 1);
+    setContentsMargins(1, kLineTop + 1, 1, 1);
     // What is inside has always been in the application's colours, not the
     // black panel's, apart from what each part sets itself.
     QPalette own = QApplication::palette();
@@ -31,23 +31,23 @@ FlatGroup::FlatGroup(const QString &title, const QColor &back, const QColor &tex
 void FlatGroup::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect frame = rect().adjusted(0, LineTop, 0, 0);
+    const QRect frame = rect().adjusted(0, kLineTop, 0, 0);
     p.fillRect(frame, m_back);
     // Above the line the panel behind shows, also when the frame is drawn alone.
     if (const QWidget *behind = parentWidget())
-        p.fillRect(QRect(0, 0, width(), LineTop), behind->palette().brush(behind->backgroundRole()));
+        p.fillRect(QRect(0, 0, width(), kLineTop), behind->palette().brush(behind->backgroundRole()));
 
     // The caption's room is a space wider than the caption, which sits in
     // its middle; the line stops short of the room by the padding.
     const QString caption = title();
     const QFontMetrics fm(font());
-    const QRect captionRect(CaptionLeft + CaptionPadding, 0,
+    const QRect captionRect(kCaptionLeft + kCaptionPadding, 0,
                             fm.size(Qt::TextShowMnemonic, caption + QLatin1Char(' ')).width(), fm.height());
     QRegion lineArea(rect());
     if (!caption.isEmpty())
-        lineArea -= captionRect.adjusted(-CaptionPadding, 0, CaptionPadding, 0);
+        lineArea -= captionRect.adjusted(-kCaptionPadding, 0, kCaptionPadding, 0);
     p.setClipRegion(lineArea);
-    drawFlatEdges(p, frame, FlatEdge{1, QColor(LineColour)});
+    drawFlatEdges(p, frame, FlatEdge{1, QColor(kLineColour)});
     p.setClipping(false);
     if (caption.isEmpty())
         return;

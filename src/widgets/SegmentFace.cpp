@@ -40,8 +40,8 @@ EndCut cutOf(End end, double half)
 
 // A bar along one axis from `from` to `to` (centre points of its two ends),
 // `across` its centre line, thickness 2 * half, ends pulled in by `gap`.
-QPainterPath bar(bool horizontal, double from, double to, double across, double half, double gap,
-                 End startEnd, End endEnd)
+QPainterPath bar(bool horizontal, double from, double to, double across, double half, double gap, End startEnd,
+                 End endEnd)
 {
     const EndCut s = cutOf(startEnd, half);
     const EndCut e = cutOf(endEnd, half);

@@ -27,8 +27,8 @@ QPainterPath movedCopy(const QPainterPath &path, QPointF at)
 }
 } // namespace
 
-void paintSegmentText(QPainter &painter, const SegmentGlyph &glyph, const QString &text, int x,
-                      int y, int charExtra, const QColor &color)
+void paintSegmentText(QPainter &painter, const SegmentGlyph &glyph, const QString &text, int x, int y, int charExtra,
+                      const QColor &color)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, glyph.antialias);

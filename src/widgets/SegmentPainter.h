@@ -15,7 +15,7 @@ namespace yoruka::widgets {
 int segmentTextWidth(const SegmentGlyph &glyph, int count, int charExtra);
 
 // Lights the segments of each character of `text`, the first at pixel (x, y).
-void paintSegmentText(QPainter &painter, const SegmentGlyph &glyph, const QString &text, int x,
-                      int y, int charExtra, const QColor &color);
+void paintSegmentText(QPainter &painter, const SegmentGlyph &glyph, const QString &text, int x, int y, int charExtra,
+                      const QColor &color);
 
 } // namespace yoruka::widgets

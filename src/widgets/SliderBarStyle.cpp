@@ -21,8 +21,7 @@ const QStyleOptionSlider *horizontalBar(QStyle::ComplexControl control, const QS
 
 SliderBarLayout layoutOf(const QStyleOptionSlider &bar)
 {
-    return sliderBarLayout(bar.rect.size(), bar.minimum, bar.maximum, bar.pageStep, bar.sliderPosition,
-                           bar.upsideDown);
+    return sliderBarLayout(bar.rect.size(), bar.minimum, bar.maximum, bar.pageStep, bar.sliderPosition, bar.upsideDown);
 }
 
 // A box with a one-pixel edge.
@@ -36,7 +35,7 @@ void drawArrowBox(QPainter &p, const QRect &r, const SliderBarColours &c)
 {
     drawBox(p, r, c);
     const QRect inside = r.adjusted(1, 1, -1, -1);
-    const QSize a = SliderBarStyle::ArrowSize;
+    const QSize a = SliderBarStyle::kArrowSize;
     p.fillRect(QRect(inside.x() + (inside.width() - a.width()) / 2, inside.y() + (inside.height() - a.height()) / 2,
                      a.width(), a.height()),
                c.arrow);
@@ -51,9 +50,9 @@ SliderBarLayout sliderBarLayout(const QSize &size, int minimum, int maximum, int
     const int w = size.width();
     const int h = size.height();
     SliderBarLayout l;
-    l.subLine = QRect(0, 0, S::BoxWidth, h);
-    l.addLine = QRect(w - S::BoxWidth, 0, S::BoxWidth, h);
-    l.groove = QRect(S::EndMargin, 0, std::max(0, w - 2 * S::EndMargin), h);
+    l.subLine = QRect(0, 0, S::kBoxWidth, h);
+    l.addLine = QRect(w - S::kBoxWidth, 0, S::kBoxWidth, h);
+    l.groove = QRect(S::kEndMargin, 0, std::max(0, w - 2 * S::kEndMargin), h);
 
     // The thumb shows the page's share of the trough, never less than its minimum.
     const int trough = l.groove.width();
@@ -61,10 +60,10 @@ SliderBarLayout sliderBarLayout(const QSize &size, int minimum, int maximum, int
     if (maximum != minimum) {
         const qint64 range = qint64(maximum) - minimum;
         length = int(qint64(pageStep) * trough / (range + pageStep));
-        length = std::min(std::max(length, int(S::ThumbMinimum)), trough);
+        length = std::min(std::max(length, int(S::kThumbMinimum)), trough);
     }
-    const int start = l.groove.x() +
-                      QStyle::sliderPositionFromValue(minimum, maximum, position, trough - length, upsideDown);
+    const int start = l.groove.x()
+                      + QStyle::sliderPositionFromValue(minimum, maximum, position, trough - length, upsideDown);
     l.slider = QRect(start, 0, length, h);
     l.subPage = QRect(l.groove.x(), 0, start - l.groove.x() + 1, h);
     l.addPage = QRect(l.slider.right(), 0, l.groove.right() - l.slider.right() + 1, h);
@@ -73,10 +72,7 @@ SliderBarLayout sliderBarLayout(const QSize &size, int minimum, int maximum, int
 
 // Over a fresh instance of the application's style, whose hints (clicks,
 // context menu) the bars keep.
-SliderBarStyle::SliderBarStyle()
-    : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
-{
-}
+SliderBarStyle::SliderBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
 
 SliderBarColours SliderBarStyle::colours(bool enabled)
 {
@@ -94,13 +90,20 @@ QRect SliderBarStyle::subControlRect(ComplexControl control, const QStyleOptionC
         return QProxyStyle::subControlRect(control, option, sub, widget);
     const SliderBarLayout l = layoutOf(*bar);
     switch (sub) {
-    case SC_ScrollBarSubLine: return l.subLine;
-    case SC_ScrollBarAddLine: return l.addLine;
-    case SC_ScrollBarSubPage: return l.subPage;
-    case SC_ScrollBarAddPage: return l.addPage;
-    case SC_ScrollBarSlider: return l.slider;
-    case SC_ScrollBarGroove: return l.groove;
-    default: return {}; // no first and last keys
+    case SC_ScrollBarSubLine:
+        return l.subLine;
+    case SC_ScrollBarAddLine:
+        return l.addLine;
+    case SC_ScrollBarSubPage:
+        return l.subPage;
+    case SC_ScrollBarAddPage:
+        return l.addPage;
+    case SC_ScrollBarSlider:
+        return l.slider;
+    case SC_ScrollBarGroove:
+        return l.groove;
+    default:
+        return {}; // no first and last keys
     }
 }
 
@@ -126,7 +129,7 @@ QSize SliderBarStyle::sizeFromContents(ContentsType type, const QStyleOption *op
 {
     const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
     if (type == CT_ScrollBar && bar && bar->orientation == Qt::Horizontal)
-        return QSize(2 * EndMargin + ThumbMinimum, BarHeight);
+        return QSize(2 * kEndMargin + kThumbMinimum, kBarHeight);
     return QProxyStyle::sizeFromContents(type, option, size, widget);
 }
 

@@ -41,11 +41,11 @@ class SliderBarStyle : public QProxyStyle
 public:
     SliderBarStyle();
 
-    static constexpr int BarHeight = 15;
-    static constexpr int EndMargin = 15;
-    static constexpr int BoxWidth = 16;    // arrow box with its edges
-    static constexpr int ThumbMinimum = 14; // thumb with its edges
-    static constexpr QSize ArrowSize{4, 6};
+    static constexpr int kBarHeight = 15;
+    static constexpr int kEndMargin = 15;
+    static constexpr int kBoxWidth = 16;     // arrow box with its edges
+    static constexpr int kThumbMinimum = 14; // thumb with its edges
+    static constexpr QSize kArrowSize{4, 6};
 
     static SliderBarColours colours(bool enabled);
 

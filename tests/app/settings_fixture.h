@@ -20,7 +20,10 @@ namespace settings_fixture {
 
 using namespace yoruka::settings;
 
-inline qint32 rgb(int r, int g, int b) { return qint32(r | (g << 8) | (b << 16)); }
+inline qint32 rgb(int r, int g, int b)
+{
+    return qint32(r | (g << 8) | (b << 16));
+}
 
 // The controls' values at a first start.
 inline SettingsRecords firstStart(const QString &fixedDate, qint32 ctlLeft, qint32 ctlTop)
@@ -44,7 +47,7 @@ inline SettingsRecords firstStart(const QString &fixedDate, qint32 ctlLeft, qint
     s.CtrlData.EntryFrame = 0; // the lists behind the keypad
     s.CtrlData.Left = ctlLeft;
     s.CtrlData.Top = ctlTop;
-    for (int i = 1; i <= CellCount; ++i)
+    for (int i = 1; i <= kCellCount; ++i)
         s.Cells[std::size_t(i)] = {0, 0, 0}; // the fare cells' own defaults
     return s;
 }
@@ -90,7 +93,7 @@ inline SettingsRecords everyFieldChanged()
     s.Form = {15 * 70, 15 * 50};
     for (int i = 0; i < 17; ++i)
         s.CustColors[std::size_t(i)] = rgb(i, 255 - i, 100 + i);
-    for (int i = 1; i <= CellCount; ++i)
+    for (int i = 1; i <= kCellCount; ++i)
         s.Cells[std::size_t(i)] = {qint16(1 + i % 2), 1, 1};
     return s;
 }
@@ -99,7 +102,8 @@ inline SettingsRecords everyFieldChanged()
 inline std::vector<std::pair<QString, QVariant>> fields(const SettingsRecords &r)
 {
     std::vector<std::pair<QString, QVariant>> out;
-    visitFields(r, [&](const QString &name, FieldKind, const auto &v) { out.emplace_back(name, QVariant::fromValue(v)); });
+    visitFields(r,
+                [&](const QString &name, FieldKind, const auto &v) { out.emplace_back(name, QVariant::fromValue(v)); });
     return out;
 }
 
@@ -112,9 +116,9 @@ inline void expectSameFields(const SettingsRecords &expected, const SettingsReco
     for (std::size_t i = 0; i < e.size(); ++i) {
         if (skip.contains(e[i].first))
             continue;
-        EXPECT_EQ(e[i].second, a[i].second) << e[i].first.toStdString() << ": expected "
-                                            << e[i].second.toString().toStdString() << ", got "
-                                            << a[i].second.toString().toStdString();
+        EXPECT_EQ(e[i].second, a[i].second)
+            << e[i].first.toStdString() << ": expected " << e[i].second.toString().toStdString() << ", got "
+            << a[i].second.toString().toStdString();
     }
 }
 

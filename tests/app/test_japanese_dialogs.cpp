@@ -60,4 +60,3 @@ TEST(JapaneseDialogs, AMessageIsTitledWithTheProgramsName)
     EXPECT_EQ(title, QStringLiteral("ヨルカ"));
     EXPECT_FALSE(text.isEmpty()) << "the refused route's message";
 }
-

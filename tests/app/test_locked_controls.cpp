@@ -3,8 +3,8 @@
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
 #include "app/Program.h"
-#include "widgets/ReversedScrollBar.h"
 #include "app/frmCtl.h"
+#include "widgets/ReversedScrollBar.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

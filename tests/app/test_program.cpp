@@ -1,21 +1,21 @@
 // The program's windows wired to the fare board, driven without a screen.
-#include "widgets/DigitList.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
-#include "widgets/ReversedScrollBar.h"
 #include "app/Form1.h"
 #include "app/Program.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "widgets/ChimeiCtl_DX.h"
 #include "widgets/DegitCtl.h"
+#include "widgets/DigitList.h"
+#include "widgets/ReversedScrollBar.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
-#include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -200,7 +200,8 @@ TEST_F(ProgramTest, TheStartingWindowsPrintInOneFace)
 {
     QSet<QString> faces;
     QStringList printing;
-    for (QWidget *window : {static_cast<QWidget *>(&program.farePanel()), static_cast<QWidget *>(&program.controlPanel())}) {
+    for (QWidget *window :
+         {static_cast<QWidget *>(&program.farePanel()), static_cast<QWidget *>(&program.controlPanel())}) {
         for (QWidget *w : window->findChildren<QWidget *>()) {
             QString text;
             if (auto *label = qobject_cast<QLabel *>(w))

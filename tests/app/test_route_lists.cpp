@@ -1,12 +1,12 @@
 // The digit lists of the list entry frame, driven by keyboard and mouse as a
 // user does: every move of a selection is a Click, and "リセット" reads what
 // the lists show selected.
-#include "widgets/DigitList.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
 #include "app/Program.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
+#include "widgets/DigitList.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,8 +29,10 @@ protected:
         program.bridge().setMessageSink([this](const QString &text) { messages << text; });
         program.setFareDataFolder(QStringLiteral(YORUKA_BINARY_DIR "/examples"));
         program.controlPanel().show();
-        QObject::connect(lists(), &app::ListEntryFrame::routeListClicked, [this](int i) { clicks << QStringLiteral("List2(%1)").arg(i); });
-        QObject::connect(lists(), &app::ListEntryFrame::sectionListClicked, [this](int i) { clicks << QStringLiteral("List3(%1)").arg(i); });
+        QObject::connect(lists(), &app::ListEntryFrame::routeListClicked,
+                         [this](int i) { clicks << QStringLiteral("List2(%1)").arg(i); });
+        QObject::connect(lists(), &app::ListEntryFrame::sectionListClicked,
+                         [this](int i) { clicks << QStringLiteral("List3(%1)").arg(i); });
     }
 
     app::ListEntryFrame *lists() { return program.controlPanel().listFrame(); }
@@ -50,8 +52,10 @@ protected:
     {
         target->setTopRow(row);
         const QPoint at = target->rowRect(row).center();
-        QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
         QApplication::sendEvent(target, &down);
         QApplication::sendEvent(target, &up);
     }
@@ -77,7 +81,8 @@ TEST_F(RouteLists, DigitsChosenByKeyboardAreWhatTheResetReads)
         clicks.clear();
         press(list(k.kind, k.list), Qt::Key_Down, k.downs);
         EXPECT_EQ(selected(list(k.kind, k.list)), k.downs - 1) << "List" << k.kind << "(" << k.list << ")";
-        EXPECT_EQ(clicks, QStringList(k.downs, QStringLiteral("List%1(%2)").arg(k.kind).arg(k.list))) << "one Click per move";
+        EXPECT_EQ(clicks, QStringList(k.downs, QStringLiteral("List%1(%2)").arg(k.kind).arg(k.list)))
+            << "one Click per move";
     }
     reset();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();

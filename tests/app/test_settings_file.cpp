@@ -5,18 +5,27 @@
 #include "settings_fixture.h"
 
 #include <QtEndian>
-#include <type_traits>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 using namespace yoruka::settings;
 using namespace settings_fixture;
 
 namespace {
 
-qint16 i16At(const QByteArray &b, qsizetype at) { return qFromLittleEndian<qint16>(b.constData() + at); }
-qint32 i32At(const QByteArray &b, qsizetype at) { return qFromLittleEndian<qint32>(b.constData() + at); }
+qint16 i16At(const QByteArray &b, qsizetype at)
+{
+    return qFromLittleEndian<qint16>(b.constData() + at);
+}
+qint32 i32At(const QByteArray &b, qsizetype at)
+{
+    return qFromLittleEndian<qint32>(b.constData() + at);
+}
 
-SettingsRecords firstRun() { return firstStart(QStringLiteral("2026/12/20"), 15 * 927, 15 * 851); }
+SettingsRecords firstRun()
+{
+    return firstStart(QStringLiteral("2026/12/20"), 15 * 927, 15 * 851);
+}
 
 TEST(SettingsFileBytes, FirstRunIs498BytesWithTheDateAsTheOnlyText)
 {
@@ -24,7 +33,9 @@ TEST(SettingsFileBytes, FirstRunIs498BytesWithTheDateAsTheOnlyText)
     const QByteArray b = encodeSettings(r);
     ASSERT_EQ(b.size(), 498);
     const qsizetype date = offsetOf(r, QStringLiteral("SeirikenInfo.Label10"));
-    EXPECT_EQ(b.mid(date, 12), QByteArray("\x0A\x00" "2026/12/20", 12));
+    EXPECT_EQ(b.mid(date, 12), QByteArray("\x0A\x00"
+                                          "2026/12/20",
+                                          12));
     // Every option-button field holds FF FF or 00 00.
     visitFields(r, [&](const QString &name, FieldKind kind, const auto &) {
         if (kind != FieldKind::Option)
@@ -82,7 +93,8 @@ QByteArray layoutByHand(const SettingsRecords &r)
     const SoundInfo &s = o.Sound;
     str(s.txtSelectSound[0]), str(s.txtSelectSound[1]);
     i16(s.Option2[0]), i16(s.Option2[1]), i16(s.Option6[0]), i16(s.Option6[1]);
-    str(s.txtSelectSound[7]), i16(s.Combo1), str(s.txtSelectSound[8]), str(s.txtSelectSound[9]), str(s.txtSelectSound[10]);
+    str(s.txtSelectSound[7]), i16(s.Combo1), str(s.txtSelectSound[8]), str(s.txtSelectSound[9]),
+        str(s.txtSelectSound[10]);
     i16(s.Option2[2]), i16(s.Option2[3]), i16(s.Option7[0]), i16(s.Option7[1]);
     str(s.txtSelectSound[3]), str(s.txtSelectSound[4]), str(s.txtSelectSound[5]), str(s.txtSelectSound[6]);
     const SeirikenInfo &t = o.Seiriken;
@@ -95,7 +107,8 @@ QByteArray layoutByHand(const SettingsRecords &r)
         i32(v);
     i16(40);
     for (int i = 1; i <= 40; ++i)
-        i16(r.Cells[std::size_t(i)].Shift), i16(r.Cells[std::size_t(i)].ZeroMode), i16(r.Cells[std::size_t(i)].FillZero);
+        i16(r.Cells[std::size_t(i)].Shift), i16(r.Cells[std::size_t(i)].ZeroMode),
+            i16(r.Cells[std::size_t(i)].FillZero);
     return b;
 }
 
@@ -180,9 +193,13 @@ TEST(SettingsFileBytes, TextsAreByteCountAndCodePage932)
     const Case cases[] = {
         {QString(), QByteArray("\x00\x00", 2)},
         {QStringLiteral("サウンド"), QByteArray("\x08\x00\x83\x54\x83\x45\x83\x93\x83\x68", 10)},
-        {QStringLiteral("ｱa"), QByteArray("\x02\x00\xB1" "a", 4)},
+        {QStringLiteral("ｱa"), QByteArray("\x02\x00\xB1"
+                                          "a",
+                                          4)},
         // A character code page 932 has no form for becomes "?".
-        {QStringLiteral("a\u00E9b"), QByteArray("\x03\x00" "a?b", 5)},
+        {QStringLiteral("a\u00E9b"), QByteArray("\x03\x00"
+                                                "a?b",
+                                                5)},
     };
     for (const Case &c : cases) {
         SettingsRecords r;
@@ -238,13 +255,13 @@ TEST(SettingsFileRead, AShortFileKeepsTheFieldsItDoesNotHold)
     };
     const Case cases[] = {
         {0, nullptr},
-        {1, nullptr},                                  // inside the first count
-        {check1, "DataPathInfo.Text2(1)"},             // right after the folders
-        {check1 + 1, "DataPathInfo.Text2(1)"},         // inside a number
+        {1, nullptr},                          // inside the first count
+        {check1, "DataPathInfo.Text2(1)"},     // right after the folders
+        {check1 + 1, "DataPathInfo.Text2(1)"}, // inside a number
         {combo2 + 2, "PanelInfo.Combo2"},
-        {full.size() - 340, "SeirikenInfo.Label10"},   // the whole tail missing
-        {full.size() - 241, "CustColors(16)"},         // inside the cell count
-        {full.size() - 239, "CellCount"},              // inside the first cell
+        {full.size() - 340, "SeirikenInfo.Label10"}, // the whole tail missing
+        {full.size() - 241, "CustColors(16)"},       // inside the cell count
+        {full.size() - 239, "CellCount"},            // inside the first cell
         {full.size() - 1, "DegitCellInfo(40).ZeroMode"},
     };
     const auto names = fields(written);
@@ -254,9 +271,12 @@ TEST(SettingsFileRead, AShortFileKeepsTheFieldsItDoesNotHold)
         const SettingsParse p = parseSettings(full.left(c.length), read);
         EXPECT_TRUE(p.error.ok()) << p.error.description.toStdString();
         EXPECT_FALSE(p.complete);
-        const int expectedRead = c.lastRead ? int(std::find_if(names.begin(), names.end(), [&](const auto &f) {
-                                                      return f.first == QLatin1String(c.lastRead);
-                                                  }) - names.begin()) + 1
+        const int expectedRead = c.lastRead ? int(std::find_if(names.begin(), names.end(),
+                                                               [&](const auto &f) {
+                                                                   return f.first == QLatin1String(c.lastRead);
+                                                               })
+                                                  - names.begin())
+                                                  + 1
                                             : 0;
         EXPECT_EQ(p.fieldsRead, expectedRead);
         const auto got = fields(read), old = fields(before);
@@ -279,11 +299,11 @@ TEST(SettingsFileRead, ABadTextCountIsAnError)
         int code;
     };
     const Case cases[] = {
-        {0, -1, -1, SettingsError::InvalidArgument},
-        {panel0, qint16(0x8000), -1, SettingsError::InvalidArgument},
+        {0, -1, -1, SettingsError::kInvalidArgument},
+        {panel0, qint16(0x8000), -1, SettingsError::kInvalidArgument},
         // One byte more than the file has left after the count.
-        {panel0, qint16(full.size() - panel0 - 2 + 1), -1, SettingsError::InputPastEnd},
-        {panel0, 5, panel0 + 2 + 4, SettingsError::InputPastEnd},
+        {panel0, qint16(full.size() - panel0 - 2 + 1), -1, SettingsError::kInputPastEnd},
+        {panel0, 5, panel0 + 2 + 4, SettingsError::kInputPastEnd},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.count);

@@ -3,19 +3,19 @@
 #include "app/EntryFrames.h"
 #include "app/Form1.h"
 #include "app/Program.h"
-#include "tools/render/RenderCommand.h"
-#include "tools/render/RenderOptions.h"
-#include "widgets/ReversedScrollBar.h"
 #include "app/frmCtl.h"
-#include "settings/SettingsFile.h"
 #include "board/FareBoard.h"
-#include "tools/data/FareDataTool.h"
+#include "common/dialog_watch.h"
 #include "options/frmOption.h"
 #include "panel/PanelGeometry.h"
-#include "common/dialog_watch.h"
+#include "settings/SettingsFile.h"
 #include "settings_fixture.h"
+#include "tools/data/FareDataTool.h"
+#include "tools/render/RenderCommand.h"
+#include "tools/render/RenderOptions.h"
 #include "widgets/ChimeiCtl_DX.h"
 #include "widgets/DegitCtl.h"
+#include "widgets/ReversedScrollBar.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -48,7 +48,10 @@ void put(const QString &path, const QByteArray &bytes)
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
-QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")); }
+QString today()
+{
+    return QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+}
 
 class SettingsProgramTest : public ::testing::Test
 {
@@ -198,7 +201,8 @@ TEST_F(SettingsProgramTest, ADamagedFileShowsItsErrorAndKeepsWhatWasApplied)
     const Case cases[] = {
         {"list choice outside its list", with("PanelInfo.Combo2", qint16(12)), 380, Kept::OptionsBefore,
          "PanelInfo.Combo2"},
-        {"no choice below -1", with("DegitInfo.Combo4(0)", qint16(-2)), 380, Kept::OptionsBefore, "DegitInfo.Combo4(0)"},
+        {"no choice below -1", with("DegitInfo.Combo4(0)", qint16(-2)), 380, Kept::OptionsBefore,
+         "DegitInfo.Combo4(0)"},
         {"check box neither 0 nor 1", with("ChimeiInfo.Check4", qint16(2)), 380, Kept::OptionsBefore,
          "ChimeiInfo.Check4"},
         {"slider beyond its end", with("CtrlDataInfo.HScroll1(1)", qint32(3001)), 380, Kept::AllOptions},
@@ -348,9 +352,9 @@ TEST_F(SettingsProgramTest, TheDataToolListsEveryField)
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QStringList lines = QString::fromUtf8(r.out).split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), settingsFieldCount());
-    for (const char *line : {"DataPathInfo.Text2(0) \"/data/運賃\"", "PanelInfo.Command5(1) 0x00060504",
-                             "PanelInfo.Option3(1) -1", "ChimeiInfo.Combo3 4", "CtrlDataInfo.Left 600",
-                             "CellCount 40", "DegitCellInfo(40).FillZero 1"})
+    for (const char *line :
+         {"DataPathInfo.Text2(0) \"/data/運賃\"", "PanelInfo.Command5(1) 0x00060504", "PanelInfo.Option3(1) -1",
+          "ChimeiInfo.Combo3 4", "CtrlDataInfo.Left 600", "CellCount 40", "DegitCellInfo(40).FillZero 1"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
     EXPECT_EQ(lines.last(), QStringLiteral("DegitCellInfo(40).FillZero 1"));
 
@@ -366,7 +370,8 @@ TEST_F(SettingsProgramTest, TheDataToolListsEveryField)
     r = data::runFareDataCommand({QStringLiteral("settings-dump"), file()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains("エラー Code:5")) << r.err.toStdString();
-    EXPECT_EQ(data::runFareDataCommand({QStringLiteral("settings-dump"), dir.filePath(QStringLiteral("none"))}).exitCode, 1);
+    EXPECT_EQ(
+        data::runFareDataCommand({QStringLiteral("settings-dump"), dir.filePath(QStringLiteral("none"))}).exitCode, 1);
 }
 
 } // namespace

@@ -82,10 +82,10 @@ TEST_F(SettingsStoreTest, ReadingRefusesWhatIsNoSettingsFile)
         int code;
     };
     const Case cases[] = {
-        {QString(), SettingsError::BadFileName},
-        {path(QStringLiteral("none.in4")), SettingsError::FileNotFound},
-        {path(QStringLiteral("folder.in4")), SettingsError::PathAccess},
-        {QStringLiteral("/dev/zero"), SettingsError::PathAccess}, // would never end
+        {QString(), SettingsError::kBadFileName},
+        {path(QStringLiteral("none.in4")), SettingsError::kFileNotFound},
+        {path(QStringLiteral("folder.in4")), SettingsError::kPathAccess},
+        {QStringLiteral("/dev/zero"), SettingsError::kPathAccess}, // would never end
         {path(QStringLiteral("ok.in4")), 0},
     };
     for (const Case &c : cases) {
@@ -113,7 +113,9 @@ TEST_F(SettingsStoreTest, AFailedWriteReportsAndKeepsTheOldFile)
     ASSERT_TRUE(put(target, "old"));
 
     // The disk takes no more than 100 bytes of a file.
-    struct rlimit before{};
+    struct rlimit before
+    {
+    };
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = before;

@@ -102,7 +102,8 @@ TEST_F(SystemSettingsTest, TheFirstFileAlongXdgConfigDirsIsTheDefault)
         {first + ':' + second, userFile(), first + QStringLiteral("/yoruka/yoruka.in4")},
         {second + ':' + first, userFile(), second + QStringLiteral("/yoruka/yoruka.in4")},
         // Folders without the file, a folder of that name, empty and relative entries are passed over.
-        {empty + ':' + folder + QStringLiteral("::first:") + second, userFile(), second + QStringLiteral("/yoruka/yoruka.in4")},
+        {empty + ':' + folder + QStringLiteral("::first:") + second, userFile(),
+         second + QStringLiteral("/yoruka/yoruka.in4")},
         {empty + ':' + folder, userFile(), QString()},
         // A copy of the program under another name looks for its own name.
         {first + ':' + second, path(QStringLiteral("bin/yoruka2.in4")), second + QStringLiteral("/yoruka/yoruka2.in4")},
@@ -185,7 +186,8 @@ TEST_F(SystemSettingsTest, TheWrittenDefaultsAreTheFirstStartWithTheSampleChimes
 
     // Everything else as a first start holds it, the places and the date left open.
     const SettingsRecords expected = defaultsettings::withSampleSounds(
-        firstStart(QString(), defaultsettings::kNoPlace, defaultsettings::kNoPlace), QStringLiteral("/usr/share/yoruka/examples"));
+        firstStart(QString(), defaultsettings::kNoPlace, defaultsettings::kNoPlace),
+        QStringLiteral("/usr/share/yoruka/examples"));
     expectSameFields(expected, r);
 
     // Read as the defaults, the windows are placed as at a first start.

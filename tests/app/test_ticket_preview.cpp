@@ -3,11 +3,11 @@
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
 #include "app/Program.h"
-#include "tools/render/RenderCommand.h"
 #include "app/TicketPicture.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "options/OptionsModel.h"
+#include "tools/render/RenderCommand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -131,7 +131,8 @@ TEST_F(TicketPreviewTest, CheckFourWidensWithItsCaptionsAndKeepsThePanelOnTheScr
 {
     app::frmCtl &panel = ctl();
     const QRect screen = panel.screen()->geometry();
-    panel.move(screen.right() + 1 - panel.frameGeometry().width(), screen.bottom() + 1 - panel.frameGeometry().height());
+    panel.move(screen.right() + 1 - panel.frameGeometry().width(),
+               screen.bottom() + 1 - panel.frameGeometry().height());
     const QPoint corner = panel.pos();
 
     panel.Check4()->click();

@@ -30,7 +30,6 @@ protected:
     sound::OpenJTalkEngine engine{setup, output};
 };
 
-
 TEST_F(VoiceSettingsDialogTest, OkAppliesAndKeepsTheValues)
 {
     app::VoiceSettingsDialog dialog(engine, QStringLiteral("音声の調節"), nullptr);

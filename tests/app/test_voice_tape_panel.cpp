@@ -13,8 +13,8 @@
 #include "sound/VoiceTape.h"
 #include "sound/speech_fixture.h"
 
-#include <QFile>
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -36,7 +36,8 @@ class VoiceTapePanelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sound::findOpenJTalk()) << "open_jtalk, its dictionary or the voice is missing: run scripts/setup.sh";
+        ASSERT_TRUE(sound::findOpenJTalk())
+            << "open_jtalk, its dictionary or the voice is missing: run scripts/setup.sh";
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_dir.filePath(QStringLiteral("device.raw"))));
         program = std::make_unique<app::Program>(false);

@@ -91,7 +91,10 @@ void FakePanelView::SetChimei(const QString &text)
     chimeiMode = tsugiwa;
 }
 
-void FakePanelView::setClockTimerOn(bool on) { log << QStringLiteral("setClockTimerOn %1").arg(on); }
+void FakePanelView::setClockTimerOn(bool on)
+{
+    log << QStringLiteral("setClockTimerOn %1").arg(on);
+}
 
 void FakePanelView::setClockDigitText(int digit, const QString &text)
 {
@@ -104,7 +107,10 @@ void FakePanelView::setKeypadLabel(int label, const QString &text)
     (label == 0 ? label0 : label2) = text;
 }
 
-void FakePanelView::sendEntryFrameToBack(int index) { log << QStringLiteral("sendEntryFrameToBack %1").arg(index); }
+void FakePanelView::sendEntryFrameToBack(int index)
+{
+    log << QStringLiteral("sendEntryFrameToBack %1").arg(index);
+}
 
 void FakePanelView::setControlEnabled(PanelControl control, bool on)
 {
@@ -134,7 +140,10 @@ void FakePanelView::processEvents()
     }
 }
 
-void FakePanelView::lampTestPause(int milliseconds) { log << QStringLiteral("lampTestPause %1").arg(milliseconds); }
+void FakePanelView::lampTestPause(int milliseconds)
+{
+    log << QStringLiteral("lampTestPause %1").arg(milliseconds);
+}
 
 void FakePanelView::LoadAnnouncementData(const QString &folder, const QString &routeText)
 {
@@ -143,7 +152,10 @@ void FakePanelView::LoadAnnouncementData(const QString &folder, const QString &r
         throw std::runtime_error("announcement file unreadable");
 }
 
-void FakePanelView::RedrawTicketPreview(int row) { log << QStringLiteral("RedrawTicketPreview %1").arg(row); }
+void FakePanelView::RedrawTicketPreview(int row)
+{
+    log << QStringLiteral("RedrawTicketPreview %1").arg(row);
+}
 
 QStringList FakePanelView::calls(const QString &prefix) const
 {
@@ -158,17 +170,21 @@ QStringList FakePanelView::calls(const QString &prefix) const
 QString controlName(PanelControl control)
 {
     switch (control) {
-    case PanelControl::EntryFrames: return "EntryFrames";
-    case PanelControl::StepButtons: return "StepButtons";
-    case PanelControl::DisplayClear: return "DisplayClear";
-    case PanelControl::Tape: return "Tape";
-    case PanelControl::Frame6: return "Frame6";
+    case PanelControl::EntryFrames:
+        return "EntryFrames";
+    case PanelControl::StepButtons:
+        return "StepButtons";
+    case PanelControl::DisplayClear:
+        return "DisplayClear";
+    case PanelControl::Tape:
+        return "Tape";
+    case PanelControl::Frame6:
+        return "Frame6";
     }
     return "?";
 }
 
-BoardFixture::BoardFixture()
-    : board(view, options, [] { return QDate(2026, 3, 7); })
+BoardFixture::BoardFixture() : board(view, options, [] { return QDate(2026, 3, 7); })
 {
     options.fareFolder = dir.path();
     options.announceFolder = dir.path() + "/tp";

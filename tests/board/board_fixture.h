@@ -23,7 +23,10 @@
 #include <vector>
 
 // Readable failures for texts.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace yoruka::board::testing {
 

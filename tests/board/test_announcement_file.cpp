@@ -34,10 +34,10 @@ struct Expected
 struct ParseCase
 {
     const char *name;
-    QString file;  // written in code page 932
+    QString file; // written in code page 932
     AnnouncementLoad outcome;
     std::int32_t tapeCount;
-    std::vector<Expected> records;  // records 1.. as the load left them
+    std::vector<Expected> records; // records 1.. as the load left them
 };
 
 void PrintTo(const ParseCase &c, std::ostream *os)
@@ -45,7 +45,9 @@ void PrintTo(const ParseCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class AnnouncementParse : public ::testing::TestWithParam<ParseCase> {};
+class AnnouncementParse : public ::testing::TestWithParam<ParseCase>
+{
+};
 
 TEST_P(AnnouncementParse, FillsTheTableAsFarAsTheFileAllows)
 {
@@ -61,45 +63,88 @@ TEST_P(AnnouncementParse, FillsTheTableAsFarAsTheFileAllows)
     }
 }
 
-const QString kQuoted = QStringLiteral("\"次は、市役所前です。市役所, 市民会館\r\nへお越しの方は\",1,2\r\nＪＲ桜川駅前,0,3\r\n");
+const QString kQuoted = QStringLiteral(
+    "\"次は、市役所前です。市役所, 市民会館\r\nへお越しの方は\",1,2\r\nＪＲ桜川駅前,0,3\r\n");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnnouncementParse,
     ::testing::Values(
-        ParseCase{"two lines with CR LF", QStringLiteral("次は、本町です。,1,2\r\n終点です。,0,3\r\n"),
-                  AnnouncementLoad::Loaded, 2, {{"次は、本町です。", 1, 2}, {"終点です。", 0, 3}}},
-        ParseCase{"no line end after the last line", QStringLiteral("a,1,2\r\nb,0,1"), AnnouncementLoad::Loaded, 2,
+        ParseCase{"two lines with CR LF",
+                  QStringLiteral("次は、本町です。,1,2\r\n終点です。,0,3\r\n"),
+                  AnnouncementLoad::Loaded,
+                  2,
+                  {{"次は、本町です。", 1, 2}, {"終点です。", 0, 3}}},
+        ParseCase{"no line end after the last line",
+                  QStringLiteral("a,1,2\r\nb,0,1"),
+                  AnnouncementLoad::Loaded,
+                  2,
                   {{"a", 1, 2}, {"b", 0, 1}}},
-        ParseCase{"quoted comma and line end inside one text: three lines, two records", kQuoted,
-                  AnnouncementLoad::Loaded, 3,
-                  {{"次は、市役所前です。市役所, 市民会館\r\nへお越しの方は", 1, 2}, {"ＪＲ桜川駅前", 0, 3}, {"", 0, 0}}},
-        ParseCase{"a blank line counts but holds no record", QStringLiteral("a,1,1\r\n\r\nb,0,2\r\n"),
-                  AnnouncementLoad::Loaded, 3, {{"a", 1, 1}, {"b", 0, 2}, {"", 0, 0}}},
-        ParseCase{"leading blanks skipped, flags read with blanks around", QStringLiteral("   次は,  1 , 3 \r\n"),
-                  AnnouncementLoad::Loaded, 1, {{"次は", 1, 3}}},
-        ParseCase{"empty items read as empty text and 0", QStringLiteral(",,\r\n"), AnnouncementLoad::Loaded, 1,
+        ParseCase{
+            "quoted comma and line end inside one text: three lines, two records",
+            kQuoted,
+            AnnouncementLoad::Loaded,
+            3,
+            {{"次は、市役所前です。市役所, 市民会館\r\nへお越しの方は", 1, 2}, {"ＪＲ桜川駅前", 0, 3}, {"", 0, 0}}},
+        ParseCase{"a blank line counts but holds no record",
+                  QStringLiteral("a,1,1\r\n\r\nb,0,2\r\n"),
+                  AnnouncementLoad::Loaded,
+                  3,
+                  {{"a", 1, 1}, {"b", 0, 2}, {"", 0, 0}}},
+        ParseCase{"leading blanks skipped, flags read with blanks around",
+                  QStringLiteral("   次は,  1 , 3 \r\n"),
+                  AnnouncementLoad::Loaded,
+                  1,
+                  {{"次は", 1, 3}}},
+        ParseCase{"empty items read as empty text and 0",
+                  QStringLiteral(",,\r\n"),
+                  AnnouncementLoad::Loaded,
+                  1,
                   {{"", 0, 0}}},
-        ParseCase{"LF and lone CR end lines too", QStringLiteral("a,1,1\nb,0,2\rc,1,3"), AnnouncementLoad::Loaded, 3,
+        ParseCase{"LF and lone CR end lines too",
+                  QStringLiteral("a,1,1\nb,0,2\rc,1,3"),
+                  AnnouncementLoad::Loaded,
+                  3,
                   {{"a", 1, 1}, {"b", 0, 2}, {"c", 1, 3}}},
-        ParseCase{"line ends separate items like commas", QStringLiteral("a\r\n1\r\n2\r\n"), AnnouncementLoad::Loaded,
-                  3, {{"a", 1, 2}, {"", 0, 0}, {"", 0, 0}}},
-        ParseCase{"a comma at the very end promises an empty item", QStringLiteral("a,1,"), AnnouncementLoad::Loaded, 1,
+        ParseCase{"line ends separate items like commas",
+                  QStringLiteral("a\r\n1\r\n2\r\n"),
+                  AnnouncementLoad::Loaded,
+                  3,
+                  {{"a", 1, 2}, {"", 0, 0}, {"", 0, 0}}},
+        ParseCase{"a comma at the very end promises an empty item",
+                  QStringLiteral("a,1,"),
+                  AnnouncementLoad::Loaded,
+                  1,
                   {{"a", 1, 0}}},
-        ParseCase{"text after the closing quote is not part of the item", QStringLiteral("\"a\"xyz,1,1\r\n"),
-                  AnnouncementLoad::Loaded, 1, {{"a", 1, 1}}},
-        ParseCase{"half-width katakana and wave dash", QStringLiteral("ｽﾎﾟｰﾂｾﾝﾀｰ前～,-1,32767\r\n"),
-                  AnnouncementLoad::Loaded, 1, {{"ｽﾎﾟｰﾂｾﾝﾀｰ前～", -1, 32767}}},
-        ParseCase{"a line of six items: more records than lines", QStringLiteral("a,1,1,b,0,2\r\n"),
-                  AnnouncementLoad::TooManyRecords, 1, {{"a", 1, 1}}},
+        ParseCase{"text after the closing quote is not part of the item",
+                  QStringLiteral("\"a\"xyz,1,1\r\n"),
+                  AnnouncementLoad::Loaded,
+                  1,
+                  {{"a", 1, 1}}},
+        ParseCase{"half-width katakana and wave dash",
+                  QStringLiteral("ｽﾎﾟｰﾂｾﾝﾀｰ前～,-1,32767\r\n"),
+                  AnnouncementLoad::Loaded,
+                  1,
+                  {{"ｽﾎﾟｰﾂｾﾝﾀｰ前～", -1, 32767}}},
+        ParseCase{"a line of six items: more records than lines",
+                  QStringLiteral("a,1,1,b,0,2\r\n"),
+                  AnnouncementLoad::TooManyRecords,
+                  1,
+                  {{"a", 1, 1}}},
         ParseCase{"an empty file has no lines", QString(), AnnouncementLoad::NoLines, 0, {}},
-        ParseCase{"a flag that is no number", QStringLiteral("a,1,1\r\nb,x,1\r\n"), AnnouncementLoad::BadItem, 2,
+        ParseCase{"a flag that is no number",
+                  QStringLiteral("a,1,1\r\nb,x,1\r\n"),
+                  AnnouncementLoad::BadItem,
+                  2,
                   {{"a", 1, 1}, {"b", 0, 0}}},
-        ParseCase{"a flag beyond 16 bits", QStringLiteral("a,32768,1\r\n"), AnnouncementLoad::BadItem, 1,
-                  {{"a", 0, 0}}},
-        ParseCase{"the file ends inside a record", QStringLiteral("a,1,1\r\nb,0\r\n"), AnnouncementLoad::Incomplete,
-                  2, {{"a", 1, 1}, {"", 0, 0}}},
-        ParseCase{"an unclosed quote runs to the end", QStringLiteral("\"a,1,1\r\n"), AnnouncementLoad::Incomplete, 1,
-                  {}}));
+        ParseCase{
+            "a flag beyond 16 bits", QStringLiteral("a,32768,1\r\n"), AnnouncementLoad::BadItem, 1, {{"a", 0, 0}}},
+        ParseCase{"the file ends inside a record",
+                  QStringLiteral("a,1,1\r\nb,0\r\n"),
+                  AnnouncementLoad::Incomplete,
+                  2,
+                  {{"a", 1, 1}, {"", 0, 0}}},
+        ParseCase{
+            "an unclosed quote runs to the end", QStringLiteral("\"a,1,1\r\n"), AnnouncementLoad::Incomplete, 1, {}}));
 
 TEST(AnnouncementLines, BlankLinesAndTheLastLineWithoutEndCount)
 {
@@ -149,7 +194,8 @@ TEST_F(AnnouncementFiles, ANameInAnotherLetterCaseIsFound)
 {
     write(QStringLiteral("12Tp.csv"), QStringLiteral("次は、本町です。,1,1\r\n"));
     AnnouncementTable table;
-    EXPECT_EQ(readAnnouncementFile(QDir(folder()).filePath(QStringLiteral("12tp.csv")), table), AnnouncementLoad::Loaded);
+    EXPECT_EQ(readAnnouncementFile(QDir(folder()).filePath(QStringLiteral("12tp.csv")), table),
+              AnnouncementLoad::Loaded);
     EXPECT_EQ(table.record(1).Text, QStringLiteral("次は、本町です。"));
 }
 
@@ -157,8 +203,10 @@ TEST_F(AnnouncementFiles, AMissingFileAfterAGoodOneKeepsTheOldTable)
 {
     write(QStringLiteral("12tp.csv"), QStringLiteral("a,1,1\r\nb,0,2\r\n"));
     AnnouncementTable table;
-    ASSERT_EQ(readAnnouncementFile(QDir(folder()).filePath(QStringLiteral("12tp.csv")), table), AnnouncementLoad::Loaded);
-    EXPECT_EQ(readAnnouncementFile(QDir(folder()).filePath(QStringLiteral("13tp.csv")), table), AnnouncementLoad::NotFound);
+    ASSERT_EQ(readAnnouncementFile(QDir(folder()).filePath(QStringLiteral("12tp.csv")), table),
+              AnnouncementLoad::Loaded);
+    EXPECT_EQ(readAnnouncementFile(QDir(folder()).filePath(QStringLiteral("13tp.csv")), table),
+              AnnouncementLoad::NotFound);
     EXPECT_EQ(table.TapeCount(), 2);
     EXPECT_EQ(table.record(2).Text, QStringLiteral("b"));
 }
@@ -168,8 +216,10 @@ TEST_F(AnnouncementFiles, RouteBAfterRouteAIsCountedAlone)
     write(QStringLiteral("1tp.csv"), QStringLiteral("a,1,1\r\nb,0,2\r\nc,0,2\r\n"));
     write(QStringLiteral("2tp.csv"), QStringLiteral("x,0,0\r\n"));
     AnnouncementTable table;
-    ASSERT_EQ(readAnnouncementFile(QDir(folder()).filePath(QStringLiteral("1tp.csv")), table), AnnouncementLoad::Loaded);
-    ASSERT_EQ(readAnnouncementFile(QDir(folder()).filePath(QStringLiteral("2tp.csv")), table), AnnouncementLoad::Loaded);
+    ASSERT_EQ(readAnnouncementFile(QDir(folder()).filePath(QStringLiteral("1tp.csv")), table),
+              AnnouncementLoad::Loaded);
+    ASSERT_EQ(readAnnouncementFile(QDir(folder()).filePath(QStringLiteral("2tp.csv")), table),
+              AnnouncementLoad::Loaded);
     EXPECT_EQ(table.TapeCount(), 1);
     EXPECT_EQ(table.record(2).Text, QString());
 }

@@ -25,9 +25,13 @@ TEST_F(DisplayClear, BlanksThePanelAndLocksTheControls)
     QStringList expected{"SetChimei "};
     for (int cell = 1; cell <= 40; ++cell)
         expected << QStringLiteral("ResetDegit %1 blank").arg(cell);
-    expected << "setClockTimerOn 0" << "setClockDigitText 0 " << "setClockDigitText 1 "
-             << "setControlEnabled EntryFrames 0" << "setControlEnabled StepButtons 0"
-             << "setControlEnabled Tape 0" << "setControlEnabled Frame6 0";
+    expected << "setClockTimerOn 0"
+             << "setClockDigitText 0 "
+             << "setClockDigitText 1 "
+             << "setControlEnabled EntryFrames 0"
+             << "setControlEnabled StepButtons 0"
+             << "setControlEnabled Tape 0"
+             << "setControlEnabled Frame6 0";
     EXPECT_EQ(view.log, expected);
     EXPECT_TRUE(view.calls("PlayUserSound").isEmpty());
 }
@@ -56,7 +60,8 @@ TEST_P(DisplayClearRelease, ShowsTheStopAgainFromTheSection)
     board.Check1Click(false);
 
     EXPECT_EQ(view.enabled.value(PanelControl::Tape), GetParam().voice);
-    EXPECT_EQ(view.calls("setClockTimerOn"), GetParam().clockVisible ? QStringList{"setClockTimerOn 1"} : QStringList{});
+    EXPECT_EQ(view.calls("setClockTimerOn"),
+              GetParam().clockVisible ? QStringList{"setClockTimerOn 1"} : QStringList{});
     for (PanelControl control : {PanelControl::EntryFrames, PanelControl::StepButtons, PanelControl::Frame6})
         EXPECT_TRUE(view.enabled.value(control)) << controlName(control).toStdString();
     EXPECT_EQ(view.chimei, "停留所5");

@@ -40,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Fares, LateNightDoubling,
                                            DoublingCase{0, true, 0}, DoublingCase{-5, true, -10},
                                            DoublingCase{230, false, 230}, DoublingCase{20000, false, 20000},
                                            DoublingCase{16383, true, 32766}, DoublingCase{16384, true, kOverflow},
-                                           DoublingCase{-16384, true, -32768},
-                                           DoublingCase{-16385, true, kOverflow}));
+                                           DoublingCase{-16384, true, -32768}, DoublingCase{-16385, true, kOverflow}));
 
 TEST(TicketDateText, IsMonthDayYearOrTheFixedText)
 {

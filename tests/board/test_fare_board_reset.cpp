@@ -21,13 +21,19 @@ TEST_F(Reset, RunsItsStepsInOrder)
                          "setTsugiwaMode 0", "SetChimei 系統選別中", "setTsugiwaMode 1"};
     for (int cell = 1; cell <= 40; ++cell)
         expected << QStringLiteral("ResetDegit %1 lit").arg(cell);
-    expected << "processEvents" << "lampTestPause 3000";
+    expected << "processEvents"
+             << "lampTestPause 3000";
     for (int cell = 1; cell <= 40; ++cell)
         expected << QStringLiteral("setCellValue %1 0").arg(cell);
-    expected << "setControlEnabled StepButtons 1" << "setControlEnabled DisplayClear 1" << "setTsugiwaMode 1";
+    expected << "setControlEnabled StepButtons 1"
+             << "setControlEnabled DisplayClear 1"
+             << "setTsugiwaMode 1";
     for (int cell = 1; cell <= 40; ++cell)
         expected << QStringLiteral("setCellValue %1 %2").arg(cell).arg(100 + cell);
-    expected << "RedrawTicketPreview 1" << "processEvents" << "setTsugiwaMode 0" << "SetChimei 停留所1"
+    expected << "RedrawTicketPreview 1"
+             << "processEvents"
+             << "setTsugiwaMode 0"
+             << "SetChimei 停留所1"
              << "setTsugiwaMode 2";
     EXPECT_EQ(view.log, expected);
     EXPECT_EQ(board.TicketDate(), "03-07-2026");
@@ -40,7 +46,10 @@ struct DateCase
     const char *ticketDate;
 };
 
-void PrintTo(const DateCase &c, std::ostream *os) { *os << c.ticketDate; }
+void PrintTo(const DateCase &c, std::ostream *os)
+{
+    *os << c.ticketDate;
+}
 
 class ResetTicketDate : public BoardFixture, public ::testing::WithParamInterface<DateCase>
 {
@@ -72,10 +81,11 @@ TEST_F(Reset, ARefusedFileKeepsThePreviousRouteSteppable)
     options.fixedDate = "2000/01/01";
     resetFromKeypad("12", "9");
 
-    EXPECT_EQ(view.messages, QStringList({"指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい."}));
-    EXPECT_EQ(view.log, QStringList({"PlayUserSound sound0.wav S1 async 0",
-                                     "LoadAnnouncementData " + dir.path() + "/tp/ 12",
-                                     "showMessage " + view.messages.first()}));
+    EXPECT_EQ(view.messages,
+              QStringList({"指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい."}));
+    EXPECT_EQ(view.log,
+              QStringList({"PlayUserSound sound0.wav S1 async 0", "LoadAnnouncementData " + dir.path() + "/tp/ 12",
+                           "showMessage " + view.messages.first()}));
     EXPECT_EQ(board.state().SectionNumber, 9);
     EXPECT_EQ(board.state().RowCount, 5);
     EXPECT_EQ(board.state().CurrentRow, 2);

@@ -124,7 +124,7 @@ TEST(FareCsv, ReadsUtf8OrCp932AndSaysWhich)
     const QByteArray utf8 = fareRowsToCsv(rows);
     const QByteArray cp932 = fareRowsToCsv(rows, CsvEncoding::Cp932);
     ASSERT_TRUE(cp932.contains("\x8C\x6E\x93\x9D\x91\x49\x95\xCA\x92\x86")); // 系統選別中
-    ASSERT_TRUE(cp932.contains("\xCA\xDE\xBD")); // ﾊﾞｽ
+    ASSERT_TRUE(cp932.contains("\xCA\xDE\xBD"));                             // ﾊﾞｽ
     // Bytes that no CP932 decoder takes, after a line that is only CP932.
     QByteArray neither = cp932;
     neither.insert(neither.indexOf("\r\n", neither.indexOf("\x8C\x6E")), "\xFF");
@@ -243,13 +243,12 @@ TEST_P(RefusedCsvText, NamesTheLineAndField)
     EXPECT_TRUE(r.where().startsWith(QStringLiteral("line %1").arg(c.line)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefusedCsvText, ::testing::ValuesIn(refusedCsvCases()),
-                         [](const auto &info) {
-                             std::string name;
-                             for (const char *p = info.param.what; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedCsvText, ::testing::ValuesIn(refusedCsvCases()), [](const auto &info) {
+    std::string name;
+    for (const char *p = info.param.what; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+});
 
 TEST(FareCsv, WhereNamesTheColumn)
 {

@@ -1,7 +1,7 @@
 #include "board/FareData.h"
 
-#include "common/fifo_trap.h"
 #include "common/fare_file_fixture.h"
+#include "common/fifo_trap.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,8 @@ namespace {
 
 int openDescriptors()
 {
-    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
+    return int(
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
 }
 
 // A board that an earlier route setting filled: what every refused file must leave alone.
@@ -29,8 +30,8 @@ FareBoardState earlierRoute(const QString &folder)
 {
     FareBoardState state;
     const QString path = writeBytes(folder, QStringLiteral("earlier.hy3"),
-                                    fareFileBytes(5, {stopRecord(1, QStringLiteral("駅前")), stopRecord(2), stopRecord(3),
-                                                      stopRecord(4), stopRecord(5)}));
+                                    fareFileBytes(5, {stopRecord(1, QStringLiteral("駅前")), stopRecord(2),
+                                                      stopRecord(3), stopRecord(4), stopRecord(5)}));
     const FareLoadResult r = LoadFareFile(state, path, 4);
     EXPECT_EQ(r.outcome, FareLoadOutcome::Accepted) << r.message.toStdString();
     state.RouteDigits = QStringLiteral("7");
@@ -97,8 +98,8 @@ struct RefusedCase
     QByteArray bytes;
     std::int16_t section;
     FareLoadOutcome outcome;
-    QString message;      // exact text, or
-    QString messagePart;  // a part the description must hold
+    QString message;     // exact text, or
+    QString messagePart; // a part the description must hold
 };
 
 QByteArray truncatedAfter(int keep)
@@ -109,28 +110,69 @@ QByteArray truncatedAfter(int keep)
 
 std::vector<RefusedCase> refusedCases()
 {
-    const QString tooLarge = QStringLiteral("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい.");
+    const QString tooLarge = QStringLiteral(
+        "指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい.");
     const QString empty = QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります...");
     const int record = int(recordBytes(stopRecord(1)).size());
     return {
-        {"section equal to the count", fareFileBytes(3, stopRecords(3)), 3, FareLoadOutcome::SectionTooLarge, tooLarge, {}},
+        {"section equal to the count",
+         fareFileBytes(3, stopRecords(3)),
+         3,
+         FareLoadOutcome::SectionTooLarge,
+         tooLarge,
+         {}},
         {"single record", fareFileBytes(1, stopRecords(1)), 1, FareLoadOutcome::SectionTooLarge, tooLarge, {}},
         {"count 0 with records following", fareFileBytes(0, stopRecords(2)), 1, FareLoadOutcome::Empty, empty, {}},
         {"negative count", fareFileBytes(-1, stopRecords(2)), 1, FareLoadOutcome::SectionTooLarge, tooLarge, {}},
         {"most negative count", fareFileBytes(-32767, {}), 1, FareLoadOutcome::SectionTooLarge, tooLarge, {}},
-        {"count -32768", fareFileBytes(-32768, stopRecords(2)), 1, FareLoadOutcome::LoadError, {}, QStringLiteral("オーバーフロー")},
+        {"count -32768",
+         fareFileBytes(-32768, stopRecords(2)),
+         1,
+         FareLoadOutcome::LoadError,
+         {},
+         QStringLiteral("オーバーフロー")},
         // No records at all: the count alone must refuse it, before any reading.
-        {"302 records announced", fareFileBytes(302, {}), 1, FareLoadOutcome::LoadError, {}, QStringLiteral("インデックス")},
+        {"302 records announced",
+         fareFileBytes(302, {}),
+         1,
+         FareLoadOutcome::LoadError,
+         {},
+         QStringLiteral("インデックス")},
         {"count 32767", fareFileBytes(32767, {}), 300, FareLoadOutcome::LoadError, {}, QStringLiteral("インデックス")},
         {"empty file", QByteArray(), 1, FareLoadOutcome::LoadError, {}, QStringLiteral("短すぎ")},
         {"one byte", QByteArray(1, '\x03'), 1, FareLoadOutcome::LoadError, {}, QStringLiteral("短すぎ")},
-        {"ends between records", truncatedAfter(2 + 2 * record), 1, FareLoadOutcome::LoadError, {}, QStringLiteral("3 件目")},
-        {"ends inside a name", truncatedAfter(2 + 2 * record + 4), 1, FareLoadOutcome::LoadError, {}, QStringLiteral("途中で終わって")},
-        {"ends inside the data", truncatedAfter(2 + 3 * record - 1), 1, FareLoadOutcome::LoadError, {}, QStringLiteral("途中で終わって")},
-        {"ends inside a length", truncatedAfter(2 + record + 1), 1, FareLoadOutcome::LoadError, {}, QStringLiteral("2 件目")},
+        {"ends between records",
+         truncatedAfter(2 + 2 * record),
+         1,
+         FareLoadOutcome::LoadError,
+         {},
+         QStringLiteral("3 件目")},
+        {"ends inside a name",
+         truncatedAfter(2 + 2 * record + 4),
+         1,
+         FareLoadOutcome::LoadError,
+         {},
+         QStringLiteral("途中で終わって")},
+        {"ends inside the data",
+         truncatedAfter(2 + 3 * record - 1),
+         1,
+         FareLoadOutcome::LoadError,
+         {},
+         QStringLiteral("途中で終わって")},
+        {"ends inside a length",
+         truncatedAfter(2 + record + 1),
+         1,
+         FareLoadOutcome::LoadError,
+         {},
+         QStringLiteral("2 件目")},
         // A section below 1 would make CurrentRow negative.
         {"section 0", fareFileBytes(3, stopRecords(3)), 0, FareLoadOutcome::LoadError, {}, QStringLiteral("区間 0")},
-        {"negative section", fareFileBytes(3, stopRecords(3)), -4, FareLoadOutcome::LoadError, {}, QStringLiteral("区間 -4")},
+        {"negative section",
+         fareFileBytes(3, stopRecords(3)),
+         -4,
+         FareLoadOutcome::LoadError,
+         {},
+         QStringLiteral("区間 -4")},
     };
 }
 
@@ -160,13 +202,12 @@ TEST_P(RefusedFile, KeepsTheEarlierTableAndClosesTheFile)
     EXPECT_EQ(openDescriptors(), descriptors);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefusedFile, ::testing::ValuesIn(refusedCases()),
-                         [](const auto &info) {
-                             std::string name;
-                             for (const char *p = info.param.what; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedFile, ::testing::ValuesIn(refusedCases()), [](const auto &info) {
+    std::string name;
+    for (const char *p = info.param.what; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+});
 
 TEST_F(FareLoad, FolderWithoutTheFileIsNotFound)
 {
@@ -250,7 +291,10 @@ protected:
         else if (what == u"folder")
             made = QDir(dir.path()).mkdir(name);
         else if (what == u"link to a regular file")
-            made = ::symlink(QFile::encodeName(writeBytes(dir.path(), "real", fareFileBytes(3, stopRecords(3)))).constData(), at.constData()) == 0;
+            made = ::symlink(
+                       QFile::encodeName(writeBytes(dir.path(), "real", fareFileBytes(3, stopRecords(3)))).constData(),
+                       at.constData())
+                   == 0;
         else if (what == u"link to /dev/zero")
             made = ::symlink("/dev/zero", at.constData()) == 0;
         else if (what == u"dangling link")
@@ -332,12 +376,8 @@ struct PathCase
 TEST(FarePath, FolderRouteNumberAndExtension)
 {
     const PathCase cases[] = {
-        {"fare", "00012", "fare/12.hy3"},
-        {"fare/", "00012", "fare/12.hy3"},
-        {"", "00012", "12.hy3"},
-        {"/data/fare", "7", "/data/fare/7.hy3"},
-        {"fare", "", "fare/0.hy3"},
-        {"fare", "00000", "fare/0.hy3"},
+        {"fare", "00012", "fare/12.hy3"},        {"fare/", "00012", "fare/12.hy3"}, {"", "00012", "12.hy3"},
+        {"/data/fare", "7", "/data/fare/7.hy3"}, {"fare", "", "fare/0.hy3"},        {"fare", "00000", "fare/0.hy3"},
         {"fare", "10", "fare/10.hy3"},
     };
     for (const auto &c : cases)
@@ -355,9 +395,22 @@ TEST(FarePath, RouteTextKeepsTheExactValueOfLongDigitStrings)
 TEST(SectionNumber, TypedDigitsAreLimitedToOneThrough300)
 {
     const std::pair<const char *, int> cases[] = {
-        {"", 1},    {"0", 1},     {"000", 1},   {"1", 1},    {"2", 2},   {"007", 7},
-        {"299", 299}, {"300", 300}, {"301", 300}, {"999", 300}, {"99999999999999999999999", 300},
-        {"-5", 1},  {"-999", 1},  {"abc", 1},   {" 12 ", 12}, {"12x", 12},
+        {"", 1},
+        {"0", 1},
+        {"000", 1},
+        {"1", 1},
+        {"2", 2},
+        {"007", 7},
+        {"299", 299},
+        {"300", 300},
+        {"301", 300},
+        {"999", 300},
+        {"99999999999999999999999", 300},
+        {"-5", 1},
+        {"-999", 1},
+        {"abc", 1},
+        {" 12 ", 12},
+        {"12x", 12},
     };
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(sectionNumberFromText(text), expected) << '"' << text << '"';

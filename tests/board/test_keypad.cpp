@@ -21,7 +21,10 @@ struct KeypadCase
     int target;
 };
 
-void PrintTo(const KeypadCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const KeypadCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class KeypadSequence : public ::testing::TestWithParam<KeypadCase>
 {

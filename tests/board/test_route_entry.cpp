@@ -76,7 +76,10 @@ struct SectionCase
     int sectionNumber;
 };
 
-void PrintTo(const SectionCase &c, std::ostream *os) { *os << '"' << c.section << "\" -> " << c.sectionNumber; }
+void PrintTo(const SectionCase &c, std::ostream *os)
+{
+    *os << '"' << c.section << "\" -> " << c.sectionNumber;
+}
 
 class SectionText : public ListEntry, public ::testing::WithParamInterface<SectionCase>
 {

@@ -35,7 +35,8 @@ const StyleCase styleCases[] = {
 };
 
 class TicketStyle : public ::testing::TestWithParam<StyleCase>
-{};
+{
+};
 
 } // namespace
 
@@ -44,7 +45,7 @@ TEST_P(TicketStyle, WritesEveryLabelInItsStyle)
     const StyleCase &c = GetParam();
     const TicketLabelCaptions out = SeirikenNumSet(c.style, c.leadingZero ? 1 : 0);
     EXPECT_EQ(out.label1Font, c.font);
-    for (int i = 1; i <= TicketLabelCount; ++i)
+    for (int i = 1; i <= kTicketLabelCount; ++i)
         ASSERT_TRUE(out.captions[std::size_t(i)].has_value()) << "label " << i;
     EXPECT_EQ(*out.captions[1], QString::fromUtf16(c.label1));
     EXPECT_EQ(*out.captions[2], QString::fromUtf16(c.label2));
@@ -57,10 +58,10 @@ INSTANTIATE_TEST_SUITE_P(AllStyles, TicketStyle, ::testing::ValuesIn(styleCases)
 TEST(TicketLabels, NumbersRunWithoutGapsInEachStyle)
 {
     // Word styles continue from 1 or 2 in label 2; the numbers rise by one each label.
-    for (int style = 0; style < TicketStyleCount; ++style) {
+    for (int style = 0; style < kTicketStyleCount; ++style) {
         const TicketLabelCaptions out = SeirikenNumSet(style, 0);
         const int first = style == 0 ? 2 : style == 1 ? 1 : style % 2 == 0 ? 1 : 2;
-        for (int label = 2; label <= TicketLabelCount; ++label)
+        for (int label = 2; label <= kTicketLabelCount; ++label)
             EXPECT_EQ(*out.captions[std::size_t(label)], ticketNumberText(first + label - 2, false))
                 << "style " << style << " label " << label;
     }
@@ -88,7 +89,7 @@ TEST(TicketLabels, StyleAboveElevenBlanksLabelOneOnly)
     EXPECT_EQ(out.label1Font, TicketLabelFont::ProportionalGothic);
     ASSERT_TRUE(out.captions[1].has_value());
     EXPECT_EQ(*out.captions[1], QString());
-    for (int i = 2; i <= TicketLabelCount; ++i)
+    for (int i = 2; i <= kTicketLabelCount; ++i)
         EXPECT_FALSE(out.captions[std::size_t(i)].has_value()) << "label " << i;
 }
 
@@ -102,6 +103,7 @@ TEST(TicketLabels, NumberTextIsFullWidth)
 
 TEST(TicketLabels, ErrorTextLinesAreJoinedWithCrLf)
 {
-    EXPECT_EQ(seirikenErrorText(91, QStringLiteral("説明")),
-              QStringLiteral("エラーです！\r\n\r\nコード：91\r\n\r\n内容：説明\r\n\r\nモジュール：IniIO-SeirikenNumSet( )"));
+    EXPECT_EQ(
+        seirikenErrorText(91, QStringLiteral("説明")),
+        QStringLiteral("エラーです！\r\n\r\nコード：91\r\n\r\n内容：説明\r\n\r\nモジュール：IniIO-SeirikenNumSet( )"));
 }

@@ -15,9 +15,9 @@ inline bool allTestsRequired()
 
 } // namespace yoruka::test
 
-#define YORUKA_SKIP_OR_FAIL(reason)                                                        \
-    do {                                                                                   \
-        if (::yoruka::test::allTestsRequired())                                            \
-            FAIL() << "needed but cannot run here: " << reason;                           \
-        GTEST_SKIP() << reason;                                                            \
+#define YORUKA_SKIP_OR_FAIL(reason)                             \
+    do {                                                        \
+        if (::yoruka::test::allTestsRequired())                 \
+            FAIL() << "needed but cannot run here: " << reason; \
+        GTEST_SKIP() << reason;                                 \
     } while (0)

@@ -11,9 +11,9 @@
 
 #include <functional>
 
+using yoruka::companion::Call_dlg100;
 using yoruka::companion::DigitSettingsDialog;
 using yoruka::widgets::DegitCtl;
-using yoruka::companion::Call_dlg100;
 
 namespace {
 
@@ -60,9 +60,8 @@ TEST(DigitSettingsDialog, PreviewFollowsTheChoices)
         const char *shown;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, "5"}, {0, 0, 0, 3, "005"}, {0, 0, 1, 0, "5 "},  {0, 0, 2, 3, "5  "},
-        {2, 0, 0, 0, ""},  {2, 1, 0, 0, "0"},   {3, 0, 0, 0, "-1"}, {3, 2, 0, 0, "0"},
-        {4, 3, 0, 2, "00"}, {1, 0, 0, 0, "120"},
+        {0, 0, 0, 0, "5"}, {0, 0, 0, 3, "005"}, {0, 0, 1, 0, "5 "}, {0, 0, 2, 3, "5  "}, {2, 0, 0, 0, ""},
+        {2, 1, 0, 0, "0"}, {3, 0, 0, 0, "-1"},  {3, 2, 0, 0, "0"},  {4, 3, 0, 2, "00"},  {1, 0, 0, 0, "120"},
     };
     DigitSettingsDialog dialog(nullptr, 3, 0, 0, 0);
     for (const Case &c : cases) {

@@ -129,7 +129,8 @@ TEST_F(JapaneseDialogs, FileListOfThePickers)
         }
         dlg.reject();
     });
-    Nr3FileDlg(nullptr, 0, QStringLiteral("Waveサウンド(*.wav)") + QChar(0) + QStringLiteral("*.wav") + QChar(0) + QChar(0),
+    Nr3FileDlg(nullptr, 0,
+               QStringLiteral("Waveサウンド(*.wav)") + QChar(0) + QStringLiteral("*.wav") + QChar(0) + QChar(0),
                dir.path(), QStringLiteral("サウンドの選択"));
     ASSERT_EQ(folderRow.size(), 4) << "no folder in the list";
     ASSERT_EQ(fileRow.size(), 4) << "no file in the list";
@@ -150,7 +151,8 @@ TEST_F(JapaneseDialogs, FileAndFolderPickers)
         std::function<void()> open;
         QString accept;
     };
-    const QString filter = QStringLiteral("Waveサウンド(*.wav)") + QChar(0) + QStringLiteral("*.wav") + QChar(0) + QChar(0);
+    const QString filter = QStringLiteral("Waveサウンド(*.wav)") + QChar(0) + QStringLiteral("*.wav") + QChar(0)
+                           + QChar(0);
     const Case cases[] = {
         {"file", [&] { Nr3FileDlg(nullptr, 0, filter, QString(), QStringLiteral("サウンドの選択")); },
          QStringLiteral("開く(&O)")},

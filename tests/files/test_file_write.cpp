@@ -38,7 +38,10 @@ public:
     {
         ::getrlimit(RLIMIT_FSIZE, &m_before);
         m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        const struct rlimit limit{bytes, m_before.rlim_max};
+        const struct rlimit limit
+        {
+            bytes, m_before.rlim_max
+        };
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FileSizeLimit()
@@ -48,7 +51,9 @@ public:
     }
 
 private:
-    struct rlimit m_before{};
+    struct rlimit m_before
+    {
+    };
     void (*m_handler)(int) = nullptr;
 };
 
@@ -85,7 +90,10 @@ struct TogetherCase
     bool limited;         // a size limit the second file's bytes pass
 };
 
-void PrintTo(const TogetherCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const TogetherCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class WriteTogether : public ::testing::TestWithParam<TogetherCase>
 {

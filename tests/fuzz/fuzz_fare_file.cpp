@@ -21,8 +21,9 @@ namespace {
 QString writeInput(const std::uint8_t *data, std::size_t size)
 {
     // In memory when the machine has a tmpfs there: the target writes every input.
-    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/yoruka-fuzz-XXXXXX")
-                                                                       : QDir::tempPath() + QStringLiteral("/yoruka-fuzz-XXXXXX"));
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                                 ? QStringLiteral("/dev/shm/yoruka-fuzz-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/yoruka-fuzz-XXXXXX"));
     static const QString path = dir.filePath(QStringLiteral("12.hy3"));
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     FUZZ_CHECK(fd >= 0);
@@ -59,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     for (const std::int16_t section : {std::int16_t(1), std::int16_t(2), std::int16_t(300)}) {
         FareBoardState state = earlierRoute();
-        const FareLoadResult r = LoadFareFile(state, fareFilePath(QFileInfo(path).path(), QStringLiteral("0012")), section);
+        const FareLoadResult r = LoadFareFile(state, fareFilePath(QFileInfo(path).path(), QStringLiteral("0012")),
+                                              section);
         if (r.outcome == FareLoadOutcome::Accepted) {
             FUZZ_CHECK(r.message.isEmpty());
             FUZZ_CHECK(state.RowCount >= 1 && state.RowCount <= kFareRows);
@@ -84,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!encodeFareFile(rows, again, error))
         return 0; // a name of bytes that are no code page 932: refused, never written wrongly
     std::vector<FareRow> back;
-    FUZZ_CHECK(readFareFile(writeInput(reinterpret_cast<const std::uint8_t *>(again.constData()), std::size_t(again.size())), back, error));
+    FUZZ_CHECK(readFareFile(
+        writeInput(reinterpret_cast<const std::uint8_t *>(again.constData()), std::size_t(again.size())), back, error));
     FUZZ_CHECK(back == rows);
     return 0;
 }

@@ -6,9 +6,9 @@
 // back to what was imported.
 #include "fuzz_check.h"
 
+#include "board/AnnouncementFile.h"
 #include "board/FareData.h"
 #include "files/FileWrite.h"
-#include "board/AnnouncementFile.h"
 #include "gtfs/Feed.h"
 #include "gtfs/FeedSource.h"
 #include "gtfs/FeedTable.h"
@@ -25,8 +25,8 @@ using namespace yoruka::gtfs;
 
 namespace {
 
-const char *const kFiles[] = {"stops.txt", "routes.txt", "trips.txt", "stop_times.txt", "fare_attributes.txt",
-                              "fare_rules.txt", "translations.txt", "agency.txt"};
+const char *const kFiles[] = {"stops.txt",           "routes.txt",     "trips.txt",        "stop_times.txt",
+                              "fare_attributes.txt", "fare_rules.txt", "translations.txt", "agency.txt"};
 
 class MemorySource final : public FeedSource
 {

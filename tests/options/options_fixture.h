@@ -17,8 +17,8 @@ namespace yoruka::options::test {
 
 struct RecordedCall
 {
-    QString what;   // the operation, e.g. "setDegitColors"
-    int index = 0;  // label, cell or clock index; 0 where none
+    QString what;  // the operation, e.g. "setDegitColors"
+    int index = 0; // label, cell or clock index; 0 where none
     std::vector<qint64> values;
 };
 
@@ -83,9 +83,9 @@ struct ScriptedDialogs
 {
     QString folderAnswer;
     QString fileAnswer;
-    std::optional<quint32> colourAnswer; // empty: cancel
+    std::optional<quint32> colourAnswer;    // empty: cancel
     std::optional<quint32> custColourWrite; // written to entry 0 on confirm
-    std::optional<QDate> dateAnswer; // empty: cancel
+    std::optional<QDate> dateAnswer;        // empty: cancel
 
     QStringList folderPrompts;
     QStringList fileTitles;

@@ -49,7 +49,7 @@ TEST(OptionLists, CellAndColumnListsStartAtTheirFirstEntry)
         const char *name;
         int count;
     };
-    const ListCase lists[] = {{"Combo4_0", 40}, {"Combo4_1", 40}, {"Combo4_2", 40},
+    const ListCase lists[] = {{"Combo4_0", 40}, {"Combo4_1", 40},  {"Combo4_2", 40},
                               {"Combo4_3", 40}, {"Combo4_4", 150}, {"Combo1", 150}};
     for (const ListCase &c : lists) {
         QComboBox *box = child<QComboBox>(dlg, c.name);
@@ -130,8 +130,10 @@ TEST(OptionDialog, PageButtonsBringTheirPageToTheFront)
     frmOption dlg;
     auto *pages = child<QStackedWidget>(dlg, "Frame1");
     EXPECT_EQ(dlg.model().currentPage(), 0);
-    const char *const pageCaptions[] = {"運賃データと放送用データ", "パネルと整理券番号表示",
-                                        "デジタル部品と情報用数字", "停名の設定",
+    const char *const pageCaptions[] = {"運賃データと放送用データ",
+                                        "パネルと整理券番号表示",
+                                        "デジタル部品と情報用数字",
+                                        "停名の設定",
                                         "サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）",
                                         "整理券プレビュー"};
     for (int i : {3, 5, 1, 4, 2, 0}) {

@@ -1,14 +1,14 @@
 // The pickers of the dialog, answered by scripted companion dialogs.
-#include "options_fixture.h"
 #include "companion/FileDialog.h"
 #include "options/OptionLists.h"
 #include "options/frmOption.h"
+#include "options_fixture.h"
 #include "widgets/DegitCtl.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -130,7 +130,8 @@ TEST(PickerFilters, EachDescriptionShowsOnce)
     };
     const Case cases[] = {
         {"sound files", yoruka::options::soundFileFilter(), {"Waveサウンド(*.wav)", "MIDIサウンド(*.mid)"}},
-        {"panel pictures", yoruka::options::panelPictureFilter(),
+        {"panel pictures",
+         yoruka::options::panelPictureFilter(),
          {"ビットマップ(*.bmp)", "GIF画像(*.gif)", "JPEG画像(*.jpg)"}},
         {"ticket plugins", yoruka::options::pluginFileFilter(), {"整理券プラグイン(*.4SP)"}},
     };

@@ -58,9 +58,10 @@ QStringList accessorView(const frmOption &d)
     add("Combo6", 0, d.model().Combo6());
     add("Combo5", 0, d.model().Combo5());
     add("Check5", 0, d.model().Check5());
-    for (int i = -1; i <= frmOption::SoundCount; ++i)
-        add("txtSelectSound", i, d.model().txtSelectSound(i).size() > 40 ? QString::number(d.model().txtSelectSound(i).size())
-                                                                    : d.model().txtSelectSound(i));
+    for (int i = -1; i <= frmOption::kSoundCount; ++i)
+        add("txtSelectSound", i,
+            d.model().txtSelectSound(i).size() > 40 ? QString::number(d.model().txtSelectSound(i).size())
+                                                    : d.model().txtSelectSound(i));
     for (int i = 0; i < 4; ++i)
         add("Option2", i, d.model().Option2(i));
     add("Combo1", 0, d.model().Combo1());
@@ -85,7 +86,10 @@ QStringList controlView(frmOption &d)
                    .arg(b->isEnabledTo(&d))
                    .arg(b->isVisibleTo(&d));
     for (const QWidget *w : d.findChildren<QWidget *>())
-        out << QStringLiteral("%1 enabled %2 visible %3").arg(w->objectName()).arg(w->isEnabledTo(&d)).arg(w->isVisibleTo(&d));
+        out << QStringLiteral("%1 enabled %2 visible %3")
+                   .arg(w->objectName())
+                   .arg(w->isEnabledTo(&d))
+                   .arg(w->isVisibleTo(&d));
     for (const QLineEdit *e : d.findChildren<QLineEdit *>())
         out << e->objectName() + u' ' + QString::number(e->text().size()) + u' ' + e->text().left(40);
     for (const QComboBox *c : d.findChildren<QComboBox *>())
@@ -93,7 +97,10 @@ QStringList controlView(frmOption &d)
     for (const QStackedWidget *s : d.findChildren<QStackedWidget *>())
         out << s->objectName() + u' ' + QString::number(s->currentIndex());
     const yoruka::widgets::DegitCtl &sample = d.DegitSample();
-    out << QStringLiteral("sample %1 %2 %3").arg(sample.BackColor()).arg(sample.BaseForeColor()).arg(sample.DegitForeColor());
+    out << QStringLiteral("sample %1 %2 %3")
+               .arg(sample.BackColor())
+               .arg(sample.BaseForeColor())
+               .arg(sample.DegitForeColor());
     const yoruka::options::TicketPageControls page = d.ticketPage();
     out << page.Label10->text() << page.txtPlginComment->toPlainText();
     for (int i = 0; i < page.List1->count(); ++i)
@@ -139,76 +146,75 @@ const QString kLong = QString(40000, u'長');
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OptionValuesTest,
-    ::testing::Values(
-        ValuesCase{"defaults", [](frmOption &, QStringList &) {}},
-        ValuesCase{"optionButtonsSelectedAndCleared",
-                   [](frmOption &d, QStringList &) {
-                       d.model().setOption3(0, false); // the mode pair with none
-                       d.model().setOption3(6, true);  // OFF: user panel
-                       d.model().setOption3(4, false); // ON2 built-in cleared
-                       d.model().setOption3(5, false); // already clear
-                       d.model().setOption2(1, true);
-                       d.model().setOption2(2, false);
-                       d.model().setOption6(0, true);
-                       d.model().setOption7(0, false);
-                       d.model().setOption4(2, true);
-                       d.model().setOption4(2, false);
-                   }},
-        ValuesCase{"perStatePicturesShown",
-                   [](frmOption &d, QStringList &) {
-                       d.model().setOption3(1, true);
-                       d.model().setTxtSelectPanel(2, QStringLiteral("/tmp/on2.bmp"));
-                       d.model().setCheck1(false);
-                       d.model().setChkUseSeiriPrev(true);
-                       for (int i = 0; i < 4; ++i)
-                           d.model().setCheck3(i, i % 2 == 0);
-                       d.model().setCheck3(4, true);
-                   }},
-        ValuesCase{"listChoicesInsideAndOutside",
-                   [](frmOption &d, QStringList &answers) {
-                       const auto say = [&answers](bool taken) { answers << QString::number(taken); };
-                       say(d.model().setCombo2(11));
-                       say(d.model().setCombo2(12));
-                       say(d.model().setCombo2(-2));
-                       say(d.model().setCombo4(0, 39));
-                       say(d.model().setCombo4(1, 40));
-                       say(d.model().setCombo4(4, 149));
-                       say(d.model().setCombo4(3, -1));
-                       say(d.model().setCombo3(-1));
-                       say(d.model().setCombo3(1));
-                       say(d.model().setCombo3(50));
-                       say(d.model().setCombo6(2));
-                       say(d.model().setCombo5(0));
-                       say(d.model().setCombo1(150));
-                       say(d.model().setCombo1(149));
-                   }},
-        ValuesCase{"textsColoursAndSounds",
-                   [](frmOption &d, QStringList &) {
-                       d.model().setText2(0, QStringLiteral("/data/運賃"));
-                       d.model().setText2(1, kLong); // a line edit keeps 32767 characters
-                       d.model().setTxtSelectSound(2, QStringLiteral("unused.wav"));
-                       d.model().setTxtSelectSound(-1, QStringLiteral("x.wav"));
-                       d.model().setTxtSelectSound(11, QStringLiteral("x.wav"));
-                       d.model().setTxtSelectSound(10, QStringLiteral("three.wav"));
-                       d.model().setTxtSelectSound(0, kLong);
-                       d.model().setTxtSeiriPlgDir(kLong);
-                       d.model().setCommand5Color(1, 0xFF123456); // the high byte is no colour
-                       d.model().setCommand8Color(2, 0x00010203);
-                       d.model().setCommand9Color(0, 0xAB000000);
-                       d.model().setLabel10(QStringLiteral("2030/01/02"));
-                       d.model().setCheck2(true);
-                       d.model().setCheck4(true);
-                       d.model().setCheck5(true);
-                   }},
-        ValuesCase{"pagesAndPlugin",
-                   [](frmOption &d, QStringList &answers) {
-                       d.model().setOption1(5);
-                       d.model().setOption1(6);  // no such page: nothing
-                       d.model().setOption1(-1); // nor this
-                       d.model().setOption5(0);
-                       answers << QString::number(d.SetPlgin(kFull));
-                       answers << QString::number(d.SetPlgin(QStringLiteral("/nonexistent.4SP")));
-                   }}),
+    ::testing::Values(ValuesCase{"defaults", [](frmOption &, QStringList &) {}},
+                      ValuesCase{"optionButtonsSelectedAndCleared",
+                                 [](frmOption &d, QStringList &) {
+                                     d.model().setOption3(0, false); // the mode pair with none
+                                     d.model().setOption3(6, true);  // OFF: user panel
+                                     d.model().setOption3(4, false); // ON2 built-in cleared
+                                     d.model().setOption3(5, false); // already clear
+                                     d.model().setOption2(1, true);
+                                     d.model().setOption2(2, false);
+                                     d.model().setOption6(0, true);
+                                     d.model().setOption7(0, false);
+                                     d.model().setOption4(2, true);
+                                     d.model().setOption4(2, false);
+                                 }},
+                      ValuesCase{"perStatePicturesShown",
+                                 [](frmOption &d, QStringList &) {
+                                     d.model().setOption3(1, true);
+                                     d.model().setTxtSelectPanel(2, QStringLiteral("/tmp/on2.bmp"));
+                                     d.model().setCheck1(false);
+                                     d.model().setChkUseSeiriPrev(true);
+                                     for (int i = 0; i < 4; ++i)
+                                         d.model().setCheck3(i, i % 2 == 0);
+                                     d.model().setCheck3(4, true);
+                                 }},
+                      ValuesCase{"listChoicesInsideAndOutside",
+                                 [](frmOption &d, QStringList &answers) {
+                                     const auto say = [&answers](bool taken) { answers << QString::number(taken); };
+                                     say(d.model().setCombo2(11));
+                                     say(d.model().setCombo2(12));
+                                     say(d.model().setCombo2(-2));
+                                     say(d.model().setCombo4(0, 39));
+                                     say(d.model().setCombo4(1, 40));
+                                     say(d.model().setCombo4(4, 149));
+                                     say(d.model().setCombo4(3, -1));
+                                     say(d.model().setCombo3(-1));
+                                     say(d.model().setCombo3(1));
+                                     say(d.model().setCombo3(50));
+                                     say(d.model().setCombo6(2));
+                                     say(d.model().setCombo5(0));
+                                     say(d.model().setCombo1(150));
+                                     say(d.model().setCombo1(149));
+                                 }},
+                      ValuesCase{"textsColoursAndSounds",
+                                 [](frmOption &d, QStringList &) {
+                                     d.model().setText2(0, QStringLiteral("/data/運賃"));
+                                     d.model().setText2(1, kLong); // a line edit keeps 32767 characters
+                                     d.model().setTxtSelectSound(2, QStringLiteral("unused.wav"));
+                                     d.model().setTxtSelectSound(-1, QStringLiteral("x.wav"));
+                                     d.model().setTxtSelectSound(11, QStringLiteral("x.wav"));
+                                     d.model().setTxtSelectSound(10, QStringLiteral("three.wav"));
+                                     d.model().setTxtSelectSound(0, kLong);
+                                     d.model().setTxtSeiriPlgDir(kLong);
+                                     d.model().setCommand5Color(1, 0xFF123456); // the high byte is no colour
+                                     d.model().setCommand8Color(2, 0x00010203);
+                                     d.model().setCommand9Color(0, 0xAB000000);
+                                     d.model().setLabel10(QStringLiteral("2030/01/02"));
+                                     d.model().setCheck2(true);
+                                     d.model().setCheck4(true);
+                                     d.model().setCheck5(true);
+                                 }},
+                      ValuesCase{"pagesAndPlugin",
+                                 [](frmOption &d, QStringList &answers) {
+                                     d.model().setOption1(5);
+                                     d.model().setOption1(6);  // no such page: nothing
+                                     d.model().setOption1(-1); // nor this
+                                     d.model().setOption5(0);
+                                     answers << QString::number(d.SetPlgin(kFull));
+                                     answers << QString::number(d.SetPlgin(QStringLiteral("/nonexistent.4SP")));
+                                 }}),
     [](const ::testing::TestParamInfo<ValuesCase> &info) { return std::string(info.param.name); });
 
 TEST(OptionValues, AnIndexPastTheControlsThrowsBeforeAsAfterBuilding)

@@ -36,7 +36,10 @@ W *child(frmOption &dlg, const QString &name)
     return w;
 }
 
-QString at(const char *name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
+QString at(const char *name, int i)
+{
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
+}
 
 // What the controls show, read from the controls alone, named as the options.
 QStringList shown(frmOption &d)
@@ -72,8 +75,8 @@ QStringList shown(frmOption &d)
         add(QString::fromLatin1(name), child<QComboBox>(d, QString::fromLatin1(name))->currentIndex());
     for (const char *name : {"Check4", "Check5", "chkUseSeiriPrev"})
         add(QString::fromLatin1(name), child<QCheckBox>(d, QString::fromLatin1(name))->isChecked());
-    for (int i = 0; i < frmOption::SoundCount; ++i)
-        if (i != frmOption::UnusedSound)
+    for (int i = 0; i < frmOption::kSoundCount; ++i)
+        if (i != frmOption::kUnusedSound)
             add(at("txtSelectSound", i), child<QLineEdit>(d, at("txtSelectSound", i))->text());
     for (int i = 0; i < 4; ++i)
         add(at("Option2", i), child<QRadioButton>(d, at("Option2", i))->isChecked());
@@ -123,8 +126,8 @@ QStringList held(const OptionsModel &o)
     add(QStringLiteral("Check4"), o.Check4());
     add(QStringLiteral("Check5"), o.Check5());
     add(QStringLiteral("chkUseSeiriPrev"), o.chkUseSeiriPrev());
-    for (int i = 0; i < OptionsModel::SoundCount; ++i)
-        if (i != OptionsModel::UnusedSound)
+    for (int i = 0; i < OptionsModel::kSoundCount; ++i)
+        if (i != OptionsModel::kUnusedSound)
             add(at("txtSelectSound", i), o.txtSelectSound(i));
     for (int i = 0; i < 4; ++i)
         add(at("Option2", i), o.Option2(i));
@@ -169,7 +172,10 @@ struct UserCase
     std::function<bool(const OptionsModel &)> holds;
 };
 
-void PrintTo(const UserCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const UserCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class OptionViewUser : public ::testing::TestWithParam<UserCase>
 {
@@ -227,7 +233,9 @@ INSTANTIATE_TEST_SUITE_P(
                      return o.ticketPreviewUsed() && o.ticketDateMode() == yoruka::board::TicketDateMode::Fixed;
                  }},
         UserCase{"typedSound",
-                 [](frmOption &d) { child<QLineEdit>(d, QStringLiteral("txtSelectSound_7"))->setText(QStringLiteral("s.wav")); },
+                 [](frmOption &d) {
+                     child<QLineEdit>(d, QStringLiteral("txtSelectSound_7"))->setText(QStringLiteral("s.wav"));
+                 },
                  [](const OptionsModel &o) { return o.soundPath(7) == QStringLiteral("s.wav"); }},
         UserCase{"clickedPages",
                  [](frmOption &d) {

@@ -19,7 +19,10 @@ namespace {
 // How often the options told of a change.
 struct ChangeCount
 {
-    explicit ChangeCount(OptionsModel &o) { QObject::connect(&o, &OptionsModel::changed, [this] { ++n; }); }
+    explicit ChangeCount(OptionsModel &o)
+    {
+        QObject::connect(&o, &OptionsModel::changed, [this] { ++n; });
+    }
     int count() const { return n; }
     int n = 0;
 };
@@ -55,7 +58,7 @@ TEST(OptionsModel, StartsWithTheValuesOfANewDialog)
     EXPECT_EQ(o.Combo5(), -1);
     EXPECT_FALSE(o.Check4());
     EXPECT_FALSE(o.Check5());
-    for (int i = 0; i < OptionsModel::SoundCount; ++i)
+    for (int i = 0; i < OptionsModel::kSoundCount; ++i)
         EXPECT_EQ(o.txtSelectSound(i), QString()) << i;
     const bool option2[4] = {true, false, true, false};
     for (int i = 0; i < 4; ++i)
@@ -103,11 +106,17 @@ std::vector<Group> groups()
         option3({5, 4}, "Option3 ON2"),
         option2({0, 1}, "Option2 stepping"),
         option2({2, 3}, "Option2 announcing"),
-        {"Option6", {0, 1}, [](const OptionsModel &o, int i) { return o.Option6(i); },
+        {"Option6",
+         {0, 1},
+         [](const OptionsModel &o, int i) { return o.Option6(i); },
          [](OptionsModel &o, int i, bool s) { o.setOption6(i, s); }},
-        {"Option7", {0, 1}, [](const OptionsModel &o, int i) { return o.Option7(i); },
+        {"Option7",
+         {0, 1},
+         [](const OptionsModel &o, int i) { return o.Option7(i); },
          [](OptionsModel &o, int i, bool s) { o.setOption7(i, s); }},
-        {"Option4", {0, 1, 2}, [](const OptionsModel &o, int i) { return o.Option4(i); },
+        {"Option4",
+         {0, 1, 2},
+         [](const OptionsModel &o, int i) { return o.Option4(i); },
          [](OptionsModel &o, int i, bool s) { o.setOption4(i, s); }},
     };
 }
@@ -171,19 +180,20 @@ TEST(OptionsModel, AListTakesNoneToItsLastEntryAndRefusesAnythingElse)
 {
     using namespace yoruka::options;
     const auto combo4 = [](int i) {
-        return std::pair{std::function<int(const OptionsModel &)>([i](const OptionsModel &o) { return o.Combo4(i); }),
-                         std::function<bool(OptionsModel &, int)>([i](OptionsModel &o, int v) { return o.setCombo4(i, v); })};
+        return std::pair{
+            std::function<int(const OptionsModel &)>([i](const OptionsModel &o) { return o.Combo4(i); }),
+            std::function<bool(OptionsModel &, int)>([i](OptionsModel &o, int v) { return o.setCombo4(i, v); })};
     };
     std::vector<ListCase> lists{
         {"Combo2", int(ticketStyleEntries().size()), &OptionsModel::Combo2, &OptionsModel::setCombo2},
         {"Combo3", int(chimeiFontEntries().size()), &OptionsModel::Combo3, &OptionsModel::setCombo3},
         {"Combo6", int(tsugiwaModeEntries().size()), &OptionsModel::Combo6, &OptionsModel::setCombo6},
         {"Combo5", int(tsugiwaFontEntries().size()), &OptionsModel::Combo5, &OptionsModel::setCombo5},
-        {"Combo1", ColumnListSize, &OptionsModel::Combo1, &OptionsModel::setCombo1},
+        {"Combo1", kColumnListSize, &OptionsModel::Combo1, &OptionsModel::setCombo1},
     };
     for (int i = 0; i < 5; ++i) {
         const auto [get, set] = combo4(i);
-        lists.push_back({i == 4 ? "Combo4(4)" : "Combo4(cell)", i == 4 ? ColumnListSize : CellListSize, get, set});
+        lists.push_back({i == 4 ? "Combo4(4)" : "Combo4(cell)", i == 4 ? kColumnListSize : kCellListSize, get, set});
     }
     EXPECT_EQ(lists[0].count, 12);
     EXPECT_EQ(lists[1].count, 5);
@@ -230,13 +240,13 @@ TEST(OptionsModel, SoundBoxTwoAndIndexesPastTheBoxesHoldNothing)
 {
     OptionsModel o;
     ChangeCount spy(o);
-    for (int i : {-1, OptionsModel::UnusedSound, OptionsModel::SoundCount}) {
+    for (int i : {-1, OptionsModel::kUnusedSound, OptionsModel::kSoundCount}) {
         o.setTxtSelectSound(i, QStringLiteral("x.wav"));
         EXPECT_EQ(o.txtSelectSound(i), QString()) << i;
         EXPECT_EQ(o.soundPath(i), QString()) << i;
     }
     EXPECT_EQ(spy.count(), 0);
-    o.setOption1(OptionsModel::PageCount);
+    o.setOption1(OptionsModel::kPageCount);
     o.setOption1(-1);
     EXPECT_EQ(o.currentPage(), 0);
     EXPECT_EQ(spy.count(), 0);

@@ -1,6 +1,6 @@
 // SetProp's mapping of the dialog onto the fare panel and the backlight.
-#include "options_fixture.h"
 #include "options/frmOption.h"
+#include "options_fixture.h"
 
 #include <QPushButton>
 
@@ -26,11 +26,11 @@ protected:
 TEST_F(SetProp, RunsItsThirteenStepsInOrder)
 {
     dlg.SetProp();
-    const QStringList expected{"setTicketLabelVisible",   "SeirikenNumSet",       "setTicketLabelColor",
-                               "setDegitColors",          "setTimeDegitColors",   "setChimeiBackColor",
-                               "setChimeiForeColor",      "setChimeiFontMode",    "setChimeiFontBold",
-                               "setChimeiTsugiwaMode",    "setChimeiTsugiwaColor", "setChimeiTsugiwaFontMode",
-                               "setChimeiTsugiwaBold",    "Option4_Click"};
+    const QStringList expected{"setTicketLabelVisible", "SeirikenNumSet",        "setTicketLabelColor",
+                               "setDegitColors",        "setTimeDegitColors",    "setChimeiBackColor",
+                               "setChimeiForeColor",    "setChimeiFontMode",     "setChimeiFontBold",
+                               "setChimeiTsugiwaMode",  "setChimeiTsugiwaColor", "setChimeiTsugiwaFontMode",
+                               "setChimeiTsugiwaBold",  "Option4_Click"};
     EXPECT_EQ(panels.steps(), expected);
 
     // Labels and cells 1..40 in ascending order, the clock 0 and 1; never index 0 of the cells.

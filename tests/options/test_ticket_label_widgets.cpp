@@ -36,13 +36,13 @@ TEST_F(TicketLabelWidgets, WordStyleThenStyleZeroRestoresTheDigitFace)
 {
     ASSERT_FALSE(applyTicketLabels(yoruka::board::SeirikenNumSet(6, 0), labels));
     EXPECT_EQ(text(1), QStringLiteral("券なし"));
-    EXPECT_EQ(family(1), TicketWordFamily);
-    EXPECT_EQ(labels[1]->font().pointSize(), TicketLabelPointSize) << "only the face changes";
-    EXPECT_EQ(family(2), TicketDigitFamily);
+    EXPECT_EQ(family(1), kTicketWordFamily);
+    EXPECT_EQ(labels[1]->font().pointSize(), kTicketLabelPointSize) << "only the face changes";
+    EXPECT_EQ(family(2), kTicketDigitFamily);
 
     ASSERT_FALSE(applyTicketLabels(yoruka::board::SeirikenNumSet(0, 0), labels));
     EXPECT_EQ(text(1), QStringLiteral("１"));
-    EXPECT_EQ(family(1), TicketDigitFamily);
+    EXPECT_EQ(family(1), kTicketDigitFamily);
     EXPECT_EQ(text(40), QStringLiteral("４０"));
 }
 
@@ -51,7 +51,7 @@ TEST_F(TicketLabelWidgets, NoStyleKeepsTheCaptions)
     applyTicketLabels(yoruka::board::SeirikenNumSet(3, 1), labels);
     applyTicketLabels(yoruka::board::SeirikenNumSet(-1, 0), labels);
     EXPECT_EQ(text(1), QStringLiteral("な し"));
-    EXPECT_EQ(family(1), TicketDigitFamily);
+    EXPECT_EQ(family(1), kTicketDigitFamily);
     EXPECT_EQ(text(2), QStringLiteral("０２"));
 }
 

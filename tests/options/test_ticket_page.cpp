@@ -187,8 +187,9 @@ TEST_F(TicketPageTest, ThePickedDateIsWrittenYearMonthDay)
     dialogs.dateAnswer.reset();
     page().Command7->click();
     EXPECT_EQ(page().Label10->text(), QStringLiteral("2020/01/01")); // cancelled
-    for (const auto &[date, text] : {std::pair{QDate(2009, 3, 5), "2009/03/05"}, std::pair{QDate(2008, 1, 14), "2008/01/14"},
-                                     std::pair{QDate(2031, 12, 31), "2031/12/31"}}) {
+    for (const auto &[date, text] :
+         {std::pair{QDate(2009, 3, 5), "2009/03/05"}, std::pair{QDate(2008, 1, 14), "2008/01/14"},
+          std::pair{QDate(2031, 12, 31), "2031/12/31"}}) {
         dialogs.dateAnswer = date;
         page().Command7->click();
         EXPECT_EQ(page().Label10->text(), QString::fromLatin1(text));

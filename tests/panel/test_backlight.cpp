@@ -1,6 +1,6 @@
+#include "common/fifo_trap.h"
 #include "panel/Backlight.h"
 #include "panel/BuiltInPanelPicture.h"
-#include "common/fifo_trap.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -71,8 +71,11 @@ TEST(Backlight, LoadingReportsTheErrorNumbers)
 
 TEST(Backlight, ErrorMessagesCarryTheNumberAndItsExplanation)
 {
-    EXPECT_EQ(pictureErrorMessage(481), QStringLiteral("エラーです。\r\n\r\nエラーコード：481　指定した画像の内容が不正です。この部分では扱えません。"));
-    EXPECT_TRUE(pictureErrorMessage(53).endsWith(QStringLiteral("　画像ファイルが見つからないか、指定している場所が不正です。")));
+    EXPECT_EQ(pictureErrorMessage(481),
+              QStringLiteral(
+                  "エラーです。\r\n\r\nエラーコード：481　指定した画像の内容が不正です。この部分では扱えません。"));
+    EXPECT_TRUE(pictureErrorMessage(53).endsWith(
+        QStringLiteral("　画像ファイルが見つからないか、指定している場所が不正です。")));
     EXPECT_TRUE(pictureErrorMessage(68).endsWith(QStringLiteral("　デバイスエラーもしくは準備が出来ていません。")));
     EXPECT_TRUE(pictureErrorMessage(7).endsWith(QStringLiteral("エラー場所：frmCtl.Option4_Click()")));
     EXPECT_EQ(pictureErrorMessage(999), QStringLiteral("エラーです。\r\n\r\nエラーコード：999"));

@@ -54,14 +54,14 @@ QByteArray trackChunk(const QByteArray &events)
 QByteArray midiHeader(int format, int tracks, int division)
 {
     return "MThd" + bigEndian(6, 4) + bigEndian(std::uint32_t(format), 2) + bigEndian(std::uint32_t(tracks), 2)
-        + bigEndian(std::uint32_t(division), 2);
+           + bigEndian(std::uint32_t(division), 2);
 }
 
 QByteArray singleNoteMidi(double seconds, int key)
 {
-    const auto ticks = static_cast<std::uint32_t>(seconds * 960);  // 480 per quarter, 2 quarters a second
+    const auto ticks = static_cast<std::uint32_t>(seconds * 960); // 480 per quarter, 2 quarters a second
     QByteArray events;
-    events += varLen(0) + QByteArray("\xFF\x51\x03\x07\xA1\x20", 6);  // 500000 us per quarter
+    events += varLen(0) + QByteArray("\xFF\x51\x03\x07\xA1\x20", 6); // 500000 us per quarter
     events += varLen(0) + QByteArray("\xC0\x00", 2);
     events += varLen(0) + QByteArray(1, char(0x90)) + char(key) + char(100);
     events += varLen(ticks) + QByteArray(1, char(0x80)) + char(key) + char(0);
@@ -89,4 +89,4 @@ QString SoundFiles::midi(const QString &name, double seconds)
     return p;
 }
 
-}  // namespace yoruka::sound::testing
+} // namespace yoruka::sound::testing

@@ -26,14 +26,15 @@ QByteArray singleNoteMidi(double seconds, int key = 60);
 bool writeFile(const QString &path, const QByteArray &bytes);
 
 // A temporary folder with a helper for paths in it.
-class SoundFiles {
+class SoundFiles
+{
 public:
-    QString path(const QString &name) const { return dir_.filePath(name); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
     QString wav(const QString &name, double seconds, int rate = 8000);
     QString midi(const QString &name, double seconds);
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 };
 
-}  // namespace yoruka::sound::testing
+} // namespace yoruka::sound::testing

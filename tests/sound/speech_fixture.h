@@ -2,10 +2,10 @@
 // Helpers for the tests of the real Open JTalk engine. These tests need
 // open_jtalk, its dictionary and the voice (scripts/setup.sh installs them):
 // without them they fail, they never skip.
+#include "child_processes.h"
 #include "clock/BlockingWait.h"
 #include "sound/OpenJTalk.h"
 #include "sound/SpeechOutput.h"
-#include "child_processes.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,8 @@ inline double rmsOf(const std::vector<std::int16_t> &samples)
 }
 
 // A speech output that keeps what it is given.
-class RecordingOutput : public SpeechOutput {
+class RecordingOutput : public SpeechOutput
+{
 public:
     bool push(std::span<const std::int16_t> samples) override
     {
@@ -83,4 +84,4 @@ inline QString longText()
     return text;
 }
 
-}  // namespace yoruka::sound::testing
+} // namespace yoruka::sound::testing

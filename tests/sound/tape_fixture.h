@@ -13,21 +13,23 @@
 
 namespace yoruka::sound::testing {
 
-struct TapeLog {
+struct TapeLog
+{
     QStringList entries;
     void add(const QString &entry) { entries.append(entry); }
 };
 
-class FakeEngine : public SpeechEngine {
+class FakeEngine : public SpeechEngine
+{
 public:
-    explicit FakeEngine(TapeLog &log) : log_(log) {}
+    explicit FakeEngine(TapeLog &log) : m_log(log) {}
     void speak(const QString &text) override
     {
         if (throwOnSpeak)
             throw std::runtime_error("speech component gone");
-        log_.add(QStringLiteral("speak ") + text);
+        m_log.add(QStringLiteral("speak ") + text);
     }
-    void stop() override { log_.add(QStringLiteral("stop")); }
+    void stop() override { m_log.add(QStringLiteral("stop")); }
     int status() const override { return statusValue; }
     void prepare(const QStringList &texts) override { prepared = texts; }
 
@@ -36,36 +38,37 @@ public:
     QStringList prepared;
 
 private:
-    TapeLog &log_;
+    TapeLog &m_log;
 };
 
-class FakeTapeView : public TapeView {
+class FakeTapeView : public TapeView
+{
 public:
-    explicit FakeTapeView(TapeLog &log) : log_(log) {}
+    explicit FakeTapeView(TapeLog &log) : m_log(log) {}
     void setTapeFrameEnabled(bool enabled) override
     {
         frameEnabled = enabled;
-        log_.add(enabled ? QStringLiteral("frame on") : QStringLiteral("frame off"));
+        m_log.add(enabled ? QStringLiteral("frame on") : QStringLiteral("frame off"));
     }
     void setTapeCaption(const QString &text) override { caption = text; }
     void setTapeButtonsEnabled(bool enabled) override
     {
         buttonsEnabled = enabled;
-        log_.add(enabled ? QStringLiteral("buttons on") : QStringLiteral("buttons off"));
+        m_log.add(enabled ? QStringLiteral("buttons on") : QStringLiteral("buttons off"));
     }
     void PlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) override
     {
-        log_.add(QStringLiteral("sound %1 %2 %3 %4").arg(path, channel, synchronous ? "sync" : "async").arg(pauseMs));
+        m_log.add(QStringLiteral("sound %1 %2 %3 %4").arg(path, channel, synchronous ? "sync" : "async").arg(pauseMs));
     }
-    void pressDataStep(int index) override { log_.add(QStringLiteral("step %1").arg(index)); }
-    void showVoiceSettings(const QString &title) override { log_.add(QStringLiteral("settings ") + title); }
+    void pressDataStep(int index) override { m_log.add(QStringLiteral("step %1").arg(index)); }
+    void showVoiceSettings(const QString &title) override { m_log.add(QStringLiteral("settings ") + title); }
 
     bool frameEnabled = false;
     bool buttonsEnabled = false;
     QString caption = QStringLiteral("音合使用不可");
 
 private:
-    TapeLog &log_;
+    TapeLog &m_log;
 };
 
 // Sound boxes 3..6 hold "always", "flag1", "flag2", "flag3".
@@ -81,26 +84,28 @@ inline board::FixedOptions tapeOptions(bool always, bool synchronous)
     return o;
 }
 
-class TapeRig {
+class TapeRig
+{
 public:
     explicit TapeRig(board::FixedOptions options, bool engineAvailable = true,
                      const QString &osName = QStringLiteral("Linux"))
-        : options_(std::move(options)), view(log),
-          tape(view, options_, [this, engineAvailable]() -> std::unique_ptr<SpeechEngine> {
-              if (!engineAvailable)
-                  return nullptr;
-              auto e = std::make_unique<FakeEngine>(log);
-              engine = e.get();
-              return e;
-          }, osName)
-    {
-    }
+        : m_options(std::move(options)), view(log), tape(
+                                                        view, m_options,
+                                                        [this, engineAvailable]() -> std::unique_ptr<SpeechEngine> {
+                                                            if (!engineAvailable)
+                                                                return nullptr;
+                                                            auto e = std::make_unique<FakeEngine>(log);
+                                                            engine = e.get();
+                                                            return e;
+                                                        },
+                                                        osName)
+    {}
 
-    QString folder() const { return files_.path(QString()) + u'/'; }
+    QString folder() const { return m_files.path(QString()) + u'/'; }
     // Writes "<route>tp.csv" in code page 932.
     void writeRoute(const QString &route, const QString &content) const
     {
-        writeFile(files_.path(route + QStringLiteral("tp.csv")), text::toCp932(content));
+        writeFile(m_files.path(route + QStringLiteral("tp.csv")), text::toCp932(content));
     }
     void load(const QString &route) { tape.LoadAnnouncementData(folder(), route); }
     // The log from here on.
@@ -110,12 +115,12 @@ public:
     FakeEngine *engine = nullptr;
 
 private:
-    SoundFiles files_;
-    board::FixedOptions options_;
+    SoundFiles m_files;
+    board::FixedOptions m_options;
 
 public:
     FakeTapeView view;
     VoiceTape tape;
 };
 
-}  // namespace yoruka::sound::testing
+} // namespace yoruka::sound::testing

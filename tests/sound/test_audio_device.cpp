@@ -26,5 +26,5 @@ TEST(AudioDevice, OpeningItLeavesTheEndSignalsAsTheyWere)
     }
 }
 
-}  // namespace
-}  // namespace yoruka::sound
+} // namespace
+} // namespace yoruka::sound

@@ -2,8 +2,8 @@
 // system has: large input and output both ways at once, how a run ends, the
 // limits that kill the child, and that nothing is left behind — no child, no
 // descriptor passed on, no SIGPIPE.
-#include "sound/ChildProcess.h"
 #include "child_processes.h"
+#include "sound/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TEST(ChildProcess, InputLargerThanThePipeComesBackWhole)
     for (std::size_t i = 0; i < input.size(); ++i)
         input[i] = char('a' + i * 7919 % 26);
     ChildLimits limits;
-    limits.timeout = 20s;  // a deadlock ends as a time-out
+    limits.timeout = 20s; // a deadlock ends as a time-out
     const ChildResult run = runChild("/bin/cat", {}, input, limits);
     EXPECT_EQ(run.end, ChildEnd::Exited);
     EXPECT_TRUE(run.succeeded());
@@ -58,7 +58,8 @@ TEST(ChildProcess, ArgumentsArePassedAsTheyAreWithoutAShell)
 
 TEST(ChildProcess, HowTheChildEndedIsTold)
 {
-    struct Case {
+    struct Case
+    {
         const char *what;
         std::string program;
         std::vector<std::string> arguments;
@@ -105,7 +106,8 @@ TEST(ChildProcess, CancellingKillsTheChildAtOnceAndReapsIt)
 
 TEST(ChildProcess, AChildOverItsLimitsIsKilledAndReaped)
 {
-    struct Case {
+    struct Case
+    {
         const char *what;
         std::string program;
         std::vector<std::string> arguments;
@@ -202,8 +204,8 @@ TEST(ChildProcess, RunsOnSeveralThreadsAtOnceStayApart)
     EXPECT_EQ(childrenLeft(), 0);
 }
 
-}  // namespace
-}  // namespace yoruka::sound
+} // namespace
+} // namespace yoruka::sound
 
 namespace yoruka::sound {
 namespace {
@@ -224,7 +226,8 @@ bool stillRunning(pid_t pid)
 // that child goes with it.
 TEST(ChildProcess, WhatTheChildStartedEndsWithIt)
 {
-    struct Case {
+    struct Case
+    {
         const char *what;
         const char *script;
         ChildLimits limits;
@@ -235,7 +238,8 @@ TEST(ChildProcess, WhatTheChildStartedEndsWithIt)
     const Case cases[] = {
         {"exits by itself", "sleep 300 >/dev/null 2>&1 & echo $!", ChildLimits{}, ChildEnd::Exited},
         {"grandchild keeps the output open", "sleep 300 & echo $!", ChildLimits{}, ChildEnd::Exited},
-        {"killed on its time-out", "sleep 300 >/dev/null 2>&1 & echo $!; exec sleep 300", shortTime, ChildEnd::TimedOut},
+        {"killed on its time-out", "sleep 300 >/dev/null 2>&1 & echo $!; exec sleep 300", shortTime,
+         ChildEnd::TimedOut},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -253,5 +257,5 @@ TEST(ChildProcess, WhatTheChildStartedEndsWithIt)
     }
 }
 
-}  // namespace
-}  // namespace yoruka::sound
+} // namespace
+} // namespace yoruka::sound

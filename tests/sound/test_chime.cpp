@@ -45,5 +45,5 @@ TEST(Chime, WrittenFilesDecodeToTheSameSamples)
     EXPECT_FALSE(writeChimeWav(dir.filePath(QStringLiteral("no/such/folder/x.wav")), s, 22050));
 }
 
-}  // namespace
-}  // namespace yoruka::sound
+} // namespace
+} // namespace yoruka::sound

@@ -1,7 +1,7 @@
 // End to end through SDL's disk driver: what reaches the device when a WAV
 // and a MIDI file play on two channels at once.
-#include "common/NeededSkip.h"
 #include "clock/BlockingWait.h"
+#include "common/NeededSkip.h"
 #include "sound/MidiSynth.h"
 #include "sound/SoundPlayer.h"
 #include "sound/sound_fixture.h"
@@ -18,17 +18,18 @@
 namespace yoruka::sound {
 namespace {
 
-class EnvironmentOverride {
+class EnvironmentOverride
+{
 public:
-    EnvironmentOverride(const char *name, const QByteArray &value) : name_(name), before_(qgetenv(name))
+    EnvironmentOverride(const char *name, const QByteArray &value) : m_name(name), m_before(qgetenv(name))
     {
         qputenv(name, value);
     }
-    ~EnvironmentOverride() { qputenv(name_, before_); }
+    ~EnvironmentOverride() { qputenv(m_name, m_before); }
 
 private:
-    const char *name_;
-    QByteArray before_;
+    const char *m_name;
+    QByteArray m_before;
 };
 
 double rms(const std::vector<float> &stereo, double from, double to, int rate)
@@ -62,11 +63,11 @@ TEST(DiskOutput, AWavAndAMidiFileOnTwoChannelsAreMixedForTheLengthOfTheLonger)
     std::vector<float> stereo(std::size_t(raw.size()) / sizeof(float));
     const auto bytes = qint64(stereo.size() * sizeof(float));
     ASSERT_EQ(raw.read(reinterpret_cast<char *>(stereo.data()), bytes), bytes);
-    constexpr int kRate = 48000;  // what the disk driver is asked for and takes
+    constexpr int kRate = 48000; // what the disk driver is asked for and takes
     std::size_t first = 0;
     while (first < stereo.size() && std::abs(stereo[first]) < 1e-4f)
         ++first;
-    const double start = double(first / 2) / kRate;  // the song's first sound
+    const double start = double(first / 2) / kRate; // the song's first sound
     EXPECT_GE(double(stereo.size()) / 2 / kRate, start + 0.8);
     // The device runs in real time, so on a loaded machine the tone may start a
     // little after the song: look for its loudest stretch near the start.
@@ -74,10 +75,10 @@ TEST(DiskOutput, AWavAndAMidiFileOnTwoChannelsAreMixedForTheLengthOfTheLonger)
     for (double at = start; at < start + 0.5; at += 0.01)
         both = std::max(both, rms(stereo, at, at + 0.15, kRate));
     const double songAlone = rms(stereo, start + 0.4, start + 0.7, kRate);
-    EXPECT_GT(songAlone, 0.002);  // the note goes on after the tone
-    EXPECT_GT(both, 0.3);          // the tone (0.35 alone) with the note over it
+    EXPECT_GT(songAlone, 0.002); // the note goes on after the tone
+    EXPECT_GT(both, 0.3);        // the tone (0.35 alone) with the note over it
     EXPECT_LT(rms(stereo, start + 1.5, start + 10.0, kRate), 1e-3);
 }
 
-}  // namespace
-}  // namespace yoruka::sound
+} // namespace
+} // namespace yoruka::sound

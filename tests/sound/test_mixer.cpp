@@ -67,7 +67,7 @@ TEST(Mixer, ANewSoundOnAChannelCutsTheOldOneOff)
     EXPECT_FALSE(mixer.isCurrent(2, first));
     EXPECT_TRUE(mixer.isPlaying(2, second));
     const auto out = run(mixer, 2000);
-    EXPECT_FLOAT_EQ(out[0], -0.5f);  // not -0.25: the first sound is gone
+    EXPECT_FLOAT_EQ(out[0], -0.5f); // not -0.25: the first sound is gone
     EXPECT_FLOAT_EQ(out[2 * 999], -0.5f);
     EXPECT_EQ(peakOf(out, 1000, 2000), 0.0f);
 }
@@ -86,11 +86,11 @@ TEST(Mixer, ASoundCountsAsPlayingUntilTheDeviceHasPlayedIt)
 {
     Mixer mixer(kRate, kBuffer);
     const auto ticket = mixer.playClip(0, constantClip(0.1f, 1000));
-    run(mixer, 1024);  // everything mixed, but the last buffer is still in the device
+    run(mixer, 1024); // everything mixed, but the last buffer is still in the device
     EXPECT_TRUE(mixer.isPlaying(0, ticket));
     run(mixer, 512);
     EXPECT_FALSE(mixer.isPlaying(0, ticket));
-    EXPECT_TRUE(mixer.isCurrent(0, ticket));  // ended, but the channel still holds it
+    EXPECT_TRUE(mixer.isCurrent(0, ticket)); // ended, but the channel still holds it
 }
 
 TEST(Mixer, TheSumIsLimitedToFullScale)
@@ -115,14 +115,14 @@ TEST(Mixer, ChannelsOutsideTheFourAreIgnored)
 TEST(Mixer, SpeechIsResampledQueuedAndMixedOverTheChannels)
 {
     Mixer mixer(kRate, 0);
-    const std::vector<std::int16_t> half(kSpeechSampleRate / 2, 16384);  // 0.5 s at level 0.5
+    const std::vector<std::int16_t> half(kSpeechSampleRate / 2, 16384); // 0.5 s at level 0.5
     mixer.pushSpeech(half);
     mixer.pushSpeech(half);
     mixer.playClip(0, constantClip(0.25f, kRate));
     EXPECT_TRUE(mixer.isSpeechPlaying());
     const auto out = run(mixer, 2 * kRate);
     EXPECT_FLOAT_EQ(out[2 * 100], 0.75f);
-    EXPECT_FLOAT_EQ(out[2 * (kRate - 100) + 1], 0.75f);  // the second push followed the first
+    EXPECT_FLOAT_EQ(out[2 * (kRate - 100) + 1], 0.75f); // the second push followed the first
     EXPECT_EQ(peakOf(out, kRate + 10, 2 * kRate), 0.0f);
     EXPECT_FALSE(mixer.isSpeechPlaying());
 }
@@ -151,46 +151,49 @@ TEST(Mixer, SpeechStopDropsTheQueue)
     EXPECT_EQ(peakOf(run(mixer, 1024), 0, 1024), 0.0f);
 }
 
-class MixerMidi : public ::testing::Test {
+class MixerMidi : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         if (!QFileInfo(defaultSoundFontPath()).isFile())
             YORUKA_SKIP_OR_FAIL("no General MIDI SoundFont installed");
-        synth_ = std::make_unique<MidiSynth>(kRate);
-        ASSERT_TRUE(synth_->loadSoundFont(defaultSoundFontPath()));
-        mixer_.setSynth(synth_.get());
+        m_synth = std::make_unique<MidiSynth>(kRate);
+        ASSERT_TRUE(m_synth->loadSoundFont(defaultSoundFontPath()));
+        m_mixer.setSynth(m_synth.get());
     }
-    std::unique_ptr<MidiSynth> synth_;
-    Mixer mixer_{kRate, kBuffer};
+    std::unique_ptr<MidiSynth> m_synth;
+    Mixer m_mixer{kRate, kBuffer};
 };
 
 TEST_F(MixerMidi, ASongSoundsUntilItsLastEventAndThenFadesToSilence)
 {
     const QByteArray file = testing::singleNoteMidi(0.5);
-    auto song = parseMidiFile(std::span(reinterpret_cast<const std::uint8_t *>(file.constData()), std::size_t(file.size())));
+    auto song = parseMidiFile(
+        std::span(reinterpret_cast<const std::uint8_t *>(file.constData()), std::size_t(file.size())));
     ASSERT_TRUE(song);
-    const auto ticket = mixer_.playSong(1, std::make_shared<const MidiSong>(*song));
-    const auto sounding = run(mixer_, kRate / 2);
+    const auto ticket = m_mixer.playSong(1, std::make_shared<const MidiSong>(*song));
+    const auto sounding = run(m_mixer, kRate / 2);
     EXPECT_GT(peakOf(sounding, 0, kRate / 2), 0.01f);
-    EXPECT_GT(peakOf(sounding, kRate / 2 - 2400, kRate / 2), 0.005f);  // still sounding at its end
-    run(mixer_, kBuffer);
-    EXPECT_FALSE(mixer_.isPlaying(1, ticket));  // over once its last event is heard
-    run(mixer_, 2 * kRate);  // release and reverb die away
-    EXPECT_LT(peakOf(run(mixer_, kRate / 10), 0, kRate / 10), 1e-4f);
+    EXPECT_GT(peakOf(sounding, kRate / 2 - 2400, kRate / 2), 0.005f); // still sounding at its end
+    run(m_mixer, kBuffer);
+    EXPECT_FALSE(m_mixer.isPlaying(1, ticket)); // over once its last event is heard
+    run(m_mixer, 2 * kRate);                    // release and reverb die away
+    EXPECT_LT(peakOf(run(m_mixer, kRate / 10), 0, kRate / 10), 1e-4f);
 }
 
 TEST_F(MixerMidi, ReplacingASongSilencesItsNotes)
 {
     const QByteArray file = testing::singleNoteMidi(5.0);
-    auto song = parseMidiFile(std::span(reinterpret_cast<const std::uint8_t *>(file.constData()), std::size_t(file.size())));
+    auto song = parseMidiFile(
+        std::span(reinterpret_cast<const std::uint8_t *>(file.constData()), std::size_t(file.size())));
     ASSERT_TRUE(song);
-    mixer_.playSong(0, std::make_shared<const MidiSong>(*song));
-    EXPECT_GT(peakOf(run(mixer_, kRate / 4), 0, kRate / 4), 0.01f);
-    mixer_.playClip(0, constantClip(0.0f, kRate));  // a silent WAV takes the channel
-    run(mixer_, kRate);  // only the reverb of the cut note could remain
-    EXPECT_LT(peakOf(run(mixer_, kRate / 10), 0, kRate / 10), 1e-4f);
+    m_mixer.playSong(0, std::make_shared<const MidiSong>(*song));
+    EXPECT_GT(peakOf(run(m_mixer, kRate / 4), 0, kRate / 4), 0.01f);
+    m_mixer.playClip(0, constantClip(0.0f, kRate)); // a silent WAV takes the channel
+    run(m_mixer, kRate);                            // only the reverb of the cut note could remain
+    EXPECT_LT(peakOf(run(m_mixer, kRate / 10), 0, kRate / 10), 1e-4f);
 }
 
-}  // namespace
-}  // namespace yoruka::sound
+} // namespace
+} // namespace yoruka::sound

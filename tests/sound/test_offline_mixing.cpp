@@ -1,8 +1,8 @@
 // The sound player without any device: mixed on demand, timed by a clock of
 // the caller's, as a video renderer uses it.
-#include "common/NeededSkip.h"
-#include "clock/Clock.h"
 #include "clock/BlockingWait.h"
+#include "clock/Clock.h"
+#include "common/NeededSkip.h"
 #include "sound/MidiSynth.h"
 #include "sound/Mixer.h"
 #include "sound/SoundPlayer.h"
@@ -153,5 +153,5 @@ TEST(BlockingWait, WaitsOnTheClockItIsGiven)
     EXPECT_LT(real.elapsed(), 1000);
 }
 
-}  // namespace
-}  // namespace yoruka::sound
+} // namespace
+} // namespace yoruka::sound

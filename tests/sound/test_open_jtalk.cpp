@@ -118,7 +118,8 @@ TEST(OpenJTalk, AnyVoiceFileOfTheUsersIsUsed)
     EXPECT_GT(testing::rmsOf(pcm->samples), 0.02);
 }
 
-class SpeechEngineTest : public ::testing::Test {
+class SpeechEngineTest : public ::testing::Test
+{
 protected:
     // Without Open JTalk the cases fail at once instead of waiting for speech.
     void SetUp() override { ASSERT_FALSE(setup.program.isEmpty()); }
@@ -275,8 +276,8 @@ TEST(SpeechSettingsStore, ValuesSurviveInThePerUserConfiguration)
     QStandardPaths::setTestModeEnabled(false);
 }
 
-}  // namespace
-}  // namespace yoruka::sound
+} // namespace
+} // namespace yoruka::sound
 
 namespace yoruka::sound {
 namespace {
@@ -284,13 +285,13 @@ namespace {
 TEST(TrimQuiet, LeadInAndEndAreCutShortAndTheVoiceKept)
 {
     SpeechPcm pcm;
-    pcm.sampleRate = 1000;  // 1 sample = 1 ms
-    pcm.samples.assign(400, 100);        // quiet lead-in
-    pcm.samples.resize(700, 10000);      // 300 ms of voice
-    pcm.samples.resize(1700, -50);       // a second of near silence
+    pcm.sampleRate = 1000;          // 1 sample = 1 ms
+    pcm.samples.assign(400, 100);   // quiet lead-in
+    pcm.samples.resize(700, 10000); // 300 ms of voice
+    pcm.samples.resize(1700, -50);  // a second of near silence
     trimQuiet(pcm);
     ASSERT_EQ(pcm.samples.size(), 30u + 300u + 250u);
-    EXPECT_EQ(pcm.samples[0], 0);        // faded in
+    EXPECT_EQ(pcm.samples[0], 0); // faded in
     EXPECT_EQ(pcm.samples[30], 10000);
     EXPECT_EQ(pcm.samples[329], 10000);
 
@@ -311,8 +312,8 @@ TEST(OpenJTalk, TheVoiceBeginsRightAwayInTheSynthesis)
     EXPECT_LE(first - pcm->samples.begin(), 48000 * 31 / 1000);
 }
 
-}  // namespace
-}  // namespace yoruka::sound
+} // namespace
+} // namespace yoruka::sound
 
 namespace yoruka::sound {
 namespace {
@@ -359,7 +360,8 @@ TEST(OpenJTalk, SynthesisStopsOnceTheCapIsReached)
     wavFile.close();
     QFile script(engine);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\necho run >> '%1'\ncat > /dev/null\nexec cat '%2'\n").arg(runs, wav).toUtf8());
+    script.write(
+        QStringLiteral("#!/bin/sh\necho run >> '%1'\ncat > /dev/null\nexec cat '%2'\n").arg(runs, wav).toUtf8());
     script.close();
     ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const OpenJTalkSetup setup{engine, dir.path(), wav};
@@ -377,5 +379,5 @@ TEST(OpenJTalk, SynthesisStopsOnceTheCapIsReached)
     EXPECT_EQ(counted.readAll().count('\n'), 2); // 700 s made, the other 8 pieces never run
 }
 
-}  // namespace
-}  // namespace yoruka::sound
+} // namespace
+} // namespace yoruka::sound

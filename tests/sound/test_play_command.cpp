@@ -20,9 +20,10 @@ namespace {
 // A short mono 16-bit WAV of silence.
 QByteArray silentWav()
 {
-    QByteArray bytes("RIFF\x2c\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x44\xac\x00\x00\x88\x58\x01\x00\x02\x00\x10\x00"
-                     "data\x08\x00\x00\x00",
-                     44);
+    QByteArray bytes(
+        "RIFF\x2c\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x44\xac\x00\x00\x88\x58\x01\x00\x02\x00\x10\x00"
+        "data\x08\x00\x00\x00",
+        44);
     bytes += QByteArray(8, '\0');
     return bytes;
 }
@@ -45,14 +46,15 @@ TEST(PlayCommand, AMissingLibsndfileIsNamedAsTheCause)
     QProcess process;
     process.start(QStringLiteral("unshare"),
                   {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-                   QStringLiteral("mount --bind /dev/null \"$0\" && exec \"$1\" \"$2\""), QString::fromLocal8Bit(where.dli_fname),
-                   QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-play"), wav});
+                   QStringLiteral("mount --bind /dev/null \"$0\" && exec \"$1\" \"$2\""),
+                   QString::fromLocal8Bit(where.dli_fname), QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-play"), wav});
     ASSERT_TRUE(process.waitForFinished(30000));
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     if (err.contains(QStringLiteral("mount:")) || err.contains(QStringLiteral("unshare:")))
         YORUKA_SKIP_OR_FAIL("no private mount here: " << err.toStdString());
     EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
-    const QString expected = QStringLiteral("%1: the sound library %2 is not installed").arg(wav, QLatin1String(yoruka::sound::sndFileSoname()));
+    const QString expected = QStringLiteral("%1: the sound library %2 is not installed")
+                                 .arg(wav, QLatin1String(yoruka::sound::sndFileSoname()));
     EXPECT_TRUE(err.contains(expected)) << err.toStdString();
 
     // With the library there, the same file plays.

@@ -1,14 +1,14 @@
 // PlayUserSound and its channels, through SDL's dummy driver (which runs
 // the mixer in real time without a sound card).
+#include "clock/BlockingWait.h"
 #include "common/NeededSkip.h"
 #include "common/fifo_trap.h"
-#include "clock/BlockingWait.h"
 #include "files/FileExists.h"
 #include "sound/MidiFile.h"
 #include "sound/MidiSynth.h"
 #include "sound/SoundPlayer.h"
-#include "sound/sound_fixture.h"
 #include "sound/WavFile.h"
+#include "sound/sound_fixture.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -27,7 +27,8 @@ bool haveSoundFont()
     return QFileInfo(defaultSoundFontPath()).isFile();
 }
 
-class SoundPlayerTest : public ::testing::Test {
+class SoundPlayerTest : public ::testing::Test
+{
 protected:
     // Long enough never to end during a test: "still playing" is then certain.
     QString longWav(const QString &name = "long.wav") { return files.wav(name, 30.0); }
@@ -54,26 +55,27 @@ TEST_F(SoundPlayerTest, AnEmptyOrMissingPathLeavesThePlayingSoundAlone)
     EXPECT_TRUE(player.isPlaying("S1"));
     EXPECT_EQ(player.tryPlayUserSound(files.path("missing.wav"), "S1", false, 0), PlayResult::NoSuchFile);
     EXPECT_TRUE(player.isPlaying("S1"));
-    QDir(files.path("")).mkdir("folder.wav");  // a directory is not a file either
+    QDir(files.path("")).mkdir("folder.wav"); // a directory is not a file either
     EXPECT_EQ(player.tryPlayUserSound(files.path("folder.wav"), "S1", false, 0), PlayResult::NotAFile);
     EXPECT_TRUE(player.isPlaying("S1"));
-    player.PlayUserSound("", "S1", 1, 0);  // returns at once even when synchronous
+    player.PlayUserSound("", "S1", 1, 0); // returns at once even when synchronous
     EXPECT_TRUE(player.isPlaying("S1"));
 }
 
 TEST_F(SoundPlayerTest, TheNameDecidesTheTypeAndOtherNamesOnlyClose)
 {
-    struct NameCase {
+    struct NameCase
+    {
         const char *name;
-        bool midi;  // what the file holds
+        bool midi; // what the file holds
         PlayResult result;
     };
     const NameCase cases[] = {
-        {"x.wav", false, PlayResult::Played},       {"x.WAV", false, PlayResult::Played},
-        {"x.Wav", false, PlayResult::Played},       {"soundwav", false, PlayResult::Played},
-        {"x.mid", true, PlayResult::Played},        {"x.midi", true, PlayResult::NotSoundName},
-        {"x.mp3", false, PlayResult::NotSoundName}, {"x.wave", false, PlayResult::NotSoundName},
-        {"wav.mid", false, PlayResult::CannotDecode},  // the name, not the content, decides
+        {"x.wav", false, PlayResult::Played},         {"x.WAV", false, PlayResult::Played},
+        {"x.Wav", false, PlayResult::Played},         {"soundwav", false, PlayResult::Played},
+        {"x.mid", true, PlayResult::Played},          {"x.midi", true, PlayResult::NotSoundName},
+        {"x.mp3", false, PlayResult::NotSoundName},   {"x.wave", false, PlayResult::NotSoundName},
+        {"wav.mid", false, PlayResult::CannotDecode}, // the name, not the content, decides
     };
     for (const NameCase &c : cases) {
         if (c.midi && c.result == PlayResult::Played && !haveSoundFont())
@@ -95,12 +97,14 @@ TEST_F(SoundPlayerTest, BadFilesPlayNothingLeaveTheChannelClosedAndTheNextSoundP
     lyingMidi[21] = char(0x7F);
     QByteArray runningAtStart = testing::midiHeader(0, 1, 480) + testing::trackChunk(QByteArray("\x00\x3C\x64", 3));
     QByteArray hugeDelta = testing::midiHeader(0, 1, 480)
-        + testing::trackChunk(QByteArray("\x00\x90\x3C\x64", 4) + testing::varLen(0x0FFFFFFF) + QByteArray("\x80\x3C\x00", 3));
+                           + testing::trackChunk(QByteArray("\x00\x90\x3C\x64", 4) + testing::varLen(0x0FFFFFFF)
+                                                 + QByteArray("\x80\x3C\x00", 3));
     const QString good = files.wav("good.wav", 0.1);
     QFile goodFile(good);
     ASSERT_TRUE(goodFile.open(QIODevice::ReadOnly));
     const QByteArray goodBytes = goodFile.readAll();
-    const struct {
+    const struct
+    {
         const char *name;
         QByteArray bytes;
     } bad[] = {
@@ -161,7 +165,7 @@ TEST_F(SoundPlayerTest, ASynchronousSoundReturnsOnlyWhenItHasEndedAndThenPauses)
 {
     const QString path = files.wav("short.wav", 0.4);
     int timerTicks = 0;
-    QTimer painter;  // stands for the windows that go on painting meanwhile
+    QTimer painter; // stands for the windows that go on painting meanwhile
     QObject::connect(&painter, &QTimer::timeout, [&] { ++timerTicks; });
     painter.start(20);
     QElapsedTimer clock;
@@ -172,7 +176,7 @@ TEST_F(SoundPlayerTest, ASynchronousSoundReturnsOnlyWhenItHasEndedAndThenPauses)
     EXPECT_GT(timerTicks, 0);
 
     clock.restart();
-    player.PlayUserSound(path, "S4", -1, 300);  // any non-zero value means synchronous
+    player.PlayUserSound(path, "S4", -1, 300); // any non-zero value means synchronous
     EXPECT_GE(clock.elapsed(), 700);
 }
 
@@ -204,7 +208,7 @@ TEST_F(SoundPlayerTest, SpeechPlaysBesideTheChannelsUntilStopped)
     const std::vector<std::int16_t> voice(SpeechChannel::kSampleRate * 30, 1000);
     ASSERT_TRUE(player.speech().push(voice));
     EXPECT_TRUE(player.speech().isPlaying());
-    player.CloseAllSounds();  // the voice is not one of the four channels
+    player.CloseAllSounds(); // the voice is not one of the four channels
     EXPECT_TRUE(player.speech().isPlaying());
     player.speech().stop();
     EXPECT_FALSE(player.speech().isPlaying());
@@ -257,5 +261,5 @@ TEST(BlockingWait, WaitsAtLeastTheTimeWhileTimersRun)
     EXPECT_TRUE(flag);
 }
 
-}  // namespace
-}  // namespace yoruka::sound
+} // namespace
+} // namespace yoruka::sound

@@ -93,5 +93,5 @@ TEST(SpeechCache, RepeatedTextsAreOneEntry)
     EXPECT_EQ(cache.nextToPrepare(), QString("同じ"));
 }
 
-}  // namespace
-}  // namespace yoruka::sound
+} // namespace
+} // namespace yoruka::sound

@@ -17,11 +17,12 @@ const QString kRoute = QStringLiteral("一番,1,0\r\n二番,0,2\r\n三番,1,3\r\
 
 enum Button { Next, Back };
 
-struct StepCase {
+struct StepCase
+{
     const char *name;
     bool always;
     bool synchronous;
-    std::vector<Button> before;  // pressed first, not looked at
+    std::vector<Button> before; // pressed first, not looked at
     Button press;
     QStringList expected;
     std::int32_t position;
@@ -32,7 +33,9 @@ void PrintTo(const StepCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class TapeSteps : public ::testing::TestWithParam<StepCase> {};
+class TapeSteps : public ::testing::TestWithParam<StepCase>
+{
+};
 
 TEST_P(TapeSteps, PlaySpeakAndStepInTheirOrder)
 {
@@ -53,27 +56,69 @@ TEST_P(TapeSteps, PlaySpeakAndStepInTheirOrder)
 INSTANTIATE_TEST_SUITE_P(
     Cases, TapeSteps,
     ::testing::Values(
-        StepCase{"first forward after a load speaks record 1 and steps the display", false, true, {}, Next,
-                 {"stop", "speak 一番", "step 1"}, 1},
-        StepCase{"back right after a load: position 1, nothing said, record 1's link steps back", false, true, {}, Back,
-                 {"step 0"}, 1},
-        StepCase{"forward onto a record with sound flag 2 plays box 5 on S3, synchronously", false, true, {Next}, Next,
-                 {"sound flag2 S3 sync 0", "stop", "speak 二番"}, 2},
-        StepCase{"asynchronous choice", false, false, {Next}, Next, {"sound flag2 S3 async 0", "stop", "speak 二番"}, 2},
-        StepCase{"always-play choice: forward plays box 3 before every record", true, true, {}, Next,
-                 {"sound always S3 sync 0", "stop", "speak 一番", "step 1"}, 1},
-        StepCase{"always-play choice is not for back: the flag's sound on S2", true, true, {Next, Next, Next}, Back,
-                 {"sound flag2 S2 sync 0", "stop", "speak 二番"}, 2},
-        StepCase{"forward on the last record: nothing said, its link steps again", false, true, {Next, Next, Next},
-                 Next, {"step 1"}, 3},
-        StepCase{"forward onto the last record: sound 3, then the link", false, true, {Next, Next}, Next,
-                 {"sound flag3 S3 sync 0", "stop", "speak 三番", "step 1"}, 3},
-        StepCase{"back onto a linked record with no sound flag", false, true, {Next, Next}, Back,
-                 {"stop", "speak 一番", "step 0"}, 1}));
+        StepCase{"first forward after a load speaks record 1 and steps the display",
+                 false,
+                 true,
+                 {},
+                 Next,
+                 {"stop", "speak 一番", "step 1"},
+                 1},
+        StepCase{"back right after a load: position 1, nothing said, record 1's link steps back",
+                 false,
+                 true,
+                 {},
+                 Back,
+                 {"step 0"},
+                 1},
+        StepCase{"forward onto a record with sound flag 2 plays box 5 on S3, synchronously",
+                 false,
+                 true,
+                 {Next},
+                 Next,
+                 {"sound flag2 S3 sync 0", "stop", "speak 二番"},
+                 2},
+        StepCase{
+            "asynchronous choice", false, false, {Next}, Next, {"sound flag2 S3 async 0", "stop", "speak 二番"}, 2},
+        StepCase{"always-play choice: forward plays box 3 before every record",
+                 true,
+                 true,
+                 {},
+                 Next,
+                 {"sound always S3 sync 0", "stop", "speak 一番", "step 1"},
+                 1},
+        StepCase{"always-play choice is not for back: the flag's sound on S2",
+                 true,
+                 true,
+                 {Next, Next, Next},
+                 Back,
+                 {"sound flag2 S2 sync 0", "stop", "speak 二番"},
+                 2},
+        StepCase{"forward on the last record: nothing said, its link steps again",
+                 false,
+                 true,
+                 {Next, Next, Next},
+                 Next,
+                 {"step 1"},
+                 3},
+        StepCase{"forward onto the last record: sound 3, then the link",
+                 false,
+                 true,
+                 {Next, Next},
+                 Next,
+                 {"sound flag3 S3 sync 0", "stop", "speak 三番", "step 1"},
+                 3},
+        StepCase{"back onto a linked record with no sound flag",
+                 false,
+                 true,
+                 {Next, Next},
+                 Back,
+                 {"stop", "speak 一番", "step 0"},
+                 1}));
 
 TEST(VoiceTape, InitVoiceShowsWhetherSpeechIsAvailable)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         bool engine;
         const char *os;
@@ -143,7 +188,7 @@ TEST(VoiceTape, AFailedLoadDisablesTheFrameAndLeavesTableAndPosition)
 
     // The frame comes back with the display clear; the tape steps through what the load left.
     rig.clearLog();
-    rig.tape.TapeNext();  // 3 is beyond the table: back to 1, nothing said
+    rig.tape.TapeNext(); // 3 is beyond the table: back to 1, nothing said
     EXPECT_EQ(rig.tape.TapePosition(), 1);
     EXPECT_TRUE(rig.log.entries.isEmpty()) << rig.log.entries.join(u'|').toStdString();
     rig.tape.TapeBack();
@@ -165,7 +210,7 @@ TEST(VoiceTape, APositionLeftBeyondTheTableSpeaksNothing)
     rig.load(QStringLiteral("2"));
     ASSERT_EQ(rig.tape.TapePosition(), 6);
     rig.clearLog();
-    rig.tape.TapeBack();  // record 5 is outside a table of 1: stopped, not spoken
+    rig.tape.TapeBack(); // record 5 is outside a table of 1: stopped, not spoken
     EXPECT_EQ(rig.tape.TapePosition(), 5);
     EXPECT_EQ(rig.log.entries, QStringList{"stop"});
 }
@@ -218,7 +263,7 @@ TEST(VoiceTape, TheEngineIsToldTheRecordsNearestThePositionFirst)
     rig.load(QStringLiteral("12"));
     EXPECT_EQ(rig.engine->prepared, (QStringList{"a", "b", "c", "d"}));
     rig.tape.TapeNext();
-    rig.tape.TapeNext();  // at b: c next, then a, then d
+    rig.tape.TapeNext(); // at b: c next, then a, then d
     EXPECT_EQ(rig.engine->prepared, (QStringList{"c", "a", "d"}));
 }
 
@@ -232,5 +277,5 @@ TEST(RecordsNearest, NextThenPreviousThenOutwards)
     EXPECT_TRUE(recordsNearest(0, 0, 10).empty());
 }
 
-}  // namespace
-}  // namespace yoruka::sound
+} // namespace
+} // namespace yoruka::sound

@@ -17,12 +17,13 @@
 namespace yoruka::sound {
 namespace {
 
-struct Encoding {
+struct Encoding
+{
     const char *name;
     int format;
     int rate;
     int channels;
-    float tolerance;  // of the peak level, lossy encodings less exact
+    float tolerance; // of the peak level, lossy encodings less exact
 };
 
 float peak(const std::vector<float> &samples)
@@ -57,7 +58,7 @@ TEST(WavDecoding, EveryEncodingIsReadAndBroughtToTheOutputRate)
         EXPECT_EQ(audio->channels, e.channels) << e.name;
         const PcmClip clip = toOutputClip(*audio, 48000);
         EXPECT_EQ(clip.channels, e.channels == 1 ? 1 : 2) << e.name;
-        EXPECT_NEAR(double(clip.frames()), 24000.0, 600.0) << e.name;  // ADPCM pads its last block
+        EXPECT_NEAR(double(clip.frames()), 24000.0, 600.0) << e.name; // ADPCM pads its last block
         EXPECT_NEAR(peak(clip.samples), 0.5f, e.tolerance) << e.name;
     }
 }
@@ -101,7 +102,7 @@ TEST(WavDecoding, BrokenAndForeignFilesAreRefused)
     const QString empty = files.path("empty.wav");
     testing::writeFile(empty, {});
     EXPECT_FALSE(readWavFile(empty));
-    const QString aiff = files.path("aiff.wav");  // named WAV, but not a WAV file
+    const QString aiff = files.path("aiff.wav"); // named WAV, but not a WAV file
     ASSERT_TRUE(testing::writeSineWav(aiff, SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 8000, 1, 0.1));
     EXPECT_FALSE(readWavFile(aiff));
     EXPECT_FALSE(readWavFile(files.path("missing.wav")));
@@ -128,5 +129,5 @@ TEST(Resampler, KeepsTheToneAndTheLength)
     }
 }
 
-}  // namespace
-}  // namespace yoruka::sound
+} // namespace
+} // namespace yoruka::sound

@@ -35,12 +35,11 @@ TEST_P(MidB, CutsBytePairs)
 
 INSTANTIATE_TEST_SUITE_P(Table, MidB,
                          ::testing::Values(MidCase{"系統選別中", 1, 2, "系"}, MidCase{"系統選別中", 9, 2, "中"},
-                                           MidCase{"系統選別中", 11, 2, ""},  // past the end
+                                           MidCase{"系統選別中", 11, 2, ""},             // past the end
                                            MidCase{"系統選別中", 10, 2, "\xEF\xBF\xBD"}, // a lone trail byte
                                            MidCase{"JR駅前", 1, 2, "JR"}, MidCase{"JR駅前", 3, 2, "駅"},
-                                           MidCase{"ｱｲｳ", 3, 2, "ｳ"},    // one half-width byte left
+                                           MidCase{"ｱｲｳ", 3, 2, "ｳ"}, // one half-width byte left
                                            MidCase{"ﾊﾞｽ", 1, 2, "ﾊﾞ"}, MidCase{"abc", 0, 2, ""},
                                            MidCase{"", 1, 2, ""}));
-
 
 } // namespace

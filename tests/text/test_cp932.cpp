@@ -24,15 +24,13 @@ TEST_P(Cp932RoundTrip, EncodesAndDecodes)
     EXPECT_EQ(fromCp932(c.bytes), text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Known, Cp932RoundTrip,
-                         ::testing::Values(Cp932Case{"サウンド", QByteArray::fromHex("8354834583938368")},
-                                           Cp932Case{"系統選別中", QByteArray::fromHex("8c6e939d914995ca9286")},
-                                           Cp932Case{"～", QByteArray::fromHex("8160")},
-                                           Cp932Case{"①", QByteArray::fromHex("8740")},
-                                           Cp932Case{"ｱ", QByteArray::fromHex("b1")},
-                                           Cp932Case{"ﾊﾞｽ", QByteArray::fromHex("cadebd")},
-                                           Cp932Case{"JR駅前", QByteArray::fromHex("4a528977914f")},
-                                           Cp932Case{"", QByteArray()}));
+INSTANTIATE_TEST_SUITE_P(
+    Known, Cp932RoundTrip,
+    ::testing::Values(Cp932Case{"サウンド", QByteArray::fromHex("8354834583938368")},
+                      Cp932Case{"系統選別中", QByteArray::fromHex("8c6e939d914995ca9286")},
+                      Cp932Case{"～", QByteArray::fromHex("8160")}, Cp932Case{"①", QByteArray::fromHex("8740")},
+                      Cp932Case{"ｱ", QByteArray::fromHex("b1")}, Cp932Case{"ﾊﾞｽ", QByteArray::fromHex("cadebd")},
+                      Cp932Case{"JR駅前", QByteArray::fromHex("4a528977914f")}, Cp932Case{"", QByteArray()}));
 
 TEST(Cp932, UnrepresentableCharacterBecomesOneQuestionMark)
 {

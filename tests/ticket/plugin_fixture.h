@@ -38,7 +38,10 @@ inline QJsonObject fullPlugin()
     return QJsonDocument::fromJson(text).object();
 }
 
-inline QByteArray bytesOf(const QJsonObject &o) { return QJsonDocument(o).toJson(); }
+inline QByteArray bytesOf(const QJsonObject &o)
+{
+    return QJsonDocument(o).toJson();
+}
 
 // Element `i` of a plugin object, changed by `change`.
 template<class F>

@@ -104,8 +104,13 @@ QImage drawn(const TicketPlugin &plugin, const TicketInputs &in)
 
 TicketInputs inputs(int route, int ticket, int stop)
 {
-    return {QStringLiteral("本町三丁目"), QStringLiteral("03-07-2026"), QStringLiteral("08:15:00"), route,
-            std::int16_t(ticket), std::int16_t(stop), -1};
+    return {QStringLiteral("本町三丁目"),
+            QStringLiteral("03-07-2026"),
+            QStringLiteral("08:15:00"),
+            route,
+            std::int16_t(ticket),
+            std::int16_t(stop),
+            -1};
 }
 
 } // namespace
@@ -118,10 +123,16 @@ TEST(DrawnBarcode, Nw7BarsMatchTheCharacterTableWithStartAndStop)
         const char *start, *stop;
     };
     for (const Case c : {Case{1, 3, "A", "A"}, Case{2, 5, "C", "D"}, Case{3, 6, "B", "B"}}) {
-        const TicketPlugin plugin = onlyBarcode({{"type", "barcode"}, {"symbology", "nw7"},
-                                                 {"data", "{route:3}{stop:3}-{ticket}"}, {"x", 40}, {"y", 5},
-                                                 {"height", 30}, {"narrow", c.narrow}, {"wide", c.wide},
-                                                 {"start", c.start}, {"stop", c.stop}});
+        const TicketPlugin plugin = onlyBarcode({{"type", "barcode"},
+                                                 {"symbology", "nw7"},
+                                                 {"data", "{route:3}{stop:3}-{ticket}"},
+                                                 {"x", 40},
+                                                 {"y", 5},
+                                                 {"height", 30},
+                                                 {"narrow", c.narrow},
+                                                 {"wide", c.wide},
+                                                 {"start", c.start},
+                                                 {"stop", c.stop}});
         const QImage image = drawn(plugin, inputs(12, 9, 7));
         const QString text = QString::fromLatin1(c.start) + "012007-9" + QString::fromLatin1(c.stop);
         EXPECT_EQ(runsAlongRow(image, 20), expectedCodabar(text, c.narrow, c.wide)) << text.toStdString();
@@ -143,8 +154,14 @@ TEST(DrawnBarcode, ItfPairsDigitsIntoBarsAndSpacesAndPadsAnOddCount)
     };
     for (const Case c : {Case{"{ticket:2}{stop:3}", 5, 7, "005007"}, Case{"9{ticket:2}{stop:3}", 42, 18, "942018"},
                          Case{"{stop}", 3, 3, "03"}}) {
-        const TicketPlugin plugin = onlyBarcode({{"type", "barcode"}, {"symbology", "itf"}, {"data", c.data},
-                                                 {"x", 30}, {"y", 2}, {"height", 30}, {"narrow", 2}, {"wide", 5}});
+        const TicketPlugin plugin = onlyBarcode({{"type", "barcode"},
+                                                 {"symbology", "itf"},
+                                                 {"data", c.data},
+                                                 {"x", 30},
+                                                 {"y", 2},
+                                                 {"height", 30},
+                                                 {"narrow", 2},
+                                                 {"wide", 5}});
         EXPECT_EQ(runsAlongRow(drawn(plugin, inputs(12, c.ticket, c.stop)), 10), expectedItf(c.digits, 2, 5))
             << c.digits;
     }
@@ -173,7 +190,12 @@ TEST(DrawnBarcode, LeftOutWhenTheRouteOrStopIsOutsideWhatThePluginCodes)
         {"negative ticket", same, 12, -1, 7, 1},
         {"flag scheme, return trip", [](QJsonObject &i) { i["BarcodeRouteScheme"] = 0; }, 121, 5, 7, 2},
         {"flag scheme, bad flag", [](QJsonObject &i) { i["BarcodeRouteScheme"] = 0; }, 123, 5, 7, 0},
-        {"flag scheme, route above", [](QJsonObject &i) { i["BarcodeRouteScheme"] = 2; i["MaxRoute"] = 11; }, 121, 5, 7, 0},
+        {"flag scheme, route above",
+         [](QJsonObject &i) {
+             i["BarcodeRouteScheme"] = 2;
+             i["MaxRoute"] = 11;
+         },
+         121, 5, 7, 0},
     };
     for (const Case &c : cases) {
         QJsonObject o = withInfo(fullPlugin(), c.info);

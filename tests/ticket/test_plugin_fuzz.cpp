@@ -82,12 +82,33 @@ public:
 private:
     QJsonValue leaf()
     {
-        static const QJsonValue numbers[] = {0, 1, -1, 2, 3, 20, 499, 500, 1999, 2000, 2001, 4000, 4001,
-                                             -2000, -2001, 2147483647.0, -2147483648.0, 1e300, 0.5, -0.0};
-        static const char *texts[] = {"{stopName}", "{ticket:18}", "{stop:19}", "{{", "}}", "}", "{", "{:}",
-                                      "{route:3}{stop:3}", "AB", "0123456789", "bold", "center", "#ff0000",
-                                      "#zzzzzz", "nw7", "itf", "text", "barcode", "ticketNumber", "frame",
-                                      "line", "", "本町三丁目本町三丁目本町三丁目"};
+        static const QJsonValue numbers[] = {0,    1,    -1,   2,    3,     20,    499,          500,           1999,
+                                             2000, 2001, 4000, 4001, -2000, -2001, 2147483647.0, -2147483648.0, 1e300,
+                                             0.5,  -0.0};
+        static const char *texts[] = {"{stopName}",
+                                      "{ticket:18}",
+                                      "{stop:19}",
+                                      "{{",
+                                      "}}",
+                                      "}",
+                                      "{",
+                                      "{:}",
+                                      "{route:3}{stop:3}",
+                                      "AB",
+                                      "0123456789",
+                                      "bold",
+                                      "center",
+                                      "#ff0000",
+                                      "#zzzzzz",
+                                      "nw7",
+                                      "itf",
+                                      "text",
+                                      "barcode",
+                                      "ticketNumber",
+                                      "frame",
+                                      "line",
+                                      "",
+                                      "本町三丁目本町三丁目本町三丁目"};
         switch (below(4)) {
         case 0:
             return numbers[below(int(std::size(numbers)))];
@@ -160,8 +181,7 @@ TEST(PluginFuzz, DamagedFilesNeverCrashTheReaderNorDrawOutsideTheTicket)
         if (info.PreviewWidth * info.PreviewHeight > 800 * 800)
             continue; // valid, but too slow to check pixel by pixel thousands of times
         ++drawnCount;
-        ASSERT_TRUE(drawsInsideOnly(*read.plugin, randomInputs(m))) << "round " << round << "\n"
-                                                                    << bytes.toStdString();
+        ASSERT_TRUE(drawsInsideOnly(*read.plugin, randomInputs(m))) << "round " << round << "\n" << bytes.toStdString();
     }
     // The mutations must reach the drawing, not only the refusals.
     EXPECT_GT(accepted, 300);
@@ -172,13 +192,26 @@ TEST(PluginFuzz, ElementsPlacedOffTheTicketStayOff)
 {
     QJsonObject o = fullPlugin();
     o["elements"] = QJsonArray{
-        QJsonObject{{"type", "frame"}, {"x", -2000}, {"y", -2000}, {"width", 4000}, {"height", 4000}, {"fill", "#000000"}},
+        QJsonObject{
+            {"type", "frame"}, {"x", -2000}, {"y", -2000}, {"width", 4000}, {"height", 4000}, {"fill", "#000000"}},
         QJsonObject{{"type", "line"}, {"x1", -2000}, {"y1", 50}, {"x2", 4000}, {"y2", 50}, {"lineWidth", 100}},
         QJsonObject{{"type", "ticketNumber"}, {"x", 150}, {"y", 50}, {"width", 4000}, {"height", 4000}},
-        QJsonObject{{"type", "text"}, {"text", "{stopName}{stopName}"}, {"x", 190}, {"y", 90}, {"width", 4000},
-                    {"height", 400}, {"font", QJsonObject{{"size", 500}}}},
-        QJsonObject{{"type", "barcode"}, {"symbology", "nw7"}, {"data", "{route:9}{stop:9}"}, {"x", 150}, {"y", 80},
-                    {"height", 2000}, {"narrow", 20}, {"wide", 60}, {"showText", true}},
+        QJsonObject{{"type", "text"},
+                    {"text", "{stopName}{stopName}"},
+                    {"x", 190},
+                    {"y", 90},
+                    {"width", 4000},
+                    {"height", 400},
+                    {"font", QJsonObject{{"size", 500}}}},
+        QJsonObject{{"type", "barcode"},
+                    {"symbology", "nw7"},
+                    {"data", "{route:9}{stop:9}"},
+                    {"x", 150},
+                    {"y", 80},
+                    {"height", 2000},
+                    {"narrow", 20},
+                    {"wide", 60},
+                    {"showText", true}},
     };
     const PluginRead read = parseTicketPlugin(bytesOf(o));
     ASSERT_TRUE(read.plugin) << read.why.toStdString();

@@ -77,7 +77,10 @@ QByteArray changed(std::function<void(QJsonObject &)> change)
     change(o);
     return bytesOf(o);
 }
-QByteArray changedInfo(std::function<void(QJsonObject &)> change) { return bytesOf(withInfo(fullPlugin(), change)); }
+QByteArray changedInfo(std::function<void(QJsonObject &)> change)
+{
+    return bytesOf(withInfo(fullPlugin(), change));
+}
 QByteArray changedElement(int i, std::function<void(QJsonObject &)> change)
 {
     return bytesOf(withElement(fullPlugin(), i, change));
@@ -105,7 +108,9 @@ const BrokenCase kBroken[] = {
     {"flag beyond 32 bits", [] { return changedInfo([](QJsonObject &i) { i["MaxRoute"] = 4294967296.0; }); }},
     {"unknown info key", [] { return changedInfo([](QJsonObject &i) { i["PreviewDepth"] = 3; }); }},
     {"unknown top key", [] { return changed([](QJsonObject &o) { o["script"] = "rm -rf /"; }); }},
-    {"companies not texts", [] { return changed([](QJsonObject &o) { o["companies"] = QJsonArray{1, 2}; }); }},
+    {"companies not texts", [] { return changed([](QJsonObject &o) {
+                                     o["companies"] = QJsonArray{1, 2};
+                                 }); }},
     {"elements not a list", [] { return changed([](QJsonObject &o) { o["elements"] = "frame"; }); }},
     {"unknown element", [] { return changedElement(0, [](QJsonObject &e) { e["type"] = "image"; }); }},
     {"element without type", [] { return changedElement(0, [](QJsonObject &e) { e.remove("type"); }); }},
@@ -122,8 +127,14 @@ const BrokenCase kBroken[] = {
     {"bad NW-7 start", [] { return changedElement(5, [](QJsonObject &e) { e["start"] = "E"; }); }},
     {"ITF with a stop", [] { return changedElement(6, [](QJsonObject &e) { e["stop"] = "A"; }); }},
     {"wide under twice narrow", [] { return changedElement(5, [](QJsonObject &e) { e["wide"] = 3; }); }},
-    {"font too large", [] { return changedElement(2, [](QJsonObject &e) { e["font"] = QJsonObject{{"size", 501}}; }); }},
-    {"bad weight", [] { return changedElement(2, [](QJsonObject &e) { e["font"] = QJsonObject{{"weight", "heavy"}}; }); }},
+    {"font too large",
+     [] { return changedElement(2, [](QJsonObject &e) {
+              e["font"] = QJsonObject{{"size", 501}};
+          }); }},
+    {"bad weight",
+     [] { return changedElement(2, [](QJsonObject &e) {
+              e["font"] = QJsonObject{{"weight", "heavy"}};
+          }); }},
     {"bad align", [] { return changedElement(2, [](QJsonObject &e) { e["align"] = "middle"; }); }},
     {"bad colour", [] { return changedElement(0, [](QJsonObject &e) { e["color"] = "red"; }); }},
     {"text without box", [] { return changedElement(2, [](QJsonObject &e) { e.remove("width"); }); }},

@@ -15,7 +15,10 @@ constexpr quint32 Back = 0x404040;
 constexpr quint32 Fore = 0x80C0FF;
 constexpr quint32 Prefix = 0x79B9FF;
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+QString u(const char *s)
+{
+    return QString::fromUtf8(s);
+}
 
 class ChimeiDisplay : public ::testing::Test
 {
@@ -78,15 +81,17 @@ TEST_F(ChimeiDisplay, DotsLieOnTheThreePixelGridInForeColor)
 TEST_F(ChimeiDisplay, TwoCharactersLeaveABlankCellBetween)
 {
     display.SetChimei(u("駅前"));
-    EXPECT_TRUE(sameStrip(display.stripImage(), ExpectedStrip(432, Back).cell(135, u("駅"), Fore).cell(243, u("前"), Fore).image()));
+    EXPECT_TRUE(sameStrip(display.stripImage(),
+                          ExpectedStrip(432, Back).cell(135, u("駅"), Fore).cell(243, u("前"), Fore).image()));
 }
 
 TEST_F(ChimeiDisplay, OneCharacterWithPrefix)
 {
     display.setTsugiwaMode(2);
     display.SetChimei(u("港"));
-    EXPECT_TRUE(sameStrip(display.stripImage(),
-                          ExpectedStrip(432, Back).cell(0, u("次"), Prefix).cell(54, u("は"), Prefix).cell(242, u("港"), Fore).image()));
+    EXPECT_TRUE(sameStrip(
+        display.stripImage(),
+        ExpectedStrip(432, Back).cell(0, u("次"), Prefix).cell(54, u("は"), Prefix).cell(242, u("港"), Fore).image()));
     EXPECT_FALSE(display.isScrolling());
 }
 
@@ -122,8 +127,9 @@ TEST_F(ChimeiDisplay, AHalfWidthCharacterBeforeAFullWidthOneTakesItsCellAlone)
 
     display.setTsugiwaMode(0);
     display.SetChimei(u("ﾊﾞｽ停"));
-    EXPECT_TRUE(sameStrip(display.stripImage(),
-                          ExpectedStrip(432, Back).cell(81, u("ﾊﾞ"), Fore).cell(189, u("ｽ"), Fore).cell(297, u("停"), Fore).image()));
+    EXPECT_TRUE(sameStrip(
+        display.stripImage(),
+        ExpectedStrip(432, Back).cell(81, u("ﾊﾞ"), Fore).cell(189, u("ｽ"), Fore).cell(297, u("停"), Fore).image()));
 }
 
 struct FillCase
@@ -135,7 +141,10 @@ struct FillCase
     QList<int> cells;
 };
 
-void PrintTo(const FillCase &c, std::ostream *os) { *os << c.name << " TsugiwaMode " << c.tsugiwaMode; }
+void PrintTo(const FillCase &c, std::ostream *os)
+{
+    *os << c.name << " TsugiwaMode " << c.tsugiwaMode;
+}
 
 class ChimeiFill : public ChimeiDisplay, public ::testing::WithParamInterface<FillCase>
 {
@@ -169,7 +178,8 @@ TEST_F(ChimeiDisplay, VerticalFormsAreDrawnHorizontallyAndWrittenBack)
     QString arrow = u("↑");
     display.DrawDot54(54, 0, arrow);
     EXPECT_EQ(arrow, u("←"));
-    EXPECT_TRUE(sameStrip(display.stripImage(), ExpectedStrip(432, Back).cell(0, u("ー"), Fore).cell(54, u("←"), Fore).image()));
+    EXPECT_TRUE(sameStrip(display.stripImage(),
+                          ExpectedStrip(432, Back).cell(0, u("ー"), Fore).cell(54, u("←"), Fore).image()));
 }
 
 TEST_F(ChimeiDisplay, FaceFollowsTheReplacedPiece)
@@ -178,7 +188,8 @@ TEST_F(ChimeiDisplay, FaceFollowsTheReplacedPiece)
     display.setFontMode(2);
     QString piece = u("丨");
     display.DrawDot54(0, 0, piece);
-    EXPECT_TRUE(sameStrip(display.stripImage(), ExpectedStrip(432, Back).cell(0, u("ー"), Fore, DotFace::Mincho).image()));
+    EXPECT_TRUE(
+        sameStrip(display.stripImage(), ExpectedStrip(432, Back).cell(0, u("ー"), Fore, DotFace::Mincho).image()));
 }
 
 struct FaceCase
@@ -188,7 +199,10 @@ struct FaceCase
     DotFace face;
 };
 
-void PrintTo(const FaceCase &c, std::ostream *os) { *os << c.name << " in FontMode " << c.fontMode; }
+void PrintTo(const FaceCase &c, std::ostream *os)
+{
+    *os << c.name << " in FontMode " << c.fontMode;
+}
 
 class ChimeiFace : public ChimeiDisplay, public ::testing::WithParamInterface<FaceCase>
 {
@@ -223,7 +237,7 @@ TEST_F(ChimeiDisplay, SmallWaSitsLowerInTwelvePoint)
     display.SetChimei(u("港"));
     ExpectedStrip expected(432, Back);
     expected.cell(0, u("次"), 0x00FF00, DotFace::Gothic)
-        .cell(54, u("は"), 0x00FF00, DotFace::Mincho, false, DotSmallFontPixels, 4)
+        .cell(54, u("は"), 0x00FF00, DotFace::Mincho, false, kDotSmallFontPixels, 4)
         .cell(242, u("港"), Fore);
     EXPECT_TRUE(sameStrip(display.stripImage(), expected.image()));
 }
@@ -361,7 +375,8 @@ TEST_F(ChimeiDisplay, EmptyTextKeepsTheBlankStripScrolling)
     EXPECT_FALSE(display.isScrolling());
     EXPECT_TRUE(display.ScrollStop());
     EXPECT_EQ(display.stripLeft(), 0);
-    EXPECT_TRUE(sameStrip(display.stripImage(), ExpectedStrip(432, Back).cell(135, u("駅"), Fore).cell(243, u("前"), Fore).image()));
+    EXPECT_TRUE(sameStrip(display.stripImage(),
+                          ExpectedStrip(432, Back).cell(135, u("駅"), Fore).cell(243, u("前"), Fore).image()));
 }
 
 TEST_F(ChimeiDisplay, EmptyTextWhenStillLeavesItStill)

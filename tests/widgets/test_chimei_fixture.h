@@ -22,12 +22,16 @@ struct ExpectedCell
 class ExpectedStrip
 {
 public:
-    ExpectedStrip(int width, quint32 back) : m_image(width, 56, QImage::Format_RGB32) { m_image.fill(yoruka::color::rgbFromBgr(back)); }
+    ExpectedStrip(int width, quint32 back) : m_image(width, 56, QImage::Format_RGB32)
+    {
+        m_image.fill(yoruka::color::rgbFromBgr(back));
+    }
 
     ExpectedStrip &cell(int x, const QString &piece, quint32 color, DotFace face = DotFace::Gothic, bool bold = false,
-                        int pixelSize = DotFontPixels, int penY = 0)
+                        int pixelSize = kDotFontPixels, int penY = 0)
     {
-        paintDots(m_image, x, 0, m_sampler.pattern({piece, face, bold, pixelSize, penY}), yoruka::color::rgbFromBgr(color));
+        paintDots(m_image, x, 0, m_sampler.pattern({piece, face, bold, pixelSize, penY}),
+                  yoruka::color::rgbFromBgr(color));
         return *this;
     }
 

@@ -80,8 +80,8 @@ TEST_P(ChimeiFrames, AreNoMoreThanTheMotionAndTwentyFiveASecond)
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, ChimeiFrames,
-                         ::testing::Values(FrameCase{1, 200},  // 0.005 pixels a turn
-                                           FrameCase{5, 40},   // the default: a pixel every 40 turns
+                         ::testing::Values(FrameCase{1, 200},   // 0.005 pixels a turn
+                                           FrameCase{5, 40},    // the default: a pixel every 40 turns
                                            FrameCase{2000, 0}), // 10 pixels a turn
                          [](const auto &info) { return "Speed" + std::to_string(info.param.speed); });
 

@@ -17,9 +17,8 @@ struct Row
 
 // Every cell count the table spells out; from nine on the rule is uniform.
 constexpr Row Table[] = {
-    {0, 0, 0, 0, 0},       {1, 188, 0, 242, 0},   {2, 135, 108, 188, 108}, {3, 81, 108, 162, 81},
-    {4, 67, 81, 135, 72},  {5, 27, 81, 135, 54},  {6, 21, 66, 108, 54},    {7, 18, 57, 108, 54},
-    {8, 0, 54, 108, 54},   {9, 0, 54, 108, 54},
+    {0, 0, 0, 0, 0},      {1, 188, 0, 242, 0},  {2, 135, 108, 188, 108}, {3, 81, 108, 162, 81}, {4, 67, 81, 135, 72},
+    {5, 27, 81, 135, 54}, {6, 21, 66, 108, 54}, {7, 18, 57, 108, 54},    {8, 0, 54, 108, 54},   {9, 0, 54, 108, 54},
 };
 
 class LayoutByCells : public ::testing::TestWithParam<int>
@@ -84,7 +83,10 @@ struct SplitCase
     int layoutBytes;
 };
 
-void PrintTo(const SplitCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const SplitCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SplitNames : public ::testing::TestWithParam<SplitCase>
 {
@@ -110,9 +112,8 @@ QStringList pieces(std::initializer_list<const char *> list)
 INSTANTIATE_TEST_SUITE_P(
     Table, SplitNames,
     ::testing::Values(SplitCase{"ｽﾎﾟｰﾂｾﾝﾀｰ前", pieces({"ｽﾎ", "ﾟｰ", "ﾂｾ", "ﾝﾀ", "ｰ", "前"}), 12},
-                      SplitCase{"ｱ前", pieces({"ｱ", "前"}), 4},
-                      SplitCase{"ﾊﾞｽ停", pieces({"ﾊﾞ", "ｽ", "停"}), 6},
-                      SplitCase{"ｱ前ｲ", pieces({"ｱ", "前", "ｲ"}), 5},       // the last half-width byte as before
+                      SplitCase{"ｱ前", pieces({"ｱ", "前"}), 4}, SplitCase{"ﾊﾞｽ停", pieces({"ﾊﾞ", "ｽ", "停"}), 6},
+                      SplitCase{"ｱ前ｲ", pieces({"ｱ", "前", "ｲ"}), 5},         // the last half-width byte as before
                       SplitCase{"ｱ前ｲ後", pieces({"ｱ", "前", "ｲ", "後"}), 8}, // once for every cut
                       SplitCase{"A駅BC前", pieces({"A", "駅", "BC", "前"}), 8},
                       SplitCase{"桜JR駅B前", pieces({"桜", "JR", "駅", "B", "前"}), 10},
@@ -137,4 +138,3 @@ TEST(Layout, NamesThatNoPairCutsKeepTheirBytePairs)
 }
 
 } // namespace
-

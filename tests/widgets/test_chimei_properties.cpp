@@ -68,9 +68,9 @@ TEST(PropertyBag, SavedValuesComeBackAndPrefixModeIsNotLimitedOnRestore)
     saved.setTsugiwaBold(true);
     PropertyBag store;
     saved.WriteProperties(store);
-    EXPECT_EQ(store.keys(), (QStringList{"BackColor", "ForeColor", "Speed", "ScrollStartWait", "Mode", "Appearance",
-                                         "FontMode", "FontBold", "TsugiwaMode", "TsugiwaColor", "TsugiwaFontMode",
-                                         "TsugiwaBold"}));
+    EXPECT_EQ(store.keys(),
+              (QStringList{"BackColor", "ForeColor", "Speed", "ScrollStartWait", "Mode", "Appearance", "FontMode",
+                           "FontBold", "TsugiwaMode", "TsugiwaColor", "TsugiwaFontMode", "TsugiwaBold"}));
 
     ChimeiCtl_DX restored;
     restored.ReadProperties(store);
@@ -125,9 +125,9 @@ TEST(PropertyBag, EverySetterNotifiesWithItsName)
     c.setTsugiwaColor(1);
     c.setTsugiwaFontMode(1);
     c.setTsugiwaBold(true);
-    EXPECT_EQ(changed.names, (QStringList{"BackColor", "ForeColor", "Mode", "Appearance", "FontMode", "FontBold", "Speed",
-                                  "ScrollStartWait", "ScrollStop", "TsugiwaMode", "TsugiwaColor", "TsugiwaFontMode",
-                                  "TsugiwaBold"}));
+    EXPECT_EQ(changed.names, (QStringList{"BackColor", "ForeColor", "Mode", "Appearance", "FontMode", "FontBold",
+                                          "Speed", "ScrollStartWait", "ScrollStop", "TsugiwaMode", "TsugiwaColor",
+                                          "TsugiwaFontMode", "TsugiwaBold"}));
 }
 
 } // namespace

@@ -40,7 +40,10 @@ struct StepCase
     double firstShown; // shown position after the first turn: only the whole part
 };
 
-void PrintTo(const StepCase &c, std::ostream *os) { *os << "Speed " << c.speed; }
+void PrintTo(const StepCase &c, std::ostream *os)
+{
+    *os << "Speed " << c.speed;
+}
 
 class ScrollStep : public Scroll, public ::testing::WithParamInterface<StepCase>
 {

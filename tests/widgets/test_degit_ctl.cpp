@@ -61,10 +61,9 @@ TEST_F(FareCell, SizeFollowsTheSizeTable)
         QSize size;
     };
     const Case cases[] = {
-        {3, 2, {57, 29}}, {3, 0, {39, 20}}, {3, 1, {51, 26}}, {3, 3, {33, 15}},
-        {2, 0, {26, 20}}, {15, 3, {165, 15}},
-        {3, 7, {39, 20}},  // out-of-range class becomes 0
-        {0, 2, {76, 29}},  // Keta 0 becomes 4
+        {3, 2, {57, 29}},  {3, 0, {39, 20}},   {3, 1, {51, 26}}, {3, 3, {33, 15}},
+        {2, 0, {26, 20}},  {15, 3, {165, 15}}, {3, 7, {39, 20}}, // out-of-range class becomes 0
+        {0, 2, {76, 29}},                                        // Keta 0 becomes 4
         {16, 2, {76, 29}}, {-3, 1, {68, 26}},
     };
     for (const Case &c : cases) {
@@ -134,7 +133,7 @@ TEST_F(FareCell, EverySetterNotifiesOnceByName)
 TEST_F(FareCell, ValueIsReturnedExactlyAsSet)
 {
     const DegitValue values[] = {DegitValue("0012"), DegitValue(2.5), DegitValue(-1),
-                                 DegitValue(""), DegitValue(" "), DegitValue(1234)};
+                                 DegitValue(""),     DegitValue(" "), DegitValue(1234)};
     for (const DegitValue &v : values) {
         cell.setValue(v);
         EXPECT_EQ(cell.Value(), v);
@@ -289,8 +288,8 @@ TEST(DegitCtlEvents, DoubleClickRaisesDblClick)
     int raised = 0;
     int *count = &raised;
     QObject::connect(&d, &DegitCtl::DblClick, [count] { ++*count; });
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
     QApplication::sendEvent(&d, &dbl);
     EXPECT_EQ(raised, 1);
 }

@@ -36,21 +36,35 @@ TEST(DegitPaintCache, EveryChangeShowsWhatTheFieldDrawsItself)
     cached.setPaintCache(&pictures);
     const Step steps[] = {
         {"as made", [](DegitCtl &) {}},
-        {"three positions of face B, size 2", [](DegitCtl &f) { f.setDegitStyle(1); f.setDegitSize(2); f.setKeta(3); }},
+        {"three positions of face B, size 2",
+         [](DegitCtl &f) {
+             f.setDegitStyle(1);
+             f.setDegitSize(2);
+             f.setKeta(3);
+         }},
         {"a fare", [](DegitCtl &f) { f.setValue(DegitValue(230)); }},
         {"another fare", [](DegitCtl &f) { f.setValue(DegitValue(1450)); }},
         {"a minus sign", [](DegitCtl &f) { f.setValue(DegitValue(QStringLiteral("-5"))); }},
         {"lit colour", [](DegitCtl &f) { f.setDegitForeColor(0x0000FF); }},
         {"unlit colour", [](DegitCtl &f) { f.setBaseForeColor(0x202020); }},
         {"background", [](DegitCtl &f) { f.setBackColor(0x103010); }},
-        {"zero fill (redrawn by the next value)", [](DegitCtl &f) { f.setFillZero(3); f.setValue(DegitValue(7)); }},
+        {"zero fill (redrawn by the next value)",
+         [](DegitCtl &f) {
+             f.setFillZero(3);
+             f.setValue(DegitValue(7));
+         }},
         {"face C", [](DegitCtl &f) { f.setDegitStyle(2); }},
         {"size 1", [](DegitCtl &f) { f.setDegitSize(1); }},
         {"size 3", [](DegitCtl &f) { f.setDegitSize(3); }},
         {"five positions", [](DegitCtl &f) { f.setKeta(5); }},
         {"lamp test", [](DegitCtl &f) { f.ResetDegit(true); }},
         {"blank", [](DegitCtl &f) { f.ResetDegit(false); }},
-        {"back to the first fare", [](DegitCtl &f) { f.setDegitSize(2); f.setKeta(3); f.setValue(DegitValue(230)); }},
+        {"back to the first fare",
+         [](DegitCtl &f) {
+             f.setDegitSize(2);
+             f.setKeta(3);
+             f.setValue(DegitValue(230));
+         }},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);

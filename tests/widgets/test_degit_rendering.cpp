@@ -1,6 +1,6 @@
 // What the digit field puts on the screen: lit and unlit segments per position.
-#include "widgets/DegitCtl.h"
 #include "color/BgrColor.h"
+#include "widgets/DegitCtl.h"
 
 #include <QApplication>
 #include <QImage>
@@ -129,9 +129,8 @@ std::string lookName(const ::testing::TestParamInfo<Look> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFacesAndSizes, DegitRendering,
-                         ::testing::Values(Look{0, 0}, Look{0, 1}, Look{0, 2}, Look{0, 3}, Look{1, 0},
-                                           Look{1, 1}, Look{1, 2}, Look{1, 3}, Look{2, 0}, Look{2, 1},
-                                           Look{2, 2}, Look{2, 3}),
+                         ::testing::Values(Look{0, 0}, Look{0, 1}, Look{0, 2}, Look{0, 3}, Look{1, 0}, Look{1, 1},
+                                           Look{1, 2}, Look{1, 3}, Look{2, 0}, Look{2, 1}, Look{2, 2}, Look{2, 3}),
                          lookName);
 
 QImage faceImage(qint16 style)
@@ -179,7 +178,7 @@ TEST(DegitRepaint, NoPaintWhenNothingVisibleChanges)
     cell->installEventFilter(&counter);
 
     cell->setValue(5);
-    cell->setValue("5"); // a different value, the same digits
+    cell->setValue("5");    // a different value, the same digits
     cell->setDegitStyle(7); // still face A
     cell->setZeroMode(1);
     QApplication::processEvents();

@@ -100,10 +100,22 @@ TEST(DegitNumberReading, ReadsDecimalTextsOnly)
         std::optional<double> number;
     };
     const Case cases[] = {
-        {"0", 0.0},       {"00", 0.0},          {" 12 ", 12.0},     {"-1", -1.0},
-        {"+3", 3.0},      {"1.5", 1.5},         {".5", 0.5},        {"1e2", 100.0},
-        {"", std::nullopt}, {" ", std::nullopt}, {"-", std::nullopt}, {"1e", std::nullopt},
-        {"12a", std::nullopt}, {"1 2", std::nullopt}, {"１２", std::nullopt}, {"nan", std::nullopt},
+        {"0", 0.0},
+        {"00", 0.0},
+        {" 12 ", 12.0},
+        {"-1", -1.0},
+        {"+3", 3.0},
+        {"1.5", 1.5},
+        {".5", 0.5},
+        {"1e2", 100.0},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"-", std::nullopt},
+        {"1e", std::nullopt},
+        {"12a", std::nullopt},
+        {"1 2", std::nullopt},
+        {"１２", std::nullopt},
+        {"nan", std::nullopt},
     };
     for (const Case &c : cases)
         EXPECT_EQ(readDecimalNumber(QString::fromUtf8(c.text)), c.number) << c.text;

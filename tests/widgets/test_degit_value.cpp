@@ -1,6 +1,6 @@
 // The tagged value of a digit field and the property store it is saved in.
-#include "widgets/PropertyBag.h"
 #include "widgets/DegitValue.h"
+#include "widgets/PropertyBag.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,7 @@ TEST(DegitValue, KeepsKindAndContent)
 
 TEST(DegitValue, SurvivesAPropertyStoreRoundTrip)
 {
-    const DegitValue values[] = {DegitValue(-1), DegitValue(2.5), DegitValue("0012"),
-                                 DegitValue(""), DegitValue(" ")};
+    const DegitValue values[] = {DegitValue(-1), DegitValue(2.5), DegitValue("0012"), DegitValue(""), DegitValue(" ")};
     for (const DegitValue &v : values) {
         PropertyBag bag;
         bag.WriteProperty(QStringLiteral("Value"), v.toVariant());

@@ -43,14 +43,16 @@ protected:
         window.show();
     }
 
-    static bool key(widgets::DigitList *list, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {})
+    static bool key(widgets::DigitList *list, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                    const QString &text = {})
     {
         QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
         QApplication::sendEvent(list, &down);
         return down.isAccepted();
     }
 
-    static void mouse(widgets::DigitList *list, QEvent::Type type, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    static void mouse(widgets::DigitList *list, QEvent::Type type, int row,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         const QPoint at = list->rowRect(row).center();
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
@@ -67,7 +69,8 @@ protected:
     static void wheel(widgets::DigitList *list, int delta)
     {
         const QPointF at = list->rowRect(list->topRow()).center();
-        QWheelEvent event(at, list->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(at, list->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
         QApplication::sendEvent(list, &event);
     }
 
@@ -92,9 +95,12 @@ TEST_F(DigitListTest, KeysMoveTheSelectionOneClickPerMove)
         {"End", [](auto *l) { return key(l, Qt::Key_End); }, true, 9, 9, 1},
         {"Down at 9 goes on to the frame", [](auto *l) { return key(l, Qt::Key_Down); }, false, 9, 9, 0},
         {"PageUp", [](auto *l) { return key(l, Qt::Key_PageUp); }, true, 8, 8, 1},
-        {"the digit 3 typed", [](auto *l) { return key(l, Qt::Key_3, Qt::NoModifier, QStringLiteral("3")); }, true, 3, 3, 1},
-        {"the digit 3 again", [](auto *l) { return key(l, Qt::Key_3, Qt::NoModifier, QStringLiteral("3")); }, true, 3, 3, 0},
-        {"a letter does nothing", [](auto *l) { return key(l, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")); }, false, 3, 3, 0},
+        {"the digit 3 typed", [](auto *l) { return key(l, Qt::Key_3, Qt::NoModifier, QStringLiteral("3")); }, true, 3,
+         3, 1},
+        {"the digit 3 again", [](auto *l) { return key(l, Qt::Key_3, Qt::NoModifier, QStringLiteral("3")); }, true, 3,
+         3, 0},
+        {"a letter does nothing", [](auto *l) { return key(l, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")); }, false,
+         3, 3, 0},
         {"Home", [](auto *l) { return key(l, Qt::Key_Home); }, true, 0, 0, 1},
     };
     for (widgets::DigitList *list : {route, section}) {
@@ -211,12 +217,9 @@ TEST(DigitListLook, IsTheStylesListViewInEveryState)
         bool focus, enabled;
     };
     const State states[] = {
-        {"nothing chosen", -1, 0, false, true},
-        {"a digit chosen", 3, 3, false, true},
-        {"chosen, with focus", 5, 5, true, true},
-        {"chosen and scrolled away", 2, 6, false, true},
-        {"scrolled to the end", 9, 9, true, true},
-        {"locked", 4, 4, false, false},
+        {"nothing chosen", -1, 0, false, true},    {"a digit chosen", 3, 3, false, true},
+        {"chosen, with focus", 5, 5, true, true},  {"chosen and scrolled away", 2, 6, false, true},
+        {"scrolled to the end", 9, 9, true, true}, {"locked", 4, 4, false, false},
     };
     for (bool scrollBar : {true, false}) {
         const QRect geometry = scrollBar ? QRect(0, 0, 31, 21) : QRect(40, 0, 15, 21);

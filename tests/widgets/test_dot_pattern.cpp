@@ -34,7 +34,7 @@ TEST(SampleDots, LooksOnlyAtTheCell)
     work.fill(Qt::black);
     const DotPattern p = sampleDots(work);
     for (int j = 0; j < 18; ++j)
-        EXPECT_EQ(p.rows[size_t(j)], (1u << 18) - 1) << j; // column 18 and beyond never count
+        EXPECT_EQ(p.rows[size_t(j)], (1u << 18) - 1) << j;                     // column 18 and beyond never count
     EXPECT_TRUE(sampleDots(QImage(4, 4, QImage::Format_RGB32)).rows[10] == 0); // beyond a small image: unlit
 }
 
@@ -56,8 +56,8 @@ TEST_F(PaintDots, DrawsTwoByTwoSquaresThreePixelsApart)
     paintDots(strip, 10, 1, p, Fore);
     for (int y = 0; y < strip.height(); ++y)
         for (int x = 0; x < strip.width(); ++x) {
-            const bool inDot = (y >= 1 && y <= 2 && ((x >= 10 && x <= 11) || (x >= 13 && x <= 14))) ||
-                               (y >= 52 && y <= 53 && x >= 61 && x <= 62);
+            const bool inDot = (y >= 1 && y <= 2 && ((x >= 10 && x <= 11) || (x >= 13 && x <= 14)))
+                               || (y >= 52 && y <= 53 && x >= 61 && x <= 62);
             ASSERT_EQ(strip.pixel(x, y), inDot ? Fore : Back) << x << "," << y;
         }
 }
@@ -104,7 +104,7 @@ TEST_F(GlyphSampler, PrintsWithoutSmoothing)
 {
     for (DotFace face : {DotFace::Gothic, DotFace::Mincho})
         for (bool bold : {false, true}) {
-            sampler.pattern({QStringLiteral("驛"), face, bold, DotFontPixels, 0});
+            sampler.pattern({QStringLiteral("驛"), face, bold, kDotFontPixels, 0});
             const QImage &w = sampler.workSurface();
             ASSERT_EQ(w.size(), QSize(18, 18));
             for (int y = 0; y < 18; ++y)
@@ -118,7 +118,7 @@ TEST_F(GlyphSampler, PrintsWithoutSmoothing)
 TEST_F(GlyphSampler, HorizontalBarLightsOneRowBand)
 {
     // 一 is a single horizontal stroke: its dots fill a few adjacent rows only.
-    const DotPattern p = sampler.pattern({QStringLiteral("一"), DotFace::Gothic, false, DotFontPixels, 0});
+    const DotPattern p = sampler.pattern({QStringLiteral("一"), DotFace::Gothic, false, kDotFontPixels, 0});
     int firstRow = -1, lastRow = -1;
     for (int j = 0; j < 18; ++j)
         if (p.rows[size_t(j)]) {
@@ -133,7 +133,7 @@ TEST_F(GlyphSampler, HorizontalBarLightsOneRowBand)
 
 TEST_F(GlyphSampler, FacesBoldSizeAndPenPositionDiffer)
 {
-    const DotGlyphKey plain{QStringLiteral("駅"), DotFace::Gothic, false, DotFontPixels, 0};
+    const DotGlyphKey plain{QStringLiteral("駅"), DotFace::Gothic, false, kDotFontPixels, 0};
     const DotPattern gothic = sampler.pattern(plain);
     DotGlyphKey k = plain;
     k.face = DotFace::Mincho;
@@ -142,7 +142,7 @@ TEST_F(GlyphSampler, FacesBoldSizeAndPenPositionDiffer)
     k.bold = true;
     EXPECT_GT(litCount(sampler.pattern(k)), litCount(gothic));
     k = plain;
-    k.pixelSize = DotSmallFontPixels;
+    k.pixelSize = kDotSmallFontPixels;
     EXPECT_LT(litCount(sampler.pattern(k)), litCount(gothic));
 
     // Printed 4 pixels lower, the glyph's top row moves down by 4.
@@ -152,7 +152,7 @@ TEST_F(GlyphSampler, FacesBoldSizeAndPenPositionDiffer)
                 return j;
         return -1;
     };
-    const DotGlyphKey high{QStringLiteral("は"), DotFace::Gothic, false, DotSmallFontPixels, 0};
+    const DotGlyphKey high{QStringLiteral("は"), DotFace::Gothic, false, kDotSmallFontPixels, 0};
     DotGlyphKey low = high;
     low.penY = 4;
     EXPECT_EQ(top(sampler.pattern(low)), top(sampler.pattern(high)) + 4);
@@ -160,7 +160,7 @@ TEST_F(GlyphSampler, FacesBoldSizeAndPenPositionDiffer)
 
 TEST_F(GlyphSampler, RepeatedPieceIsNotPrintedAgain)
 {
-    const DotGlyphKey key{QStringLiteral("系"), DotFace::Gothic, false, DotFontPixels, 0};
+    const DotGlyphKey key{QStringLiteral("系"), DotFace::Gothic, false, kDotFontPixels, 0};
     const DotPattern first = sampler.pattern(key);
     const qsizetype made = sampler.rasterisedCount();
     EXPECT_EQ(sampler.pattern(key), first);
@@ -173,7 +173,7 @@ TEST_F(GlyphSampler, RepeatedPieceIsNotPrintedAgain)
 
 TEST_F(GlyphSampler, EmptyPieceIsBlank)
 {
-    EXPECT_TRUE(sampler.pattern({QString(), DotFace::Gothic, false, DotFontPixels, 0}).isBlank());
+    EXPECT_TRUE(sampler.pattern({QString(), DotFace::Gothic, false, kDotFontPixels, 0}).isBlank());
 }
 
 } // namespace

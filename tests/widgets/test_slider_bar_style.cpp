@@ -88,13 +88,13 @@ TEST_F(SliderBar, ClicksLandOnTheArrowsThePagesAndTheThumb)
         int x;
         int value;
     } cases[] = {
-        {3, 999},         // left arrow box
-        {15, 999},        // its right edge, over the trough's first pixel
-        {102, 1001},      // right arrow box
-        {90, 1001},       // its left edge
-        {20, 1000 - 99},  // trough left of the thumb
-        {85, 1000 + 99},  // trough right of the thumb
-        {52, 1000},       // the thumb itself
+        {3, 999},        // left arrow box
+        {15, 999},       // its right edge, over the trough's first pixel
+        {102, 1001},     // right arrow box
+        {90, 1001},      // its left edge
+        {20, 1000 - 99}, // trough left of the thumb
+        {85, 1000 + 99}, // trough right of the thumb
+        {52, 1000},      // the thumb itself
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.x);
@@ -158,8 +158,8 @@ TEST_F(SliderBar, VerticalBarsKeepTheBaseStyle)
     option.maximum = 10;
     option.pageStep = 1;
     const QRect ours = style.subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &vertical);
-    const QRect base =
-        style.baseStyle()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &vertical);
+    const QRect base = style.baseStyle()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                                         &vertical);
     EXPECT_EQ(ours, base);
 }
 

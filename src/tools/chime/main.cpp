@@ -38,8 +38,10 @@ int main(int argc, char **argv)
     constexpr int kRate = 48000;
     using namespace yoruka::sound;
     QString error;
-    const bool ok = writeChimeWav(folder.filePath(QStringLiteral("chime1.wav")), renderChime(twoToneChime(), 1.2, kRate), kRate, &error)
-                    && writeChimeWav(folder.filePath(QStringLiteral("chime2.wav")), renderChime(threeToneChime(), 1.0, kRate), kRate, &error);
+    const bool ok = writeChimeWav(folder.filePath(QStringLiteral("chime1.wav")),
+                                  renderChime(twoToneChime(), 1.2, kRate), kRate, &error)
+                    && writeChimeWav(folder.filePath(QStringLiteral("chime2.wav")),
+                                     renderChime(threeToneChime(), 1.0, kRate), kRate, &error);
     if (!ok) {
         std::fprintf(stderr, "yoruka-chime: cannot write: %s\n", qPrintable(error));
         return 1;

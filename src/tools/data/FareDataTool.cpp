@@ -23,40 +23,39 @@ ToolResult failed(const QString &message)
 
 ToolResult usageError(const QString &message, const QByteArray &moreCommands)
 {
-    return ToolResult{2, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8() + dataToolUsage(moreCommands)};
+    return ToolResult{
+        2, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8() + dataToolUsage(moreCommands)};
 }
 
 } // namespace
 
 QByteArray dataToolUsage(const QByteArray &moreCommands)
 {
-    return QByteArrayLiteral(
-        "Usage:\n"
-        "  yoruka-data dump [--encoding utf-8|cp932] FILE.hy3\n"
-        "      Print the stops of a fare data file as CSV (UTF-8): a header line\n"
-        "      StopName,TicketNumber,Data1,...,Data150, then one line per stop.\n"
-        "      --encoding cp932 writes code page 932 (Shift_JIS) with CR LF, as a\n"
-        "      Japanese spreadsheet opens it directly.\n"
-        "  yoruka-data build IN.csv OUT.hy3\n"
-        "      Write a fare data file from such CSV (1 to 301 stops, values -32768..32767,\n"
-        "      names that Shift_JIS can hold). The CSV may be UTF-8 (with or without\n"
-        "      BOM) or code page 932 (Shift_JIS), as a spreadsheet saves it; UTF-8 is\n"
-        "      taken when the text is valid UTF-8. Prints one line: the encoding read,\n"
-        "      the stops and the file written. Nothing is written when the CSV is refused.\n"
-        "  yoruka-data check FOLDER ROUTE SECTION\n"
-        "      Do what a route setting does with the typed route and section digits:\n"
-        "      print Accepted, NotFound, Empty, SectionTooLarge or LoadError, then\n"
-        "      RowCount and CurrentRow, or the message the panel would show.\n"
-        "      File names are matched without regard to letter case (12.HY3 for route 12).\n"
-        "  yoruka-data settings-dump FILE.in4\n"
-        "      Print every field of a settings file, one per line: its name and value\n"
-        "      (texts quoted, colours as 0x00BBGGRR). Exit status 1 when the file is\n"
-        "      missing, damaged or ends early (what it holds is printed).\n")
-        + moreCommands
-        + QByteArrayLiteral(
-        "  yoruka-data --help\n"
-        "  yoruka-data --version\n"
-        "Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.\n");
+    return QByteArrayLiteral("Usage:\n"
+                             "  yoruka-data dump [--encoding utf-8|cp932] FILE.hy3\n"
+                             "      Print the stops of a fare data file as CSV (UTF-8): a header line\n"
+                             "      StopName,TicketNumber,Data1,...,Data150, then one line per stop.\n"
+                             "      --encoding cp932 writes code page 932 (Shift_JIS) with CR LF, as a\n"
+                             "      Japanese spreadsheet opens it directly.\n"
+                             "  yoruka-data build IN.csv OUT.hy3\n"
+                             "      Write a fare data file from such CSV (1 to 301 stops, values -32768..32767,\n"
+                             "      names that Shift_JIS can hold). The CSV may be UTF-8 (with or without\n"
+                             "      BOM) or code page 932 (Shift_JIS), as a spreadsheet saves it; UTF-8 is\n"
+                             "      taken when the text is valid UTF-8. Prints one line: the encoding read,\n"
+                             "      the stops and the file written. Nothing is written when the CSV is refused.\n"
+                             "  yoruka-data check FOLDER ROUTE SECTION\n"
+                             "      Do what a route setting does with the typed route and section digits:\n"
+                             "      print Accepted, NotFound, Empty, SectionTooLarge or LoadError, then\n"
+                             "      RowCount and CurrentRow, or the message the panel would show.\n"
+                             "      File names are matched without regard to letter case (12.HY3 for route 12).\n"
+                             "  yoruka-data settings-dump FILE.in4\n"
+                             "      Print every field of a settings file, one per line: its name and value\n"
+                             "      (texts quoted, colours as 0x00BBGGRR). Exit status 1 when the file is\n"
+                             "      missing, damaged or ends early (what it holds is printed).\n")
+           + moreCommands
+           + QByteArrayLiteral("  yoruka-data --help\n"
+                               "  yoruka-data --version\n"
+                               "Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.\n");
 }
 
 ToolResult dumpCommand(const QString &farePath, CsvEncoding encoding)
@@ -71,15 +70,16 @@ ToolResult dumpCommand(const QString &farePath, CsvEncoding encoding)
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const QString &name = rows[k].StopName;
         if (name.contains(QChar::ReplacementCharacter))
-            warnings += QStringLiteral("yoruka-data: %1: stop %2 (line %3): the name holds bytes that are not Shift_JIS "
-                                       "(code page 932), %4\n")
-                            .arg(farePath)
-                            .arg(k + 1)
-                            .arg(line)
-                            .arg(encoding == CsvEncoding::Cp932
-                                     // Code page 932 cannot hold U+FFFD either: "?" stands in, which build would take.
-                                     ? QStringLiteral("written as \"?\"; replace it before building")
-                                     : QStringLiteral("written as U+FFFD; build refuses the line until they are replaced"));
+            warnings
+                += QStringLiteral("yoruka-data: %1: stop %2 (line %3): the name holds bytes that are not Shift_JIS "
+                                  "(code page 932), %4\n")
+                       .arg(farePath)
+                       .arg(k + 1)
+                       .arg(line)
+                       .arg(encoding == CsvEncoding::Cp932
+                                // Code page 932 cannot hold U+FFFD either: "?" stands in, which build would take.
+                                ? QStringLiteral("written as \"?\"; replace it before building")
+                                : QStringLiteral("written as U+FFFD; build refuses the line until they are replaced"));
         line += 1 + int(name.count(u'\n'));
     }
     return ToolResult{0, fareRowsToCsv(rows, encoding), warnings.toUtf8()};

@@ -48,6 +48,7 @@ DataCommandLine readDataCommandLine(const QStringList &arguments);
 // the help of commands that other folders add to the tool.
 QByteArray dataToolUsage(const QByteArray &moreCommands = {});
 ToolResult runFareDataCommand(const DataCommandLine &line, const QByteArray &moreCommands = {});
-ToolResult runFareDataCommand(const QStringList &arguments, const QByteArray &moreCommands = {}); // without the program name
+ToolResult runFareDataCommand(const QStringList &arguments,
+                              const QByteArray &moreCommands = {}); // without the program name
 
 } // namespace yoruka::data

@@ -29,7 +29,8 @@ ToolResult failed(const QString &message)
 
 ToolResult usageError(const QString &message)
 {
-    return ToolResult{2, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8() + data::dataToolUsage(gtfsUsage())};
+    return ToolResult{
+        2, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8() + data::dataToolUsage(gtfsUsage())};
 }
 
 bool openFeed(const QString &path, Feed &feed, QString &error)
@@ -45,7 +46,8 @@ QString directionText(int direction)
 
 QString patternEnds(const Feed &feed, const TripPattern &p)
 {
-    return QStringLiteral("%1 → %2").arg(feed.stops[std::size_t(p.stops.front())].name, feed.stops[std::size_t(p.stops.back())].name);
+    return QStringLiteral("%1 → %2").arg(feed.stops[std::size_t(p.stops.front())].name,
+                                         feed.stops[std::size_t(p.stops.back())].name);
 }
 
 // Both files are written in full before either replaces what is there; if
@@ -61,7 +63,8 @@ bool writeRouteFiles(const QString &dir, const QString &fareName, const QByteArr
         const QFileInfo above(parent);
         if (!above.isDir()) {
             error = QStringLiteral("%1: the folder %2 %3")
-                        .arg(dir, parent, above.exists() ? QStringLiteral("is no folder") : QStringLiteral("does not exist"));
+                        .arg(dir, parent,
+                             above.exists() ? QStringLiteral("is no folder") : QStringLiteral("does not exist"));
             return false;
         }
         if (out.exists() || !QDir(parent).mkdir(out.fileName())) {
@@ -69,7 +72,8 @@ bool writeRouteFiles(const QString &dir, const QString &fareName, const QByteArr
             return false;
         }
     }
-    return files::writeFilesTogether({{QDir(dir).filePath(fareName), fare}, {QDir(dir).filePath(tapeName), tape}}, error);
+    return files::writeFilesTogether({{QDir(dir).filePath(fareName), fare}, {QDir(dir).filePath(tapeName), tape}},
+                                     error);
 }
 
 bool parseRouteNumber(const QString &text, QString &fileStem)
@@ -91,23 +95,22 @@ bool parseRouteNumber(const QString &text, QString &fileStem)
 
 QByteArray gtfsUsage()
 {
-    return QByteArrayLiteral(
-        "  yoruka-data gtfs-list FEED\n"
-        "      List the routes of a GTFS / GTFS-JP feed (a zip file or a folder of its\n"
-        "      .txt files) with their trip patterns: direction, first and last stop,\n"
-        "      stop count, trip count and one trip_id.\n"
-        "  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]\n"
-        "                          --number N --out DIR\n"
-        "      Write route N (1..99999) into DIR as N.hy3 and Ntp.csv, from the most\n"
-        "      frequent trip pattern of the route (in that direction), or from the\n"
-        "      pattern of the given trip. Stop k issues ticket k; the fares come from\n"
-        "      fare_attributes.txt and fare_rules.txt by the stops' zone_id (the lowest\n"
-        "      price where several rules match; blank where none does). With more than\n"
-        "      40 stops, stop 40 and all after it issue ticket 40, and cell 40 shows a\n"
-        "      fare only where it is the same from each of them the bus has left\n"
-        "      (blank otherwise: no passenger is shown a fare not theirs). The announcements\n"
-        "      (\"次は、…です。\") use the ja-Hrkt reading of translations.txt where\n"
-        "      there is one. Nothing is written unless the whole feed is read.\n");
+    return QByteArrayLiteral("  yoruka-data gtfs-list FEED\n"
+                             "      List the routes of a GTFS / GTFS-JP feed (a zip file or a folder of its\n"
+                             "      .txt files) with their trip patterns: direction, first and last stop,\n"
+                             "      stop count, trip count and one trip_id.\n"
+                             "  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]\n"
+                             "                          --number N --out DIR\n"
+                             "      Write route N (1..99999) into DIR as N.hy3 and Ntp.csv, from the most\n"
+                             "      frequent trip pattern of the route (in that direction), or from the\n"
+                             "      pattern of the given trip. Stop k issues ticket k; the fares come from\n"
+                             "      fare_attributes.txt and fare_rules.txt by the stops' zone_id (the lowest\n"
+                             "      price where several rules match; blank where none does). With more than\n"
+                             "      40 stops, stop 40 and all after it issue ticket 40, and cell 40 shows a\n"
+                             "      fare only where it is the same from each of them the bus has left\n"
+                             "      (blank otherwise: no passenger is shown a fare not theirs). The announcements\n"
+                             "      (\"次は、…です。\") use the ja-Hrkt reading of translations.txt where\n"
+                             "      there is one. Nothing is written unless the whole feed is read.\n");
 }
 
 ToolResult gtfsListCommand(const QString &feedPath)
@@ -144,7 +147,9 @@ ToolResult importGtfsCommand(const ImportRequest &request)
 {
     QString stem;
     if (!parseRouteNumber(request.number, stem))
-        return failed(QStringLiteral("--number must be a route number from 1 to %1, not \"%2\"").arg(kMaxRouteNumber).arg(request.number));
+        return failed(QStringLiteral("--number must be a route number from 1 to %1, not \"%2\"")
+                          .arg(kMaxRouteNumber)
+                          .arg(request.number));
 
     Feed feed;
     QString error;
@@ -163,7 +168,8 @@ ToolResult importGtfsCommand(const ImportRequest &request)
     QStringList lossy;
     const QByteArray tapeBytes = announcementFileBytes(importedTapeRecords(route.announcements), &lossy);
     for (const QString &text : lossy)
-        route.warnings << QStringLiteral("announcement \"%1\": characters Shift_JIS cannot hold are written as \"?\"").arg(text);
+        route.warnings
+            << QStringLiteral("announcement \"%1\": characters Shift_JIS cannot hold are written as \"?\"").arg(text);
 
     const QString fareName = stem + QStringLiteral(".hy3");
     const QString tapeName = stem + QStringLiteral("tp.csv");
@@ -182,11 +188,15 @@ ToolResult importGtfsCommand(const ImportRequest &request)
     out += QStringLiteral("stops: %1, %2\n").arg(stops).arg(patternEnds(feed, pattern));
     out += QStringLiteral("fares: %1 found, %2 missing\n").arg(route.faresFound).arg(route.faresMissing);
     if (stops > board::kFareCells)
-        out += QStringLiteral("tickets: stops 40 to %1 issue ticket 40; cell 40 left blank at %2 stop(s) where the fares from them differ\n")
+        out += QStringLiteral("tickets: stops 40 to %1 issue ticket 40; cell 40 left blank at %2 stop(s) where the "
+                              "fares from them differ\n")
                    .arg(stops)
                    .arg(route.sharedTicketBlanks);
-    out += QStringLiteral("announcements: %1, %2 with the operator's reading\n").arg(route.announcements.size()).arg(route.readings);
-    out += QStringLiteral("wrote: %1 %2\n").arg(QDir(request.outDir).filePath(fareName), QDir(request.outDir).filePath(tapeName));
+    out += QStringLiteral("announcements: %1, %2 with the operator's reading\n")
+               .arg(route.announcements.size())
+               .arg(route.readings);
+    out += QStringLiteral("wrote: %1 %2\n")
+               .arg(QDir(request.outDir).filePath(fareName), QDir(request.outDir).filePath(tapeName));
 
     QString err;
     for (const QString &w : route.warnings)
@@ -219,7 +229,8 @@ ToolResult runImportGtfs(const QStringList &arguments)
     case tools::LineRequest::Help:
     case tools::LineRequest::Version: {
         DataCommandLine asked;
-        asked.request = line.request == tools::LineRequest::Help ? DataCommandLine::Request::Help : DataCommandLine::Request::Version;
+        asked.request = line.request == tools::LineRequest::Help ? DataCommandLine::Request::Help
+                                                                 : DataCommandLine::Request::Version;
         return runFareDataCommand(asked, gtfsUsage());
     }
     case tools::LineRequest::UnknownOption:

@@ -12,11 +12,11 @@ namespace yoruka::data {
 
 struct ImportRequest
 {
-    QString feed;     // zip file or folder
+    QString feed; // zip file or folder
     QString routeId;
     std::optional<int> direction;
-    QString tripId;   // empty: the most frequent pattern
-    QString number;   // the route number the user enters, 1..99999
+    QString tripId; // empty: the most frequent pattern
+    QString number; // the route number the user enters, 1..99999
     QString outDir;
 };
 

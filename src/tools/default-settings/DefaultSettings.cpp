@@ -37,7 +37,7 @@ settings::SettingsError writeDefaultSettings(const QString &file, const QString 
 {
     QTemporaryDir scratch;
     if (!scratch.isValid())
-        return settings::SettingsError::make(settings::SettingsError::PathAccess, scratch.path());
+        return settings::SettingsError::make(settings::SettingsError::kPathAccess, scratch.path());
     const QString firstStartFile = scratch.filePath(QStringLiteral("first-start.in4"));
 
     // The values a first start saves, as the program itself holds them.

@@ -1,7 +1,7 @@
 // yoruka-play: plays sound files the way the program does, and says why a
 // file would not be heard (the program itself stays silent about it).
-#include "files/MatchedFile.h"
 #include "clock/BlockingWait.h"
+#include "files/MatchedFile.h"
 #include "sound/LazyLibrary.h"
 #include "sound/PlayResult.h"
 #include "sound/SoundPlayer.h"
@@ -19,27 +19,26 @@ using namespace yoruka::sound;
 
 namespace {
 
-const char kUsage[] =
-    "Usage: yoruka-play [--channel S1|S2|S3|S4] [--sync] FILE [FILE ...]\n"
-    "\n"
-    "Plays WAV and standard MIDI files as the fare display program does and\n"
-    "returns when every sound has ended.\n"
-    "\n"
-    "  --channel S1..S4  play all files on this channel, one after the other\n"
-    "                    (default: the files go to S1, S2, S3, S4 and sound together,\n"
-    "                    four at a time)\n"
-    "  --sync            play each file synchronously, as the program's\n"
-    "                    synchronous option does\n"
-    "  --help            show this text\n"
-    "  --version         show the version\n"
-    "\n"
-    "The type comes from the last three letters of the name (WAV or MID, any case).\n"
-    "For every file that would not be heard the reason is printed on stderr.\n"
-    "MIDI files use the SoundFont /usr/share/sounds/sf2/default-GM.sf2, or the one\n"
-    "named by YORUKA_SOUNDFONT.\n"
-    "\n"
-    "Exit status: 0 when every file played, 1 when any would not be heard,\n"
-    "2 on a wrong command line.\n";
+const char kUsage[] = "Usage: yoruka-play [--channel S1|S2|S3|S4] [--sync] FILE [FILE ...]\n"
+                      "\n"
+                      "Plays WAV and standard MIDI files as the fare display program does and\n"
+                      "returns when every sound has ended.\n"
+                      "\n"
+                      "  --channel S1..S4  play all files on this channel, one after the other\n"
+                      "                    (default: the files go to S1, S2, S3, S4 and sound together,\n"
+                      "                    four at a time)\n"
+                      "  --sync            play each file synchronously, as the program's\n"
+                      "                    synchronous option does\n"
+                      "  --help            show this text\n"
+                      "  --version         show the version\n"
+                      "\n"
+                      "The type comes from the last three letters of the name (WAV or MID, any case).\n"
+                      "For every file that would not be heard the reason is printed on stderr.\n"
+                      "MIDI files use the SoundFont /usr/share/sounds/sf2/default-GM.sf2, or the one\n"
+                      "named by YORUKA_SOUNDFONT.\n"
+                      "\n"
+                      "Exit status: 0 when every file played, 1 when any would not be heard,\n"
+                      "2 on a wrong command line.\n";
 
 void report(const QString &file, PlayResult result)
 {
@@ -53,7 +52,9 @@ void report(const QString &file, PlayResult result)
     }
     // A library opened only when needed may be missing from a plain install:
     // that, not the file, is then the cause.
-    const auto missing = [](const char *soname) { return QStringLiteral("the sound library %1 is not installed").arg(QLatin1String(soname)); };
+    const auto missing = [](const char *soname) {
+        return QStringLiteral("the sound library %1 is not installed").arg(QLatin1String(soname));
+    };
     if (result == PlayResult::CannotDecode && soundTypeOf(file) == SoundType::Wave && !sndFile())
         reason = missing(sndFileSoname());
     else if (result == PlayResult::NoSoundFont && !fluidSynth())
@@ -63,7 +64,7 @@ void report(const QString &file, PlayResult result)
     std::fprintf(stderr, "yoruka-play: %s: %s\n", qPrintable(file), qPrintable(reason));
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -122,7 +123,7 @@ int main(int argc, char **argv)
             allPlayed = false;
         }
         if (!channel.isEmpty())
-            waitForSilence();  // one after the other: the next would cut this one off
+            waitForSilence(); // one after the other: the next would cut this one off
     }
     waitForSilence();
     return allPlayed ? 0 : 1;

@@ -2,7 +2,6 @@
 
 #include "app/FarePanelBridge.h"
 #include "app/Form1.h"
-#include "tools/shared/KeypadTyping.h"
 #include "app/Program.h"
 #include "app/TicketPicture.h"
 #include "app/frmCtl.h"
@@ -10,6 +9,7 @@
 #include "files/FileWrite.h"
 #include "options/OptionsModel.h"
 #include "ticket/TicketPlugin.h"
+#include "tools/shared/KeypadTyping.h"
 #include "widgets/ChimeiCtl_DX.h"
 
 #include <QBuffer>
@@ -72,7 +72,8 @@ bool setUpTicketPreview(Program &program, const RenderOptions &o, int &exitCode)
     if (!program.SetPlgin(o.ticketPlugin)) {
         printError(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
         // What is wrong with it, for the plugin's author.
-        printError(QStringLiteral("yoruka-render: %1: %2").arg(o.ticketPlugin, ticket::readTicketPlugin(o.ticketPlugin).why));
+        printError(
+            QStringLiteral("yoruka-render: %1: %2").arg(o.ticketPlugin, ticket::readTicketPlugin(o.ticketPlugin).why));
         exitCode = 1;
         return false;
     }
@@ -150,7 +151,8 @@ int runRender(const RenderOptions &o)
         const int frames = int(std::ceil(o.fps * o.seconds));
         for (int f = 0; f < frames; ++f) {
             chimei.advanceScrollTo(o.scrollMs + qint64(std::llround(f * 1000.0 / o.fps)));
-            const QString path = QDir(o.framesDir).filePath(QStringLiteral("frame-%1.png").arg(f, 5, 10, QLatin1Char('0')));
+            const QString path
+                = QDir(o.framesDir).filePath(QStringLiteral("frame-%1.png").arg(f, 5, 10, QLatin1Char('0')));
             if (!save(panel, path))
                 return 1;
         }

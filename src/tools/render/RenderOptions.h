@@ -14,16 +14,16 @@ namespace yoruka::render {
 // shared RouteOptions; the rest is this tool's own.
 struct RenderOptions : tools::RouteOptions
 {
-    int forward = 0;      // "データ送り" presses after the reset
-    int back = 0;         // "データ戻し" presses after those
-    bool clear = false;   // "表示消去" pressed last
-    qint64 scrollMs = 0;  // how far the stop name has scrolled
-    QString out;          // fare panel PNG
-    QString ctlOut;       // control panel PNG
-    QString framesDir;    // animated output: numbered PNG frames
-    QString ticketPlugin; // the ticket preview switched on with this plugin
+    int forward = 0;            // "データ送り" presses after the reset
+    int back = 0;               // "データ戻し" presses after those
+    bool clear = false;         // "表示消去" pressed last
+    qint64 scrollMs = 0;        // how far the stop name has scrolled
+    QString out;                // fare panel PNG
+    QString ctlOut;             // control panel PNG
+    QString framesDir;          // animated output: numbered PNG frames
+    QString ticketPlugin;       // the ticket preview switched on with this plugin
     std::optional<int> company; // company list choice, 0-based
-    QString ticketOut;    // ticket picture PNG
+    QString ticketOut;          // ticket picture PNG
     double fps = 0;
     double seconds = 0;
 };

@@ -1,7 +1,7 @@
 // yoruka-render: draws the fare panel of a route state to PNG without a window.
+#include "companion/JapaneseUi.h"
 #include "tools/render/RenderCommand.h"
 #include "tools/render/RenderOptions.h"
-#include "companion/JapaneseUi.h"
 
 #include <QApplication>
 

@@ -9,8 +9,7 @@
 
 namespace yoruka::tools {
 
-enum class LineRequest
-{
+enum class LineRequest {
     Run,           // the parser holds the whole line; its values are the tool's to check
     Help,          // -h or --help
     Version,       // --version

@@ -6,8 +6,7 @@ namespace yoruka::video {
 
 FrameClock::FrameClock(int fpsNum, int fpsDen, int sampleRate)
     : m_fpsNum(std::max(fpsNum, 1)), m_fpsDen(std::max(fpsDen, 1)), m_sampleRate(std::max(sampleRate, 1))
-{
-}
+{}
 
 qint64 FrameClock::nowMs() const
 {

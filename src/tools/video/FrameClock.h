@@ -22,8 +22,8 @@ public:
 
     struct Step
     {
-        std::int64_t frame = 0;  // its number, from 0
-        int soundFrames = 0;     // sound frames that belong to it
+        std::int64_t frame = 0; // its number, from 0
+        int soundFrames = 0;    // sound frames that belong to it
         // True when only time has moved since the previous frame: the frames
         // of one wait, where nothing but the followers of advanced() ran in
         // between. False for the first frame after anything else ran.

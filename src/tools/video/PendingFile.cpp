@@ -35,11 +35,12 @@ bool PendingFile::create()
     // mkstemps: a fresh name nobody else holds, opened exclusively; the
     // extension stays so that anyone looking sees what is being made.
     const QString suffix = QLatin1Char('.') + info.suffix();
-    QByteArray pattern = QFile::encodeName(QDir(folder).filePath(
-        QLatin1Char('.') + info.completeBaseName() + QStringLiteral(".part-XXXXXX") + suffix));
+    QByteArray pattern = QFile::encodeName(
+        QDir(folder).filePath(QLatin1Char('.') + info.completeBaseName() + QStringLiteral(".part-XXXXXX") + suffix));
     const int fd = mkstemps(pattern.data(), int(QFile::encodeName(suffix).size()));
     if (fd < 0) {
-        m_error = QStringLiteral("cannot write %1: %2").arg(m_destination, QString::fromLocal8Bit(std::strerror(errno)));
+        m_error
+            = QStringLiteral("cannot write %1: %2").arg(m_destination, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     // mkstemps makes the file private; the finished video gets the usual rights.
@@ -59,7 +60,8 @@ bool PendingFile::commit()
     }
     // rename(2) replaces the destination in one step; QFile::rename would not replace.
     if (std::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_destination).constData()) != 0) {
-        m_error = QStringLiteral("cannot write %1: %2").arg(m_destination, QString::fromLocal8Bit(std::strerror(errno)));
+        m_error
+            = QStringLiteral("cannot write %1: %2").arg(m_destination, QString::fromLocal8Bit(std::strerror(errno)));
         discard();
         return false;
     }

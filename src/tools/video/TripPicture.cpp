@@ -36,7 +36,8 @@ const QImage &TripPicture::draw(bool onlyTimeMoved)
         m_changed = false;
         for (int y = 0; y < part.height() && !m_changed; ++y)
             m_changed = std::memcmp(m_movingBefore.constScanLine(y), m_image.constScanLine(part.y() + y) + 4 * part.x(),
-                                    std::size_t(4 * part.width())) != 0;
+                                    std::size_t(4 * part.width()))
+                        != 0;
         return m_image;
     }
     m_drawn = true;

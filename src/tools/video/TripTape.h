@@ -13,7 +13,7 @@
 namespace yoruka::board {
 class FareBoard;
 class OptionSource;
-}
+} // namespace yoruka::board
 namespace yoruka::sound {
 class SoundPlayer;
 }
@@ -52,7 +52,6 @@ public:
 
 // The tape this build has for trips, speaking with `speech` (null: the
 // build's own voice, if it has one; `note` then says when it has none).
-std::unique_ptr<TripTape> makeTripTape(const TapeTargets &targets, std::unique_ptr<SpeechSource> speech,
-                                       QString &note);
+std::unique_ptr<TripTape> makeTripTape(const TapeTargets &targets, std::unique_ptr<SpeechSource> speech, QString &note);
 
 } // namespace yoruka::video

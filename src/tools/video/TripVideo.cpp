@@ -2,7 +2,6 @@
 
 #include "app/FarePanelBridge.h"
 #include "app/Form1.h"
-#include "tools/shared/KeypadTyping.h"
 #include "app/Program.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
@@ -11,6 +10,7 @@
 #include "options/OptionsModel.h"
 #include "sound/Mixer.h"
 #include "sound/SoundPlayer.h"
+#include "tools/shared/KeypadTyping.h"
 #include "tools/video/FrameClock.h"
 #include "tools/video/PendingFile.h"
 #include "tools/video/ProgressLine.h"
@@ -65,7 +65,8 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     if (!o.settingsFile.isEmpty()) {
         QString message;
         switch (loadTripSettings(program, o.settingsFile, message)) {
-        case SettingsLoad::Loaded: break;
+        case SettingsLoad::Loaded:
+            break;
         case SettingsLoad::Failed:
             if (!message.isEmpty()) // else the program's own message has been printed
                 printNote(message);
@@ -158,8 +159,8 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
         if (!note.isEmpty())
             printNote(note);
         QString reason;
-        if (!tape->load(files::withSeparator(program.options().Text2(1)),
-                        board::routeText(state.RouteDigits), reason)) {
+        if (!tape->load(files::withSeparator(program.options().Text2(1)), board::routeText(state.RouteDigits),
+                        reason)) {
             printNote(reason);
             tape.reset();
         }

@@ -16,13 +16,13 @@ namespace yoruka::video {
 // shared RouteOptions; the rest is this tool's own.
 struct VideoOptions : tools::RouteOptions
 {
-    int stops = 0;            // stops shown, the first included; 0 = to the last stop
-    qint64 dwellMs = 8000;    // time at every stop
-    bool tape = false;        // "送り" on the voice tape at every stop
+    int stops = 0;         // stops shown, the first included; 0 = to the last stop
+    qint64 dwellMs = 8000; // time at every stop
+    bool tape = false;     // "送り" on the voice tape at every stop
     bool withControlPanel = false;
-    int fpsNum = 30;          // frames per second, fpsNum / fpsDen
+    int fpsNum = 30; // frames per second, fpsNum / fpsDen
     int fpsDen = 1;
-    QSize size;               // empty: the windows' own size
+    QSize size; // empty: the windows' own size
     QString out;
     Container container = Container::Mp4;
 };

@@ -234,8 +234,8 @@ bool VideoWriter::State::openAudio()
         return false;
 
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-    int code = swr_alloc_set_opts2(&converter, &c->ch_layout, c->sample_fmt, c->sample_rate, &stereo,
-                                   AV_SAMPLE_FMT_FLT, format.sampleRate, 0, nullptr);
+    int code = swr_alloc_set_opts2(&converter, &c->ch_layout, c->sample_fmt, c->sample_rate, &stereo, AV_SAMPLE_FMT_FLT,
+                                   format.sampleRate, 0, nullptr);
     if (code < 0 || (code = swr_init(converter)) < 0)
         return fail(QStringLiteral("cannot set up the sound conversion"), code);
     fifo = av_audio_fifo_alloc(c->sample_fmt, 2, std::max(c->frame_size, 1024) * 4);

@@ -17,9 +17,9 @@ enum class Container { Mp4, WebM };
 struct VideoFormat
 {
     Container container = Container::Mp4;
-    int width = 0;          // even; the pictures are scaled to fit, centred on black
-    int height = 0;         // even
-    int fpsNum = 30;        // frames per second as the fraction fpsNum / fpsDen
+    int width = 0;   // even; the pictures are scaled to fit, centred on black
+    int height = 0;  // even
+    int fpsNum = 30; // frames per second as the fraction fpsNum / fpsDen
     int fpsDen = 1;
     int sampleRate = 48000; // of the samples given to addAudio
 };

@@ -41,11 +41,11 @@ class OpenJTalkSpeechSource : public SpeechSource
 public:
     explicit OpenJTalkSpeechSource(sound::OpenJTalkSetup setup)
         : m_setup(std::move(setup)), m_settings(sound::loadSpeechSettings())
-    {
-    }
+    {}
     std::vector<std::int16_t> speak(const QString &text) override
     {
-        std::optional<sound::SpeechPcm> pcm = sound::synthesizeSpeech(text, m_settings, m_setup, sound::kSpeechSampleRate);
+        std::optional<sound::SpeechPcm> pcm = sound::synthesizeSpeech(text, m_settings, m_setup,
+                                                                      sound::kSpeechSampleRate);
         return pcm ? std::move(pcm->samples) : std::vector<std::int16_t>{};
     }
 
@@ -60,15 +60,15 @@ class VoiceTapeTrip : public TripTape, private sound::TapeView
 {
 public:
     VoiceTapeTrip(const TapeTargets &targets, std::unique_ptr<SpeechSource> speech)
-        : m_targets(targets)
-        , m_speech(std::move(speech))
-        , m_tape(*this, targets.options,
-                 [this]() -> std::unique_ptr<sound::SpeechEngine> {
-                     if (!m_speech)
-                         return nullptr;
-                     return std::make_unique<ImmediateSpeechEngine>(*m_speech, m_targets.sound.speech());
-                 },
-                 QString())
+        : m_targets(targets), m_speech(std::move(speech)),
+          m_tape(
+              *this, targets.options,
+              [this]() -> std::unique_ptr<sound::SpeechEngine> {
+                  if (!m_speech)
+                      return nullptr;
+                  return std::make_unique<ImmediateSpeechEngine>(*m_speech, m_targets.sound.speech());
+              },
+              QString())
     {
         m_tape.InitVoice();
     }

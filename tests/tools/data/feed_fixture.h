@@ -77,19 +77,20 @@ inline QByteArray lines(std::initializer_list<const char *> rows)
 inline FeedFiles smallFeed()
 {
     FeedFiles f;
-    f["agency.txt"] = lines({"agency_id,agency_name,agency_url,agency_timezone", "AG,桜川交通,https://example.invalid,Asia/Tokyo"});
+    f["agency.txt"] = lines(
+        {"agency_id,agency_name,agency_url,agency_timezone", "AG,桜川交通,https://example.invalid,Asia/Tokyo"});
     f["stops.txt"] = lines({"stop_id,stop_name,zone_id", "A,駅前,Z1", "B,本町,Z2", "C,市役所,Z2", "D,温泉,Z3"});
-    f["routes.txt"] = lines({"route_id,agency_id,route_short_name,route_long_name,route_type", "R1,AG,1,駅前－温泉,3",
-                             "R2,AG,2,ほか,3"});
+    f["routes.txt"] = lines(
+        {"route_id,agency_id,route_short_name,route_long_name,route_type", "R1,AG,1,駅前－温泉,3", "R2,AG,2,ほか,3"});
     f["trips.txt"] = lines({"route_id,service_id,trip_id,direction_id", "R1,WD,T1,0", "R1,WD,T2,0"});
-    f["stop_times.txt"] = lines({"trip_id,arrival_time,departure_time,stop_id,stop_sequence", "T1,08:00:00,08:00:00,A,1",
-                                 "T1,08:05:00,08:05:00,B,2", "T1,08:08:00,08:08:00,C,3", "T1,08:15:00,08:15:00,D,4",
-                                 "T2,09:00:00,09:00:00,A,1", "T2,09:05:00,09:05:00,B,2", "T2,09:08:00,09:08:00,C,3",
-                                 "T2,09:15:00,09:15:00,D,4"});
-    f["fare_attributes.txt"] = lines({"fare_id,price,currency_type,payment_method,transfers", "F170,170,JPY,0,0", "F210,210,JPY,0,0",
-                                      "F250,250,JPY,0,0", "F190,190,JPY,0,0", "F100,100,JPY,0,0"});
-    f["fare_rules.txt"] = lines({"fare_id,route_id,origin_id,destination_id", "F170,,Z2,Z2", "F210,,Z1,Z2", "F250,,Z1,Z3",
-                                 "F210,,Z2,Z3", "F190,R1,Z1,Z3", "F100,R2,Z1,Z2"});
+    f["stop_times.txt"] = lines({"trip_id,arrival_time,departure_time,stop_id,stop_sequence",
+                                 "T1,08:00:00,08:00:00,A,1", "T1,08:05:00,08:05:00,B,2", "T1,08:08:00,08:08:00,C,3",
+                                 "T1,08:15:00,08:15:00,D,4", "T2,09:00:00,09:00:00,A,1", "T2,09:05:00,09:05:00,B,2",
+                                 "T2,09:08:00,09:08:00,C,3", "T2,09:15:00,09:15:00,D,4"});
+    f["fare_attributes.txt"] = lines({"fare_id,price,currency_type,payment_method,transfers", "F170,170,JPY,0,0",
+                                      "F210,210,JPY,0,0", "F250,250,JPY,0,0", "F190,190,JPY,0,0", "F100,100,JPY,0,0"});
+    f["fare_rules.txt"] = lines({"fare_id,route_id,origin_id,destination_id", "F170,,Z2,Z2", "F210,,Z1,Z2",
+                                 "F250,,Z1,Z3", "F210,,Z2,Z3", "F190,R1,Z1,Z3", "F100,R2,Z1,Z2"});
     return f;
 }
 

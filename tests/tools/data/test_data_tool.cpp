@@ -2,8 +2,8 @@
 #include "board/FareData.h"
 #include "tools/data/FareDataTool.h"
 
-#include "common/fifo_trap.h"
 #include "common/fare_file_fixture.h"
+#include "common/fifo_trap.h"
 #include "text/Cp932.h"
 
 #include <QDir>
@@ -72,10 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"empty section", "12", "", "Accepted\nRowCount 3\nCurrentRow 0\n", 0},
         // A negative typed section must not start the trip before the first row.
         CheckCase{"negative section", "12", "-3", "Accepted\nRowCount 3\nCurrentRow 0\n", 0},
-        CheckCase{"section too large", "12", "999",
-                  QStringLiteral("SectionTooLarge\n指定した区間はデータの数よりも多いです...\n  解決法：正しい区間を入力して下さい.\n").toUtf8(), 1},
+        CheckCase{
+            "section too large", "12", "999",
+            QStringLiteral(
+                "SectionTooLarge\n指定した区間はデータの数よりも多いです...\n  解決法：正しい区間を入力して下さい.\n")
+                .toUtf8(),
+            1},
         CheckCase{"not found", "7", "1", QStringLiteral("NotFound\n指定した系統のデータがありません...\n").toUtf8(), 1},
-        CheckCase{"empty", "005", "1", QStringLiteral("Empty\n指定した系統はデータの数が0(未登録)の可能性があります...\n").toUtf8(), 1},
+        CheckCase{"empty", "005", "1",
+                  QStringLiteral("Empty\n指定した系統はデータの数が0(未登録)の可能性があります...\n").toUtf8(), 1},
         CheckCase{"overflow", "6", "1", "LoadError\n", 1, true}),
     [](const auto &info) {
         std::string name;
@@ -131,8 +136,9 @@ TEST(BuildCommand, TakesASpreadsheetsCp932AndDumpsItBack)
 
     const ToolResult built = run({"build", csv, hy3});
     ASSERT_EQ(built.exitCode, 0) << built.err.toStdString();
-    EXPECT_EQ(built.out.toStdString(), QStringLiteral("%1: read as CP932 (Shift_JIS): 2 stops (lines 2-3); wrote %2\n")
-                                           .arg(csv, hy3).toStdString());
+    EXPECT_EQ(
+        built.out.toStdString(),
+        QStringLiteral("%1: read as CP932 (Shift_JIS): 2 stops (lines 2-3); wrote %2\n").arg(csv, hy3).toStdString());
     EXPECT_TRUE(built.err.isEmpty());
 
     const ToolResult dumped = run({"dump", "--encoding", "cp932", hy3});
@@ -141,7 +147,8 @@ TEST(BuildCommand, TakesASpreadsheetsCp932AndDumpsItBack)
     EXPECT_EQ(run({"dump", hy3, "--encoding", "CP932"}).out, cp932);
     EXPECT_EQ(run({"dump", "--encoding", "utf-8", hy3}).out, fareRowsToCsv(rows));
 
-    const ToolResult utf8 = run({"build", writeBytes(dir.path(), "u.csv", fareRowsToCsv(rows, CsvEncoding::Utf8WithBom)), hy3});
+    const ToolResult utf8 = run(
+        {"build", writeBytes(dir.path(), "u.csv", fareRowsToCsv(rows, CsvEncoding::Utf8WithBom)), hy3});
     EXPECT_TRUE(utf8.out.contains(": read as UTF-8 with BOM: 2 stops")) << utf8.out.toStdString();
 
     // A refusal inside CP932 text says how it was read.
@@ -152,7 +159,8 @@ TEST(BuildCommand, TakesASpreadsheetsCp932AndDumpsItBack)
     EXPECT_TRUE(refused.err.contains("line 3, field 3 (Data1)")) << refused.err.toStdString();
     EXPECT_TRUE(refused.err.contains("(read as CP932 (Shift_JIS))")) << refused.err.toStdString();
 
-    for (const QStringList &wrong : {QStringList{"dump", "--encoding", "latin1", hy3}, QStringList{"dump", hy3, "--encoding"}}) {
+    for (const QStringList &wrong :
+         {QStringList{"dump", "--encoding", "latin1", hy3}, QStringList{"dump", hy3, "--encoding"}}) {
         const ToolResult r = run(wrong);
         EXPECT_EQ(r.exitCode, 2) << wrong.join(' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty());
@@ -194,7 +202,7 @@ TEST(DumpCommand, MalformedFileFailsWithAMessage)
 {
     QTemporaryDir dir;
     const QByteArray cases[] = {
-        fareFileBytes(3, stopRecords(2)),  // ends early
+        fareFileBytes(3, stopRecords(2)),   // ends early
         fareFileBytes(302, stopRecords(1)), // too many
         fareFileBytes(-1, {}),
         QByteArray(1, '\0'),
@@ -231,7 +239,7 @@ TEST(DumpCommand, NamesThatAreNotShiftJisAreReportedWithTheirLine)
     QTemporaryDir dir;
     auto records = stopRecords(3);
     records[0].name = yoruka::text::toCp932(QStringLiteral("駅\n前")); // a quoted name over two CSV lines
-    records[1].name = QByteArray("\xFF\xFD", 2);               // no code page 932 character
+    records[1].name = QByteArray("\xFF\xFD", 2);                       // no code page 932 character
     const ToolResult r = run({"dump", writeBytes(dir.path(), "12.hy3", fareFileBytes(3, records))});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(QString::fromUtf8(r.out).contains(QChar::ReplacementCharacter));
@@ -249,7 +257,8 @@ TEST(DumpCommand, NamesThatAreNotShiftJisAreReportedWithTheirLine)
 
 TEST(DataTool, UsageErrorsExitWithTwo)
 {
-    const QStringList cases[] = {{}, {"dump"}, {"build", "a.csv"}, {"check", "fare", "12"}, {"check", "a", "b", "c", "d"}, {"convert", "x"}};
+    const QStringList cases[] = {
+        {}, {"dump"}, {"build", "a.csv"}, {"check", "fare", "12"}, {"check", "a", "b", "c", "d"}, {"convert", "x"}};
     for (const QStringList &arguments : cases) {
         const ToolResult r = run(arguments);
         EXPECT_EQ(r.exitCode, 2) << arguments.join(' ').toStdString();
@@ -322,7 +331,10 @@ TEST_F(DataToolProgram, BuildThatCannotWriteTheWholeFileFailsAndKeepsTheOldOne)
 
         QProcess process;
         process.setChildProcessModifier([parentIgnoresSignal] {
-            const struct rlimit limit{4096, 4096};
+            const struct rlimit limit
+            {
+                4096, 4096
+            };
             ::setrlimit(RLIMIT_FSIZE, &limit);
             ::signal(SIGXFSZ, parentIgnoresSignal ? SIG_IGN : SIG_DFL);
         });

@@ -1,14 +1,14 @@
 #include "board/FareData.h"
 #include "gtfs/FeedSource.h"
 #include "gtfs/FeedTable.h"
-#include "tools/data/GtfsCommands.h"
 #include "text/Cp932.h"
+#include "tools/data/GtfsCommands.h"
 
 #include "feed_fixture.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -51,25 +51,35 @@ struct ImportCase
 {
     const char *name;
     std::function<void(FeedFiles &)> change;
-    QStringList names;                    // stop names of the rows
-    std::vector<std::vector<int>> fares;  // Data(1..3) of each row
-    QStringList announcements;            // lines of the announcement file
-    QByteArray summary;                   // a line the summary must hold
+    QStringList names;                   // stop names of the rows
+    std::vector<std::vector<int>> fares; // Data(1..3) of each row
+    QStringList announcements;           // lines of the announcement file
+    QByteArray summary;                  // a line the summary must hold
 };
 
-void PrintTo(const ImportCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ImportCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 const QStringList kNames = {"駅前", "本町", "市役所", "温泉"};
-const QStringList kAnnouncements = {"\"次は、駅前です。\",0,1", "\"次は、本町です。\",1,1", "\"次は、市役所です。\",1,1",
-                                    "\"次は、温泉です。\",1,1"};
+const QStringList kAnnouncements = {"\"次は、駅前です。\",0,1", "\"次は、本町です。\",1,1",
+                                    "\"次は、市役所です。\",1,1", "\"次は、温泉です。\",1,1"};
 
 const ImportCase kImportCases[] = {
-    {"SharedZonesAndRouteRules", [](FeedFiles &) {}, kNames,
+    {"SharedZonesAndRouteRules",
+     [](FeedFiles &) {},
+     kNames,
      // B and C share Z2; Z1 to Z3 has an all-routes 250 and a cheaper R1 rule; R2's 100 is not ours.
-     {{0, 0, 0}, {210, 0, 0}, {210, 170, 0}, {190, 210, 210}}, kAnnouncements, "fares: 6 found, 0 missing"},
+     {{0, 0, 0}, {210, 0, 0}, {210, 170, 0}, {190, 210, 210}},
+     kAnnouncements,
+     "fares: 6 found, 0 missing"},
     {"MissingPairIsBlankAndCounted",
      [](FeedFiles &f) { f["fare_rules.txt"].replace("F170,,Z2,Z2\n", ""); },
-     kNames, {{0, 0, 0}, {210, 0, 0}, {210, 0, 0}, {190, 210, 210}}, kAnnouncements, "fares: 5 found, 1 missing"},
+     kNames,
+     {{0, 0, 0}, {210, 0, 0}, {210, 0, 0}, {190, 210, 210}},
+     kAnnouncements,
+     "fares: 5 found, 1 missing"},
     {"BomCrlfQuotedFieldsAnyColumnOrder",
      [](FeedFiles &f) {
          f["stops.txt"] = "\xEF\xBB\xBFzone_id,stop_desc,stop_name,stop_id\r\n"
@@ -80,26 +90,33 @@ const ImportCase kImportCases[] = {
          f["stop_times.txt"] = QByteArray("\xEF\xBB\xBF") + f["stop_times.txt"].replace("\n", "\r\n");
          f["trips.txt"].replace("\n", "\r\n");
      },
-     {"駅前", "本町, 北口", "\"新\"市役所", "温泉"}, {{0, 0, 0}, {210, 0, 0}, {210, 170, 0}, {190, 210, 210}},
-     {"\"次は、駅前です。\",0,1", "\"次は、本町, 北口です。\",1,1", "\"次は、新市役所です。\",1,1", "\"次は、温泉です。\",1,1"},
+     {"駅前", "本町, 北口", "\"新\"市役所", "温泉"},
+     {{0, 0, 0}, {210, 0, 0}, {210, 170, 0}, {190, 210, 210}},
+     {"\"次は、駅前です。\",0,1", "\"次は、本町, 北口です。\",1,1", "\"次は、新市役所です。\",1,1",
+      "\"次は、温泉です。\",1,1"},
      "fares: 6 found, 0 missing"},
     {"ReadingsFromGtfsJpTranslations",
      [](FeedFiles &f) {
-         f["translations.txt"] = lines({"trans_id,lang,translation", "駅前,ja-Hrkt,えきまえ", "駅前,en,Ekimae", "温泉,ja,温泉",
-                                        "本町,JA-HRKT,ほんまち"});
+         f["translations.txt"] = lines({"trans_id,lang,translation", "駅前,ja-Hrkt,えきまえ", "駅前,en,Ekimae",
+                                        "温泉,ja,温泉", "本町,JA-HRKT,ほんまち"});
      },
-     kNames, {{0, 0, 0}, {210, 0, 0}, {210, 170, 0}, {190, 210, 210}},
-     {"\"次は、えきまえです。\",0,1", "\"次は、ほんまちです。\",1,1", "\"次は、市役所です。\",1,1", "\"次は、温泉です。\",1,1"},
+     kNames,
+     {{0, 0, 0}, {210, 0, 0}, {210, 170, 0}, {190, 210, 210}},
+     {"\"次は、えきまえです。\",0,1", "\"次は、ほんまちです。\",1,1", "\"次は、市役所です。\",1,1",
+      "\"次は、温泉です。\",1,1"},
      "announcements: 4, 2 with the operator's reading"},
     {"ReadingsFromCurrentTranslations",
      [](FeedFiles &f) {
-         f["translations.txt"] = lines({"table_name,field_name,language,translation,record_id,record_sub_id,field_value",
-                                        "stops,stop_name,ja-Hrkt,ほんまち,B,,", "stops,stop_name,en,Honmachi,B,,",
-                                        "stops,stop_name,ja-Hrkt,おんせん,,,温泉", "routes,route_long_name,ja-Hrkt,えきまえ,R1,,",
-                                        "stops,stop_desc,ja-Hrkt,えきまえ,A,,"});
+         f["translations.txt"] = lines(
+             {"table_name,field_name,language,translation,record_id,record_sub_id,field_value",
+              "stops,stop_name,ja-Hrkt,ほんまち,B,,", "stops,stop_name,en,Honmachi,B,,",
+              "stops,stop_name,ja-Hrkt,おんせん,,,温泉", "routes,route_long_name,ja-Hrkt,えきまえ,R1,,",
+              "stops,stop_desc,ja-Hrkt,えきまえ,A,,"});
      },
-     kNames, {{0, 0, 0}, {210, 0, 0}, {210, 170, 0}, {190, 210, 210}},
-     {"\"次は、駅前です。\",0,1", "\"次は、ほんまちです。\",1,1", "\"次は、市役所です。\",1,1", "\"次は、おんせんです。\",1,1"},
+     kNames,
+     {{0, 0, 0}, {210, 0, 0}, {210, 170, 0}, {190, 210, 210}},
+     {"\"次は、駅前です。\",0,1", "\"次は、ほんまちです。\",1,1", "\"次は、市役所です。\",1,1",
+      "\"次は、おんせんです。\",1,1"},
      "announcements: 4, 2 with the operator's reading"},
 };
 
@@ -140,7 +157,9 @@ TEST_P(ImportGtfs, WritesFaresAndAnnouncementsOfTheRoute)
     EXPECT_TRUE(crlf);
 }
 
-INSTANTIATE_TEST_SUITE_P(Feeds, ImportGtfs, ::testing::Combine(::testing::ValuesIn(kImportCases), ::testing::Values(FeedForm::Folder, FeedForm::Zip)),
+INSTANTIATE_TEST_SUITE_P(Feeds, ImportGtfs,
+                         ::testing::Combine(::testing::ValuesIn(kImportCases),
+                                            ::testing::Values(FeedForm::Folder, FeedForm::Zip)),
                          [](const auto &info) {
                              return std::string(std::get<0>(info.param).name) + formName(std::get<1>(info.param));
                          });
@@ -152,23 +171,32 @@ struct BrokenCase
     QByteArray message; // what the refusal must say
 };
 
-void PrintTo(const BrokenCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const BrokenCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 const BrokenCase kBrokenCases[] = {
     {"MissingRequiredFile", [](FeedFiles &f) { f.remove("stops.txt"); }, "stops.txt: missing from the feed"},
     {"MissingFareAttributesBesideRules", [](FeedFiles &f) { f.remove("fare_attributes.txt"); },
      "fare_attributes.txt: missing from the feed"},
     {"MissingRequiredColumn",
-     [](FeedFiles &f) { f["stop_times.txt"] = lines({"trip_id,stop_id,seq", "T1,A,1"}); },
+     [](FeedFiles &f) {
+         f["stop_times.txt"] = lines({"trip_id,stop_id,seq", "T1,A,1"});
+     },
      "stop_times.txt: line 1: the column stop_sequence is missing"},
-    {"MissingTranslationColumn", [](FeedFiles &f) { f["translations.txt"] = lines({"trans_id,lang", "駅前,ja-Hrkt"}); },
+    {"MissingTranslationColumn",
+     [](FeedFiles &f) {
+         f["translations.txt"] = lines({"trans_id,lang", "駅前,ja-Hrkt"});
+     },
      "translations.txt: line 1: the column translation is missing"},
-    {"StopTimesNameAnUnknownStop", [](FeedFiles &f) { f["stop_times.txt"].replace("T1,08:05:00,08:05:00,B,2", "T1,08:05:00,08:05:00,X,2"); },
+    {"StopTimesNameAnUnknownStop",
+     [](FeedFiles &f) { f["stop_times.txt"].replace("T1,08:05:00,08:05:00,B,2", "T1,08:05:00,08:05:00,X,2"); },
      "stop_times.txt: line 3, column stop_id: no stop \"X\" in stops.txt"},
     {"LineCountedAcrossQuotedLineBreaks",
      [](FeedFiles &f) {
-         f["stops.txt"] = lines({"stop_id,stop_name,zone_id", "A,\"駅前\n(北)\",Z1", "B,本町,Z2", "C,市役所,Z2", "D,温泉,Z3",
-                                 "E,\"unclosed,Z3"});
+         f["stops.txt"] = lines({"stop_id,stop_name,zone_id", "A,\"駅前\n(北)\",Z1", "B,本町,Z2", "C,市役所,Z2",
+                                 "D,温泉,Z3", "E,\"unclosed,Z3"});
      },
      "stops.txt: line 7: the quote opened in field 2 is never closed"},
     {"PriceIsNotANumber", [](FeedFiles &f) { f["fare_attributes.txt"].replace("F210,210,", "F210,2l0,"); },
@@ -189,7 +217,9 @@ const BrokenCase kBrokenCases[] = {
      [](FeedFiles &f) { f["stops.txt"].replace("B,本町,Z2", "B," + QByteArray(kMaxFieldBytes + 1, 'x') + ",Z2"); },
      "stops.txt: line 3, column stop_name: the value is longer than 196605 bytes"},
     {"QuotedValueLongerThanAFareFileHolds",
-     [](FeedFiles &f) { f["stops.txt"].replace("C,市役所,Z2", "C,\"" + QByteArray(kMaxFieldBytes + 1, 'y') + "\",Z2"); },
+     [](FeedFiles &f) {
+         f["stops.txt"].replace("C,市役所,Z2", "C,\"" + QByteArray(kMaxFieldBytes + 1, 'y') + "\",Z2");
+     },
      "stops.txt: line 4, column stop_name: the value is longer than 196605 bytes"},
 };
 
@@ -216,7 +246,9 @@ TEST_P(BrokenFeed, IsRefusedWhereItBreaksAndNothingIsWritten)
     EXPECT_EQ(readAll(QDir(out).filePath("12.hy3")), "old route");
 }
 
-INSTANTIATE_TEST_SUITE_P(Feeds, BrokenFeed, ::testing::Combine(::testing::ValuesIn(kBrokenCases), ::testing::Values(FeedForm::Folder, FeedForm::Zip)),
+INSTANTIATE_TEST_SUITE_P(Feeds, BrokenFeed,
+                         ::testing::Combine(::testing::ValuesIn(kBrokenCases),
+                                            ::testing::Values(FeedForm::Folder, FeedForm::Zip)),
                          [](const auto &info) {
                              return std::string(std::get<0>(info.param).name) + formName(std::get<1>(info.param));
                          });
@@ -279,7 +311,8 @@ TEST(BrokenFeedFile, AZipThatIsNotAZipIsRefused)
     QTemporaryDir dir;
     const QString feed = dir.filePath("feed.zip");
     ASSERT_TRUE(writeFile(feed, lines({"stop_id,stop_name", "A,駅前"})));
-    const data::ToolResult r = run({"import-gtfs", feed, "--route", "R1", "--number", "12", "--out", dir.filePath("out")});
+    const data::ToolResult r = run(
+        {"import-gtfs", feed, "--route", "R1", "--number", "12", "--out", dir.filePath("out")});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(feed.toUtf8() + ": not a zip file")) << r.err.toStdString();
     EXPECT_FALSE(QDir(dir.filePath("out")).exists());
@@ -297,9 +330,11 @@ TEST(BrokenFeedFile, AMemberOver200MegabytesIsRefusedUnread)
     ASSERT_TRUE(big.open(QIODevice::ReadWrite));
     ASSERT_TRUE(big.resize(200LL * 1024 * 1024 + 1)); // sparse: no disk used
     big.close();
-    const data::ToolResult r = run({"import-gtfs", feed, "--route", "R1", "--number", "12", "--out", dir.filePath("out")});
+    const data::ToolResult r = run(
+        {"import-gtfs", feed, "--route", "R1", "--number", "12", "--out", dir.filePath("out")});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains("stop_times.txt: 209715201 bytes, larger than the 200 MB a feed file may have")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("stop_times.txt: 209715201 bytes, larger than the 200 MB a feed file may have"))
+        << r.err.toStdString();
     EXPECT_FALSE(QDir(dir.filePath("out")).exists());
 }
 
@@ -328,7 +363,8 @@ TEST(FeedSourceNames, MembersAreFoundInsideAFolderOfTheZipAndWithoutRegardToCase
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         packed["gtfs/" + (it.key() == "stops.txt" ? QStringLiteral("Stops.TXT") : it.key())] = it.value();
     const QString feed = writeFeed(dir.path(), packed, FeedForm::Zip);
-    const data::ToolResult r = run({"import-gtfs", feed, "--route", "R1", "--number", "3", "--out", dir.filePath("out")});
+    const data::ToolResult r = run(
+        {"import-gtfs", feed, "--route", "R1", "--number", "3", "--out", dir.filePath("out")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath("out/3.hy3")));
 }

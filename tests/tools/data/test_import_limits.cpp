@@ -66,12 +66,15 @@ FeedFiles feedWithLongAnnouncement()
 struct SizeLimitCase
 {
     const char *name;
-    bool oldFiles;      // 12.hy3 and 12tp.csv there before
+    bool oldFiles; // 12.hy3 and 12tp.csv there before
     bool longAnnouncement;
-    rlim_t limitBytes;  // RLIMIT_FSIZE of the command
+    rlim_t limitBytes; // RLIMIT_FSIZE of the command
 };
 
-void PrintTo(const SizeLimitCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const SizeLimitCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ImportUnderSizeLimit : public ::testing::TestWithParam<SizeLimitCase>
 {
@@ -82,7 +85,8 @@ TEST_P(ImportUnderSizeLimit, FailsWithTheReasonAndLeavesTheOldFiles)
 {
     const SizeLimitCase &c = GetParam();
     QTemporaryDir dir;
-    const QString feed = writeFeed(dir.path(), c.longAnnouncement ? feedWithLongAnnouncement() : smallFeed(), FeedForm::Folder);
+    const QString feed = writeFeed(dir.path(), c.longAnnouncement ? feedWithLongAnnouncement() : smallFeed(),
+                                   FeedForm::Folder);
     const QString out = dir.filePath("out");
     ASSERT_TRUE(QDir().mkpath(out));
     QStringList before;
@@ -93,7 +97,10 @@ TEST_P(ImportUnderSizeLimit, FailsWithTheReasonAndLeavesTheOldFiles)
     }
     const rlim_t bytes = c.limitBytes;
     const ToolRun r = runTool({"import-gtfs", feed, "--route", "R1", "--number", "12", "--out", out}, [bytes] {
-        const struct rlimit limit{bytes, bytes};
+        const struct rlimit limit
+        {
+            bytes, bytes
+        };
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ::signal(SIGXFSZ, SIG_DFL);
     });
@@ -204,7 +211,10 @@ constexpr rlim_t kAddressSpace = 400ull * 1024 * 1024;
 std::function<void()> smallAddressSpace()
 {
     return [] {
-        const struct rlimit limit{kAddressSpace, kAddressSpace};
+        const struct rlimit limit
+        {
+            kAddressSpace, kAddressSpace
+        };
         ::setrlimit(RLIMIT_AS, &limit);
     };
 }
@@ -235,7 +245,8 @@ TEST(SmallAddressSpace, AHugeStopNameIsRefusedAsItIsRead)
     const QString feed = writeFeed(dir.path(), files, FeedForm::Folder);
     const ToolRun r = runTool({"gtfs-list", feed}, smallAddressSpace());
     EXPECT_EQ(r.exitCode, 1) << r.err.left(500).toStdString();
-    EXPECT_TRUE(r.err.contains("stops.txt: line 3, column stop_name: the value is longer than")) << r.err.left(500).toStdString();
+    EXPECT_TRUE(r.err.contains("stops.txt: line 3, column stop_name: the value is longer than"))
+        << r.err.left(500).toStdString();
 }
 
 } // namespace

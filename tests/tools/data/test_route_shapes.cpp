@@ -78,14 +78,15 @@ TEST(LongRoute, StopsPastTheFortiethShareTicket40AndItsCellShowsOnlyAFareRightFo
     for (int k = 40; k <= 45; ++k)
         EXPECT_EQ(rows[std::size_t(k - 1)].TicketNumber, 40) << k;
     EXPECT_EQ(rows[39].Data(39), fare(39, 40));
-    EXPECT_EQ(rows[39].Data(40), 0); // nobody holds ticket 40 yet
+    EXPECT_EQ(rows[39].Data(40), 0);            // nobody holds ticket 40 yet
     EXPECT_EQ(rows[40].Data(40), fare(40, 41)); // only stop 40 has issued it
     for (int k = 42; k <= 45; ++k)
         EXPECT_EQ(rows[std::size_t(k - 1)].Data(40), 0) << k; // from stop 40 and 41 on, the fares differ
     EXPECT_EQ(rows[44].Data(1), fare(1, 45));
     EXPECT_EQ(rows[44].Data(39), fare(39, 45));
     EXPECT_TRUE(r.out.contains("fares: 990 found, 0 missing")) << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains("tickets: stops 40 to 45 issue ticket 40; cell 40 left blank at 4 stop(s)")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("tickets: stops 40 to 45 issue ticket 40; cell 40 left blank at 4 stop(s)"))
+        << r.out.toStdString();
 }
 
 TEST(LongRoute, AFareTheSameFromEveryStopOfTicket40IsShown)
@@ -108,7 +109,8 @@ TEST(LongRoute, ThreeHundredAndOneStopsFitAndMoreAreRefused)
     QTemporaryDir dir2;
     importRows(dir2, lineFeed(302, true), {"--route", "L"}, r);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains("route \"L\": the pattern has 302 stops; a fare data file holds at most 301")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("route \"L\": the pattern has 302 stops; a fare data file holds at most 301"))
+        << r.err.toStdString();
     EXPECT_FALSE(QDir(dir2.filePath("out")).exists());
 }
 
@@ -130,14 +132,29 @@ struct PatternCase
     QByteArray message;    // summary line, or the refusal
 };
 
-void PrintTo(const PatternCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const PatternCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 const PatternCase kPatternCases[] = {
-    {"MostFrequentByDefault", {"--route", "R1"}, {"駅前", "本町", "市役所", "温泉"}, "pattern: direction 0, 2 trip(s), e.g. trip T1"},
-    {"GivenDirection", {"--route", "R1", "--direction", "1"}, {"温泉", "市役所", "本町", "駅前"}, "pattern: direction 1, 1 trip(s), e.g. trip T3"},
+    {"MostFrequentByDefault",
+     {"--route", "R1"},
+     {"駅前", "本町", "市役所", "温泉"},
+     "pattern: direction 0, 2 trip(s), e.g. trip T1"},
+    {"GivenDirection",
+     {"--route", "R1", "--direction", "1"},
+     {"温泉", "市役所", "本町", "駅前"},
+     "pattern: direction 1, 1 trip(s), e.g. trip T3"},
     {"GivenTrip", {"--route", "R1", "--trip", "T4"}, {"駅前", "本町"}, "pattern: direction 0, 1 trip(s), e.g. trip T4"},
-    {"TripOfAnotherDirection", {"--route", "R1", "--trip", "T3", "--direction", "0"}, {}, "the trip \"T3\" does not run in direction 0"},
-    {"TripOfAnotherRoute", {"--route", "R2", "--trip", "T1"}, {}, "the trip \"T1\" runs on route \"R1\", not on \"R2\""},
+    {"TripOfAnotherDirection",
+     {"--route", "R1", "--trip", "T3", "--direction", "0"},
+     {},
+     "the trip \"T3\" does not run in direction 0"},
+    {"TripOfAnotherRoute",
+     {"--route", "R2", "--trip", "T1"},
+     {},
+     "the trip \"T1\" runs on route \"R1\", not on \"R2\""},
     {"UnknownTrip", {"--route", "R1", "--trip", "T7"}, {}, "no trip \"T7\" in trips.txt"},
     {"UnknownRoute", {"--route", "R9"}, {}, "no route \"R9\" in routes.txt"},
     {"RouteWithoutTrips", {"--route", "R2"}, {}, "no trip of route \"R2\" has stop times"},
@@ -167,7 +184,8 @@ TEST_P(PatternChoice, ImportsThePatternAskedFor)
     EXPECT_EQ(names, c.stopNames);
 }
 
-INSTANTIATE_TEST_SUITE_P(Feeds, PatternChoice, ::testing::ValuesIn(kPatternCases), [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Feeds, PatternChoice, ::testing::ValuesIn(kPatternCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(GtfsList, ShowsRoutesWithTheirPatterns)
 {
@@ -194,7 +212,9 @@ TEST(ImportNames, CharactersShiftJisCannotHoldBecomeQuestionMarksWithAWarning)
     const std::vector<board::FareRow> rows = importRows(dir, f, {"--route", "R1"}, r);
     ASSERT_EQ(rows.size(), 4u) << r.err.toStdString();
     EXPECT_EQ(rows[2].StopName, QStringLiteral("?の浜"));
-    EXPECT_TRUE(r.err.contains("warning: stop C \"\xF0\xA9\xB8\xBD\xE3\x81\xAE\xE6\xB5\x9C\": characters Shift_JIS cannot hold")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(
+        "warning: stop C \"\xF0\xA9\xB8\xBD\xE3\x81\xAE\xE6\xB5\x9C\": characters Shift_JIS cannot hold"))
+        << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("warning: announcement \"次は、\xF0\xA9\xB8\xBD")) << r.err.toStdString();
 }
 
@@ -229,19 +249,38 @@ struct UsageCase
     QByteArray message;
 };
 
-void PrintTo(const UsageCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const UsageCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 const UsageCase kUsageCases[] = {
-    {"NoNumber", {"import-gtfs", "feed", "--route", "R1", "--out", "o"}, 2, "import-gtfs needs FEED, --route, --number and --out"},
-    {"NumberZero", {"import-gtfs", "feed", "--route", "R1", "--number", "0", "--out", "o"}, 1, "--number must be a route number from 1 to 99999, not \"0\""},
-    {"NumberTooLarge", {"import-gtfs", "feed", "--route", "R1", "--number", "100000", "--out", "o"}, 1, "not \"100000\""},
+    {"NoNumber",
+     {"import-gtfs", "feed", "--route", "R1", "--out", "o"},
+     2,
+     "import-gtfs needs FEED, --route, --number and --out"},
+    {"NumberZero",
+     {"import-gtfs", "feed", "--route", "R1", "--number", "0", "--out", "o"},
+     1,
+     "--number must be a route number from 1 to 99999, not \"0\""},
+    {"NumberTooLarge",
+     {"import-gtfs", "feed", "--route", "R1", "--number", "100000", "--out", "o"},
+     1,
+     "not \"100000\""},
     {"NumberNotDigits", {"import-gtfs", "feed", "--route", "R1", "--number", "1a", "--out", "o"}, 1, "not \"1a\""},
-    {"BadDirection", {"import-gtfs", "feed", "--route", "R1", "--direction", "2", "--number", "1", "--out", "o"}, 2, "--direction is 0 or 1"},
+    {"BadDirection",
+     {"import-gtfs", "feed", "--route", "R1", "--direction", "2", "--number", "1", "--out", "o"},
+     2,
+     "--direction is 0 or 1"},
     {"UnknownOption", {"import-gtfs", "feed", "--rout", "R1"}, 2, "import-gtfs has no option --rout"},
     {"OptionWithoutValue", {"import-gtfs", "feed", "--route"}, 2, "--route needs a value"},
-    {"TwoFeeds", {"import-gtfs", "feed", "--route", "R1", "other", "--number", "1", "--out", "o"}, 2,
+    {"TwoFeeds",
+     {"import-gtfs", "feed", "--route", "R1", "other", "--number", "1", "--out", "o"},
+     2,
      "import-gtfs takes one FEED, not also \"other\""},
-    {"DashedFeedIsAnOption", {"import-gtfs", "-feed", "--route", "R1", "--number", "1", "--out", "o"}, 2,
+    {"DashedFeedIsAnOption",
+     {"import-gtfs", "-feed", "--route", "R1", "--number", "1", "--out", "o"},
+     2,
      "import-gtfs has no option -feed"},
     {"ListWithoutFeed", {"gtfs-list"}, 2, "gtfs-list takes 1 argument(s)"},
 };
@@ -258,14 +297,15 @@ TEST_P(ImportUsage, IsRefusedBeforeTheFeedIsRead)
     EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, ImportUsage, ::testing::ValuesIn(kUsageCases), [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Arguments, ImportUsage, ::testing::ValuesIn(kUsageCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ImportUsage, HelpNamesTheFeedCommandsAndTheOthers)
 {
     const data::ToolResult r = run({"--help"});
     EXPECT_EQ(r.exitCode, 0);
-    for (const char *part : {"yoruka-data dump", "yoruka-data gtfs-list FEED", "yoruka-data import-gtfs FEED --route ROUTE_ID",
-                             "ticket 40", "yoruka-data --help"})
+    for (const char *part : {"yoruka-data dump", "yoruka-data gtfs-list FEED",
+                             "yoruka-data import-gtfs FEED --route ROUTE_ID", "ticket 40", "yoruka-data --help"})
         EXPECT_TRUE(r.out.contains(part)) << part;
     EXPECT_EQ(run({"import-gtfs", "--help"}).out, r.out);
     // The fare data commands still go through.

@@ -48,14 +48,18 @@ const char kUsage[] = "Usage: yoruka-play [--channel S1|S2|S3|S4] [--sync] FILE 
 INSTANTIATE_TEST_SUITE_P(
     Table, PlayCommandLine,
     ::testing::Values(
-        LineCase{"Help", {"--help"}, 0, kUsage, ""},
-        LineCase{"HelpAfterFiles", {"a.wav", "-h"}, 0, kUsage, ""},
+        LineCase{"Help", {"--help"}, 0, kUsage, ""}, LineCase{"HelpAfterFiles", {"a.wav", "-h"}, 0, kUsage, ""},
         LineCase{"Version", {"--version"}, 0, "yoruka-play " YORUKA_VERSION "\n", ""},
         LineCase{"NoFile", {"--sync"}, 2, "", kUsage},
         LineCase{"UnknownOption", {"--loud", "a.wav"}, 2, "", "yoruka-play: unknown option --loud\nUsage:"},
-        LineCase{"ChannelWithoutValue", {"a.wav", "--channel"}, 2, "", "yoruka-play: --channel needs S1, S2, S3 or S4\n"},
-        LineCase{"NoSuchChannel", {"--channel", "S5", "a.wav"}, 2, "", "yoruka-play: --channel needs S1, S2, S3 or S4\n"},
-        LineCase{"ChannelTakesTheNextArgument", {"--channel", "--sync", "a.wav"}, 2, "",
+        LineCase{
+            "ChannelWithoutValue", {"a.wav", "--channel"}, 2, "", "yoruka-play: --channel needs S1, S2, S3 or S4\n"},
+        LineCase{
+            "NoSuchChannel", {"--channel", "S5", "a.wav"}, 2, "", "yoruka-play: --channel needs S1, S2, S3 or S4\n"},
+        LineCase{"ChannelTakesTheNextArgument",
+                 {"--channel", "--sync", "a.wav"},
+                 2,
+                 "",
                  "yoruka-play: --channel needs S1, S2, S3 or S4\n"}),
     [](const auto &info) { return std::string(info.param.what); });
 

@@ -16,9 +16,9 @@ QStringList args(std::initializer_list<const char *> list)
 
 TEST(RenderOptions, ReadsAFullCommandLine)
 {
-    const auto parse = parseRenderArguments(args({"--data", "fares", "--route", "00012", "--section", "5", "--forward",
-                                                  "3", "--back", "1", "--late-night", "--clear", "--scroll-ms", "2500",
-                                                  "--out", "p.png", "--ctl-out", "c.png"}));
+    const auto parse = parseRenderArguments(
+        args({"--data", "fares", "--route", "00012", "--section", "5", "--forward", "3", "--back", "1", "--late-night",
+              "--clear", "--scroll-ms", "2500", "--out", "p.png", "--ctl-out", "c.png"}));
     ASSERT_TRUE(parse.options) << parse.error.toStdString();
     const auto &o = *parse.options;
     EXPECT_EQ(o.dataFolder, QStringLiteral("fares"));
@@ -35,8 +35,9 @@ TEST(RenderOptions, ReadsAFullCommandLine)
 
 TEST(RenderOptions, ReadsTheTicketPreviewOptions)
 {
-    const auto parse = parseRenderArguments(args({"--route", "12", "--section", "1", "--out", "p.png", "--ticket-plugin",
-                                                  "full.4SP", "--company", "2", "--ticket-out", "t.png"}));
+    const auto parse = parseRenderArguments(
+        args({"--route", "12", "--section", "1", "--out", "p.png", "--ticket-plugin", "full.4SP", "--company", "2",
+              "--ticket-out", "t.png"}));
     ASSERT_TRUE(parse.options) << parse.error.toStdString();
     EXPECT_EQ(parse.options->ticketPlugin, QStringLiteral("full.4SP"));
     EXPECT_EQ(parse.options->company, 2);
@@ -85,12 +86,12 @@ TEST_P(RenderOptionsRefused, SaysWhatIsWrong)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RenderOptionsRefused,
-    ::testing::Values(std::vector<const char *>{"--section", "1", "--out", "p.png"},                  // no route
-                      std::vector<const char *>{"--route", "12", "--out", "p.png"},                   // no section
-                      std::vector<const char *>{"--route", "12", "--section", "1"},                   // no output
-                      std::vector<const char *>{"--route", "1a", "--section", "1", "--out", "p"},     // not digits
+    ::testing::Values(std::vector<const char *>{"--section", "1", "--out", "p.png"},              // no route
+                      std::vector<const char *>{"--route", "12", "--out", "p.png"},               // no section
+                      std::vector<const char *>{"--route", "12", "--section", "1"},               // no output
+                      std::vector<const char *>{"--route", "1a", "--section", "1", "--out", "p"}, // not digits
                       std::vector<const char *>{"--route", "12", "--section", "1", "--forward", "-1", "--out", "p"},
-                      std::vector<const char *>{"--route", "12", "--section", "1", "--out"},          // missing value
+                      std::vector<const char *>{"--route", "12", "--section", "1", "--out"},         // missing value
                       std::vector<const char *>{"--route", "12", "--section", "1", "--frames", "d"}, // no fps/seconds
                       std::vector<const char *>{"--route", "12", "--section", "1", "--out", "p", "--bogus"},
                       std::vector<const char *>{"--route", "12", "--section", "1", "--out", "p", "--company", "1"},

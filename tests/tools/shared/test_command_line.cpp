@@ -49,8 +49,7 @@ TEST_P(CommandLine, TheFirstRequestOrFaultDecides)
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLine,
     ::testing::Values(
-        LineCase{"Nothing", {}, 0, LineRequest::Run, ""},
-        LineCase{"Help", {"--help"}, 0, LineRequest::Help, ""},
+        LineCase{"Nothing", {}, 0, LineRequest::Run, ""}, LineCase{"Help", {"--help"}, 0, LineRequest::Help, ""},
         LineCase{"ShortHelp", {"-h"}, 0, LineRequest::Help, ""},
         LineCase{"HelpAfterOptions", {"--route", "12", "--clear", "--help"}, 0, LineRequest::Help, ""},
         LineCase{"VersionBeforeAMissingValue", {"--version", "--route"}, 0, LineRequest::Version, ""},
@@ -79,9 +78,11 @@ TEST_F(CommandLine, ARunLeavesTheWholeLineInTheParser)
 
 TEST(CommandLineFault, IsSaidInTheToolsWords)
 {
-    EXPECT_EQ(faultMessage({LineRequest::UnknownOption, QStringLiteral("--bogus")}), QStringLiteral("unknown argument: --bogus"));
+    EXPECT_EQ(faultMessage({LineRequest::UnknownOption, QStringLiteral("--bogus")}),
+              QStringLiteral("unknown argument: --bogus"));
     EXPECT_EQ(faultMessage({LineRequest::ExtraArgument, QStringLiteral("x")}), QStringLiteral("unknown argument: x"));
-    EXPECT_EQ(faultMessage({LineRequest::MissingValue, QStringLiteral("--out")}), QStringLiteral("--out needs a value"));
+    EXPECT_EQ(faultMessage({LineRequest::MissingValue, QStringLiteral("--out")}),
+              QStringLiteral("--out needs a value"));
     EXPECT_TRUE(faultMessage({LineRequest::Help, {}}).isEmpty());
 }
 

@@ -53,8 +53,8 @@ TEST(FrameClock, OnlyTheFirstFrameOfAWaitFollowsOtherWork)
         onlyTime.push_back(s.onlyTimeMoved);
         return true;
     });
-    clock.passFor(120);                                        // 3 frames
-    clock.step();                                              // 1 frame
+    clock.passFor(120);                                       // 3 frames
+    clock.step();                                             // 1 frame
     clock.passUntil([&] { return clock.nowMs() >= 240; }, 5); // 2 frames
     EXPECT_EQ(onlyTime, (std::vector<bool>{false, true, true, false, false, true}));
     EXPECT_EQ(followed, 6);

@@ -47,7 +47,9 @@ TEST(PendingFile, CommitReplacesTheDestinationOnlyAtTheEnd)
     EXPECT_EQ(read(out), QByteArray("new"));
     EXPECT_EQ(entries(dir), QStringList{QStringLiteral("trip.mp4")});
     // Not the temporary file's private rights: those of any new file.
-    struct stat info {};
+    struct stat info
+    {
+    };
     ASSERT_EQ(::stat(QFile::encodeName(out).constData(), &info), 0);
     const mode_t mask = ::umask(0);
     ::umask(mask);

@@ -3,7 +3,6 @@
 
 #include "app/Form1.h"
 #include "app/Program.h"
-#include "widgets/ReversedScrollBar.h"
 #include "app/frmCtl.h"
 #include "common/dialog_watch.h"
 #include "common/fare_file_fixture.h"
@@ -11,6 +10,7 @@
 #include "sound/Mixer.h"
 #include "text/Cp932.h"
 #include "tools/video/TripVideo.h"
+#include "widgets/ReversedScrollBar.h"
 
 #include <QDir>
 #include <QFile>
@@ -323,7 +323,8 @@ struct CommandRun
     QString err;
 };
 
-CommandRun runCommand(const QStringList &args, const QString &program = QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-video"))
+CommandRun runCommand(const QStringList &args,
+                      const QString &program = QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-video"))
 {
     QProcess process;
     process.start(program, args);
@@ -357,8 +358,8 @@ TEST_F(TripVideoTest, CommandRefusesAMissingRouteWithTheProgramsMessage)
 struct UnwritableCase
 {
     const char *name;
-    const char *out;      // under the test's folder
-    const char *reason;   // part of the message
+    const char *out;    // under the test's folder
+    const char *reason; // part of the message
 };
 
 void PrintTo(const UnwritableCase &c, std::ostream *os)
@@ -397,13 +398,16 @@ TEST_F(TripVideoTest, AFileSizeLimitIsReportedAndLeavesNothing)
 {
     QProcess process;
     process.setChildProcessModifier([] {
-        const struct rlimit limit{32 * 1024, 32 * 1024};
+        const struct rlimit limit
+        {
+            32 * 1024, 32 * 1024
+        };
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ::signal(SIGXFSZ, SIG_DFL);
     });
     process.start(QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-video"),
-                  {QStringLiteral("--data"), folder.path(), QStringLiteral("--route"), QStringLiteral("7"), QStringLiteral("--section"),
-                   QStringLiteral("1"), QStringLiteral("--out"), options.out});
+                  {QStringLiteral("--data"), folder.path(), QStringLiteral("--route"), QStringLiteral("7"),
+                   QStringLiteral("--section"), QStringLiteral("1"), QStringLiteral("--out"), options.out});
     ASSERT_TRUE(process.waitForFinished(120000));
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "killed by signal";
@@ -421,8 +425,8 @@ TEST_F(TripVideoTest, AnInterruptedRenderLeavesNothing)
         QProcess process;
         process.start(QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-video"),
                       {QStringLiteral("--data"), folder.path(), QStringLiteral("--route"), QStringLiteral("7"),
-                       QStringLiteral("--section"), QStringLiteral("1"), QStringLiteral("--dwell"), QStringLiteral("600"),
-                       QStringLiteral("--out"), options.out});
+                       QStringLiteral("--section"), QStringLiteral("1"), QStringLiteral("--dwell"),
+                       QStringLiteral("600"), QStringLiteral("--out"), options.out});
         ASSERT_TRUE(process.waitForStarted());
         // Under way: the hidden partial file has frames in it.
         const auto partGrown = [&] {

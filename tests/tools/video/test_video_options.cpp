@@ -9,8 +9,8 @@ namespace {
 
 QStringList base()
 {
-    return {QStringLiteral("--route"), QStringLiteral("12"), QStringLiteral("--section"), QStringLiteral("1"),
-            QStringLiteral("--out"), QStringLiteral("trip.mp4")};
+    return {QStringLiteral("--route"), QStringLiteral("12"),    QStringLiteral("--section"),
+            QStringLiteral("1"),       QStringLiteral("--out"), QStringLiteral("trip.mp4")};
 }
 
 VideoOptions parsed(QStringList extra)
@@ -36,8 +36,8 @@ TEST(VideoOptions, DefaultsAreAWholeTripAtEightSecondsAStopAndThirtyFrames)
 
 TEST(VideoOptions, EverySwitchAndValueIsTaken)
 {
-    const VideoOptions o = parsed({"--data", "fares", "--settings", "my.in4", "--stops", "5", "--dwell", "2.5", "--tape",
-                                   "--late-night", "--with-control-panel", "--size", "1280x720"});
+    const VideoOptions o = parsed({"--data", "fares", "--settings", "my.in4", "--stops", "5", "--dwell", "2.5",
+                                   "--tape", "--late-night", "--with-control-panel", "--size", "1280x720"});
     EXPECT_EQ(o.dataFolder, QStringLiteral("fares"));
     EXPECT_EQ(o.settingsFile, QStringLiteral("my.in4"));
     EXPECT_EQ(o.stops, 5);
@@ -118,10 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"--route", "12", "--section", "1"}, "--out is required"},
         RefusedCase{{"--route", "1a", "--section", "1", "--out", "t.mp4"}, "--route takes digits only: 1a"},
         RefusedCase{{"--route", "1", "--section", "-1", "--out", "t.mp4"}, "--section takes digits only: -1"},
-        RefusedCase{{"--route", "1", "--section", "1", "--out", "t.avi"}, "--out must name a .mp4 or .webm file: t.avi"},
+        RefusedCase{{"--route", "1", "--section", "1", "--out", "t.avi"},
+                    "--out must name a .mp4 or .webm file: t.avi"},
         RefusedCase{{"--route", "1", "--section", "1", "--out", "t.mp4", "--stops", "0"}, "bad value for --stops: 0"},
         RefusedCase{{"--route", "1", "--section", "1", "--out", "t.mp4", "--dwell", "0"}, "bad value for --dwell: 0"},
-        RefusedCase{{"--route", "1", "--section", "1", "--out", "t.mp4", "--dwell", "nan"}, "bad value for --dwell: nan"},
+        RefusedCase{{"--route", "1", "--section", "1", "--out", "t.mp4", "--dwell", "nan"},
+                    "bad value for --dwell: nan"},
         RefusedCase{{"--route", "1", "--section", "1", "--out", "t.mp4", "--fps", "0"}, "bad value for --fps: 0"},
         RefusedCase{{"--route", "1", "--section", "1", "--out", "t.mp4", "--fps", "121"}, "bad value for --fps: 121"},
         RefusedCase{{"--route", "1", "--section", "1", "--out", "t.mp4", "--fps", "30/0"}, "bad value for --fps: 30/0"},
