@@ -33,7 +33,9 @@ int run(int argc, char **argv, const std::function<void(Program &)> &started)
     fonts.join();
     WarmUp fontDatabase(fillFontDatabase);
     Program program;
-    program.setSettingsFile(settings::settingsFileFor(QCoreApplication::applicationFilePath()));
+    const QString settingsFile = settings::settingsFileFor(QCoreApplication::applicationFilePath());
+    program.setSettingsFile(settingsFile);
+    program.setDefaultSettingsFile(settings::systemSettingsFile(settingsFile));
     // The user ending the session ends the program: as a confirmed exit, without the question.
     EndSignals endSignals;
     QObject::connect(&endSignals, &EndSignals::received, &program, &Program::endSession);

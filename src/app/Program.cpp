@@ -330,7 +330,9 @@ settings::SettingsError Program::LoadSettingsReadOnly(const QString &file)
 
 settings::SettingsError Program::LoadSettings()
 {
-    const settings::SettingsRead read = settings::readSettingsFile(m_settingsFile);
+    settings::SettingsRead read = settings::readSettingsFile(m_settingsFile);
+    if (read.error.noFile() && !m_defaultSettingsFile.isEmpty())
+        read = settings::readSettingsFile(m_defaultSettingsFile);
     if (read.error.noFile())
         return read.error;
     const auto fail = [this](const settings::SettingsError &error) {

@@ -85,6 +85,9 @@ public:
     // confirmed exit; "" (the default) reads and writes none.
     void setSettingsFile(const QString &path) { m_settingsFile = path; }
     QString settingsFile() const { return m_settingsFile; }
+    // Read instead when the settings file does not exist yet (the system-wide
+    // defaults); never written.
+    void setDefaultSettingsFile(const QString &path) { m_defaultSettingsFile = path; }
 
     // Reads the settings file and pushes it into the windows. No file: nothing
     // changes, no message. Any other failure shows its message and keeps what
@@ -124,6 +127,7 @@ private:
     bool m_showWindows;
     bool m_ended = false;
     QString m_settingsFile;
+    QString m_defaultSettingsFile;
     std::function<void(const QString &)> m_messageSink;
     QPointer<CornerPlacement> m_ctlPlacement;
     // The built-in panel pictures of the three backlight states; all three

@@ -49,6 +49,18 @@ int firstNonUtf8Line(const QByteArray &bytes)
     return 0;
 }
 
+// The first line whose bytes are not code page 932, or 0. Code page 932 has
+// no U+FFFD: the decoder gives one only for bytes it cannot read.
+int firstNonCp932Line(const QByteArray &bytes)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (text::fromCp932(lines[i]).contains(QChar::ReplacementCharacter))
+            return int(i + 1);
+    }
+    return 0;
+}
+
 // Splits the text into records; false with a located error on bad quoting.
 bool splitRecords(const QString &text, std::vector<CsvRecord> &records, FareCsvResult &error)
 {
@@ -214,9 +226,24 @@ QString FareCsvResult::where() const
     return QStringLiteral("line %1, field %2 (%3)").arg(line).arg(field).arg(columnName(field));
 }
 
-QByteArray fareRowsToCsv(const std::vector<FareRow> &rows)
+QString csvEncodingName(CsvEncoding encoding)
 {
-    QString out = fareCsvHeader().join(u',') + u'\n';
+    switch (encoding) {
+    case CsvEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case CsvEncoding::Utf8WithBom:
+        return QStringLiteral("UTF-8 with BOM");
+    case CsvEncoding::Cp932:
+        return QStringLiteral("CP932 (Shift_JIS)");
+    }
+    return {};
+}
+
+QByteArray fareRowsToCsv(const std::vector<FareRow> &rows, CsvEncoding encoding)
+{
+    // Spreadsheets on the desktop expect CR LF; LF keeps the UTF-8 form diff-friendly.
+    const QString end = encoding == CsvEncoding::Utf8 ? QStringLiteral("\n") : QStringLiteral("\r\n");
+    QString out = fareCsvHeader().join(u',') + end;
     for (const FareRow &row : rows) {
         QStringList fields;
         fields.reserve(kColumns);
@@ -224,21 +251,24 @@ QByteArray fareRowsToCsv(const std::vector<FareRow> &rows)
         fields.append(QString::number(row.TicketNumber));
         for (std::int16_t v : row.data)
             fields.append(QString::number(v));
-        out += fields.join(u',') + u'\n';
+        out += fields.join(u',') + end;
     }
-    return out.toUtf8();
+    switch (encoding) {
+    case CsvEncoding::Utf8:
+        return out.toUtf8();
+    case CsvEncoding::Utf8WithBom:
+        return QByteArrayLiteral("\xEF\xBB\xBF") + out.toUtf8();
+    case CsvEncoding::Cp932:
+        return text::toCp932(out);
+    }
+    return {};
 }
 
-FareCsvResult fareRowsFromCsv(const QByteArray &input)
-{
-    QByteArray bytes = input;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(bytes);
-    if (decoder.hasError())
-        return failure(firstNonUtf8Line(bytes), 0, QStringLiteral("the text is not UTF-8"));
+namespace {
 
+// The records of decoded text.
+FareCsvResult fareRowsFromText(const QString &text)
+{
     std::vector<CsvRecord> records;
     FareCsvResult result;
     if (!splitRecords(text, records, result))
@@ -286,9 +316,42 @@ FareCsvResult fareRowsFromCsv(const QByteArray &input)
                 return failure(record.line, 3 + i, error);
         }
         result.rows.push_back(std::move(row));
+        if (result.firstStopLine == 0)
+            result.firstStopLine = record.line;
+        result.lastStopLine = record.line;
     }
     if (result.rows.empty())
         return failure(head.line, 0, QStringLiteral("no stops follow the header; a route needs 1 to 301"));
+    return result;
+}
+
+} // namespace
+
+FareCsvResult fareRowsFromCsv(const QByteArray &input)
+{
+    // UTF-8 first: code page 932 accepts most byte pairs, UTF-8 few.
+    QByteArray bytes = input;
+    CsvEncoding encoding = CsvEncoding::Utf8;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        bytes.remove(0, 3);
+        encoding = CsvEncoding::Utf8WithBom;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError()) {
+        if (encoding == CsvEncoding::Utf8WithBom)
+            return failure(firstNonUtf8Line(bytes), 0,
+                           QStringLiteral("the text is not UTF-8, although it starts with a UTF-8 byte order mark"));
+        if (const int line = firstNonCp932Line(bytes))
+            return failure(
+                firstNonUtf8Line(bytes), 0,
+                QStringLiteral("the text is neither UTF-8 nor CP932 (Shift_JIS); not CP932 from line %1").arg(line));
+        text = text::fromCp932(bytes);
+        encoding = CsvEncoding::Cp932;
+    }
+
+    FareCsvResult result = fareRowsFromText(text);
+    result.encoding = encoding;
     return result;
 }
 

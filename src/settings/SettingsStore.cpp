@@ -53,6 +53,22 @@ QString settingsFileFor(const QString &executablePath)
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(name);
 }
 
+QString systemSettingsFile(const QString &userFile)
+{
+    QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    if (dirs.isEmpty())
+        dirs = QStringLiteral("/etc/xdg");
+    const QString name = QStringLiteral("yoruka/") + QFileInfo(userFile).fileName();
+    for (const QString &dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (!QDir::isAbsolutePath(dir))
+            continue;
+        const QString candidate = QDir(dir).filePath(name);
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return {};
+}
+
 SettingsRead readSettingsFile(const QString &path)
 {
     if (path.isEmpty())

@@ -16,6 +16,13 @@ namespace yoruka::settings {
 // (QStandardPaths::AppConfigLocation). Reading and writing use the same place.
 QString settingsFileFor(const QString &executablePath);
 
+// The system-wide defaults for a user who has no settings file yet: the
+// first "yoruka/<name of userFile>" that is a file in the folders of
+// XDG_CONFIG_DIRS, in their order ("/etc/xdg" when it is unset or empty;
+// relative entries are ignored). "" when there is none. Such a file is only
+// ever read: the settings are written to the user's own file.
+QString systemSettingsFile(const QString &userFile);
+
 // True when a file can be made in the folder (tried, not judged by its mode).
 bool folderWritable(const QString &folder);
 

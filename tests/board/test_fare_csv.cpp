@@ -109,6 +109,62 @@ TEST(FareCsv, AcceptsWhatSpreadsheetsAndWindowsEditorsWrite)
     EXPECT_EQ(r.rows[1].Data(150), 150);
 }
 
+// The same route as each encoding a spreadsheet or editor saves it in, and
+// bytes that are neither: what is read, and where a refusal points.
+TEST(FareCsv, ReadsUtf8OrCp932AndSaysWhich)
+{
+    std::vector<FareRow> rows(3);
+    rows[0].StopName = QStringLiteral("ＪＲ桜川駅前～①");
+    rows[1].StopName = QStringLiteral("ﾊﾞｽﾀｰﾐﾅﾙ");
+    rows[2].StopName = QStringLiteral("系統選別中, サウンド");
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        rows[k].TicketNumber = std::int16_t(k + 1);
+        rows[k].Data(1) = std::int16_t(170 + 10 * int(k));
+    }
+    const QByteArray utf8 = fareRowsToCsv(rows);
+    const QByteArray cp932 = fareRowsToCsv(rows, CsvEncoding::Cp932);
+    ASSERT_TRUE(cp932.contains("\x8C\x6E\x93\x9D\x91\x49\x95\xCA\x92\x86")); // 系統選別中
+    ASSERT_TRUE(cp932.contains("\xCA\xDE\xBD"));                             // ﾊﾞｽ
+    // Bytes that no CP932 decoder takes, after a line that is only CP932.
+    QByteArray neither = cp932;
+    neither.insert(neither.indexOf("\r\n", neither.indexOf("\x8C\x6E")), "\xFF");
+    QByteArray bomThenCp932 = "\xEF\xBB\xBF" + cp932;
+
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+        bool ok;
+        CsvEncoding encoding;
+        int line; // of the refusal
+    };
+    const Case cases[] = {
+        {"UTF-8", utf8, true, CsvEncoding::Utf8, 0},
+        {"UTF-8 with BOM, CR LF", fareRowsToCsv(rows, CsvEncoding::Utf8WithBom), true, CsvEncoding::Utf8WithBom, 0},
+        {"CP932, CR LF", cp932, true, CsvEncoding::Cp932, 0},
+        {"CP932, LF", QByteArray(cp932).replace("\r\n", "\n"), true, CsvEncoding::Cp932, 0},
+        {"ASCII only is UTF-8", headerLine() + stopLine("Ekimae"), true, CsvEncoding::Utf8, 0},
+        {"neither", neither, false, CsvEncoding::Utf8, 2},
+        {"a BOM before CP932", bomThenCp932, false, CsvEncoding::Utf8, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const FareCsvResult r = fareRowsFromCsv(c.bytes);
+        ASSERT_EQ(r.ok(), c.ok) << r.where().toStdString() << ": " << r.error.toStdString();
+        if (!c.ok) {
+            EXPECT_EQ(r.line, c.line) << r.error.toStdString();
+            EXPECT_TRUE(r.rows.empty());
+            continue;
+        }
+        EXPECT_EQ(r.encoding, c.encoding) << csvEncodingName(r.encoding).toStdString();
+        if (c.bytes.contains("Ekimae"))
+            continue;
+        EXPECT_EQ(r.rows, rows);
+        EXPECT_EQ(r.firstStopLine, 2);
+        EXPECT_EQ(r.lastStopLine, 4);
+    }
+}
+
 TEST(FareCsv, NameOfExactly65535BytesFits)
 {
     const QString name = QString(32767, QChar(u'駅')) + u'A';
@@ -144,7 +200,8 @@ std::vector<RefusedCsv> refusedCsvCases()
 {
     QByteArray wrongHeader = headerLine();
     wrongHeader.replace(",Data7,", ",Data07,");
-    QByteArray badUtf8 = headerLine() + stopLine("始発") + stopLine("\xE9\x81");
+    // 0xFF starts nothing in UTF-8 or in code page 932.
+    QByteArray badUtf8 = headerLine() + stopLine("始発") + stopLine("\xFF");
     return {
         {"empty input", QByteArray(), 1, 0},
         {"no header", stopLine("駅前") + stopLine("市役所"), 1, 1},
@@ -165,7 +222,7 @@ std::vector<RefusedCsv> refusedCsvCases()
         {"unclosed quote", headerLine() + stopLine("始発") + stopLine("\"駅前"), 3, 1},
         {"text after a closing quote", headerLine() + stopLine("\"駅\"前"), 2, 1},
         {"quote inside a plain field", headerLine() + stopLine("駅\"前"), 2, 1},
-        {"not UTF-8", badUtf8, 3, 0},
+        {"neither UTF-8 nor CP932", badUtf8, 3, 0},
         // A quoted line break moves the lines of all later records.
         {"line count after a two-line name", headerLine() + stopLine("\"上\n下\"") + stopLine("駅前", 1, 5, "x"), 4, 5},
     };

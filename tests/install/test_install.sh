@@ -38,6 +38,11 @@ expected=$scratch/expected
     echo "share/icons/hicolor/${size}x${size}/apps/yoruka.png"
   done
   echo share/doc/yoruka/guide.md
+  echo share/doc/yoruka/ticket-plugins.md
+  echo etc/xdg/yoruka/yoruka.in4
+  for f in "$source"/examples/gtfs-demo/*; do
+    echo "share/yoruka/examples/gtfs-demo/$(basename "$f")"
+  done
   echo share/doc/yoruka/copyright
   echo share/doc/yoruka/changelog.gz
   for png in "$source"/docs/*.png; do
@@ -76,6 +81,13 @@ DESTDIR=$scratch/stage cmake --install "$build" --prefix /usr >"$scratch/stage.l
 staged=$(grep '^Path=' "$scratch/stage/usr/share/applications/yoruka.desktop" 2>/dev/null)
 [ "$staged" = "Path=/usr/share/yoruka/examples" ] || fail "staged desktop entry: $staged"
 [ -f "$scratch/stage/usr/share/yoruka/examples/12.hy3" ] || fail "staged install lacks the sample route"
+
+# The system-wide defaults name the chimes where this install put them, and the
+# package's go to /etc.
+grep -q "$prefix/share/yoruka/examples/chime1.wav" "$prefix/etc/xdg/yoruka/yoruka.in4" ||
+  fail "etc/xdg/yoruka/yoruka.in4 does not name the installed chime"
+grep -q "/usr/share/yoruka/examples/chime2.wav" "$scratch/stage/etc/xdg/yoruka/yoruka.in4" 2>/dev/null ||
+  fail "the staged install has no /etc/xdg/yoruka/yoruka.in4 naming /usr/share/yoruka/examples/chime2.wav"
 
 # Validators: a missing one is a failure, not a skip.
 for tool in desktop-file-validate appstreamcli; do

@@ -32,12 +32,17 @@ ToolResult usageError(const QString &message, const QByteArray &moreCommands)
 QByteArray dataToolUsage(const QByteArray &moreCommands)
 {
     return QByteArrayLiteral("Usage:\n"
-                             "  yoruka-data dump FILE.hy3\n"
+                             "  yoruka-data dump [--encoding utf-8|cp932] FILE.hy3\n"
                              "      Print the stops of a fare data file as CSV (UTF-8): a header line\n"
                              "      StopName,TicketNumber,Data1,...,Data150, then one line per stop.\n"
+                             "      --encoding cp932 writes code page 932 (Shift_JIS) with CR LF, as a\n"
+                             "      Japanese spreadsheet opens it directly.\n"
                              "  yoruka-data build IN.csv OUT.hy3\n"
                              "      Write a fare data file from such CSV (1 to 301 stops, values -32768..32767,\n"
-                             "      names that Shift_JIS can hold). Nothing is written when the CSV is refused.\n"
+                             "      names that Shift_JIS can hold). The CSV may be UTF-8 (with or without\n"
+                             "      BOM) or code page 932 (Shift_JIS), as a spreadsheet saves it; UTF-8 is\n"
+                             "      taken when the text is valid UTF-8. Prints one line: the encoding read,\n"
+                             "      the stops and the file written. Nothing is written when the CSV is refused.\n"
                              "  yoruka-data check FOLDER ROUTE SECTION\n"
                              "      Do what a route setting does with the typed route and section digits:\n"
                              "      print Accepted, NotFound, Empty, SectionTooLarge or LoadError, then\n"
@@ -53,7 +58,7 @@ QByteArray dataToolUsage(const QByteArray &moreCommands)
                                "Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.\n");
 }
 
-ToolResult dumpCommand(const QString &farePath)
+ToolResult dumpCommand(const QString &farePath, CsvEncoding encoding)
 {
     std::vector<FareRow> rows;
     QString error;
@@ -65,15 +70,19 @@ ToolResult dumpCommand(const QString &farePath)
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const QString &name = rows[k].StopName;
         if (name.contains(QChar::ReplacementCharacter))
-            warnings += QStringLiteral(
-                            "yoruka-data: %1: stop %2 (line %3): the name holds bytes that are not Shift_JIS "
-                            "(code page 932), written as U+FFFD; build refuses the line until they are replaced\n")
-                            .arg(farePath)
-                            .arg(k + 1)
-                            .arg(line);
+            warnings
+                += QStringLiteral("yoruka-data: %1: stop %2 (line %3): the name holds bytes that are not Shift_JIS "
+                                  "(code page 932), %4\n")
+                       .arg(farePath)
+                       .arg(k + 1)
+                       .arg(line)
+                       .arg(encoding == CsvEncoding::Cp932
+                                // Code page 932 cannot hold U+FFFD either: "?" stands in, which build would take.
+                                ? QStringLiteral("written as \"?\"; replace it before building")
+                                : QStringLiteral("written as U+FFFD; build refuses the line until they are replaced"));
         line += 1 + int(name.count(u'\n'));
     }
-    return ToolResult{0, fareRowsToCsv(rows), warnings.toUtf8()};
+    return ToolResult{0, fareRowsToCsv(rows, encoding), warnings.toUtf8()};
 }
 
 ToolResult buildCommand(const QString &csvPath, const QString &farePath)
@@ -88,7 +97,11 @@ ToolResult buildCommand(const QString &csvPath, const QString &farePath)
 
     const FareCsvResult csv = fareRowsFromCsv(text);
     if (!csv.ok())
-        return failed(QStringLiteral("%1: %2: %3").arg(csvPath, csv.where(), csv.error));
+        return failed(QStringLiteral("%1: %2: %3%4")
+                          .arg(csvPath, csv.where(), csv.error,
+                               csv.encoding == CsvEncoding::Cp932
+                                   ? QStringLiteral(" (read as %1)").arg(csvEncodingName(csv.encoding))
+                                   : QString()));
     QByteArray bytes;
     QString error;
     if (!encodeFareFile(csv.rows, bytes, error))
@@ -96,7 +109,13 @@ ToolResult buildCommand(const QString &csvPath, const QString &farePath)
 
     if (!files::writeFileAtomically(farePath, bytes, error))
         return failed(QStringLiteral("%1: cannot write: %2; the old file is kept").arg(farePath, error));
-    return ToolResult{0, {}, {}};
+    const QString done = QStringLiteral("%1: read as %2: %3 stops (lines %4-%5); wrote %6\n")
+                             .arg(csvPath, csvEncodingName(csv.encoding))
+                             .arg(csv.rows.size())
+                             .arg(csv.firstStopLine)
+                             .arg(csv.lastStopLine)
+                             .arg(farePath);
+    return ToolResult{0, done.toUtf8(), {}};
 }
 
 ToolResult checkCommand(const QString &folder, const QString &routeDigits, const QString &sectionText)
@@ -169,7 +188,19 @@ ToolResult runFareDataCommand(const DataCommandLine &line, const QByteArray &mor
         break;
     }
     const QString &command = line.command;
-    const QStringList &rest = line.arguments;
+    QStringList rest = line.arguments;
+    CsvEncoding dumpEncoding = CsvEncoding::Utf8;
+    if (command == u"dump") {
+        const qsizetype at = rest.indexOf(QStringLiteral("--encoding"));
+        if (at >= 0) {
+            const QString name = rest.value(at + 1).toLower();
+            if (name == u"cp932" || name == u"shift_jis" || name == u"sjis")
+                dumpEncoding = CsvEncoding::Cp932;
+            else if (name != u"utf-8" && name != u"utf8")
+                return usageError(QStringLiteral("--encoding takes utf-8 or cp932"), moreCommands);
+            rest.remove(at, 2);
+        }
+    }
     struct Command
     {
         const char *name;
@@ -182,7 +213,7 @@ ToolResult runFareDataCommand(const DataCommandLine &line, const QByteArray &mor
         if (rest.size() != c.arguments)
             return usageError(QStringLiteral("%1 takes %2 argument(s)").arg(command).arg(c.arguments), moreCommands);
         if (command == u"dump")
-            return dumpCommand(rest[0]);
+            return dumpCommand(rest[0], dumpEncoding);
         if (command == u"build")
             return buildCommand(rest[0], rest[1]);
         if (command == u"settings-dump") {

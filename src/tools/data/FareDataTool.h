@@ -3,6 +3,8 @@
 // files. Each returns what the command prints and its exit status, so that the
 // command's main only parses its arguments.
 
+#include "board/FareCsv.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,11 +18,12 @@ struct ToolResult
     QByteArray err;   // UTF-8 for standard error
 };
 
-// The records of a fare data file as CSV.
-ToolResult dumpCommand(const QString &farePath);
+// The records of a fare data file as CSV, in UTF-8 or code page 932.
+ToolResult dumpCommand(const QString &farePath, board::CsvEncoding encoding = board::CsvEncoding::Utf8);
 
-// A fare data file from CSV, written atomically: on any refusal no file is
-// written and an existing one is kept.
+// A fare data file from CSV (UTF-8 or code page 932), written atomically: on
+// any refusal no file is written and an existing one is kept. On success one
+// line: the encoding read, the number of stops, the file written.
 ToolResult buildCommand(const QString &csvPath, const QString &farePath);
 
 // What a route setting with these typed entries does: the outcome's name, then

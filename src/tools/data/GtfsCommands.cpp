@@ -11,6 +11,8 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace yoruka::data {
 using namespace board;
@@ -53,9 +55,22 @@ QString patternEnds(const Feed &feed, const TripPattern &p)
 bool writeRouteFiles(const QString &dir, const QString &fareName, const QByteArray &fare, const QString &tapeName,
                      const QByteArray &tape, QString &error)
 {
-    if (!QDir().mkpath(dir)) {
-        error = QStringLiteral("%1: cannot create the folder").arg(dir);
-        return false;
+    // Only the last folder level is made: a missing parent is more likely a
+    // mistyped path than a wish for a new tree.
+    const QFileInfo out(dir);
+    if (!out.isDir()) {
+        const QString parent = out.absolutePath();
+        const QFileInfo above(parent);
+        if (!above.isDir()) {
+            error = QStringLiteral("%1: the folder %2 %3")
+                        .arg(dir, parent,
+                             above.exists() ? QStringLiteral("is no folder") : QStringLiteral("does not exist"));
+            return false;
+        }
+        if (out.exists() || !QDir(parent).mkdir(out.fileName())) {
+            error = QStringLiteral("%1: cannot create the folder").arg(dir);
+            return false;
+        }
     }
     return files::writeFilesTogether({{QDir(dir).filePath(fareName), fare}, {QDir(dir).filePath(tapeName), tape}},
                                      error);

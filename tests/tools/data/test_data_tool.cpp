@@ -120,6 +120,53 @@ TEST(BuildCommand, WritesAFileThatDumpsBackToTheSameText)
     EXPECT_EQ(dumped.out, csv);
 }
 
+// A route as a Japanese spreadsheet saves it (CP932, CR LF) builds, the line
+// says how it was read, and dump --encoding cp932 gives those bytes back.
+TEST(BuildCommand, TakesASpreadsheetsCp932AndDumpsItBack)
+{
+    QTemporaryDir dir;
+    std::vector<FareRow> rows(2);
+    rows[0].StopName = QStringLiteral("系統選別中～①");
+    rows[1].StopName = QStringLiteral("ﾊﾞｽﾀｰﾐﾅﾙ");
+    rows[1].TicketNumber = 2;
+    rows[1].Data(1) = 170;
+    const QByteArray cp932 = fareRowsToCsv(rows, CsvEncoding::Cp932);
+    const QString csv = writeBytes(dir.path(), "in.csv", cp932);
+    const QString hy3 = dir.filePath("7.hy3");
+
+    const ToolResult built = run({"build", csv, hy3});
+    ASSERT_EQ(built.exitCode, 0) << built.err.toStdString();
+    EXPECT_EQ(
+        built.out.toStdString(),
+        QStringLiteral("%1: read as CP932 (Shift_JIS): 2 stops (lines 2-3); wrote %2\n").arg(csv, hy3).toStdString());
+    EXPECT_TRUE(built.err.isEmpty());
+
+    const ToolResult dumped = run({"dump", "--encoding", "cp932", hy3});
+    EXPECT_EQ(dumped.exitCode, 0) << dumped.err.toStdString();
+    EXPECT_EQ(dumped.out, cp932);
+    EXPECT_EQ(run({"dump", hy3, "--encoding", "CP932"}).out, cp932);
+    EXPECT_EQ(run({"dump", "--encoding", "utf-8", hy3}).out, fareRowsToCsv(rows));
+
+    const ToolResult utf8 = run(
+        {"build", writeBytes(dir.path(), "u.csv", fareRowsToCsv(rows, CsvEncoding::Utf8WithBom)), hy3});
+    EXPECT_TRUE(utf8.out.contains(": read as UTF-8 with BOM: 2 stops")) << utf8.out.toStdString();
+
+    // A refusal inside CP932 text says how it was read.
+    QByteArray bad = cp932;
+    bad.replace(",170,", ",x,");
+    const ToolResult refused = run({"build", writeBytes(dir.path(), "bad.csv", bad), hy3});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("line 3, field 3 (Data1)")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("(read as CP932 (Shift_JIS))")) << refused.err.toStdString();
+
+    for (const QStringList &wrong :
+         {QStringList{"dump", "--encoding", "latin1", hy3}, QStringList{"dump", hy3, "--encoding"}}) {
+        const ToolResult r = run(wrong);
+        EXPECT_EQ(r.exitCode, 2) << wrong.join(' ').toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+}
+
 TEST(BuildCommand, RefusedTextWritesNothingAndKeepsAnExistingFile)
 {
     QTemporaryDir dir;
@@ -198,6 +245,11 @@ TEST(DumpCommand, NamesThatAreNotShiftJisAreReportedWithTheirLine)
     EXPECT_TRUE(QString::fromUtf8(r.out).contains(QChar::ReplacementCharacter));
     EXPECT_TRUE(r.err.contains("stop 2 (line 4)")) << r.err.toStdString();
     EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString(); // the other stops are fine
+    // In code page 932 the stand-in is "?", which a build would take: the warning says so.
+    const ToolResult cp932 = run({"dump", "--encoding", "cp932", dir.filePath("12.hy3")});
+    EXPECT_EQ(cp932.exitCode, 0);
+    EXPECT_TRUE(cp932.err.contains("stop 2 (line 4)")) << cp932.err.toStdString();
+    EXPECT_TRUE(cp932.err.contains("written as \"?\"; replace it before building")) << cp932.err.toStdString();
 
     const ToolResult clean = run({"dump", writeBytes(dir.path(), "13.hy3", fareFileBytes(2, stopRecords(2)))});
     EXPECT_TRUE(clean.err.isEmpty()) << clean.err.toStdString();

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -265,6 +266,44 @@ TEST(ImportWrites, AnOutputFileThatCannotBeWrittenLeavesTheOtherUntouched)
     EXPECT_TRUE(r.err.contains("12tp.csv: cannot write")) << r.err.toStdString();
     EXPECT_EQ(readAll(QDir(out).filePath("12.hy3")), "old route");
     EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"12.hy3"});
+}
+
+// --out makes its own last folder level only: a missing parent is refused
+// before anything is made, and a file in the way is no folder.
+TEST(ImportWrites, TheOutputFolderIsMadeOnlyOneLevelDeep)
+{
+    QTemporaryDir dir;
+    const QString feed = writeFeed(dir.path(), smallFeed(), FeedForm::Folder);
+    ASSERT_TRUE(writeFile(dir.filePath("plain-file"), "x"));
+    struct Case
+    {
+        const char *what;
+        QString out;
+        int exitCode;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"new last level", dir.filePath("new"), 0, ""},
+        {"existing folder", dir.filePath("new"), 0, ""},
+        {"missing parent", dir.filePath("missing/new"), 1, "does not exist"},
+        {"missing parent at the root", QStringLiteral("/nonexistent-yoruka-folder/out"), 1, "does not exist"},
+        {"a file in the way", dir.filePath("plain-file"), 1, "cannot create the folder"},
+        {"a file as the parent", dir.filePath("plain-file/out"), 1, "plain-file is no folder"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const data::ToolResult r = run({"import-gtfs", feed, "--route", "R1", "--number", "12", "--out", c.out});
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(QFileInfo(QDir(c.out).filePath("12.hy3")).isFile());
+            EXPECT_TRUE(QFileInfo(QDir(c.out).filePath("12tp.csv")).isFile());
+        } else {
+            EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/nonexistent-yoruka-folder")));
+    EXPECT_EQ(readAll(dir.filePath("plain-file")), "x");
 }
 
 TEST(BrokenFeedFile, AZipThatIsNotAZipIsRefused)

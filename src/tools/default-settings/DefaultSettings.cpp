@@ -1,0 +1,64 @@
+#include "tools/default-settings/DefaultSettings.h"
+
+#include "app/Program.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace yoruka::defaultsettings {
+
+settings::SettingsRecords withSampleSounds(settings::SettingsRecords r, const QString &soundFolder)
+{
+    const QDir folder(soundFolder);
+    const QString chime1 = QDir::cleanPath(folder.absoluteFilePath(QStringLiteral("chime1.wav")));
+    const QString chime2 = QDir::cleanPath(folder.absoluteFilePath(QStringLiteral("chime2.wav")));
+    settings::SoundInfo &s = r.Option.Sound;
+    // Pre-announcement sounds 「1」「2」「3」, chosen by the announcement data's flag:
+    // the sample route marks its main stops with 2, the terminus with 3.
+    s.txtSelectSound[4] = chime1;
+    s.txtSelectSound[5] = chime2;
+    s.txtSelectSound[6] = chime2;
+    s.Option2[2] = 0;
+    s.Option2[3] = -1;
+    // The stepping sound, always the same.
+    s.txtSelectSound[7] = chime1;
+    s.Option2[0] = -1;
+    s.Option2[1] = 0;
+
+    r.CtrlData.Left = r.CtrlData.Top = kNoPlace;
+    r.Form.Left = r.Form.Top = kNoPlace;
+    r.Option.Seiriken.Label10.clear();
+    return r;
+}
+
+settings::SettingsError writeDefaultSettings(const QString &file, const QString &soundFolder)
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return settings::SettingsError::make(settings::SettingsError::kPathAccess, scratch.path());
+    const QString firstStartFile = scratch.filePath(QStringLiteral("first-start.in4"));
+
+    // The values a first start saves, as the program itself holds them.
+    settings::SettingsRecords r;
+    {
+        app::Program program(false);
+        // No message boxes at build time: a failed save is returned below.
+        program.setMessageSink([](const QString &) {});
+        program.startUp();
+        program.setSettingsFile(firstStartFile);
+        const settings::SettingsError saved = program.SaveSettings();
+        if (!saved.ok())
+            return saved;
+    }
+    const settings::SettingsRead read = settings::readSettingsFile(firstStartFile);
+    if (!read.error.ok())
+        return read.error;
+    const settings::SettingsParse parse = settings::parseSettings(read.bytes, r);
+    if (!parse.error.ok())
+        return parse.error;
+    return settings::writeSettingsFile(file, settings::encodeSettings(withSampleSounds(r, soundFolder)));
+}
+
+} // namespace yoruka::defaultsettings
