@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libfontconfig-dev
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-l10n-tools
   fonts-ipafont-gothic fonts-ipafont-mincho
   libsdl2-dev libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont
   open-jtalk open-jtalk-mecab-naist-jdic
