@@ -1,6 +1,5 @@
 // yoruka-play names the real cause when a sound library of a plain install is
 // missing: the library, by the soname the build opens, not the file.
-#include "common/NeededSkip.h"
 #include "sound/LazyLibrary.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +8,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <sndfile.h>
-
-#include <dlfcn.h>
-#include <unistd.h>
 
 namespace {
 
@@ -30,11 +24,6 @@ QByteArray silentWav()
 
 TEST(PlayCommand, AMissingLibsndfileIsNamedAsTheCause)
 {
-    if (::geteuid() != 0)
-        YORUKA_SKIP_OR_FAIL("hiding a library needs a private mount, which needs root");
-    Dl_info where{};
-    ASSERT_NE(::dladdr(reinterpret_cast<void *>(&sf_open), &where), 0);
-    ASSERT_TRUE(where.dli_fname && *where.dli_fname);
     QTemporaryDir dir;
     const QString wav = dir.filePath(QStringLiteral("chime.wav"));
     QFile file(wav);
@@ -42,16 +31,18 @@ TEST(PlayCommand, AMissingLibsndfileIsNamedAsTheCause)
     file.write(silentWav());
     file.close();
 
-    // The library replaced by an empty file in a mount namespace of its own.
+    // A library of the same name without its functions, found first.
+    const QString libraries = dir.filePath(QStringLiteral("lib"));
+    ASSERT_TRUE(QDir().mkpath(libraries));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(YORUKA_STUB_LIBRARY),
+                            QDir(libraries).filePath(QLatin1String(yoruka::sound::sndFileSoname()))));
     QProcess process;
-    process.start(QStringLiteral("unshare"),
-                  {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-                   QStringLiteral("mount --bind /dev/null \"$0\" && exec \"$1\" \"$2\""),
-                   QString::fromLocal8Bit(where.dli_fname), QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-play"), wav});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_LIBRARY_PATH"), libraries);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-play"), {wav});
     ASSERT_TRUE(process.waitForFinished(30000));
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
-    if (err.contains(QStringLiteral("mount:")) || err.contains(QStringLiteral("unshare:")))
-        YORUKA_SKIP_OR_FAIL("no private mount here: " << err.toStdString());
     EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
     const QString expected = QStringLiteral("%1: the sound library %2 is not installed")
                                  .arg(wav, QLatin1String(yoruka::sound::sndFileSoname()));
