@@ -1,4 +1,5 @@
 #include "board/FareData.h"
+#include "files/SystemError.h"
 
 #include "files/FolderPath.h"
 #include "files/MatchedFile.h"
@@ -58,7 +59,7 @@ QString refusalOf(const files::MatchedFile &file, bool opening)
     case files::FileState::Failed:
         break;
     }
-    const QString reason = QString::fromLocal8Bit(std::strerror(file.errorNumber ? file.errorNumber : EIO));
+    const QString reason = files::systemErrorText(file.errorNumber ? file.errorNumber : EIO);
     return opening ? QStringLiteral("運賃データのファイルを開けません：%1（%2）").arg(reason, path)
                    : QStringLiteral("運賃データのファイルを調べられません：%1（%2）").arg(reason, path);
 }

@@ -1,4 +1,5 @@
 #include "files/MatchedFile.h"
+#include "files/SystemError.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -134,7 +135,7 @@ QString describeFileState(const MatchedFile &file)
     case FileState::NoAccess:
     case FileState::Failed:
         return QCoreApplication::translate("Files", "cannot be read: %1")
-            .arg(QString::fromLocal8Bit(std::strerror(file.errorNumber ? file.errorNumber : EIO)));
+            .arg(files::systemErrorText(file.errorNumber ? file.errorNumber : EIO));
     }
     return QCoreApplication::translate("Files", "cannot be read");
 }

@@ -1,4 +1,5 @@
 #include "tools/video/PendingFile.h"
+#include "files/SystemError.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,7 +42,7 @@ bool PendingFile::create()
     const int fd = mkstemps(pattern.data(), int(QFile::encodeName(suffix).size()));
     if (fd < 0) {
         m_error = QCoreApplication::translate("VideoTool", "cannot write %1: %2")
-                      .arg(m_destination, QString::fromLocal8Bit(std::strerror(errno)));
+                      .arg(m_destination, files::systemErrorText(errno));
         return false;
     }
     // mkstemps makes the file private; the finished video gets the usual rights.
@@ -62,7 +63,7 @@ bool PendingFile::commit()
     // rename(2) replaces the destination in one step; QFile::rename would not replace.
     if (std::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_destination).constData()) != 0) {
         m_error = QCoreApplication::translate("VideoTool", "cannot write %1: %2")
-                      .arg(m_destination, QString::fromLocal8Bit(std::strerror(errno)));
+                      .arg(m_destination, files::systemErrorText(errno));
         discard();
         return false;
     }
