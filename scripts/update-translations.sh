@@ -18,7 +18,7 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 }
 # The folders whose messages the tools print.
 sources=(src/tools/data src/tools/play src/tools/render src/tools/shared src/tools/video
-         src/files src/sound/PlayResult.cpp src/board/FareCsv.cpp src/board/FareData.cpp src/gtfs src/settings/SettingsDump.cpp)
+         src/files src/sound/PlayResult.cpp src/board/FareCsv.cpp src/board/FareData.cpp src/ticket/TicketPluginReader.cpp src/gtfs src/settings/SettingsDump.cpp)
 
 cd "$root"
 status=0

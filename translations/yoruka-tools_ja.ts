@@ -901,6 +901,141 @@ cannot be written; 2 on a wrong command line.
     </message>
 </context>
 <context>
+    <name>TicketPlugin</name>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>不明なキー &quot;%1&quot; があります</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>&quot;%1&quot; がありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number</source>
+        <translation>&quot;%1&quot; は整数でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2 to %3</source>
+        <translation>&quot;%1&quot; は %2～%3 でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text</source>
+        <translation>&quot;%1&quot; は文字列でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is longer than %2 characters</source>
+        <translation>&quot;%1&quot; が %2 文字を超えています</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be true or false</source>
+        <translation>&quot;%1&quot; は true か false でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a colour &quot;#rrggbb&quot;</source>
+        <translation>&quot;%1&quot; は色 &quot;#rrggbb&quot; でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an object { ... }</source>
+        <translation>&quot;%1&quot; はオブジェクト { ... } でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;weight&quot; must be &quot;normal&quot;, &quot;bold&quot; or 100 to 900</source>
+        <translation>&quot;weight&quot; は &quot;normal&quot;、&quot;bold&quot;、または 100～900 でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;align&quot; must be &quot;left&quot;, &quot;center&quot; or &quot;right&quot;</source>
+        <translation>&quot;align&quot; は &quot;left&quot;、&quot;center&quot;、&quot;right&quot; のいずれかでなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;symbology&quot; must be &quot;nw7&quot; (or &quot;codabar&quot;) or &quot;itf&quot;</source>
+        <translation>&quot;symbology&quot; は &quot;nw7&quot; (&quot;codabar&quot; も可) か &quot;itf&quot; でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;data&quot;: the field &quot;%1&quot; is a text; a barcode takes numbers only</source>
+        <translation>&quot;data&quot;: フィールド &quot;%1&quot; は文字列です。バーコードには数字しか使えません</translation>
+    </message>
+    <message>
+        <source>&quot;data&quot;: &quot;%1&quot; cannot be coded in this barcode</source>
+        <translation>&quot;data&quot;: &quot;%1&quot; はこのバーコードで表せません</translation>
+    </message>
+    <message>
+        <source>&quot;data&quot; is empty</source>
+        <translation>&quot;data&quot; が空です</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be &quot;A&quot;, &quot;B&quot;, &quot;C&quot; or &quot;D&quot;</source>
+        <translation>&quot;%1&quot; は &quot;A&quot;、&quot;B&quot;、&quot;C&quot;、&quot;D&quot; のいずれかでなければなりません</translation>
+    </message>
+    <message>
+        <source>an ITF barcode has no &quot;start&quot; or &quot;stop&quot; characters</source>
+        <translation>ITF バーコードには &quot;start&quot; と &quot;stop&quot; の文字はありません</translation>
+    </message>
+    <message>
+        <source>unknown element &quot;%1&quot;</source>
+        <translation>不明な要素 &quot;%1&quot; があります</translation>
+    </message>
+    <message>
+        <source>: must be a list [ ... ] of texts</source>
+        <translation>: 文字列のリスト [ ... ] でなければなりません</translation>
+    </message>
+    <message>
+        <source>: more than %1 entries</source>
+        <translation>: 項目が %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>: every entry must be a text of up to %1 characters</source>
+        <translation>: どの項目も %1 文字までの文字列でなければなりません</translation>
+    </message>
+    <message>
+        <source>not a ticket plugin (&quot;format&quot; is not &quot;%1&quot;)</source>
+        <translation>整理券のプラグインではありません (&quot;format&quot; が &quot;%1&quot; ではありません)</translation>
+    </message>
+    <message>
+        <source>version %1 is not known (this program reads version %2)</source>
+        <translation>バージョン %1 は不明です (このプログラムが読めるのはバージョン %2 です)</translation>
+    </message>
+    <message>
+        <source>&quot;info&quot; with the ticket&apos;s size is missing</source>
+        <translation>整理券の大きさを示す &quot;info&quot; がありません</translation>
+    </message>
+    <message>
+        <source>&quot;comment&quot; is longer than %1 characters</source>
+        <translation>&quot;comment&quot; が %1 文字を超えています</translation>
+    </message>
+    <message>
+        <source>&quot;elements&quot; must be a list [ ... ]</source>
+        <translation>&quot;elements&quot; はリスト [ ... ] でなければなりません</translation>
+    </message>
+    <message>
+        <source>more than %1 elements</source>
+        <translation>要素が %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>: must be an object { ... }</source>
+        <translation>: オブジェクト { ... } でなければなりません</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>%1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>UTF-8 のテキストではありません</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>JSON ではありません: %2 バイト目: %1</translation>
+    </message>
+    <message>
+        <source>not a ticket plugin (no { ... } object)</source>
+        <translation>整理券のプラグインではありません ({ ... } のオブジェクトがありません)</translation>
+    </message>
+    <message>
+        <source>no plugin file named</source>
+        <translation>プラグインのファイルが指定されていません</translation>
+    </message>
+</context>
+<context>
     <name>VideoTool</name>
     <message>
         <source>cannot write %1: it is a folder</source>
