@@ -2,6 +2,7 @@
 
 #include "text/Cp932.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace yoruka::board {
@@ -23,7 +24,7 @@ QString columnName(int field)
     if (field == 2)
         return QStringLiteral("TicketNumber");
     if (field > kColumns)
-        return QStringLiteral("after Data150");
+        return QCoreApplication::translate("FareCsv", "after Data150");
     return QStringLiteral("Data%1").arg(field - 2);
 }
 
@@ -87,8 +88,9 @@ bool splitRecords(const QString &text, std::vector<CsvRecord> &records, FareCsvR
                 ++pos;
                 for (;;) {
                     if (pos >= n) {
-                        error = failure(quoteLine, fieldNumber,
-                                        QStringLiteral("the quote opened here is never closed"));
+                        error = failure(
+                            quoteLine, fieldNumber,
+                            QCoreApplication::translate("FareCsv", "the quote opened here is never closed"));
                         return false;
                     }
                     const QChar c = text[pos];
@@ -107,7 +109,9 @@ bool splitRecords(const QString &text, std::vector<CsvRecord> &records, FareCsvR
                     ++pos;
                 }
                 if (pos < n && text[pos] != u',' && !atLineEnd(pos)) {
-                    error = failure(line, fieldNumber, QStringLiteral("text follows the closing quote of the field"));
+                    error = failure(
+                        line, fieldNumber,
+                        QCoreApplication::translate("FareCsv", "text follows the closing quote of the field"));
                     return false;
                 }
             } else {
@@ -151,24 +155,24 @@ bool parseInt16(const QString &text, std::int16_t &value, QString &error)
 {
     const QString t = text.trimmed();
     if (t.isEmpty()) {
-        error = QStringLiteral("the value is empty (write 0 for none)");
+        error = QCoreApplication::translate("FareCsv", "the value is empty (write 0 for none)");
         return false;
     }
     qsizetype i = (t[0] == u'-' || t[0] == u'+') ? 1 : 0;
     if (i == t.size()) {
-        error = QStringLiteral("\"%1\" is not a whole number").arg(t);
+        error = QCoreApplication::translate("FareCsv", "\"%1\" is not a whole number").arg(t);
         return false;
     }
     for (qsizetype k = i; k < t.size(); ++k) {
         if (t[k] < u'0' || t[k] > u'9') {
-            error = QStringLiteral("\"%1\" is not a whole number").arg(t);
+            error = QCoreApplication::translate("FareCsv", "\"%1\" is not a whole number").arg(t);
             return false;
         }
     }
     bool ok = false;
     const qlonglong v = t.toLongLong(&ok);
     if (!ok || v < INT16_MIN || v > INT16_MAX) {
-        error = QStringLiteral("%1 is outside the range -32768..32767").arg(t);
+        error = QCoreApplication::translate("FareCsv", "%1 is outside the range -32768..32767").arg(t);
         return false;
     }
     value = static_cast<std::int16_t>(v);
@@ -182,19 +186,21 @@ bool checkStopName(const QString &name, QString &error)
             const qsizetype len = (name[i].isHighSurrogate() && i + 1 < name.size()) ? 2 : 1;
             const QString ch = name.mid(i, len);
             if (!text::isCp932Representable(ch)) {
-                error = QStringLiteral("the character \"%1\" (U+%2) has no Shift_JIS (code page 932) form")
+                error = QCoreApplication::translate("FareCsv",
+                                                    "the character \"%1\" (U+%2) has no Shift_JIS (code page 932) form")
                             .arg(ch)
                             .arg(ch.toUcs4().value(0), 4, 16, QChar(u'0'));
                 return false;
             }
             i += len - 1;
         }
-        error = QStringLiteral("the name has no Shift_JIS (code page 932) form");
+        error = QCoreApplication::translate("FareCsv", "the name has no Shift_JIS (code page 932) form");
         return false;
     }
     const qsizetype bytes = text::toCp932(name).size();
     if (bytes > kMaxStopNameBytes) {
-        error = QStringLiteral("the name is %1 bytes long in Shift_JIS; at most 65535 fit").arg(bytes);
+        error = QCoreApplication::translate("FareCsv", "the name is %1 bytes long in Shift_JIS; at most 65535 fit")
+                    .arg(bytes);
         return false;
     }
     return true;
@@ -222,8 +228,8 @@ QStringList fareCsvHeader()
 QString FareCsvResult::where() const
 {
     if (field == 0)
-        return QStringLiteral("line %1").arg(line);
-    return QStringLiteral("line %1, field %2 (%3)").arg(line).arg(field).arg(columnName(field));
+        return QCoreApplication::translate("FareCsv", "line %1").arg(line);
+    return QCoreApplication::translate("FareCsv", "line %1, field %2 (%3)").arg(line).arg(field).arg(columnName(field));
 }
 
 QString csvEncodingName(CsvEncoding encoding)
@@ -232,9 +238,9 @@ QString csvEncodingName(CsvEncoding encoding)
     case CsvEncoding::Utf8:
         return QStringLiteral("UTF-8");
     case CsvEncoding::Utf8WithBom:
-        return QStringLiteral("UTF-8 with BOM");
+        return QCoreApplication::translate("FareCsv", "UTF-8 with BOM");
     case CsvEncoding::Cp932:
-        return QStringLiteral("CP932 (Shift_JIS)");
+        return QCoreApplication::translate("FareCsv", "CP932 (Shift_JIS)");
     }
     return {};
 }
@@ -279,31 +285,36 @@ FareCsvResult fareRowsFromText(const QString &text)
     while (it != records.end() && it->blank)
         ++it;
     if (it == records.end())
-        return failure(1, 0, QStringLiteral("the header line %1,... is missing").arg(header.first()));
+        return failure(1, 0,
+                       QCoreApplication::translate("FareCsv", "the header line %1,... is missing").arg(header.first()));
     const CsvRecord &head = *it;
     for (int f = 1; f <= kColumns; ++f) {
         const QString got = f <= head.fields.size() ? head.fields[f - 1].trimmed() : QString();
         if (got.compare(header[f - 1], Qt::CaseInsensitive) != 0)
             return failure(head.line, f,
-                           QStringLiteral("the header line must read %1,%2,Data1,...,Data150 (found \"%3\")")
+                           QCoreApplication::translate(
+                               "FareCsv", "the header line must read %1,%2,Data1,...,Data150 (found \"%3\")")
                                .arg(header[0], header[1], got));
     }
     if (const int extra = firstNonEmptyExtraField(head.fields))
-        return failure(head.line, extra, QStringLiteral("the header has a column after Data150"));
+        return failure(head.line, extra,
+                       QCoreApplication::translate("FareCsv", "the header has a column after Data150"));
 
     for (++it; it != records.end(); ++it) {
         const CsvRecord &record = *it;
         if (record.blank)
             continue;
         if (result.rows.size() == std::size_t(kFareRows))
-            return failure(record.line, 0, QStringLiteral("more than 301 stops; a route holds at most 301"));
+            return failure(record.line, 0,
+                           QCoreApplication::translate("FareCsv", "more than 301 stops; a route holds at most 301"));
         if (record.fields.size() < kColumns) {
             const int missing = int(record.fields.size()) + 1;
-            return failure(record.line, missing,
-                           QStringLiteral("the field is missing (a stop has %1 fields)").arg(kColumns));
+            return failure(
+                record.line, missing,
+                QCoreApplication::translate("FareCsv", "the field is missing (a stop has %1 fields)").arg(kColumns));
         }
         if (const int extra = firstNonEmptyExtraField(record.fields))
-            return failure(record.line, extra, QStringLiteral("a value after Data150"));
+            return failure(record.line, extra, QCoreApplication::translate("FareCsv", "a value after Data150"));
         FareRow row;
         QString error;
         row.StopName = record.fields[0];
@@ -321,7 +332,8 @@ FareCsvResult fareRowsFromText(const QString &text)
         result.lastStopLine = record.line;
     }
     if (result.rows.empty())
-        return failure(head.line, 0, QStringLiteral("no stops follow the header; a route needs 1 to 301"));
+        return failure(head.line, 0,
+                       QCoreApplication::translate("FareCsv", "no stops follow the header; a route needs 1 to 301"));
     return result;
 }
 
@@ -341,11 +353,13 @@ FareCsvResult fareRowsFromCsv(const QByteArray &input)
     if (decoder.hasError()) {
         if (encoding == CsvEncoding::Utf8WithBom)
             return failure(firstNonUtf8Line(bytes), 0,
-                           QStringLiteral("the text is not UTF-8, although it starts with a UTF-8 byte order mark"));
+                           QCoreApplication::translate(
+                               "FareCsv", "the text is not UTF-8, although it starts with a UTF-8 byte order mark"));
         if (const int line = firstNonCp932Line(bytes))
-            return failure(
-                firstNonUtf8Line(bytes), 0,
-                QStringLiteral("the text is neither UTF-8 nor CP932 (Shift_JIS); not CP932 from line %1").arg(line));
+            return failure(firstNonUtf8Line(bytes), 0,
+                           QCoreApplication::translate(
+                               "FareCsv", "the text is neither UTF-8 nor CP932 (Shift_JIS); not CP932 from line %1")
+                               .arg(line));
         text = text::fromCp932(bytes);
         encoding = CsvEncoding::Cp932;
     }

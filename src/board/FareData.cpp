@@ -1,9 +1,11 @@
 #include "board/FareData.h"
+#include "files/SystemError.h"
 
 #include "files/FolderPath.h"
 #include "files/MatchedFile.h"
 #include "text/Cp932.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,7 +59,7 @@ QString refusalOf(const files::MatchedFile &file, bool opening)
     case files::FileState::Failed:
         break;
     }
-    const QString reason = QString::fromLocal8Bit(std::strerror(file.errorNumber ? file.errorNumber : EIO));
+    const QString reason = files::systemErrorText(file.errorNumber ? file.errorNumber : EIO);
     return opening ? QStringLiteral("運賃データのファイルを開けません：%1（%2）").arg(reason, path)
                    : QStringLiteral("運賃データのファイルを調べられません：%1（%2）").arg(reason, path);
 }
@@ -272,14 +274,17 @@ bool encodeFareFile(const std::vector<FareRow> &rows, QByteArray &bytes, QString
 {
     bytes.clear();
     if (rows.size() > std::size_t(kFareRows)) {
-        error = QStringLiteral("%1 stops; a fare data file holds at most 301").arg(rows.size());
+        error
+            = QCoreApplication::translate("FareData", "%1 stops; a fare data file holds at most 301").arg(rows.size());
         return false;
     }
     appendInt16(bytes, static_cast<std::uint16_t>(rows.size()));
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const FareRow &row = rows[k];
         if (!text::isCp932Representable(row.StopName)) {
-            error = QStringLiteral("stop %1: the name \"%2\" has characters that Shift_JIS (code page 932) cannot hold")
+            error = QCoreApplication::translate(
+                        "FareData",
+                        "stop %1: the name \"%2\" has characters that Shift_JIS (code page 932) cannot hold")
                         .arg(k + 1)
                         .arg(row.StopName);
             bytes.clear();
@@ -287,7 +292,8 @@ bool encodeFareFile(const std::vector<FareRow> &rows, QByteArray &bytes, QString
         }
         const QByteArray name = text::toCp932(row.StopName);
         if (name.size() > 0xFFFF) {
-            error = QStringLiteral("stop %1: the name is %2 bytes long in Shift_JIS; at most 65535 fit")
+            error = QCoreApplication::translate("FareData",
+                                                "stop %1: the name is %2 bytes long in Shift_JIS; at most 65535 fit")
                         .arg(k + 1)
                         .arg(name.size());
             bytes.clear();

@@ -1,5 +1,6 @@
 #include "files/FileWrite.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -62,7 +63,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString &
 bool writeFilesTogether(const std::vector<FileContent> &files, QString &error)
 {
     const auto failed = [&error](const QString &path, const QString &reason) {
-        error = QStringLiteral("%1: cannot write: %2").arg(path, reason);
+        error = QCoreApplication::translate("Files", "%1: cannot write: %2").arg(path, reason);
         return false;
     };
     QFileDevice::FileError failure = QFileDevice::NoError;
@@ -82,12 +83,14 @@ bool writeFilesTogether(const std::vector<FileContent> &files, QString &error)
             continue;
         }
         if (!current.open(QIODevice::ReadOnly)) {
-            error = QStringLiteral("%1: cannot read the file to be replaced: %2").arg(file.path, current.errorString());
+            error = QCoreApplication::translate("Files", "%1: cannot read the file to be replaced: %2")
+                        .arg(file.path, current.errorString());
             return false;
         }
         old.emplace_back(current.readAll());
         if (current.error() != QFileDevice::NoError) {
-            error = QStringLiteral("%1: cannot read the file to be replaced: %2").arg(file.path, current.errorString());
+            error = QCoreApplication::translate("Files", "%1: cannot read the file to be replaced: %2")
+                        .arg(file.path, current.errorString());
             return false;
         }
     }
@@ -100,7 +103,8 @@ bool writeFilesTogether(const std::vector<FileContent> &files, QString &error)
             const bool restored = old[j] ? writeFileAtomically(files[j].path, *old[j], restoreError)
                                          : QFile::remove(files[j].path);
             if (!restored)
-                error += QStringLiteral("; %1 could not be given its old content back").arg(files[j].path);
+                error += QCoreApplication::translate("Files", "; %1 could not be given its old content back")
+                             .arg(files[j].path);
         }
         return false;
     }

@@ -1,5 +1,7 @@
 #include "files/MatchedFile.h"
+#include "files/SystemError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -121,21 +123,21 @@ QString describeFileState(const MatchedFile &file)
 {
     switch (file.state) {
     case FileState::Regular:
-        return QStringLiteral("a regular file");
+        return QCoreApplication::translate("Files", "a regular file");
     case FileState::Missing:
-        return QStringLiteral("no such file");
+        return QCoreApplication::translate("Files", "no such file");
     case FileState::FolderMissing:
-        return QStringLiteral("no such folder");
+        return QCoreApplication::translate("Files", "no such folder");
     case FileState::Folder:
-        return QStringLiteral("a folder, not a file");
+        return QCoreApplication::translate("Files", "a folder, not a file");
     case FileState::NotRegular:
-        return QStringLiteral("not a regular file (a FIFO, device or socket)");
+        return QCoreApplication::translate("Files", "not a regular file (a FIFO, device or socket)");
     case FileState::NoAccess:
     case FileState::Failed:
-        return QStringLiteral("cannot be read: %1")
-            .arg(QString::fromLocal8Bit(std::strerror(file.errorNumber ? file.errorNumber : EIO)));
+        return QCoreApplication::translate("Files", "cannot be read: %1")
+            .arg(files::systemErrorText(file.errorNumber ? file.errorNumber : EIO));
     }
-    return QStringLiteral("cannot be read");
+    return QCoreApplication::translate("Files", "cannot be read");
 }
 
 } // namespace yoruka::files

@@ -1,5 +1,7 @@
 #include "gtfs/Feed.h"
 
+#include <QCoreApplication>
+
 #include "gtfs/FeedTable.h"
 
 #include <algorithm>
@@ -68,10 +70,12 @@ bool readStops(const FeedSource &source, Feed &feed, QString &error)
     while (t->next()) {
         Stop stop{t->bytes(id), t->text(name), t->bytes(zone)};
         if (stop.id.isEmpty())
-            return failWith(error, t->located(id, QStringLiteral("the stop has no stop_id")));
+            return failWith(error, t->located(id, QCoreApplication::translate("Gtfs", "the stop has no stop_id")));
         if (feed.stopIndex.contains(stop.id))
-            return failWith(error,
-                            t->located(id, QStringLiteral("the stop_id %1 appears twice").arg(quoted(t->value(id)))));
+            return failWith(
+                error,
+                t->located(
+                    id, QCoreApplication::translate("Gtfs", "the stop_id %1 appears twice").arg(quoted(t->value(id)))));
         feed.stopIndex.insert(stop.id, int(feed.stops.size()));
         feed.stops.push_back(std::move(stop));
     }
@@ -115,10 +119,10 @@ bool readRoutes(const FeedSource &source, Feed &feed, QString &error)
     while (t->next()) {
         Route route{t->bytes(id), t->bytes(agency), t->text(shortName), t->text(longName)};
         if (route.id.isEmpty())
-            return failWith(error, t->located(id, QStringLiteral("the route has no route_id")));
+            return failWith(error, t->located(id, QCoreApplication::translate("Gtfs", "the route has no route_id")));
         if (feed.routeIndex.contains(route.id))
-            return failWith(error,
-                            t->located(id, QStringLiteral("the route_id %1 appears twice").arg(quoted(t->value(id)))));
+            return failWith(error, t->located(id, QCoreApplication::translate("Gtfs", "the route_id %1 appears twice")
+                                                      .arg(quoted(t->value(id)))));
         feed.routeIndex.insert(route.id, int(feed.routes.size()));
         feed.routes.push_back(std::move(route));
     }
@@ -138,20 +142,23 @@ bool readTrips(const FeedSource &source, Feed &feed, QString &error)
         Trip trip;
         trip.id = t->bytes(id);
         if (trip.id.isEmpty())
-            return failWith(error, t->located(id, QStringLiteral("the trip has no trip_id")));
+            return failWith(error, t->located(id, QCoreApplication::translate("Gtfs", "the trip has no trip_id")));
         if (feed.tripIndex.contains(trip.id))
-            return failWith(error,
-                            t->located(id, QStringLiteral("the trip_id %1 appears twice").arg(quoted(t->value(id)))));
+            return failWith(
+                error,
+                t->located(
+                    id, QCoreApplication::translate("Gtfs", "the trip_id %1 appears twice").arg(quoted(t->value(id)))));
         const auto r = feed.routeIndex.constFind(t->bytes(route));
         if (r == feed.routeIndex.cend())
-            return failWith(
-                error, t->located(route, QStringLiteral("no route %1 in routes.txt").arg(quoted(t->value(route)))));
+            return failWith(error, t->located(route, QCoreApplication::translate("Gtfs", "no route %1 in routes.txt")
+                                                         .arg(quoted(t->value(route)))));
         trip.route = *r;
         const std::string_view d = t->value(direction);
         if (d == "0" || d == "1")
             trip.direction = d[0] - '0';
         else if (!d.empty())
-            return failWith(error, t->located(direction, QStringLiteral("%1 is not 0 or 1").arg(quoted(d))));
+            return failWith(
+                error, t->located(direction, QCoreApplication::translate("Gtfs", "%1 is not 0 or 1").arg(quoted(d))));
         feed.tripIndex.insert(trip.id, int(feed.trips.size()));
         feed.trips.push_back(std::move(trip));
     }
@@ -177,19 +184,23 @@ bool readStopTimes(const FeedSource &source, Feed &feed, QString &error)
             lastTripId = t->bytes(trip);
             const auto found = feed.tripIndex.constFind(lastTripId);
             if (found == feed.tripIndex.cend())
-                return failWith(error, t->located(trip, QStringLiteral("no trip %1 in trips.txt").arg(quoted(tripId))));
+                return failWith(
+                    error,
+                    t->located(trip,
+                               QCoreApplication::translate("Gtfs", "no trip %1 in trips.txt").arg(quoted(tripId))));
             lastTrip = *found;
         }
         const std::string_view stopId = t->value(stop);
         key.setRawData(stopId.data(), qsizetype(stopId.size()));
         const auto s = feed.stopIndex.constFind(key);
         if (s == feed.stopIndex.cend())
-            return failWith(error, t->located(stop, QStringLiteral("no stop %1 in stops.txt").arg(quoted(stopId))));
-        long long seq = 0;
-        if (!parseWhole(t->value(sequence), seq) || seq < 0)
             return failWith(
                 error,
-                t->located(sequence, QStringLiteral("%1 is not a whole number").arg(quoted(t->value(sequence)))));
+                t->located(stop, QCoreApplication::translate("Gtfs", "no stop %1 in stops.txt").arg(quoted(stopId))));
+        long long seq = 0;
+        if (!parseWhole(t->value(sequence), seq) || seq < 0)
+            return failWith(error, t->located(sequence, QCoreApplication::translate("Gtfs", "%1 is not a whole number")
+                                                            .arg(quoted(t->value(sequence)))));
         calls[std::size_t(lastTrip)].emplace_back(seq, *s);
     }
     if (t->failed())
@@ -213,9 +224,11 @@ bool parsePrice(FeedTable &t, int column, int &price)
     const auto [ptr, ec] = std::from_chars(v.data(), end, value, std::chars_format::general);
     const bool outOfRange = ec == std::errc::result_out_of_range && ptr == end;
     if (v.empty() || (ec != std::errc() && !outOfRange) || ptr != end || std::isnan(value))
-        return t.fail(column, QStringLiteral("%1 is not a number").arg(quoted(v)));
+        return t.fail(column, QCoreApplication::translate("Gtfs", "%1 is not a number").arg(quoted(v)));
     if (outOfRange || value != std::floor(value) || value < 0 || value > kMaxFare)
-        return t.fail(column, QStringLiteral("%1 is not a whole fare from 0 to %2").arg(quoted(v)).arg(kMaxFare));
+        return t.fail(
+            column,
+            QCoreApplication::translate("Gtfs", "%1 is not a whole fare from 0 to %2").arg(quoted(v)).arg(kMaxFare));
     price = int(value);
     return true;
 }
@@ -239,9 +252,9 @@ bool readFares(const FeedSource &source, Feed &feed, QString &error)
             break;
         const QByteArray id = a->bytes(fareId);
         if (prices.contains(id))
-            return failWith(
-                error,
-                a->located(fareId, QStringLiteral("the fare_id %1 appears twice").arg(quoted(a->value(fareId)))));
+            return failWith(error,
+                            a->located(fareId, QCoreApplication::translate("Gtfs", "the fare_id %1 appears twice")
+                                                   .arg(quoted(a->value(fareId)))));
         prices.insert(id, value);
     }
     if (a->failed())
@@ -261,8 +274,8 @@ bool readFares(const FeedSource &source, Feed &feed, QString &error)
         const auto p = prices.constFind(r->bytes(ruleFare));
         if (p == prices.cend())
             return failWith(
-                error, r->located(ruleFare,
-                                  QStringLiteral("no fare %1 in fare_attributes.txt").arg(quoted(r->value(ruleFare)))));
+                error, r->located(ruleFare, QCoreApplication::translate("Gtfs", "no fare %1 in fare_attributes.txt")
+                                                .arg(quoted(r->value(ruleFare)))));
         // Fares by the zones a trip passes through do not give a fare per stop pair.
         if (!r->value(contains).empty()) {
             ++feed.containsRulesSkipped;

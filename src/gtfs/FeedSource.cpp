@@ -1,5 +1,6 @@
 #include "gtfs/FeedSource.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +12,7 @@ namespace {
 
 QString tooLarge(const QString &name, qint64 size, qint64 maxBytes)
 {
-    return QStringLiteral("%1: %2 bytes, larger than the %3 MB a feed file may have")
+    return QCoreApplication::translate("Gtfs", "%1: %2 bytes, larger than the %3 MB a feed file may have")
         .arg(name)
         .arg(size)
         .arg(maxBytes / (1024 * 1024));
@@ -31,13 +32,14 @@ public:
     {
         const zip_int64_t index = locate(name);
         if (index < 0) {
-            error = QStringLiteral("%1: missing from the feed").arg(name);
+            error = QCoreApplication::translate("Gtfs", "%1: missing from the feed").arg(name);
             return false;
         }
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &st) != 0) {
-            error = QStringLiteral("%1: cannot read: %2").arg(name, QString::fromUtf8(zip_strerror(m_zip)));
+            error = QCoreApplication::translate("Gtfs", "%1: cannot read: %2")
+                        .arg(name, QString::fromUtf8(zip_strerror(m_zip)));
             return false;
         }
         if ((st.valid & ZIP_STAT_SIZE) && st.size > zip_uint64_t(maxBytes)) {
@@ -46,7 +48,8 @@ public:
         }
         zip_file_t *file = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
         if (!file) {
-            error = QStringLiteral("%1: cannot read: %2").arg(name, QString::fromUtf8(zip_strerror(m_zip)));
+            error = QCoreApplication::translate("Gtfs", "%1: cannot read: %2")
+                        .arg(name, QString::fromUtf8(zip_strerror(m_zip)));
             return false;
         }
         // The stored size is only a claim: never read past the limit whatever it says.
@@ -56,7 +59,8 @@ public:
         for (;;) {
             const zip_int64_t got = zip_fread(file, chunk.data(), zip_uint64_t(chunk.size()));
             if (got < 0) {
-                error = QStringLiteral("%1: cannot read: %2").arg(name, QString::fromUtf8(zip_file_strerror(file)));
+                error = QCoreApplication::translate("Gtfs", "%1: cannot read: %2")
+                            .arg(name, QString::fromUtf8(zip_file_strerror(file)));
                 ok = false;
                 break;
             }
@@ -100,12 +104,12 @@ public:
     {
         const QString path = locate(name);
         if (path.isEmpty()) {
-            error = QStringLiteral("%1: missing from the feed").arg(name);
+            error = QCoreApplication::translate("Gtfs", "%1: missing from the feed").arg(name);
             return false;
         }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            error = QStringLiteral("%1: cannot read: %2").arg(name, file.errorString());
+            error = QCoreApplication::translate("Gtfs", "%1: cannot read: %2").arg(name, file.errorString());
             return false;
         }
         if (file.size() > maxBytes) {
@@ -120,7 +124,7 @@ public:
         for (;;) {
             const qint64 got = file.read(chunk.data(), chunk.size());
             if (got < 0) {
-                error = QStringLiteral("%1: cannot read: %2").arg(name, file.errorString());
+                error = QCoreApplication::translate("Gtfs", "%1: cannot read: %2").arg(name, file.errorString());
                 bytes.clear();
                 return false;
             }
@@ -160,7 +164,7 @@ std::unique_ptr<FeedSource> FeedSource::open(const QString &path, QString &error
     if (info.isDir())
         return std::make_unique<FolderSource>(path);
     if (!info.exists()) {
-        error = QStringLiteral("%1: no such file or folder").arg(path);
+        error = QCoreApplication::translate("Gtfs", "%1: no such file or folder").arg(path);
         return nullptr;
     }
     int code = 0;
@@ -170,8 +174,9 @@ std::unique_ptr<FeedSource> FeedSource::open(const QString &path, QString &error
         zip_error_init_with_code(&e, code);
         const QString why = QString::fromUtf8(zip_error_strerror(&e));
         zip_error_fini(&e);
-        error = code == ZIP_ER_NOZIP ? QStringLiteral("%1: not a zip file (nor a folder of .txt files)").arg(path)
-                                     : QStringLiteral("%1: cannot open the zip file: %2").arg(path, why);
+        error = code == ZIP_ER_NOZIP
+                    ? QCoreApplication::translate("Gtfs", "%1: not a zip file (nor a folder of .txt files)").arg(path)
+                    : QCoreApplication::translate("Gtfs", "%1: cannot open the zip file: %2").arg(path, why);
         return nullptr;
     }
     return std::make_unique<ZipSource>(archive);

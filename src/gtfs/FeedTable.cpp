@@ -1,5 +1,7 @@
 #include "gtfs/FeedTable.h"
 
+#include <QCoreApplication>
+
 namespace yoruka::gtfs {
 namespace {
 
@@ -43,7 +45,9 @@ bool FeedTable::readRecord(std::vector<std::string> &fields, bool &blank)
             for (;;) {
                 if (m_pos >= n) {
                     m_rowLine = quoteLine;
-                    m_error = located(-1, QStringLiteral("the quote opened in field %1 is never closed").arg(count));
+                    m_error = located(
+                        -1,
+                        QCoreApplication::translate("Gtfs", "the quote opened in field %1 is never closed").arg(count));
                     return false;
                 }
                 const char c = p[m_pos];
@@ -67,7 +71,8 @@ bool FeedTable::readRecord(std::vector<std::string> &fields, bool &blank)
             while (m_pos < n && (p[m_pos] == ' ' || p[m_pos] == '\t'))
                 ++m_pos;
             if (m_pos < n && p[m_pos] != ',' && p[m_pos] != '\n' && p[m_pos] != '\r') {
-                m_error = located(-1, QStringLiteral("text follows the closing quote of field %1").arg(count));
+                m_error = located(
+                    -1, QCoreApplication::translate("Gtfs", "text follows the closing quote of field %1").arg(count));
                 return false;
             }
         } else {
@@ -98,11 +103,12 @@ bool FeedTable::readRecord(std::vector<std::string> &fields, bool &blank)
 bool FeedTable::tooLong(std::size_t field)
 {
     const int index = int(field) - 1;
-    const QString message
-        = QStringLiteral("the value is longer than %1 bytes, more than a fare data file can hold").arg(kMaxFieldBytes);
+    const QString message = QCoreApplication::translate(
+                                "Gtfs", "the value is longer than %1 bytes, more than a fare data file can hold")
+                                .arg(kMaxFieldBytes);
     m_error = index < int(m_header.size()) && !m_readingHeader
                   ? located(index, message)
-                  : located(-1, QStringLiteral("field %1: %2").arg(field).arg(message));
+                  : located(-1, QCoreApplication::translate("Gtfs", "field %1: %2").arg(field).arg(message));
     return false;
 }
 
@@ -113,7 +119,7 @@ bool FeedTable::readHeader()
     while (blank) {
         if (m_pos >= m_bytes.size()) {
             m_rowLine = m_line;
-            m_error = located(-1, QStringLiteral("the file is empty (a header line is needed)"));
+            m_error = located(-1, QCoreApplication::translate("Gtfs", "the file is empty (a header line is needed)"));
             return false;
         }
         if (!readRecord(m_header, blank))
@@ -140,7 +146,8 @@ bool FeedTable::requireColumn(std::string_view name, int &index)
     if (index >= 0)
         return true;
     m_rowLine = 1;
-    m_error = QStringLiteral("%1: line 1: the column %2 is missing").arg(m_file, QString::fromUtf8(name));
+    m_error = QCoreApplication::translate("Gtfs", "%1: line 1: the column %2 is missing")
+                  .arg(m_file, QString::fromUtf8(name));
     return false;
 }
 
@@ -173,8 +180,8 @@ QByteArray FeedTable::bytes(int index) const
 QString FeedTable::located(int index, const QString &message) const
 {
     if (index < 0 || std::size_t(index) >= m_header.size())
-        return QStringLiteral("%1: line %2: %3").arg(m_file).arg(m_rowLine).arg(message);
-    return QStringLiteral("%1: line %2, column %3: %4")
+        return QCoreApplication::translate("Gtfs", "%1: line %2: %3").arg(m_file).arg(m_rowLine).arg(message);
+    return QCoreApplication::translate("Gtfs", "%1: line %2, column %3: %4")
         .arg(m_file)
         .arg(m_rowLine)
         .arg(QString::fromStdString(m_header[std::size_t(index)]), message);

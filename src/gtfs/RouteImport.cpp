@@ -2,6 +2,7 @@
 
 #include "text/Cp932.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -67,12 +68,13 @@ bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &ro
     route = ImportedRoute{};
     const int n = int(pattern.stops.size());
     if (n < 2) {
-        error = QStringLiteral("the pattern has %1 stop(s); a route needs at least 2").arg(n);
+        error = QCoreApplication::translate("Gtfs", "the pattern has %1 stop(s); a route needs at least 2").arg(n);
         return false;
     }
     if (n > kMaxRouteStops) {
-        error
-            = QStringLiteral("the pattern has %1 stops; a fare data file holds at most %2").arg(n).arg(kMaxRouteStops);
+        error = QCoreApplication::translate("Gtfs", "the pattern has %1 stops; a fare data file holds at most %2")
+                    .arg(n)
+                    .arg(kMaxRouteStops);
         return false;
     }
     const Route &r = feed.routes[std::size_t(pattern.route)];
@@ -114,7 +116,8 @@ bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &ro
         row.StopName = text::fromCp932(text::toCp932(name));
         if (row.StopName != name && !lossy.contains(name)) {
             lossy.insert(name);
-            route.warnings << QStringLiteral("stop %1 \"%2\": characters Shift_JIS cannot hold are written as \"?\"")
+            route.warnings << QCoreApplication::translate(
+                                  "Gtfs", "stop %1 \"%2\": characters Shift_JIS cannot hold are written as \"?\"")
                                   .arg(QString::fromUtf8(stop.id), name);
         }
         row.TicketNumber = std::int16_t(ticketAtStop(k));

@@ -1,5 +1,7 @@
 #include "gtfs/TripPatterns.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -31,7 +33,8 @@ bool choosePattern(const Feed &feed, const QByteArray &routeId, std::optional<in
 {
     const auto route = feed.routeIndex.constFind(routeId);
     if (route == feed.routeIndex.cend()) {
-        error = QStringLiteral("no route \"%1\" in routes.txt (yoruka-data gtfs-list shows the routes)")
+        error = QCoreApplication::translate("Gtfs",
+                                            "no route \"%1\" in routes.txt (yoruka-data gtfs-list shows the routes)")
                     .arg(QString::fromUtf8(routeId));
         return false;
     }
@@ -39,18 +42,18 @@ bool choosePattern(const Feed &feed, const QByteArray &routeId, std::optional<in
     if (!tripId.isEmpty()) {
         const auto trip = feed.tripIndex.constFind(tripId);
         if (trip == feed.tripIndex.cend()) {
-            error = QStringLiteral("no trip \"%1\" in trips.txt").arg(QString::fromUtf8(tripId));
+            error = QCoreApplication::translate("Gtfs", "no trip \"%1\" in trips.txt").arg(QString::fromUtf8(tripId));
             return false;
         }
         const Trip &t = feed.trips[std::size_t(*trip)];
         if (t.route != *route) {
-            error = QStringLiteral("the trip \"%1\" runs on route \"%2\", not on \"%3\"")
+            error = QCoreApplication::translate("Gtfs", "the trip \"%1\" runs on route \"%2\", not on \"%3\"")
                         .arg(QString::fromUtf8(tripId), QString::fromUtf8(feed.routes[std::size_t(t.route)].id),
                              QString::fromUtf8(routeId));
             return false;
         }
         if (direction && t.direction != *direction) {
-            error = QStringLiteral("the trip \"%1\" does not run in direction %2")
+            error = QCoreApplication::translate("Gtfs", "the trip \"%1\" does not run in direction %2")
                         .arg(QString::fromUtf8(tripId))
                         .arg(*direction);
             return false;
@@ -62,7 +65,7 @@ bool choosePattern(const Feed &feed, const QByteArray &routeId, std::optional<in
                 return true;
             }
         }
-        error = QStringLiteral("the trip \"%1\" has no stop times").arg(QString::fromUtf8(tripId));
+        error = QCoreApplication::translate("Gtfs", "the trip \"%1\" has no stop times").arg(QString::fromUtf8(tripId));
         return false;
     }
     const TripPattern *best = nullptr;
@@ -78,7 +81,8 @@ bool choosePattern(const Feed &feed, const QByteArray &routeId, std::optional<in
                           "no trip of route \"%1\" runs in direction %2 (yoruka-data gtfs-list shows the directions)")
                           .arg(QString::fromUtf8(routeId))
                           .arg(*direction)
-                    : QStringLiteral("no trip of route \"%1\" has stop times").arg(QString::fromUtf8(routeId));
+                    : QCoreApplication::translate("Gtfs", "no trip of route \"%1\" has stop times")
+                          .arg(QString::fromUtf8(routeId));
         return false;
     }
     pattern = *best;

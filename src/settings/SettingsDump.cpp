@@ -1,5 +1,7 @@
 #include "settings/SettingsDump.h"
 
+#include <QCoreApplication>
+
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLayout.h"
 #include "settings/SettingsStore.h"
@@ -66,12 +68,12 @@ DumpResult dumpSettingsFile(const QString &path)
     DumpResult r{0, p.out.toUtf8(), {}};
     if (!parse.error.ok()) {
         r.exitCode = 1;
-        r.err = (QStringLiteral("%1: after %2 fields: ").arg(path).arg(parse.fieldsRead)
+        r.err = (QCoreApplication::translate("SettingsDump", "%1: after %2 fields: ").arg(path).arg(parse.fieldsRead)
                  + settingsErrorMessage(parse.error).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) + u'\n')
                     .toUtf8();
     } else if (!parse.complete) {
         r.exitCode = 1;
-        r.err = QStringLiteral("%1: the file ends after %2 of %3 fields\n")
+        r.err = QCoreApplication::translate("SettingsDump", "%1: the file ends after %2 of %3 fields\n")
                     .arg(path)
                     .arg(parse.fieldsRead)
                     .arg(settingsFieldCount())

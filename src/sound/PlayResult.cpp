@@ -1,32 +1,35 @@
 #include "sound/PlayResult.h"
 
+#include <QtGlobal>
+
 namespace yoruka::sound {
 
+// English; yoruka-play prints it translated (context "PlayResult").
 const char *describe(PlayResult result)
 {
     switch (result) {
     case PlayResult::Played:
-        return "played";
+        return QT_TRANSLATE_NOOP("PlayResult", "played");
     case PlayResult::EmptyPath:
-        return "empty file name";
+        return QT_TRANSLATE_NOOP("PlayResult", "empty file name");
     case PlayResult::NoSuchFile:
-        return "no such file";
+        return QT_TRANSLATE_NOOP("PlayResult", "no such file");
     case PlayResult::NotAFile:
-        return "not a regular file (a folder, FIFO, device or socket)";
+        return QT_TRANSLATE_NOOP("PlayResult", "not a regular file (a folder, FIFO, device or socket)");
     case PlayResult::UnknownChannel:
-        return "no such channel (S1, S2, S3 or S4)";
+        return QT_TRANSLATE_NOOP("PlayResult", "no such channel (S1, S2, S3 or S4)");
     case PlayResult::NotSoundName:
-        return "not a WAV or MID name";
+        return QT_TRANSLATE_NOOP("PlayResult", "not a WAV or MID name");
     case PlayResult::CannotRead:
-        return "cannot be read";
+        return QT_TRANSLATE_NOOP("PlayResult", "cannot be read");
     case PlayResult::CannotDecode:
-        return "cannot be decoded";
+        return QT_TRANSLATE_NOOP("PlayResult", "cannot be decoded");
     case PlayResult::NoSoundFont:
-        return "no SoundFont";
+        return QT_TRANSLATE_NOOP("PlayResult", "no SoundFont");
     case PlayResult::NoAudioDevice:
-        return "no audio device";
+        return QT_TRANSLATE_NOOP("PlayResult", "no audio device");
     }
-    return "unknown";
+    return QT_TRANSLATE_NOOP("PlayResult", "unknown");
 }
 
 } // namespace yoruka::sound

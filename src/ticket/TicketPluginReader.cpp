@@ -5,6 +5,7 @@
 
 #include "files/MatchedFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -49,7 +50,7 @@ public:
             for (const char *name : allowed)
                 known = known || it.key() == QLatin1String(name);
             if (!known)
-                refuse(QStringLiteral("unknown key \"%1\"").arg(it.key()));
+                refuse(QCoreApplication::translate("TicketPlugin", "unknown key \"%1\"").arg(it.key()));
         }
     }
 
@@ -60,15 +61,19 @@ public:
     {
         if (!has(key)) {
             if (required)
-                refuse(QStringLiteral("\"%1\" is missing").arg(QLatin1String(key)));
+                refuse(QCoreApplication::translate("TicketPlugin", "\"%1\" is missing").arg(QLatin1String(key)));
             return fallback;
         }
         const QJsonValue v = value(key);
         const double d = v.toDouble();
         if (!v.isDouble() || !std::isfinite(d) || d != std::floor(d))
-            refuse(QStringLiteral("\"%1\" must be a whole number").arg(QLatin1String(key)));
+            refuse(
+                QCoreApplication::translate("TicketPlugin", "\"%1\" must be a whole number").arg(QLatin1String(key)));
         if (d < double(low) || d > double(high))
-            refuse(QStringLiteral("\"%1\" must be %2 to %3").arg(QLatin1String(key)).arg(low).arg(high));
+            refuse(QCoreApplication::translate("TicketPlugin", "\"%1\" must be %2 to %3")
+                       .arg(QLatin1String(key))
+                       .arg(low)
+                       .arg(high));
         return qint64(d);
     }
 
@@ -81,15 +86,17 @@ public:
     {
         if (!has(key)) {
             if (required)
-                refuse(QStringLiteral("\"%1\" is missing").arg(QLatin1String(key)));
+                refuse(QCoreApplication::translate("TicketPlugin", "\"%1\" is missing").arg(QLatin1String(key)));
             return fallback;
         }
         const QJsonValue v = value(key);
         if (!v.isString())
-            refuse(QStringLiteral("\"%1\" must be a text").arg(QLatin1String(key)));
+            refuse(QCoreApplication::translate("TicketPlugin", "\"%1\" must be a text").arg(QLatin1String(key)));
         const QString s = v.toString();
         if (s.size() > maxLength)
-            refuse(QStringLiteral("\"%1\" is longer than %2 characters").arg(QLatin1String(key)).arg(maxLength));
+            refuse(QCoreApplication::translate("TicketPlugin", "\"%1\" is longer than %2 characters")
+                       .arg(QLatin1String(key))
+                       .arg(maxLength));
         return s;
     }
 
@@ -98,7 +105,7 @@ public:
         if (!has(key))
             return fallback;
         if (!value(key).isBool())
-            refuse(QStringLiteral("\"%1\" must be true or false").arg(QLatin1String(key)));
+            refuse(QCoreApplication::translate("TicketPlugin", "\"%1\" must be true or false").arg(QLatin1String(key)));
         return value(key).toBool();
     }
 
@@ -109,7 +116,8 @@ public:
         const QString text = string(key, QString(), 7);
         const QColor c = QColor::fromString(text);
         if (text.size() != 7 || !text.startsWith(u'#') || !c.isValid())
-            refuse(QStringLiteral("\"%1\" must be a colour \"#rrggbb\"").arg(QLatin1String(key)));
+            refuse(QCoreApplication::translate("TicketPlugin", "\"%1\" must be a colour \"#rrggbb\"")
+                       .arg(QLatin1String(key)));
         return c;
     }
 
@@ -117,7 +125,8 @@ public:
     {
         const QJsonValue v = value(key);
         if (!v.isObject())
-            refuse(QStringLiteral("\"%1\" must be an object { ... }").arg(QLatin1String(key)));
+            refuse(QCoreApplication::translate("TicketPlugin", "\"%1\" must be an object { ... }")
+                       .arg(QLatin1String(key)));
         return ObjectReader(v.toObject(), m_where + u'.' + QLatin1String(key));
     }
 
@@ -149,7 +158,8 @@ public:
             else if (w.isDouble())
                 f.weight = int(r.integer("weight", 400, 100, 900));
             else
-                r.refuse(QStringLiteral("\"weight\" must be \"normal\", \"bold\" or 100 to 900"));
+                r.refuse(QCoreApplication::translate("TicketPlugin",
+                                                     "\"weight\" must be \"normal\", \"bold\" or 100 to 900"));
         }
         return f;
     }
@@ -202,7 +212,7 @@ TicketElement readText(const ObjectReader &r)
     else if (align == QLatin1String("right"))
         e.align = TextAlign::Right;
     else
-        r.refuse(QStringLiteral("\"align\" must be \"left\", \"center\" or \"right\""));
+        r.refuse(QCoreApplication::translate("TicketPlugin", "\"align\" must be \"left\", \"center\" or \"right\""));
     e.fit = r.boolean("fit", false);
     e.color = r.color("color", e.color);
     return e;
@@ -256,17 +266,20 @@ TicketElement readBarcode(const ObjectReader &r)
     else if (symbology == QLatin1String("itf"))
         e.symbology = Symbology::Itf;
     else
-        r.refuse(QStringLiteral("\"symbology\" must be \"nw7\" (or \"codabar\") or \"itf\""));
+        r.refuse(
+            QCoreApplication::translate("TicketPlugin", "\"symbology\" must be \"nw7\" (or \"codabar\") or \"itf\""));
     e.data = r.text("data");
     for (const TemplatePart &p : e.data.parts) {
         if (p.field && !isNumberField(*p.field))
-            r.refuse(QStringLiteral("\"data\": the field \"%1\" is a text; a barcode takes numbers only")
+            r.refuse(QCoreApplication::translate("TicketPlugin",
+                                                 "\"data\": the field \"%1\" is a text; a barcode takes numbers only")
                          .arg(templateFieldNames().at(std::size_t(*p.field))));
         if (!p.field && !isCodableText(e.symbology, p.literal))
-            r.refuse(QStringLiteral("\"data\": \"%1\" cannot be coded in this barcode").arg(p.literal));
+            r.refuse(QCoreApplication::translate("TicketPlugin", "\"data\": \"%1\" cannot be coded in this barcode")
+                         .arg(p.literal));
     }
     if (e.data.parts.empty())
-        r.refuse(QStringLiteral("\"data\" is empty"));
+        r.refuse(QCoreApplication::translate("TicketPlugin", "\"data\" is empty"));
     e.position = QPoint(r.coordinate("x"), r.coordinate("y"));
     e.height = int(r.integer("height", 0, 1, kMaxTicketSide, true));
     e.narrow = int(r.integer("narrow", 1, 1, 20));
@@ -275,13 +288,14 @@ TicketElement readBarcode(const ObjectReader &r)
         auto guard = [&r](const char *key) {
             const QString g = r.string(key, QStringLiteral("A"), 1);
             if (g.size() != 1 || !isCodabarGuard(g.at(0)))
-                r.refuse(QStringLiteral("\"%1\" must be \"A\", \"B\", \"C\" or \"D\"").arg(QLatin1String(key)));
+                r.refuse(QCoreApplication::translate("TicketPlugin", "\"%1\" must be \"A\", \"B\", \"C\" or \"D\"")
+                             .arg(QLatin1String(key)));
             return g.at(0);
         };
         e.start = guard("start");
         e.stop = guard("stop");
     } else if (r.has("start") || r.has("stop")) {
-        r.refuse(QStringLiteral("an ITF barcode has no \"start\" or \"stop\" characters"));
+        r.refuse(QCoreApplication::translate("TicketPlugin", "an ITF barcode has no \"start\" or \"stop\" characters"));
     }
     e.showText = r.boolean("showText", false);
     e.font = r.font();
@@ -301,20 +315,23 @@ TicketElement readElement(const ObjectReader &r)
         return readTicketNumber(r);
     if (type == QLatin1String("barcode"))
         return readBarcode(r);
-    r.refuse(QStringLiteral("unknown element \"%1\"").arg(type));
+    r.refuse(QCoreApplication::translate("TicketPlugin", "unknown element \"%1\"").arg(type));
 }
 
 QStringList readTextList(const QJsonValue &v, const QString &where, int maxItems, int maxLength)
 {
     if (!v.isArray())
-        throw Refused{where + QStringLiteral(": must be a list [ ... ] of texts")};
+        throw Refused{where + QCoreApplication::translate("TicketPlugin", ": must be a list [ ... ] of texts")};
     const QJsonArray array = v.toArray();
     if (array.size() > maxItems)
-        throw Refused{where + QStringLiteral(": more than %1 entries").arg(maxItems)};
+        throw Refused{where + QCoreApplication::translate("TicketPlugin", ": more than %1 entries").arg(maxItems)};
     QStringList out;
     for (const QJsonValue &item : array) {
         if (!item.isString() || item.toString().size() > maxLength)
-            throw Refused{where + QStringLiteral(": every entry must be a text of up to %1 characters").arg(maxLength)};
+            throw Refused{
+                where
+                + QCoreApplication::translate("TicketPlugin", ": every entry must be a text of up to %1 characters")
+                      .arg(maxLength)};
         out << item.toString();
     }
     return out;
@@ -324,13 +341,16 @@ TicketPlugin readPlugin(const QJsonObject &root)
 {
     const ObjectReader r(root, QStringLiteral("plugin"));
     if (r.value("format").toString() != kFormatName)
-        r.refuse(QStringLiteral("not a ticket plugin (\"format\" is not \"%1\")").arg(kFormatName));
+        r.refuse(QCoreApplication::translate("TicketPlugin", "not a ticket plugin (\"format\" is not \"%1\")")
+                     .arg(kFormatName));
     r.onlyKeys({"format", "version", "info", "comment", "companies", "elements"});
     const qint64 version = r.integer("version", 0, 0, 1000000, true);
     if (version != kVersion)
-        r.refuse(QStringLiteral("version %1 is not known (this program reads version %2)").arg(version).arg(kVersion));
+        r.refuse(QCoreApplication::translate("TicketPlugin", "version %1 is not known (this program reads version %2)")
+                     .arg(version)
+                     .arg(kVersion));
     if (!r.has("info"))
-        r.refuse(QStringLiteral("\"info\" with the ticket's size is missing"));
+        r.refuse(QCoreApplication::translate("TicketPlugin", "\"info\" with the ticket's size is missing"));
 
     TicketPlugin plugin;
     plugin.info = readInfo(r.object("info"));
@@ -339,7 +359,8 @@ TicketPlugin readPlugin(const QJsonObject &root)
         plugin.comment = c.isString() ? c.toString()
                                       : readTextList(c, QStringLiteral("plugin.comment"), 1000, 1000).join(u'\n');
         if (plugin.comment.size() > kMaxCommentLength)
-            r.refuse(QStringLiteral("\"comment\" is longer than %1 characters").arg(kMaxCommentLength));
+            r.refuse(QCoreApplication::translate("TicketPlugin", "\"comment\" is longer than %1 characters")
+                         .arg(kMaxCommentLength));
     }
     if (r.has("companies"))
         plugin.companies = readTextList(r.value("companies"), QStringLiteral("plugin.companies"), kMaxCompanies, 100);
@@ -348,14 +369,14 @@ TicketPlugin readPlugin(const QJsonObject &root)
     if (r.has("elements")) {
         const QJsonValue v = r.value("elements");
         if (!v.isArray())
-            r.refuse(QStringLiteral("\"elements\" must be a list [ ... ]"));
+            r.refuse(QCoreApplication::translate("TicketPlugin", "\"elements\" must be a list [ ... ]"));
         const QJsonArray elements = v.toArray();
         if (elements.size() > kMaxElements)
-            r.refuse(QStringLiteral("more than %1 elements").arg(kMaxElements));
+            r.refuse(QCoreApplication::translate("TicketPlugin", "more than %1 elements").arg(kMaxElements));
         for (qsizetype i = 0; i < elements.size(); ++i) {
             const QString where = QStringLiteral("elements[%1]").arg(i);
             if (!elements.at(i).isObject())
-                throw Refused{where + QStringLiteral(": must be an object { ... }")};
+                throw Refused{where + QCoreApplication::translate("TicketPlugin", ": must be an object { ... }")};
             plugin.elements.push_back(readElement(ObjectReader(elements.at(i).toObject(), where)));
         }
     }
@@ -368,7 +389,7 @@ PluginRead parseTicketPlugin(const QByteArray &bytes)
 {
     PluginRead result;
     if (bytes.size() > kMaxPluginBytes) {
-        result.why = QStringLiteral("larger than %1 bytes").arg(kMaxPluginBytes);
+        result.why = QCoreApplication::translate("TicketPlugin", "larger than %1 bytes").arg(kMaxPluginBytes);
         return result;
     }
     QByteArray text = bytes;
@@ -377,17 +398,19 @@ PluginRead parseTicketPlugin(const QByteArray &bytes)
     QStringDecoder utf8(QStringDecoder::Utf8);
     (void)QString(utf8(text));
     if (utf8.hasError()) {
-        result.why = QStringLiteral("not UTF-8 text");
+        result.why = QCoreApplication::translate("TicketPlugin", "not UTF-8 text");
         return result;
     }
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {
-        result.why = QStringLiteral("not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset);
+        result.why = QCoreApplication::translate("TicketPlugin", "not JSON: %1 at byte %2")
+                         .arg(error.errorString())
+                         .arg(error.offset);
         return result;
     }
     if (!doc.isObject()) {
-        result.why = QStringLiteral("not a ticket plugin (no { ... } object)");
+        result.why = QCoreApplication::translate("TicketPlugin", "not a ticket plugin (no { ... } object)");
         return result;
     }
     try {
@@ -402,7 +425,7 @@ PluginRead readTicketPlugin(const QString &path)
 {
     PluginRead result;
     if (path.isEmpty()) {
-        result.why = QStringLiteral("no plugin file named");
+        result.why = QCoreApplication::translate("TicketPlugin", "no plugin file named");
         return result;
     }
     // Only a regular file: a folder, device or pipe named .4SP is no plugin
@@ -416,7 +439,7 @@ PluginRead readTicketPlugin(const QString &path)
     // One byte more than allowed tells an oversized file without reading it all.
     const QByteArray bytes = file.read(kMaxPluginBytes + 1);
     if (bytes.size() > kMaxPluginBytes) {
-        result.why = QStringLiteral("larger than %1 bytes").arg(kMaxPluginBytes);
+        result.why = QCoreApplication::translate("TicketPlugin", "larger than %1 bytes").arg(kMaxPluginBytes);
         return result;
     }
     return parseTicketPlugin(bytes);

@@ -100,6 +100,15 @@ for lib in libsndfile.so.1 libSDL2-2.0.so.0 libfluidsynth.so.3; do
   in_root sh -c "ls /usr/lib/*/$lib /lib/*/$lib" >/dev/null 2>&1 || fail "$lib is not installed with the package"
 done
 
+# The tools answer in the user's language, though the root has no glibc locale but C.
+out=$(in_root env LANG=ja_JP.UTF-8 yoruka-data dump 2>&1)
+[[ "$out" == *"yoruka-data: dump の引数は 1 個です"* ]] || fail "yoruka-data under LANG=ja_JP.UTF-8: $out"
+out=$(in_root yoruka-data dump 2>&1)
+[[ "$out" == *"yoruka-data: dump takes 1 argument(s)"* ]] || fail "yoruka-data under LANG=C.UTF-8: $out"
+out=$(in_root env LANG=ja_JP.UTF-8 yoruka-play /nonexistent.wav 2>&1)
+[[ "$out" == *"ファイルがありません"* ]] || fail "yoruka-play under LANG=ja_JP.UTF-8: $out"
+in_root test -f /usr/share/man/ja/man1/yoruka-data.1.gz || fail "no Japanese man page of yoruka-data"
+
 # peak_of FILE: the largest absolute value of the 32-bit float samples in FILE.
 peak_of() {
   od -An -v -tf4 -w16 "$1" | awk '{ for (i = 1; i <= NF; ++i) { v = $i < 0 ? -$i : $i; if (v > m) m = v } } END { printf "%.4f\n", m + 0 }'

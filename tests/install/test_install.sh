@@ -30,6 +30,11 @@ expected=$scratch/expected
   for p in "${programs[@]}"; do
     echo "bin/$p"
     echo "share/man/man1/$p.1.gz"
+    # The tools speak Japanese, in their man pages too.
+    [ "$p" = yoruka ] || echo "share/man/ja/man1/$p.1.gz"
+  done
+  for ts in "$source"/translations/*.ts; do
+    echo "share/yoruka/translations/$(basename "$ts" .ts).qm"
   done
   echo share/applications/yoruka.desktop
   echo "share/metainfo/$app_id.metainfo.xml"
@@ -110,6 +115,16 @@ for p in "${programs[@]}"; do
   [[ "$page" == *"Exit status"* ]] || fail "man page of $p has no exit status"
 done
 
+# The Japanese man pages: from the Japanese --help, with Japanese headings.
+for p in "${programs[@]}"; do
+  [ "$p" = yoruka ] && continue
+  page=$(gzip -dc "$prefix/share/man/ja/man1/$p.1.gz" 2>/dev/null)
+  [[ "$page" == *".SH 名前"* ]] || fail "Japanese man page of $p has no 名前"
+  [[ "$page" == *".SH 例"* ]] || fail "Japanese man page of $p has no 例"
+  [[ "$page" == *"終了ステータス"* ]] || fail "Japanese man page of $p has no 終了ステータス"
+  [[ "$page" != *"Exit status"* ]] || fail "Japanese man page of $p holds the English --help"
+done
+
 # The installed programs, from a folder that has nothing to do with them.
 work=$scratch/elsewhere
 mkdir -p "$work"
@@ -121,6 +136,9 @@ done
 examples=$prefix/share/yoruka/examples
 out=$("$prefix/bin/yoruka-data" check "$examples" 12 1 2>&1) || fail "yoruka-data check: $out"
 [[ "$out" == Accepted* ]] || fail "yoruka-data check: $out"
+# The installed translation is found beside the installed programs.
+out=$(LANG=ja_JP.UTF-8 LC_ALL= LANGUAGE= "$prefix/bin/yoruka-data" dump 2>&1)
+[[ "$out" == *"引数は 1 個です"* ]] || fail "yoruka-data under LANG=ja_JP.UTF-8: $out"
 "$prefix/bin/yoruka-render" --route 12 --section 1 --data "$examples" --out x.png >"$scratch/render.log" 2>&1 ||
   fail "yoruka-render: $(cat "$scratch/render.log")"
 # A PNG of the fare panel's client area, 668 x 335.

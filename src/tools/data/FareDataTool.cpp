@@ -8,6 +8,7 @@
 #include "tools/shared/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -31,31 +32,35 @@ ToolResult usageError(const QString &message, const QByteArray &moreCommands)
 
 QByteArray dataToolUsage(const QByteArray &moreCommands)
 {
-    return QByteArrayLiteral("Usage:\n"
-                             "  yoruka-data dump [--encoding utf-8|cp932] FILE.hy3\n"
-                             "      Print the stops of a fare data file as CSV (UTF-8): a header line\n"
-                             "      StopName,TicketNumber,Data1,...,Data150, then one line per stop.\n"
-                             "      --encoding cp932 writes code page 932 (Shift_JIS) with CR LF, as a\n"
-                             "      Japanese spreadsheet opens it directly.\n"
-                             "  yoruka-data build IN.csv OUT.hy3\n"
-                             "      Write a fare data file from such CSV (1 to 301 stops, values -32768..32767,\n"
-                             "      names that Shift_JIS can hold). The CSV may be UTF-8 (with or without\n"
-                             "      BOM) or code page 932 (Shift_JIS), as a spreadsheet saves it; UTF-8 is\n"
-                             "      taken when the text is valid UTF-8. Prints one line: the encoding read,\n"
-                             "      the stops and the file written. Nothing is written when the CSV is refused.\n"
-                             "  yoruka-data check FOLDER ROUTE SECTION\n"
-                             "      Do what a route setting does with the typed route and section digits:\n"
-                             "      print Accepted, NotFound, Empty, SectionTooLarge or LoadError, then\n"
-                             "      RowCount and CurrentRow, or the message the panel would show.\n"
-                             "      File names are matched without regard to letter case (12.HY3 for route 12).\n"
-                             "  yoruka-data settings-dump FILE.in4\n"
-                             "      Print every field of a settings file, one per line: its name and value\n"
-                             "      (texts quoted, colours as 0x00BBGGRR). Exit status 1 when the file is\n"
-                             "      missing, damaged or ends early (what it holds is printed).\n")
+    return QCoreApplication::translate(
+               "DataTool", "Usage:\n"
+                           "  yoruka-data dump [--encoding utf-8|cp932] FILE.hy3\n"
+                           "      Print the stops of a fare data file as CSV (UTF-8): a header line\n"
+                           "      StopName,TicketNumber,Data1,...,Data150, then one line per stop.\n"
+                           "      --encoding cp932 writes code page 932 (Shift_JIS) with CR LF, as a\n"
+                           "      Japanese spreadsheet opens it directly.\n"
+                           "  yoruka-data build IN.csv OUT.hy3\n"
+                           "      Write a fare data file from such CSV (1 to 301 stops, values -32768..32767,\n"
+                           "      names that Shift_JIS can hold). The CSV may be UTF-8 (with or without\n"
+                           "      BOM) or code page 932 (Shift_JIS), as a spreadsheet saves it; UTF-8 is\n"
+                           "      taken when the text is valid UTF-8. Prints one line: the encoding read,\n"
+                           "      the stops and the file written. Nothing is written when the CSV is refused.\n"
+                           "  yoruka-data check FOLDER ROUTE SECTION\n"
+                           "      Do what a route setting does with the typed route and section digits:\n"
+                           "      print Accepted, NotFound, Empty, SectionTooLarge or LoadError, then\n"
+                           "      RowCount and CurrentRow, or the message the panel would show.\n"
+                           "      File names are matched without regard to letter case (12.HY3 for route 12).\n"
+                           "  yoruka-data settings-dump FILE.in4\n"
+                           "      Print every field of a settings file, one per line: its name and value\n"
+                           "      (texts quoted, colours as 0x00BBGGRR). Exit status 1 when the file is\n"
+                           "      missing, damaged or ends early (what it holds is printed).\n")
+               .toUtf8()
            + moreCommands
-           + QByteArrayLiteral("  yoruka-data --help\n"
-                               "  yoruka-data --version\n"
-                               "Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.\n");
+           + QCoreApplication::translate("DataTool",
+                                         "  yoruka-data --help\n"
+                                         "  yoruka-data --version\n"
+                                         "Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.\n")
+                 .toUtf8();
 }
 
 ToolResult dumpCommand(const QString &farePath, CsvEncoding encoding)
@@ -70,16 +75,20 @@ ToolResult dumpCommand(const QString &farePath, CsvEncoding encoding)
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const QString &name = rows[k].StopName;
         if (name.contains(QChar::ReplacementCharacter))
-            warnings
-                += QStringLiteral("yoruka-data: %1: stop %2 (line %3): the name holds bytes that are not Shift_JIS "
-                                  "(code page 932), %4\n")
-                       .arg(farePath)
-                       .arg(k + 1)
-                       .arg(line)
-                       .arg(encoding == CsvEncoding::Cp932
-                                // Code page 932 cannot hold U+FFFD either: "?" stands in, which build would take.
-                                ? QStringLiteral("written as \"?\"; replace it before building")
-                                : QStringLiteral("written as U+FFFD; build refuses the line until they are replaced"));
+            warnings += QCoreApplication::translate(
+                            "DataTool",
+                            "yoruka-data: %1: stop %2 (line %3): the name holds bytes that are not Shift_JIS "
+                            "(code page 932), %4\n")
+                            .arg(farePath)
+                            .arg(k + 1)
+                            .arg(line)
+                            .arg(encoding == CsvEncoding::Cp932
+                                     // Code page 932 cannot hold U+FFFD either: "?" stands in, which build would take.
+                                     ? QCoreApplication::translate("DataTool",
+                                                                   "written as \"?\"; replace it before building")
+                                     : QCoreApplication::translate(
+                                         "DataTool",
+                                         "written as U+FFFD; build refuses the line until they are replaced"));
         line += 1 + int(name.count(u'\n'));
     }
     return ToolResult{0, fareRowsToCsv(rows, encoding), warnings.toUtf8()};
@@ -89,27 +98,29 @@ ToolResult buildCommand(const QString &csvPath, const QString &farePath)
 {
     QFile in(csvPath);
     if (!in.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("%1: cannot read: %2").arg(csvPath, in.errorString()));
+        return failed(QCoreApplication::translate("DataTool", "%1: cannot read: %2").arg(csvPath, in.errorString()));
     const QByteArray text = in.readAll();
     if (in.error() != QFileDevice::NoError)
-        return failed(QStringLiteral("%1: cannot read: %2").arg(csvPath, in.errorString()));
+        return failed(QCoreApplication::translate("DataTool", "%1: cannot read: %2").arg(csvPath, in.errorString()));
     in.close();
 
     const FareCsvResult csv = fareRowsFromCsv(text);
     if (!csv.ok())
-        return failed(QStringLiteral("%1: %2: %3%4")
-                          .arg(csvPath, csv.where(), csv.error,
-                               csv.encoding == CsvEncoding::Cp932
-                                   ? QStringLiteral(" (read as %1)").arg(csvEncodingName(csv.encoding))
-                                   : QString()));
+        return failed(
+            QStringLiteral("%1: %2: %3%4")
+                .arg(csvPath, csv.where(), csv.error,
+                     csv.encoding == CsvEncoding::Cp932
+                         ? QCoreApplication::translate("DataTool", " (read as %1)").arg(csvEncodingName(csv.encoding))
+                         : QString()));
     QByteArray bytes;
     QString error;
     if (!encodeFareFile(csv.rows, bytes, error))
         return failed(QStringLiteral("%1: %2").arg(csvPath, error));
 
     if (!files::writeFileAtomically(farePath, bytes, error))
-        return failed(QStringLiteral("%1: cannot write: %2; the old file is kept").arg(farePath, error));
-    const QString done = QStringLiteral("%1: read as %2: %3 stops (lines %4-%5); wrote %6\n")
+        return failed(
+            QCoreApplication::translate("DataTool", "%1: cannot write: %2; the old file is kept").arg(farePath, error));
+    const QString done = QCoreApplication::translate("DataTool", "%1: read as %2: %3 stops (lines %4-%5); wrote %6\n")
                              .arg(csvPath, csvEncodingName(csv.encoding))
                              .arg(csv.rows.size())
                              .arg(csv.firstStopLine)
@@ -155,7 +166,7 @@ DataCommandLine readDataCommandLine(const QStringList &arguments)
     case tools::LineRequest::MissingValue:
     case tools::LineRequest::ExtraArgument:
         result.request = Request::UsageError;
-        result.error = QStringLiteral("unknown command \"%1\"").arg(line.argument);
+        result.error = QCoreApplication::translate("DataTool", "unknown command \"%1\"").arg(line.argument);
         return result;
     case tools::LineRequest::Run:
         break;
@@ -167,7 +178,7 @@ DataCommandLine readDataCommandLine(const QStringList &arguments)
         result.request = Request::Version;
     } else if (words.isEmpty()) {
         result.request = Request::UsageError;
-        result.error = QStringLiteral("a command is needed");
+        result.error = QCoreApplication::translate("DataTool", "a command is needed");
     } else {
         result.command = words.first();
         result.arguments = words.mid(1);
@@ -197,7 +208,8 @@ ToolResult runFareDataCommand(const DataCommandLine &line, const QByteArray &mor
             if (name == u"cp932" || name == u"shift_jis" || name == u"sjis")
                 dumpEncoding = CsvEncoding::Cp932;
             else if (name != u"utf-8" && name != u"utf8")
-                return usageError(QStringLiteral("--encoding takes utf-8 or cp932"), moreCommands);
+                return usageError(QCoreApplication::translate("DataTool", "--encoding takes utf-8 or cp932"),
+                                  moreCommands);
             rest.remove(at, 2);
         }
     }
@@ -211,7 +223,9 @@ ToolResult runFareDataCommand(const DataCommandLine &line, const QByteArray &mor
         if (command != QLatin1String(c.name))
             continue;
         if (rest.size() != c.arguments)
-            return usageError(QStringLiteral("%1 takes %2 argument(s)").arg(command).arg(c.arguments), moreCommands);
+            return usageError(
+                QCoreApplication::translate("DataTool", "%1 takes %2 argument(s)").arg(command).arg(c.arguments),
+                moreCommands);
         if (command == u"dump")
             return dumpCommand(rest[0], dumpEncoding);
         if (command == u"build")
@@ -222,7 +236,7 @@ ToolResult runFareDataCommand(const DataCommandLine &line, const QByteArray &mor
         }
         return checkCommand(rest[0], rest[1], rest[2]);
     }
-    return usageError(QStringLiteral("unknown command \"%1\"").arg(command), moreCommands);
+    return usageError(QCoreApplication::translate("DataTool", "unknown command \"%1\"").arg(command), moreCommands);
 }
 
 ToolResult runFareDataCommand(const QStringList &arguments, const QByteArray &moreCommands)

@@ -10,6 +10,7 @@
 #include "tools/shared/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,13 +63,14 @@ bool writeRouteFiles(const QString &dir, const QString &fareName, const QByteArr
         const QString parent = out.absolutePath();
         const QFileInfo above(parent);
         if (!above.isDir()) {
-            error = QStringLiteral("%1: the folder %2 %3")
+            error = QCoreApplication::translate("GtfsCommands", "%1: the folder %2 %3")
                         .arg(dir, parent,
-                             above.exists() ? QStringLiteral("is no folder") : QStringLiteral("does not exist"));
+                             above.exists() ? QCoreApplication::translate("GtfsCommands", "is no folder")
+                                            : QCoreApplication::translate("GtfsCommands", "does not exist"));
             return false;
         }
         if (out.exists() || !QDir(parent).mkdir(out.fileName())) {
-            error = QStringLiteral("%1: cannot create the folder").arg(dir);
+            error = QCoreApplication::translate("GtfsCommands", "%1: cannot create the folder").arg(dir);
             return false;
         }
     }
@@ -95,22 +97,24 @@ bool parseRouteNumber(const QString &text, QString &fileStem)
 
 QByteArray gtfsUsage()
 {
-    return QByteArrayLiteral("  yoruka-data gtfs-list FEED\n"
-                             "      List the routes of a GTFS / GTFS-JP feed (a zip file or a folder of its\n"
-                             "      .txt files) with their trip patterns: direction, first and last stop,\n"
-                             "      stop count, trip count and one trip_id.\n"
-                             "  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]\n"
-                             "                          --number N --out DIR\n"
-                             "      Write route N (1..99999) into DIR as N.hy3 and Ntp.csv, from the most\n"
-                             "      frequent trip pattern of the route (in that direction), or from the\n"
-                             "      pattern of the given trip. Stop k issues ticket k; the fares come from\n"
-                             "      fare_attributes.txt and fare_rules.txt by the stops' zone_id (the lowest\n"
-                             "      price where several rules match; blank where none does). With more than\n"
-                             "      40 stops, stop 40 and all after it issue ticket 40, and cell 40 shows a\n"
-                             "      fare only where it is the same from each of them the bus has left\n"
-                             "      (blank otherwise: no passenger is shown a fare not theirs). The announcements\n"
-                             "      (\"次は、…です。\") use the ja-Hrkt reading of translations.txt where\n"
-                             "      there is one. Nothing is written unless the whole feed is read.\n");
+    return QCoreApplication::translate(
+               "GtfsCommands", "  yoruka-data gtfs-list FEED\n"
+                               "      List the routes of a GTFS / GTFS-JP feed (a zip file or a folder of its\n"
+                               "      .txt files) with their trip patterns: direction, first and last stop,\n"
+                               "      stop count, trip count and one trip_id.\n"
+                               "  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]\n"
+                               "                          --number N --out DIR\n"
+                               "      Write route N (1..99999) into DIR as N.hy3 and Ntp.csv, from the most\n"
+                               "      frequent trip pattern of the route (in that direction), or from the\n"
+                               "      pattern of the given trip. Stop k issues ticket k; the fares come from\n"
+                               "      fare_attributes.txt and fare_rules.txt by the stops' zone_id (the lowest\n"
+                               "      price where several rules match; blank where none does). With more than\n"
+                               "      40 stops, stop 40 and all after it issue ticket 40, and cell 40 shows a\n"
+                               "      fare only where it is the same from each of them the bus has left\n"
+                               "      (blank otherwise: no passenger is shown a fare not theirs). The announcements\n"
+                               "      (\"次は、…です。\") use the ja-Hrkt reading of translations.txt where\n"
+                               "      there is one. Nothing is written unless the whole feed is read.\n")
+        .toUtf8();
 }
 
 ToolResult gtfsListCommand(const QString &feedPath)
@@ -124,12 +128,13 @@ ToolResult gtfsListCommand(const QString &feedPath)
     std::size_t p = 0;
     for (int r = 0; r < int(feed.routes.size()); ++r) {
         const Route &route = feed.routes[std::size_t(r)];
-        out += QStringLiteral("route %1  short \"%2\"  long \"%3\"  agency \"%4\"\n")
+        out += QCoreApplication::translate("GtfsCommands", "route %1  short \"%2\"  long \"%3\"  agency \"%4\"\n")
                    .arg(QString::fromUtf8(route.id), route.shortName, route.longName, feed.agencyName(route));
         bool any = false;
         for (; p < patterns.size() && patterns[p].route == r; ++p) {
             const TripPattern &t = patterns[p];
-            out += QStringLiteral("  direction %1: %2 stops, %3, %4 trip(s), e.g. trip %5\n")
+            out += QCoreApplication::translate("GtfsCommands",
+                                               "  direction %1: %2 stops, %3, %4 trip(s), e.g. trip %5\n")
                        .arg(directionText(t.direction))
                        .arg(t.stops.size())
                        .arg(patternEnds(feed, t))
@@ -138,7 +143,7 @@ ToolResult gtfsListCommand(const QString &feedPath)
             any = true;
         }
         if (!any)
-            out += QStringLiteral("  (no trips with stop times)\n");
+            out += QCoreApplication::translate("GtfsCommands", "  (no trips with stop times)\n");
     }
     return ToolResult{0, out.toUtf8(), {}};
 }
@@ -147,9 +152,10 @@ ToolResult importGtfsCommand(const ImportRequest &request)
 {
     QString stem;
     if (!parseRouteNumber(request.number, stem))
-        return failed(QStringLiteral("--number must be a route number from 1 to %1, not \"%2\"")
-                          .arg(kMaxRouteNumber)
-                          .arg(request.number));
+        return failed(
+            QCoreApplication::translate("GtfsCommands", "--number must be a route number from 1 to %1, not \"%2\"")
+                .arg(kMaxRouteNumber)
+                .arg(request.number));
 
     Feed feed;
     QString error;
@@ -160,7 +166,7 @@ ToolResult importGtfsCommand(const ImportRequest &request)
         return failed(error);
     ImportedRoute route;
     if (!importRoute(feed, pattern, route, error))
-        return failed(QStringLiteral("route \"%1\": %2").arg(request.routeId, error));
+        return failed(QCoreApplication::translate("GtfsCommands", "route \"%1\": %2").arg(request.routeId, error));
 
     QByteArray fareBytes;
     if (!board::encodeFareFile(route.rows, fareBytes, error))
@@ -168,8 +174,10 @@ ToolResult importGtfsCommand(const ImportRequest &request)
     QStringList lossy;
     const QByteArray tapeBytes = announcementFileBytes(importedTapeRecords(route.announcements), &lossy);
     for (const QString &text : lossy)
-        route.warnings
-            << QStringLiteral("announcement \"%1\": characters Shift_JIS cannot hold are written as \"?\"").arg(text);
+        route.warnings << QCoreApplication::translate(
+                              "GtfsCommands",
+                              "announcement \"%1\": characters Shift_JIS cannot hold are written as \"?\"")
+                              .arg(text);
 
     const QString fareName = stem + QStringLiteral(".hy3");
     const QString tapeName = stem + QStringLiteral("tp.csv");
@@ -179,28 +187,32 @@ ToolResult importGtfsCommand(const ImportRequest &request)
     const Route &r = feed.routes[std::size_t(pattern.route)];
     const int stops = int(pattern.stops.size());
     QString out;
-    out += QStringLiteral("route: %1  \"%2\"  \"%3\"  %4\n")
+    out += QCoreApplication::translate("GtfsCommands", "route: %1  \"%2\"  \"%3\"  %4\n")
                .arg(QString::fromUtf8(r.id), r.shortName, r.longName, feed.agencyName(r));
-    out += QStringLiteral("pattern: direction %1, %2 trip(s), e.g. trip %3\n")
+    out += QCoreApplication::translate("GtfsCommands", "pattern: direction %1, %2 trip(s), e.g. trip %3\n")
                .arg(directionText(pattern.direction))
                .arg(pattern.tripCount)
                .arg(QString::fromUtf8(pattern.exampleTrip));
-    out += QStringLiteral("stops: %1, %2\n").arg(stops).arg(patternEnds(feed, pattern));
-    out += QStringLiteral("fares: %1 found, %2 missing\n").arg(route.faresFound).arg(route.faresMissing);
+    out += QCoreApplication::translate("GtfsCommands", "stops: %1, %2\n").arg(stops).arg(patternEnds(feed, pattern));
+    out += QCoreApplication::translate("GtfsCommands", "fares: %1 found, %2 missing\n")
+               .arg(route.faresFound)
+               .arg(route.faresMissing);
     if (stops > board::kFareCells)
-        out += QStringLiteral("tickets: stops 40 to %1 issue ticket 40; cell 40 left blank at %2 stop(s) where the "
-                              "fares from them differ\n")
+        out += QCoreApplication::translate(
+                   "GtfsCommands",
+                   "tickets: stops 40 to %1 issue ticket 40; cell 40 left blank at %2 stop(s) where the "
+                   "fares from them differ\n")
                    .arg(stops)
                    .arg(route.sharedTicketBlanks);
-    out += QStringLiteral("announcements: %1, %2 with the operator's reading\n")
+    out += QCoreApplication::translate("GtfsCommands", "announcements: %1, %2 with the operator's reading\n")
                .arg(route.announcements.size())
                .arg(route.readings);
-    out += QStringLiteral("wrote: %1 %2\n")
+    out += QCoreApplication::translate("GtfsCommands", "wrote: %1 %2\n")
                .arg(QDir(request.outDir).filePath(fareName), QDir(request.outDir).filePath(tapeName));
 
     QString err;
     for (const QString &w : route.warnings)
-        err += QStringLiteral("yoruka-data: warning: ") + w + u'\n';
+        err += QCoreApplication::translate("GtfsCommands", "yoruka-data: warning: ") + w + u'\n';
     return ToolResult{0, out.toUtf8(), err.toUtf8()};
 }
 
@@ -234,11 +246,13 @@ ToolResult runImportGtfs(const QStringList &arguments)
         return runFareDataCommand(asked, gtfsUsage());
     }
     case tools::LineRequest::UnknownOption:
-        return usageError(QStringLiteral("import-gtfs has no option %1").arg(line.argument));
+        return usageError(
+            QCoreApplication::translate("GtfsCommands", "import-gtfs has no option %1").arg(line.argument));
     case tools::LineRequest::MissingValue:
-        return usageError(QStringLiteral("%1 needs a value").arg(line.argument));
+        return usageError(QCoreApplication::translate("GtfsCommands", "%1 needs a value").arg(line.argument));
     case tools::LineRequest::ExtraArgument:
-        return usageError(QStringLiteral("import-gtfs takes one FEED, not also \"%1\"").arg(line.argument));
+        return usageError(QCoreApplication::translate("GtfsCommands", "import-gtfs takes one FEED, not also \"%1\"")
+                              .arg(line.argument));
     case tools::LineRequest::Run:
         break;
     }
@@ -246,7 +260,8 @@ ToolResult runImportGtfs(const QStringList &arguments)
     request.feed = parser.positionalArguments().value(0);
     for (const QString &value : parser.values(direction)) {
         if (value != u"0" && value != u"1")
-            return usageError(QStringLiteral("--direction is 0 or 1, not \"%1\"").arg(value));
+            return usageError(
+                QCoreApplication::translate("GtfsCommands", "--direction is 0 or 1, not \"%1\"").arg(value));
         request.direction = value.toInt();
     }
     request.routeId = parser.value(route);
@@ -254,7 +269,8 @@ ToolResult runImportGtfs(const QStringList &arguments)
     request.number = parser.value(number);
     request.outDir = parser.value(out);
     if (request.feed.isEmpty() || !parser.isSet(route) || !parser.isSet(number) || !parser.isSet(out))
-        return usageError(QStringLiteral("import-gtfs needs FEED, --route, --number and --out"));
+        return usageError(
+            QCoreApplication::translate("GtfsCommands", "import-gtfs needs FEED, --route, --number and --out"));
     return importGtfsCommand(request);
 }
 
@@ -265,7 +281,7 @@ ToolResult runDataTool(const QStringList &arguments)
     const DataCommandLine line = readDataCommandLine(arguments);
     if (line.request == DataCommandLine::Request::Command && line.command == u"gtfs-list") {
         if (line.arguments.size() != 1)
-            return usageError(QStringLiteral("gtfs-list takes 1 argument(s)"));
+            return usageError(QCoreApplication::translate("GtfsCommands", "gtfs-list takes 1 argument(s)"));
         return gtfsListCommand(line.arguments[0]);
     }
     if (line.request == DataCommandLine::Request::Command && line.command == u"import-gtfs")

@@ -7,6 +7,7 @@
 #include "sound/SoundPlayer.h"
 #include "sound/SoundType.h"
 #include "tools/shared/CommandLine.h"
+#include "tools/shared/ToolTranslation.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -19,30 +20,36 @@ using namespace yoruka::sound;
 
 namespace {
 
-const char kUsage[] = "Usage: yoruka-play [--channel S1|S2|S3|S4] [--sync] FILE [FILE ...]\n"
-                      "\n"
-                      "Plays WAV and standard MIDI files as the fare display program does and\n"
-                      "returns when every sound has ended.\n"
-                      "\n"
-                      "  --channel S1..S4  play all files on this channel, one after the other\n"
-                      "                    (default: the files go to S1, S2, S3, S4 and sound together,\n"
-                      "                    four at a time)\n"
-                      "  --sync            play each file synchronously, as the program's\n"
-                      "                    synchronous option does\n"
-                      "  --help            show this text\n"
-                      "  --version         show the version\n"
-                      "\n"
-                      "The type comes from the last three letters of the name (WAV or MID, any case).\n"
-                      "For every file that would not be heard the reason is printed on stderr.\n"
-                      "MIDI files use the SoundFont /usr/share/sounds/sf2/default-GM.sf2, or the one\n"
-                      "named by YORUKA_SOUNDFONT.\n"
-                      "\n"
-                      "Exit status: 0 when every file played, 1 when any would not be heard,\n"
-                      "2 on a wrong command line.\n";
+const char kUsage[] = QT_TRANSLATE_NOOP(
+    "PlayTool", "Usage: yoruka-play [--channel S1|S2|S3|S4] [--sync] FILE [FILE ...]\n"
+                "\n"
+                "Plays WAV and standard MIDI files as the fare display program does and\n"
+                "returns when every sound has ended.\n"
+                "\n"
+                "  --channel S1..S4  play all files on this channel, one after the other\n"
+                "                    (default: the files go to S1, S2, S3, S4 and sound together,\n"
+                "                    four at a time)\n"
+                "  --sync            play each file synchronously, as the program's\n"
+                "                    synchronous option does\n"
+                "  --help            show this text\n"
+                "  --version         show the version\n"
+                "\n"
+                "The type comes from the last three letters of the name (WAV or MID, any case).\n"
+                "For every file that would not be heard the reason is printed on stderr.\n"
+                "MIDI files use the SoundFont /usr/share/sounds/sf2/default-GM.sf2, or the one\n"
+                "named by YORUKA_SOUNDFONT.\n"
+                "\n"
+                "Exit status: 0 when every file played, 1 when any would not be heard,\n"
+                "2 on a wrong command line.\n");
+
+QByteArray usage()
+{
+    return QCoreApplication::translate("PlayTool", kUsage).toUtf8();
+}
 
 void report(const QString &file, PlayResult result)
 {
-    QString reason = QString::fromLatin1(describe(result));
+    QString reason = QCoreApplication::translate("PlayResult", describe(result));
     if (result == PlayResult::NoSuchFile || result == PlayResult::NotAFile || result == PlayResult::CannotRead) {
         // The player only says that the file was refused; the file says why.
         QFile opened;
@@ -53,7 +60,8 @@ void report(const QString &file, PlayResult result)
     // A library opened only when needed may be missing from a plain install:
     // that, not the file, is then the cause.
     const auto missing = [](const char *soname) {
-        return QStringLiteral("the sound library %1 is not installed").arg(QLatin1String(soname));
+        return QCoreApplication::translate("PlayTool", "the sound library %1 is not installed")
+            .arg(QLatin1String(soname));
     };
     if (result == PlayResult::CannotDecode && soundTypeOf(file) == SoundType::Wave && !sndFile())
         reason = missing(sndFileSoname());
@@ -69,6 +77,7 @@ void report(const QString &file, PlayResult result)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    yoruka::tools::installToolTranslation(app);
     const QString kChannel = QStringLiteral("channel");
     QCommandLineParser parser;
     yoruka::tools::addHelpAndVersion(parser);
@@ -77,24 +86,31 @@ int main(int argc, char **argv)
     const yoruka::tools::ParsedLine line = yoruka::tools::parseCommandLine(parser, app.arguments().mid(1), -1);
     switch (line.request) {
     case yoruka::tools::LineRequest::Help:
-        std::fputs(kUsage, stdout);
+        std::fputs(usage().constData(), stdout);
         return 0;
     case yoruka::tools::LineRequest::Version:
         std::fputs("yoruka-play " YORUKA_VERSION "\n", stdout);
         return 0;
     case yoruka::tools::LineRequest::MissingValue: // only --channel takes one
-        std::fputs("yoruka-play: --channel needs S1, S2, S3 or S4\n", stderr);
+        std::fputs(
+            qPrintable(QCoreApplication::translate("PlayTool", "yoruka-play: --channel needs S1, S2, S3 or S4\n")),
+            stderr);
         return 2;
     case yoruka::tools::LineRequest::UnknownOption:
     case yoruka::tools::LineRequest::ExtraArgument:
-        std::fprintf(stderr, "yoruka-play: unknown option %s\n%s", qPrintable(line.argument), kUsage);
+        std::fputs(
+            qPrintable(QCoreApplication::translate("PlayTool", "yoruka-play: unknown option %1\n").arg(line.argument)),
+            stderr);
+        std::fputs(usage().constData(), stderr);
         return 2;
     case yoruka::tools::LineRequest::Run:
         break;
     }
     for (const QString &c : parser.values(kChannel)) {
         if (SoundPlayer::channelIndex(c) < 0) {
-            std::fputs("yoruka-play: --channel needs S1, S2, S3 or S4\n", stderr);
+            std::fputs(
+                qPrintable(QCoreApplication::translate("PlayTool", "yoruka-play: --channel needs S1, S2, S3 or S4\n")),
+                stderr);
             return 2;
         }
     }
@@ -102,7 +118,7 @@ int main(int argc, char **argv)
     const bool synchronous = parser.isSet(QStringLiteral("sync"));
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
-        std::fputs(kUsage, stderr);
+        std::fputs(usage().constData(), stderr);
         return 2;
     }
 

@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
@@ -41,10 +42,10 @@ bool savePicture(const QImage &picture, const QString &path)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    QString error = QStringLiteral("cannot encode the picture");
+    QString error = QCoreApplication::translate("RenderTool", "cannot encode the picture");
     if (picture.save(&buffer, "PNG") && files::writeFileAtomically(path, png, error))
         return true;
-    printError(QStringLiteral("yoruka-render: cannot write %1: %2").arg(path, error));
+    printError(QCoreApplication::translate("RenderTool", "yoruka-render: cannot write %1: %2").arg(path, error));
     return false;
 }
 
@@ -53,10 +54,10 @@ bool save(QWidget &window, const QString &path)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    QString error = QStringLiteral("cannot encode the picture");
+    QString error = QCoreApplication::translate("RenderTool", "cannot encode the picture");
     if (window.grab().save(&buffer, "PNG") && files::writeFileAtomically(path, png, error))
         return true;
-    printError(QStringLiteral("yoruka-render: cannot write %1: %2").arg(path, error));
+    printError(QCoreApplication::translate("RenderTool", "yoruka-render: cannot write %1: %2").arg(path, error));
     return false;
 }
 
@@ -72,17 +73,18 @@ bool setUpTicketPreview(Program &program, const RenderOptions &o, int &exitCode)
     if (!program.SetPlgin(o.ticketPlugin)) {
         printError(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
         // What is wrong with it, for the plugin's author.
-        printError(
-            QStringLiteral("yoruka-render: %1: %2").arg(o.ticketPlugin, ticket::readTicketPlugin(o.ticketPlugin).why));
+        printError(QCoreApplication::translate("RenderTool", "yoruka-render: %1: %2")
+                       .arg(o.ticketPlugin, ticket::readTicketPlugin(o.ticketPlugin).why));
         exitCode = 1;
         return false;
     }
     options.setTxtSeiriPlgDir(o.ticketPlugin);
     if (o.company) {
         if (*o.company >= ctl.Combo1()->count()) {
-            printError(QStringLiteral("yoruka-render: --company %1: the plugin has %2 companies")
-                           .arg(*o.company)
-                           .arg(ctl.Combo1()->count()));
+            printError(
+                QCoreApplication::translate("RenderTool", "yoruka-render: --company %1: the plugin has %2 companies")
+                    .arg(*o.company)
+                    .arg(ctl.Combo1()->count()));
             exitCode = 2;
             return false;
         }
@@ -108,7 +110,8 @@ int runRender(const RenderOptions &o)
     if (!o.settingsFile.isEmpty()) {
         // Asked for by name, a missing file is a failure too.
         if (!QFileInfo::exists(o.settingsFile)) {
-            printError(QStringLiteral("yoruka-render: --settings: no such file: %1").arg(o.settingsFile));
+            printError(QCoreApplication::translate("RenderTool", "yoruka-render: --settings: no such file: %1")
+                           .arg(o.settingsFile));
             return 1;
         }
         if (!program.LoadSettingsReadOnly(o.settingsFile).ok())
@@ -145,7 +148,7 @@ int runRender(const RenderOptions &o)
     widgets::ChimeiCtl_DX &chimei = *panel.ChimeiCtl();
     if (!o.framesDir.isEmpty()) {
         if (!QDir().mkpath(o.framesDir)) {
-            printError(QStringLiteral("yoruka-render: cannot make %1").arg(o.framesDir));
+            printError(QCoreApplication::translate("RenderTool", "yoruka-render: cannot make %1").arg(o.framesDir));
             return 1;
         }
         const int frames = int(std::ceil(o.fps * o.seconds));

@@ -3,6 +3,7 @@
 #include "tools/shared/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <functional>
 #include <utility>
@@ -11,44 +12,45 @@ namespace yoruka::render {
 
 QString renderUsage()
 {
-    return QStringLiteral("Usage: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]\n"
-                          "                     [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4]\n"
-                          "                     [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]\n"
-                          "                     --out PANEL.png [--ctl-out CTL.png]\n"
-                          "       yoruka-render ... --frames DIR --fps F --seconds S\n"
-                          "\n"
-                          "Draws the fare panel as the simulator shows it, without opening a window.\n"
-                          "It types the route and section on the keypad, presses リセット (without the\n"
-                          "lamp test's pause), then データ送り K times and データ戻し K times, and\n"
-                          "writes the panel's 668 x 335 client area as PNG.\n"
-                          "\n"
-                          "  --data DIR        folder of the fare data files (default: the one the settings\n"
-                          "                    file names, else the current folder)\n"
-                          "  --route DIGITS    route number (系統) as typed, up to 5 digits\n"
-                          "  --section DIGITS  starting section (区間) as typed, up to 3 digits\n"
-                          "  --forward K       press データ送り K times after the reset\n"
-                          "  --back K          then press データ戻し K times\n"
-                          "  --late-night      tick 深夜料金 before the reset (doubled fares)\n"
-                          "  --clear           press 表示消去 at the end (blank panel)\n"
-                          "  --scroll-ms T     show a long stop name T milliseconds after it was set\n"
-                          "  --settings FILE   read the options from a settings file (.in4) before drawing;\n"
-                          "                    a file the program would refuse prints its message, exit 1\n"
-                          "  --out PANEL.png   where to write the fare panel\n"
-                          "  --ctl-out CTL.png also write the control panel\n"
-                          "  --ticket-plugin FILE  switch the ticket preview on with this plugin and\n"
-                          "                    open the preview area of the control panel\n"
-                          "  --company K       choose company K (0 = the first) of the plugin's list\n"
-                          "  --ticket-out TICKET.png  also write the ticket of the stop shown, at the\n"
-                          "                    plugin's size\n"
-                          "  --frames DIR      write the scrolling panel as DIR/frame-00000.png, ...\n"
-                          "  --fps F           frames per second for --frames\n"
-                          "  --seconds S       length of the animation for --frames\n"
-                          "  --help            show this text\n"
-                          "  --version         show the version\n"
-                          "\n"
-                          "Exit status: 0 when the pictures were written; 1 when the route is refused\n"
-                          "or a file is no ticket plugin (the program's message is printed) or a file\n"
-                          "cannot be written; 2 on a wrong command line.\n");
+    return QCoreApplication::translate(
+        "RenderTool", "Usage: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]\n"
+                      "                     [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4]\n"
+                      "                     [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]\n"
+                      "                     --out PANEL.png [--ctl-out CTL.png]\n"
+                      "       yoruka-render ... --frames DIR --fps F --seconds S\n"
+                      "\n"
+                      "Draws the fare panel as the simulator shows it, without opening a window.\n"
+                      "It types the route and section on the keypad, presses リセット (without the\n"
+                      "lamp test's pause), then データ送り K times and データ戻し K times, and\n"
+                      "writes the panel's 668 x 335 client area as PNG.\n"
+                      "\n"
+                      "  --data DIR        folder of the fare data files (default: the one the settings\n"
+                      "                    file names, else the current folder)\n"
+                      "  --route DIGITS    route number (系統) as typed, up to 5 digits\n"
+                      "  --section DIGITS  starting section (区間) as typed, up to 3 digits\n"
+                      "  --forward K       press データ送り K times after the reset\n"
+                      "  --back K          then press データ戻し K times\n"
+                      "  --late-night      tick 深夜料金 before the reset (doubled fares)\n"
+                      "  --clear           press 表示消去 at the end (blank panel)\n"
+                      "  --scroll-ms T     show a long stop name T milliseconds after it was set\n"
+                      "  --settings FILE   read the options from a settings file (.in4) before drawing;\n"
+                      "                    a file the program would refuse prints its message, exit 1\n"
+                      "  --out PANEL.png   where to write the fare panel\n"
+                      "  --ctl-out CTL.png also write the control panel\n"
+                      "  --ticket-plugin FILE  switch the ticket preview on with this plugin and\n"
+                      "                    open the preview area of the control panel\n"
+                      "  --company K       choose company K (0 = the first) of the plugin's list\n"
+                      "  --ticket-out TICKET.png  also write the ticket of the stop shown, at the\n"
+                      "                    plugin's size\n"
+                      "  --frames DIR      write the scrolling panel as DIR/frame-00000.png, ...\n"
+                      "  --fps F           frames per second for --frames\n"
+                      "  --seconds S       length of the animation for --frames\n"
+                      "  --help            show this text\n"
+                      "  --version         show the version\n"
+                      "\n"
+                      "Exit status: 0 when the pictures were written; 1 when the route is refused\n"
+                      "or a file is no ticket plugin (the program's message is printed) or a file\n"
+                      "cannot be written; 2 on a wrong command line.\n");
 }
 
 QString renderVersion()
@@ -136,7 +138,7 @@ RenderParse parseRenderArguments(const QStringList &arguments)
         const QString option = QLatin1String(name);
         for (const QString &v : parser.values(option)) {
             if (!read(v))
-                return fail(QStringLiteral("bad value for --%1: %2").arg(option, v));
+                return fail(QCoreApplication::translate("RenderTool", "bad value for --%1: %2").arg(option, v));
         }
     }
     o.clear = parser.isSet(QStringLiteral("clear"));
@@ -147,11 +149,11 @@ RenderParse parseRenderArguments(const QStringList &arguments)
     o.framesDir = parser.value(QStringLiteral("frames"));
 
     if (o.framesDir.isEmpty() && o.out.isEmpty())
-        return fail(QStringLiteral("--out (or --frames) is required"));
+        return fail(QCoreApplication::translate("RenderTool", "--out (or --frames) is required"));
     if (o.ticketPlugin.isEmpty() && (o.company || !o.ticketOut.isEmpty()))
-        return fail(QStringLiteral("--company and --ticket-out need --ticket-plugin"));
+        return fail(QCoreApplication::translate("RenderTool", "--company and --ticket-out need --ticket-plugin"));
     if (!o.framesDir.isEmpty() && (o.fps <= 0 || o.seconds <= 0))
-        return fail(QStringLiteral("--frames needs --fps and --seconds"));
+        return fail(QCoreApplication::translate("RenderTool", "--frames needs --fps and --seconds"));
     result.options = o;
     return result;
 }

@@ -2,6 +2,7 @@
 #include "companion/JapaneseUi.h"
 #include "tools/render/RenderCommand.h"
 #include "tools/render/RenderOptions.h"
+#include "tools/shared/ToolTranslation.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
         qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
     yoruka::companion::installJapaneseUi(app);
+    yoruka::tools::installToolTranslation(app);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     const yoruka::render::RenderParse parse = yoruka::render::parseRenderArguments(args);

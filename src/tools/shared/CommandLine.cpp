@@ -1,5 +1,7 @@
 #include "tools/shared/CommandLine.h"
 
+#include <QCoreApplication>
+
 namespace yoruka::tools {
 
 namespace {
@@ -57,9 +59,9 @@ QString faultMessage(const ParsedLine &line)
     switch (line.request) {
     case LineRequest::UnknownOption:
     case LineRequest::ExtraArgument:
-        return QStringLiteral("unknown argument: ") + line.argument;
+        return QCoreApplication::translate("CommandLine", "unknown argument: %1").arg(line.argument);
     case LineRequest::MissingValue:
-        return line.argument + QStringLiteral(" needs a value");
+        return QCoreApplication::translate("CommandLine", "%1 needs a value").arg(line.argument);
     case LineRequest::Run:
     case LineRequest::Help:
     case LineRequest::Version:

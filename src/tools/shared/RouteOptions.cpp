@@ -1,5 +1,7 @@
 #include "tools/shared/RouteOptions.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace yoruka::tools {
@@ -37,11 +39,11 @@ QString readRouteOptions(const QCommandLineParser &parser, RouteOptions &into)
     for (const QString &name : {kRoute, kSection}) {
         for (const QString &value : parser.values(name)) {
             if (!digitsOnly(value))
-                return QStringLiteral("--%1 takes digits only: %2").arg(name, value);
+                return QCoreApplication::translate("RouteOptions", "--%1 takes digits only: %2").arg(name, value);
         }
     }
     if (!parser.isSet(kRoute) || !parser.isSet(kSection))
-        return QStringLiteral("--route and --section are required");
+        return QCoreApplication::translate("RouteOptions", "--route and --section are required");
     into.dataFolder = parser.value(kData);
     into.settingsFile = parser.value(kSettings);
     into.route = parser.value(kRoute);

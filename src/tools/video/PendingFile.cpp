@@ -1,5 +1,7 @@
 #include "tools/video/PendingFile.h"
+#include "files/SystemError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,12 +26,12 @@ bool PendingFile::create()
 {
     const QFileInfo info(m_destination);
     if (info.isDir()) {
-        m_error = QStringLiteral("cannot write %1: it is a folder").arg(m_destination);
+        m_error = QCoreApplication::translate("VideoTool", "cannot write %1: it is a folder").arg(m_destination);
         return false;
     }
     const QString folder = info.absolutePath();
     if (!QFileInfo(folder).isDir()) {
-        m_error = QStringLiteral("cannot write %1: no folder %2").arg(m_destination, folder);
+        m_error = QCoreApplication::translate("VideoTool", "cannot write %1: no folder %2").arg(m_destination, folder);
         return false;
     }
     // mkstemps: a fresh name nobody else holds, opened exclusively; the
@@ -39,8 +41,8 @@ bool PendingFile::create()
         QDir(folder).filePath(QLatin1Char('.') + info.completeBaseName() + QStringLiteral(".part-XXXXXX") + suffix));
     const int fd = mkstemps(pattern.data(), int(QFile::encodeName(suffix).size()));
     if (fd < 0) {
-        m_error
-            = QStringLiteral("cannot write %1: %2").arg(m_destination, QString::fromLocal8Bit(std::strerror(errno)));
+        m_error = QCoreApplication::translate("VideoTool", "cannot write %1: %2")
+                      .arg(m_destination, files::systemErrorText(errno));
         return false;
     }
     // mkstemps makes the file private; the finished video gets the usual rights.
@@ -55,13 +57,13 @@ bool PendingFile::create()
 bool PendingFile::commit()
 {
     if (m_temporary.isEmpty()) {
-        m_error = QStringLiteral("cannot write %1: nothing was written").arg(m_destination);
+        m_error = QCoreApplication::translate("VideoTool", "cannot write %1: nothing was written").arg(m_destination);
         return false;
     }
     // rename(2) replaces the destination in one step; QFile::rename would not replace.
     if (std::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_destination).constData()) != 0) {
-        m_error
-            = QStringLiteral("cannot write %1: %2").arg(m_destination, QString::fromLocal8Bit(std::strerror(errno)));
+        m_error = QCoreApplication::translate("VideoTool", "cannot write %1: %2")
+                      .arg(m_destination, files::systemErrorText(errno));
         discard();
         return false;
     }

@@ -1,5 +1,8 @@
 #include "tools/video/ProgressLine.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
@@ -35,15 +38,17 @@ void ProgressLine::show()
     m_lastShownMs = m_started.elapsed();
     const std::int64_t planned = std::max(m_plannedFrames, m_frames);
     const int percent = planned > 0 ? int(100 * m_frames / planned) : 0;
-    char left[32] = "";
+    QString left;
     if (m_frames > 0 && m_lastShownMs > 500) {
         const double seconds = double(m_lastShownMs) / 1000 * double(planned - m_frames) / double(m_frames);
-        std::snprintf(left, sizeof left, ", about %.0f s left", seconds);
+        left = QCoreApplication::translate("VideoTool", ", about %1 s left").arg(QString::asprintf("%.0f", seconds));
     }
-    if (m_stops > 0)
-        std::fprintf(stderr, "\rstop %d of %d, %3d%%%s   ", m_stop, m_stops, percent, left);
-    else
-        std::fprintf(stderr, "\rroute setting, %3d%%%s   ", percent, left);
+    const QString done = QString::asprintf("%3d%%", percent);
+    const QString line
+        = m_stops > 0
+              ? QCoreApplication::translate("VideoTool", "stop %1 of %2, %3%4").arg(m_stop).arg(m_stops).arg(done, left)
+              : QCoreApplication::translate("VideoTool", "route setting, %1%2").arg(done, left);
+    std::fprintf(stderr, "\r%s   ", qPrintable(line));
     std::fflush(stderr);
     m_shown = true;
 }

@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace yoruka::video {
@@ -10,7 +11,7 @@ SettingsLoad loadTripSettings(app::Program &program, const QString &file, QStrin
 {
     // Asked for by name, a missing file is a failure too.
     if (!QFileInfo::exists(file)) {
-        message = QStringLiteral("--settings: no such file: %1").arg(file);
+        message = QCoreApplication::translate("VideoTool", "--settings: no such file: %1").arg(file);
         return SettingsLoad::Failed;
     }
     return program.LoadSettingsReadOnly(file).ok() ? SettingsLoad::Loaded : SettingsLoad::Failed;

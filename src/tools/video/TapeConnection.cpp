@@ -2,6 +2,8 @@
 // Open JTalk, unless a test hands them a voice of its own.
 #include "tools/video/VoiceTapeTrip.h"
 
+#include <QCoreApplication>
+
 namespace yoruka::video {
 
 std::unique_ptr<TripTape> makeTripTape(const TapeTargets &targets, std::unique_ptr<SpeechSource> speech, QString &note)
@@ -9,7 +11,7 @@ std::unique_ptr<TripTape> makeTripTape(const TapeTargets &targets, std::unique_p
     if (!speech)
         speech = makeOpenJTalkSpeechSource();
     if (!speech)
-        note = QStringLiteral("Open JTalk is not installed: the announcements are silent");
+        note = QCoreApplication::translate("VideoTool", "Open JTalk is not installed: the announcements are silent");
     return makeVoiceTapeTrip(targets, std::move(speech));
 }
 

@@ -20,6 +20,7 @@
 #include "widgets/ChimeiCtl_DX.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <vector>
@@ -53,7 +54,7 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     // The sound is mixed for the video, never played: no device is opened.
     sound::SoundPlayer &sound = program.soundPlayer();
     if (!sound.renderOffline(kSampleRate)) {
-        printNote(QStringLiteral("the sound output was opened before the trip"));
+        printNote(QCoreApplication::translate("VideoTool", "the sound output was opened before the trip"));
         return 1;
     }
     program.bridge().setMessageSink([](const QString &text) {
@@ -191,7 +192,7 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     progress.finish();
 
     if (stopped) {
-        printNote(QStringLiteral("stopped: %1 was not written").arg(o.out));
+        printNote(QCoreApplication::translate("VideoTool", "stopped: %1 was not written").arg(o.out));
         return 130;
     }
     if (!failure.isEmpty()) {
@@ -199,7 +200,8 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
         return 1;
     }
     if (clock.limitReached()) {
-        printNote(QStringLiteral("the trip does not come to an end: stopped after %1 frames").arg(clock.frame()));
+        printNote(QCoreApplication::translate("VideoTool", "the trip does not come to an end: stopped after %1 frames")
+                      .arg(clock.frame()));
         return 1;
     }
     if (!writer.finish()) {

@@ -3,6 +3,7 @@
 #include "tools/shared/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -55,37 +56,38 @@ bool parseSize(const QString &text, QSize &size)
 
 QString videoUsage()
 {
-    return QStringLiteral("Usage: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS\n"
-                          "                    [--stops N] [--dwell SECONDS] [--tape] [--late-night]\n"
-                          "                    [--with-control-panel] [--fps F] [--size WxH] --out TRIP.mp4|TRIP.webm\n"
-                          "\n"
-                          "Films a trip on the simulator's own panel, with its sounds, into a video file.\n"
-                          "It types the route and section on the keypad and presses リセット (the lamp\n"
-                          "test lasts its 3 seconds), then stays at every stop for the dwell time while\n"
-                          "the name scrolls, and presses データ送り, until the last stop or N stops.\n"
-                          "Time is the video's own: the file comes out the same on every run, and\n"
-                          "faster than the trip would take.\n"
-                          "\n"
-                          "  --data DIR            folder of the fare data and announcement files\n"
-                          "                        (default: the current folder)\n"
-                          "  --settings FILE       read the options (sounds, colours, ...) from a settings file\n"
-                          "  --route DIGITS        route number (系統) as typed, up to 5 digits\n"
-                          "  --section DIGITS      starting section (区間) as typed, up to 3 digits\n"
-                          "  --stops N             stop after N stops, the first one included (default: all)\n"
-                          "  --dwell SECONDS       time at every stop (default 8)\n"
-                          "  --tape                press 送り on the voice tape when arriving at every stop\n"
-                          "  --late-night          tick 深夜料金 before the reset (doubled fares)\n"
-                          "  --with-control-panel  show the control panel to the right of the fare panel\n"
-                          "  --fps F               frames per second: 30 (default), 25, 29.97, 30000/1001, ...\n"
-                          "  --size WxH            frame size, even numbers; the panel is scaled to fit\n"
-                          "                        (default: the windows' own size, 668 x 336 for the panel)\n"
-                          "  --out FILE            .mp4 (H.264 and AAC) or .webm (VP9 and Opus), 48 kHz stereo\n"
-                          "  --help                show this text\n"
-                          "  --version             show the version\n"
-                          "\n"
-                          "Exit status: 0 when the video was written; 1 when the route or the settings\n"
-                          "file is refused (the program's message is printed) or the output cannot be\n"
-                          "written, and then no part of it is left behind; 2 on a wrong command line.\n");
+    return QCoreApplication::translate(
+        "VideoTool", "Usage: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS\n"
+                     "                    [--stops N] [--dwell SECONDS] [--tape] [--late-night]\n"
+                     "                    [--with-control-panel] [--fps F] [--size WxH] --out TRIP.mp4|TRIP.webm\n"
+                     "\n"
+                     "Films a trip on the simulator's own panel, with its sounds, into a video file.\n"
+                     "It types the route and section on the keypad and presses リセット (the lamp\n"
+                     "test lasts its 3 seconds), then stays at every stop for the dwell time while\n"
+                     "the name scrolls, and presses データ送り, until the last stop or N stops.\n"
+                     "Time is the video's own: the file comes out the same on every run, and\n"
+                     "faster than the trip would take.\n"
+                     "\n"
+                     "  --data DIR            folder of the fare data and announcement files\n"
+                     "                        (default: the current folder)\n"
+                     "  --settings FILE       read the options (sounds, colours, ...) from a settings file\n"
+                     "  --route DIGITS        route number (系統) as typed, up to 5 digits\n"
+                     "  --section DIGITS      starting section (区間) as typed, up to 3 digits\n"
+                     "  --stops N             stop after N stops, the first one included (default: all)\n"
+                     "  --dwell SECONDS       time at every stop (default 8)\n"
+                     "  --tape                press 送り on the voice tape when arriving at every stop\n"
+                     "  --late-night          tick 深夜料金 before the reset (doubled fares)\n"
+                     "  --with-control-panel  show the control panel to the right of the fare panel\n"
+                     "  --fps F               frames per second: 30 (default), 25, 29.97, 30000/1001, ...\n"
+                     "  --size WxH            frame size, even numbers; the panel is scaled to fit\n"
+                     "                        (default: the windows' own size, 668 x 336 for the panel)\n"
+                     "  --out FILE            .mp4 (H.264 and AAC) or .webm (VP9 and Opus), 48 kHz stereo\n"
+                     "  --help                show this text\n"
+                     "  --version             show the version\n"
+                     "\n"
+                     "Exit status: 0 when the video was written; 1 when the route or the settings\n"
+                     "file is refused (the program's message is printed) or the output cannot be\n"
+                     "written, and then no part of it is left behind; 2 on a wrong command line.\n");
 }
 
 VideoParse parseVideoArguments(const QStringList &arguments)
@@ -147,7 +149,7 @@ VideoParse parseVideoArguments(const QStringList &arguments)
         const QString option = QLatin1String(name);
         for (const QString &v : parser.values(option)) {
             if (!read(v))
-                return fail(QStringLiteral("bad value for --%1: %2").arg(option, v));
+                return fail(QCoreApplication::translate("VideoTool", "bad value for --%1: %2").arg(option, v));
         }
     }
     o.tape = parser.isSet(QStringLiteral("tape"));
@@ -155,13 +157,13 @@ VideoParse parseVideoArguments(const QStringList &arguments)
     o.out = parser.value(QStringLiteral("out"));
 
     if (o.out.isEmpty())
-        return fail(QStringLiteral("--out is required"));
+        return fail(QCoreApplication::translate("VideoTool", "--out is required"));
     if (o.out.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive))
         o.container = Container::Mp4;
     else if (o.out.endsWith(QLatin1String(".webm"), Qt::CaseInsensitive))
         o.container = Container::WebM;
     else
-        return fail(QStringLiteral("--out must name a .mp4 or .webm file: ") + o.out);
+        return fail(QCoreApplication::translate("VideoTool", "--out must name a .mp4 or .webm file: ") + o.out);
     result.options = o;
     return result;
 }

@@ -1,5 +1,7 @@
 #include "tools/video/VideoWriter.h"
 
+#include <QCoreApplication>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -109,15 +111,16 @@ bool VideoWriter::open(const QString &path, const VideoFormat &format)
     m = std::make_unique<State>();
     m->format = format;
     if (format.width <= 0 || format.height <= 0 || format.width % 2 || format.height % 2)
-        return m->fail(QStringLiteral("the frame size must be even and positive"));
+        return m->fail(QCoreApplication::translate("VideoTool", "the frame size must be even and positive"));
     if (format.fpsNum <= 0 || format.fpsDen <= 0 || format.sampleRate <= 0)
-        return m->fail(QStringLiteral("the frame rate and sample rate must be positive"));
+        return m->fail(QCoreApplication::translate("VideoTool", "the frame rate and sample rate must be positive"));
 
     const char *muxer = format.container == Container::Mp4 ? "mp4" : "webm";
     const QByteArray file = path.toLocal8Bit();
     int code = avformat_alloc_output_context2(&m->output, nullptr, muxer, file.constData());
     if (code < 0 || !m->output)
-        return m->fail(QStringLiteral("cannot set up the %1 container").arg(QLatin1String(muxer)), code);
+        return m->fail(
+            QCoreApplication::translate("VideoTool", "cannot set up the %1 container").arg(QLatin1String(muxer)), code);
     // No creation date, random segment identity or library version in the file.
     m->output->flags |= AVFMT_FLAG_BITEXACT;
 
@@ -126,10 +129,10 @@ bool VideoWriter::open(const QString &path, const VideoFormat &format)
 
     code = avio_open(&m->output->pb, file.constData(), AVIO_FLAG_WRITE);
     if (code < 0)
-        return m->fail(QStringLiteral("cannot write %1").arg(path), code);
+        return m->fail(QCoreApplication::translate("VideoTool", "cannot write %1").arg(path), code);
     code = avformat_write_header(m->output, nullptr);
     if (code < 0)
-        return m->fail(QStringLiteral("cannot write the header of %1").arg(path), code);
+        return m->fail(QCoreApplication::translate("VideoTool", "cannot write the header of %1").arg(path), code);
     m->headerWritten = true;
     return true;
 }
@@ -141,13 +144,13 @@ bool VideoWriter::State::createEncoder(Encoder &encoder, const char *name)
     encoder.name = name;
     encoder.codec = avcodec_find_encoder_by_name(name);
     if (!encoder.codec)
-        return fail(QStringLiteral("this FFmpeg has no %1 encoder").arg(QLatin1String(name)));
+        return fail(QCoreApplication::translate("VideoTool", "this FFmpeg has no %1 encoder").arg(QLatin1String(name)));
     encoder.context = avcodec_alloc_context3(encoder.codec);
     encoder.frame = av_frame_alloc();
     encoder.packet = av_packet_alloc();
     encoder.stream = avformat_new_stream(output, nullptr);
     if (!encoder.context || !encoder.frame || !encoder.packet || !encoder.stream)
-        return fail(QStringLiteral("out of memory"));
+        return fail(QCoreApplication::translate("VideoTool", "out of memory"));
     // One thread and no varying stamps: the same input gives the same file.
     AVCodecContext *c = encoder.context;
     c->thread_count = 1;
@@ -162,7 +165,9 @@ bool VideoWriter::State::startEncoder(Encoder &encoder, AVDictionary **options)
 {
     const int code = avcodec_open2(encoder.context, encoder.codec, options);
     if (code < 0)
-        return fail(QStringLiteral("cannot start the %1 encoder").arg(QLatin1String(encoder.name)), code);
+        return fail(
+            QCoreApplication::translate("VideoTool", "cannot start the %1 encoder").arg(QLatin1String(encoder.name)),
+            code);
     avcodec_parameters_from_context(encoder.stream->codecpar, encoder.context);
     encoder.stream->time_base = encoder.context->time_base;
     return true;
@@ -213,7 +218,7 @@ bool VideoWriter::State::openVideo()
     picture.frame->width = c->width;
     picture.frame->height = c->height;
     if (av_frame_get_buffer(picture.frame, 0) < 0)
-        return fail(QStringLiteral("out of memory"));
+        return fail(QCoreApplication::translate("VideoTool", "out of memory"));
     return true;
 }
 
@@ -237,10 +242,10 @@ bool VideoWriter::State::openAudio()
     int code = swr_alloc_set_opts2(&converter, &c->ch_layout, c->sample_fmt, c->sample_rate, &stereo, AV_SAMPLE_FMT_FLT,
                                    format.sampleRate, 0, nullptr);
     if (code < 0 || (code = swr_init(converter)) < 0)
-        return fail(QStringLiteral("cannot set up the sound conversion"), code);
+        return fail(QCoreApplication::translate("VideoTool", "cannot set up the sound conversion"), code);
     fifo = av_audio_fifo_alloc(c->sample_fmt, 2, std::max(c->frame_size, 1024) * 4);
     if (!fifo)
-        return fail(QStringLiteral("out of memory"));
+        return fail(QCoreApplication::translate("VideoTool", "out of memory"));
     return true;
 }
 
@@ -248,18 +253,18 @@ bool VideoWriter::State::send(Encoder &encoder, AVFrame *frame)
 {
     int code = avcodec_send_frame(encoder.context, frame);
     if (code < 0)
-        return fail(QStringLiteral("the encoder refused a frame"), code);
+        return fail(QCoreApplication::translate("VideoTool", "the encoder refused a frame"), code);
     for (;;) {
         code = avcodec_receive_packet(encoder.context, encoder.packet);
         if (code == AVERROR(EAGAIN) || code == AVERROR_EOF)
             return true;
         if (code < 0)
-            return fail(QStringLiteral("the encoder failed"), code);
+            return fail(QCoreApplication::translate("VideoTool", "the encoder failed"), code);
         av_packet_rescale_ts(encoder.packet, encoder.context->time_base, encoder.stream->time_base);
         encoder.packet->stream_index = encoder.stream->index;
         code = av_interleaved_write_frame(output, encoder.packet);
         if (code < 0)
-            return fail(QStringLiteral("cannot write the video file"), code);
+            return fail(QCoreApplication::translate("VideoTool", "cannot write the video file"), code);
     }
 }
 
@@ -283,16 +288,16 @@ bool VideoWriter::State::prepareScaler(const QImage &image)
     scaler = sws_getContext(image.width(), image.height(), AV_PIX_FMT_BGRA, w, h, AV_PIX_FMT_YUV420P, flags, nullptr,
                             nullptr, nullptr);
     if (!scaler)
-        return fail(QStringLiteral("cannot set up the picture conversion"));
+        return fail(QCoreApplication::translate("VideoTool", "cannot set up the picture conversion"));
     return true;
 }
 
 bool VideoWriter::addFrame(const QImage &source, bool unchanged)
 {
     if (!m->headerWritten || m->finished)
-        return m->fail(QStringLiteral("the video file is not open"));
+        return m->fail(QCoreApplication::translate("VideoTool", "the video file is not open"));
     if (source.isNull())
-        return m->fail(QStringLiteral("an empty picture"));
+        return m->fail(QCoreApplication::translate("VideoTool", "an empty picture"));
     const QImage image = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
                              ? source
                              : source.convertToFormat(QImage::Format_RGB32);
@@ -300,7 +305,7 @@ bool VideoWriter::addFrame(const QImage &source, bool unchanged)
     // A still panel gives the same picture many times over: converted once.
     const bool same = unchanged && m->frameCount > 0 && image.size() == m->scalerSource;
     if (av_frame_make_writable(f) < 0)
-        return m->fail(QStringLiteral("out of memory"));
+        return m->fail(QCoreApplication::translate("VideoTool", "out of memory"));
     if (!same && !m->convert(image))
         return false;
     f->pts = m->frameCount++;
@@ -346,11 +351,11 @@ bool VideoWriter::State::sendAudioFrames(bool flushing)
         f->sample_rate = c->sample_rate;
         f->nb_samples = take < frameSize && !smallLast ? frameSize : take;
         if (av_frame_get_buffer(f, 0) < 0)
-            return fail(QStringLiteral("out of memory"));
+            return fail(QCoreApplication::translate("VideoTool", "out of memory"));
         if (f->nb_samples > take)
             av_samples_set_silence(f->extended_data, 0, f->nb_samples, 2, c->sample_fmt);
         if (av_audio_fifo_read(fifo, reinterpret_cast<void **>(f->extended_data), take) != take)
-            return fail(QStringLiteral("the sound queue failed"));
+            return fail(QCoreApplication::translate("VideoTool", "the sound queue failed"));
         f->pts = sampleCount;
         sampleCount += f->nb_samples;
         if (!send(sound, f))
@@ -362,7 +367,7 @@ bool VideoWriter::State::sendAudioFrames(bool flushing)
 bool VideoWriter::addAudio(const float *samples, int frames)
 {
     if (!m->headerWritten || m->finished)
-        return m->fail(QStringLiteral("the video file is not open"));
+        return m->fail(QCoreApplication::translate("VideoTool", "the video file is not open"));
     if (frames <= 0)
         return true;
     SwrContext *swr = m->converter;
@@ -370,14 +375,14 @@ bool VideoWriter::addAudio(const float *samples, int frames)
     std::uint8_t **out = nullptr;
     int lineSize = 0;
     if (av_samples_alloc_array_and_samples(&out, &lineSize, 2, room, m->sound.context->sample_fmt, 0) < 0)
-        return m->fail(QStringLiteral("out of memory"));
+        return m->fail(QCoreApplication::translate("VideoTool", "out of memory"));
     const std::uint8_t *in[1] = {reinterpret_cast<const std::uint8_t *>(samples)};
     const int converted = swr_convert(swr, out, room, in, frames);
     bool ok = converted >= 0;
     if (!ok)
-        m->fail(QStringLiteral("the sound conversion failed"), converted);
+        m->fail(QCoreApplication::translate("VideoTool", "the sound conversion failed"), converted);
     else if (converted > 0 && av_audio_fifo_write(m->fifo, reinterpret_cast<void **>(out), converted) < converted)
-        ok = m->fail(QStringLiteral("out of memory"));
+        ok = m->fail(QCoreApplication::translate("VideoTool", "out of memory"));
     av_freep(&out[0]);
     av_freep(&out);
     return ok && m->sendAudioFrames(false);
@@ -386,7 +391,7 @@ bool VideoWriter::addAudio(const float *samples, int frames)
 bool VideoWriter::finish()
 {
     if (!m->headerWritten || m->finished)
-        return m->fail(QStringLiteral("the video file is not open"));
+        return m->fail(QCoreApplication::translate("VideoTool", "the video file is not open"));
     m->finished = true;
     // What the converter still holds, then everything the encoders still hold.
     const int rest = swr_get_out_samples(m->converter, 0);
@@ -394,7 +399,7 @@ bool VideoWriter::finish()
         std::uint8_t **out = nullptr;
         int lineSize = 0;
         if (av_samples_alloc_array_and_samples(&out, &lineSize, 2, rest, m->sound.context->sample_fmt, 0) < 0)
-            return m->fail(QStringLiteral("out of memory"));
+            return m->fail(QCoreApplication::translate("VideoTool", "out of memory"));
         const int converted = swr_convert(m->converter, out, rest, nullptr, 0);
         if (converted > 0)
             av_audio_fifo_write(m->fifo, reinterpret_cast<void **>(out), converted);
@@ -407,10 +412,10 @@ bool VideoWriter::finish()
     if (code >= 0 && m->output->pb->error < 0)
         code = m->output->pb->error; // a write that failed on the way, a full disk say
     if (code < 0)
-        return m->fail(QStringLiteral("cannot complete the video file"), code);
+        return m->fail(QCoreApplication::translate("VideoTool", "cannot complete the video file"), code);
     code = avio_closep(&m->output->pb);
     if (code < 0)
-        return m->fail(QStringLiteral("cannot complete the video file"), code);
+        return m->fail(QCoreApplication::translate("VideoTool", "cannot complete the video file"), code);
     return true;
 }
 

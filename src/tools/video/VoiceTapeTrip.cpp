@@ -1,5 +1,7 @@
 #include "tools/video/VoiceTapeTrip.h"
 
+#include <QCoreApplication>
+
 #include "board/AnnouncementFile.h"
 #include "board/FareBoard.h"
 #include "board/OptionSource.h"
@@ -78,7 +80,8 @@ public:
         m_tape.LoadAnnouncementData(folder, routeText);
         if (m_tape.lastLoad() == board::AnnouncementLoad::Loaded)
             return true;
-        reason = QStringLiteral("the announcement data %1 cannot be used: the tape stays silent")
+        reason = QCoreApplication::translate("VideoTool",
+                                             "the announcement data %1 cannot be used: the tape stays silent")
                      .arg(board::announcementFilePath(folder, routeText));
         return false;
     }

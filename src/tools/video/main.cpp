@@ -1,4 +1,5 @@
 // yoruka-video: films a trip on the simulator's panel, with its sounds, into a video file.
+#include "tools/shared/ToolTranslation.h"
 #include "tools/video/TripVideo.h"
 #include "tools/video/VideoOptions.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
+    yoruka::tools::installToolTranslation(app);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     const yoruka::video::VideoParse parse = yoruka::video::parseVideoArguments(args);

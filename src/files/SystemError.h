@@ -1,0 +1,14 @@
+#pragma once
+// The system's reason for a failed file operation, in the words of the
+// program's translation where it has them.
+
+#include <QString>
+
+namespace yoruka::files {
+
+// strerror(number), or its translation (context "SystemError") when one is
+// installed: a plain system has no glibc locale but C, so strerror alone
+// would stay English under any language.
+QString systemErrorText(int number);
+
+} // namespace yoruka::files

@@ -1,0 +1,1242 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown argument: %1</source>
+        <translation>不明な引数です: %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 には値が必要です</translation>
+    </message>
+</context>
+<context>
+    <name>DataTool</name>
+    <message>
+        <source>Usage:
+  yoruka-data dump [--encoding utf-8|cp932] FILE.hy3
+      Print the stops of a fare data file as CSV (UTF-8): a header line
+      StopName,TicketNumber,Data1,...,Data150, then one line per stop.
+      --encoding cp932 writes code page 932 (Shift_JIS) with CR LF, as a
+      Japanese spreadsheet opens it directly.
+  yoruka-data build IN.csv OUT.hy3
+      Write a fare data file from such CSV (1 to 301 stops, values -32768..32767,
+      names that Shift_JIS can hold). The CSV may be UTF-8 (with or without
+      BOM) or code page 932 (Shift_JIS), as a spreadsheet saves it; UTF-8 is
+      taken when the text is valid UTF-8. Prints one line: the encoding read,
+      the stops and the file written. Nothing is written when the CSV is refused.
+  yoruka-data check FOLDER ROUTE SECTION
+      Do what a route setting does with the typed route and section digits:
+      print Accepted, NotFound, Empty, SectionTooLarge or LoadError, then
+      RowCount and CurrentRow, or the message the panel would show.
+      File names are matched without regard to letter case (12.HY3 for route 12).
+  yoruka-data settings-dump FILE.in4
+      Print every field of a settings file, one per line: its name and value
+      (texts quoted, colours as 0x00BBGGRR). Exit status 1 when the file is
+      missing, damaged or ends early (what it holds is printed).
+</source>
+        <translation>使い方:
+  yoruka-data dump [--encoding utf-8|cp932] FILE.hy3
+      運賃データファイルの停留所を CSV (UTF-8) で出力します。1 行目は見出し
+      StopName,TicketNumber,Data1,...,Data150 で、以降は停留所ごとに 1 行です。
+      --encoding cp932 を付けると、日本語の表計算ソフトでそのまま開けるよう
+      コードページ 932 (Shift_JIS)、改行 CR LF で出力します。
+  yoruka-data build IN.csv OUT.hy3
+      その形式の CSV から運賃データファイルを作ります (停留所は 1～301、値は
+      -32768..32767、名前は Shift_JIS で表せる文字のみ)。CSV は UTF-8 (BOM の
+      有無は問いません) か、表計算ソフトが保存するコードページ 932 (Shift_JIS)
+      です。正しい UTF-8 であれば UTF-8 として読みます。読んだ文字コード、
+      停留所の数、書き込んだファイルを 1 行で表示します。CSV を受け付けない
+      場合は何も書き込みません。
+  yoruka-data check FOLDER ROUTE SECTION
+      入力した系統と区間の数字で系統設定と同じ処理を行い、Accepted、NotFound、
+      Empty、SectionTooLarge、LoadError のいずれかを表示し、続けて RowCount と
+      CurrentRow、または表示器に出るメッセージを表示します。ファイル名の
+      大文字と小文字は区別しません (系統 12 なら 12.HY3 も可)。
+  yoruka-data settings-dump FILE.in4
+      設定ファイルの全項目を 1 行に 1 つずつ、名前と値で表示します (文字列は
+      引用符付き、色は 0x00BBGGRR)。ファイルがない、壊れている、途中で
+      終わっている場合は終了ステータス 1 です (読めた分は表示します)。
+</translation>
+    </message>
+    <message>
+        <source>  yoruka-data --help
+  yoruka-data --version
+Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
+</source>
+        <translation>  yoruka-data --help
+  yoruka-data --version
+終了ステータス: 0 完了または受付、1 拒否または失敗、2 使い方の誤り。
+</translation>
+    </message>
+    <message>
+        <source>yoruka-data: %1: stop %2 (line %3): the name holds bytes that are not Shift_JIS (code page 932), %4
+</source>
+        <translation>yoruka-data: %1: 停留所 %2 (%3 行目): 名前に Shift_JIS (コードページ 932) でないバイトがあります。%4
+</translation>
+    </message>
+    <message>
+        <source>written as &quot;?&quot;; replace it before building</source>
+        <translation>&quot;?&quot; として書き出しました。build の前に置き換えてください</translation>
+    </message>
+    <message>
+        <source>written as U+FFFD; build refuses the line until they are replaced</source>
+        <translation>U+FFFD として書き出しました。置き換えるまで build はこの行を受け付けません</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1: 読み込めません: %2</translation>
+    </message>
+    <message>
+        <source> (read as %1)</source>
+        <translation> (%1 として読み込み)</translation>
+    </message>
+    <message>
+        <source>%1: cannot write: %2; the old file is kept</source>
+        <translation>%1: 書き込めません: %2。元のファイルはそのままです</translation>
+    </message>
+    <message>
+        <source>%1: read as %2: %3 stops (lines %4-%5); wrote %6
+</source>
+        <translation>%1: %2 として読み込み: 停留所 %3 件 (%4～%5 行目)。%6 に書き込みました
+</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>不明なコマンドです: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a command is needed</source>
+        <translation>コマンドを指定してください</translation>
+    </message>
+    <message>
+        <source>--encoding takes utf-8 or cp932</source>
+        <translation>--encoding には utf-8 か cp932 を指定してください</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 argument(s)</source>
+        <translation>%1 の引数は %2 個です</translation>
+    </message>
+</context>
+<context>
+    <name>FareCsv</name>
+    <message>
+        <source>after Data150</source>
+        <translation>Data150 の後</translation>
+    </message>
+    <message>
+        <source>the quote opened here is never closed</source>
+        <translation>ここで始まる引用符が閉じていません</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of the field</source>
+        <translation>フィールドの閉じ引用符の後に文字があります</translation>
+    </message>
+    <message>
+        <source>the value is empty (write 0 for none)</source>
+        <translation>値が空です (なしの場合は 0 と書いてください)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>&quot;%1&quot; は整数ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is outside the range -32768..32767</source>
+        <translation>%1 は範囲 -32768..32767 の外です</translation>
+    </message>
+    <message>
+        <source>the character &quot;%1&quot; (U+%2) has no Shift_JIS (code page 932) form</source>
+        <translation>文字 &quot;%1&quot; (U+%2) は Shift_JIS (コードページ 932) で表せません</translation>
+    </message>
+    <message>
+        <source>the name has no Shift_JIS (code page 932) form</source>
+        <translation>名前を Shift_JIS (コードページ 932) で表せません</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes long in Shift_JIS; at most 65535 fit</source>
+        <translation>名前が Shift_JIS で %1 バイトあります。65535 バイトまでです</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>%1 行目</translation>
+    </message>
+    <message>
+        <source>line %1, field %2 (%3)</source>
+        <translation>%1 行目、%2 番目のフィールド (%3)</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 (BOM 付き)</translation>
+    </message>
+    <message>
+        <source>CP932 (Shift_JIS)</source>
+        <translation>CP932 (Shift_JIS)</translation>
+    </message>
+    <message>
+        <source>the header line %1,... is missing</source>
+        <translation>見出し行 %1,... がありません</translation>
+    </message>
+    <message>
+        <source>the header line must read %1,%2,Data1,...,Data150 (found &quot;%3&quot;)</source>
+        <translation>見出し行は %1,%2,Data1,...,Data150 でなければなりません (&quot;%3&quot; がありました)</translation>
+    </message>
+    <message>
+        <source>the header has a column after Data150</source>
+        <translation>見出しの Data150 の後に列があります</translation>
+    </message>
+    <message>
+        <source>more than 301 stops; a route holds at most 301</source>
+        <translation>停留所が 301 を超えています。1 系統は 301 までです</translation>
+    </message>
+    <message>
+        <source>the field is missing (a stop has %1 fields)</source>
+        <translation>フィールドがありません (停留所 1 件のフィールドは %1 個です)</translation>
+    </message>
+    <message>
+        <source>a value after Data150</source>
+        <translation>Data150 の後に値があります</translation>
+    </message>
+    <message>
+        <source>no stops follow the header; a route needs 1 to 301</source>
+        <translation>見出しの後に停留所がありません。1 系統には 1～301 の停留所が必要です</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8, although it starts with a UTF-8 byte order mark</source>
+        <translation>UTF-8 のバイト順マークで始まっていますが、UTF-8 のテキストではありません</translation>
+    </message>
+    <message>
+        <source>the text is neither UTF-8 nor CP932 (Shift_JIS); not CP932 from line %1</source>
+        <translation>UTF-8 でも CP932 (Shift_JIS) でもありません。%1 行目から CP932 ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>FareData</name>
+    <message>
+        <source>%1 stops; a fare data file holds at most 301</source>
+        <translation>停留所が %1 件あります。運賃データファイルは 301 件までです</translation>
+    </message>
+    <message>
+        <source>stop %1: the name &quot;%2&quot; has characters that Shift_JIS (code page 932) cannot hold</source>
+        <translation>停留所 %1: 名前 &quot;%2&quot; に Shift_JIS (コードページ 932) で表せない文字があります</translation>
+    </message>
+    <message>
+        <source>stop %1: the name is %2 bytes long in Shift_JIS; at most 65535 fit</source>
+        <translation>停留所 %1: 名前が Shift_JIS で %2 バイトあります。65535 バイトまでです</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>%1: cannot write: %2</source>
+        <translation>%1: 書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the file to be replaced: %2</source>
+        <translation>%1: 置き換えるファイルを読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>; %1 could not be given its old content back</source>
+        <translation>。%1 を元の内容に戻せませんでした</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>通常のファイル</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>フォルダーがありません</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>not a regular file (a FIFO, device or socket)</source>
+        <translation>通常のファイルではありません (FIFO、デバイス、ソケットのいずれか)</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+</context>
+<context>
+    <name>Gtfs</name>
+    <message>
+        <source>the stop has no stop_id</source>
+        <translation>停留所に stop_id がありません</translation>
+    </message>
+    <message>
+        <source>the stop_id %1 appears twice</source>
+        <translation>stop_id %1 が重複しています</translation>
+    </message>
+    <message>
+        <source>the route has no route_id</source>
+        <translation>路線に route_id がありません</translation>
+    </message>
+    <message>
+        <source>the route_id %1 appears twice</source>
+        <translation>route_id %1 が重複しています</translation>
+    </message>
+    <message>
+        <source>the trip has no trip_id</source>
+        <translation>便に trip_id がありません</translation>
+    </message>
+    <message>
+        <source>the trip_id %1 appears twice</source>
+        <translation>trip_id %1 が重複しています</translation>
+    </message>
+    <message>
+        <source>no route %1 in routes.txt</source>
+        <translation>routes.txt に路線 %1 がありません</translation>
+    </message>
+    <message>
+        <source>%1 is not 0 or 1</source>
+        <translation>%1 は 0 でも 1 でもありません</translation>
+    </message>
+    <message>
+        <source>no trip %1 in trips.txt</source>
+        <translation>trips.txt に便 %1 がありません</translation>
+    </message>
+    <message>
+        <source>no stop %1 in stops.txt</source>
+        <translation>stops.txt に停留所 %1 がありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 は整数ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 は数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole fare from 0 to %2</source>
+        <translation>%1 は 0～%2 の整数の運賃ではありません</translation>
+    </message>
+    <message>
+        <source>the fare_id %1 appears twice</source>
+        <translation>fare_id %1 が重複しています</translation>
+    </message>
+    <message>
+        <source>no fare %1 in fare_attributes.txt</source>
+        <translation>fare_attributes.txt に運賃 %1 がありません</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, larger than the %3 MB a feed file may have</source>
+        <translation>%1: %2 バイトあり、フィードのファイルの上限 %3 MB を超えています</translation>
+    </message>
+    <message>
+        <source>%1: missing from the feed</source>
+        <translation>%1: フィードにありません</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1: 読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such file or folder</source>
+        <translation>%1: ファイルもフォルダーもありません</translation>
+    </message>
+    <message>
+        <source>%1: not a zip file (nor a folder of .txt files)</source>
+        <translation>%1: zip ファイルではありません (.txt ファイルのフォルダーでもありません)</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the zip file: %2</source>
+        <translation>%1: zip ファイルを開けません: %2</translation>
+    </message>
+    <message>
+        <source>the quote opened in field %1 is never closed</source>
+        <translation>%1 番目のフィールドで始まる引用符が閉じていません</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of field %1</source>
+        <translation>%1 番目のフィールドの閉じ引用符の後に文字があります</translation>
+    </message>
+    <message>
+        <source>the value is longer than %1 bytes, more than a fare data file can hold</source>
+        <translation>値が %1 バイトを超えており、運賃データファイルに収まりません</translation>
+    </message>
+    <message>
+        <source>field %1: %2</source>
+        <translation>%1 番目のフィールド: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty (a header line is needed)</source>
+        <translation>ファイルが空です (見出し行が必要です)</translation>
+    </message>
+    <message>
+        <source>%1: line 1: the column %2 is missing</source>
+        <translation>%1: 1 行目: 列 %2 がありません</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: %2 行目: %3</translation>
+    </message>
+    <message>
+        <source>%1: line %2, column %3: %4</source>
+        <translation>%1: %2 行目、列 %3: %4</translation>
+    </message>
+    <message>
+        <source>the pattern has %1 stop(s); a route needs at least 2</source>
+        <translation>運行パターンの停留所が %1 件です。系統には 2 件以上必要です</translation>
+    </message>
+    <message>
+        <source>the pattern has %1 stops; a fare data file holds at most %2</source>
+        <translation>運行パターンの停留所が %1 件あります。運賃データファイルは %2 件までです</translation>
+    </message>
+    <message>
+        <source>stop %1 &quot;%2&quot;: characters Shift_JIS cannot hold are written as &quot;?&quot;</source>
+        <translation>停留所 %1 &quot;%2&quot;: Shift_JIS で表せない文字は &quot;?&quot; として書き込みます</translation>
+    </message>
+    <message>
+        <source>no route &quot;%1&quot; in routes.txt (yoruka-data gtfs-list shows the routes)</source>
+        <translation>routes.txt に路線 &quot;%1&quot; がありません (路線は yoruka-data gtfs-list で表示できます)</translation>
+    </message>
+    <message>
+        <source>no trip &quot;%1&quot; in trips.txt</source>
+        <translation>trips.txt に便 &quot;%1&quot; がありません</translation>
+    </message>
+    <message>
+        <source>the trip &quot;%1&quot; runs on route &quot;%2&quot;, not on &quot;%3&quot;</source>
+        <translation>便 &quot;%1&quot; は路線 &quot;%3&quot; ではなく &quot;%2&quot; の便です</translation>
+    </message>
+    <message>
+        <source>the trip &quot;%1&quot; does not run in direction %2</source>
+        <translation>便 &quot;%1&quot; は方向 %2 の便ではありません</translation>
+    </message>
+    <message>
+        <source>the trip &quot;%1&quot; has no stop times</source>
+        <translation>便 &quot;%1&quot; に時刻 (stop_times) がありません</translation>
+    </message>
+    <message>
+        <source>no trip of route &quot;%1&quot; has stop times</source>
+        <translation>路線 &quot;%1&quot; には時刻 (stop_times) のある便がありません</translation>
+    </message>
+</context>
+<context>
+    <name>GtfsCommands</name>
+    <message>
+        <source>%1: the folder %2 %3</source>
+        <translation>%1: フォルダー %2 %3</translation>
+    </message>
+    <message>
+        <source>is no folder</source>
+        <translation>はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>does not exist</source>
+        <translation>がありません</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder</source>
+        <translation>%1: フォルダーを作れません</translation>
+    </message>
+    <message>
+        <source>  yoruka-data gtfs-list FEED
+      List the routes of a GTFS / GTFS-JP feed (a zip file or a folder of its
+      .txt files) with their trip patterns: direction, first and last stop,
+      stop count, trip count and one trip_id.
+  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]
+                          --number N --out DIR
+      Write route N (1..99999) into DIR as N.hy3 and Ntp.csv, from the most
+      frequent trip pattern of the route (in that direction), or from the
+      pattern of the given trip. Stop k issues ticket k; the fares come from
+      fare_attributes.txt and fare_rules.txt by the stops&apos; zone_id (the lowest
+      price where several rules match; blank where none does). With more than
+      40 stops, stop 40 and all after it issue ticket 40, and cell 40 shows a
+      fare only where it is the same from each of them the bus has left
+      (blank otherwise: no passenger is shown a fare not theirs). The announcements
+      (&quot;次は、…です。&quot;) use the ja-Hrkt reading of translations.txt where
+      there is one. Nothing is written unless the whole feed is read.
+</source>
+        <translation>  yoruka-data gtfs-list FEED
+      GTFS / GTFS-JP フィード (zip ファイル、またはその .txt ファイルのフォルダー)
+      の路線を、運行パターン (方向、始発と終着の停留所、停留所の数、便の数、
+      trip_id の例 1 つ) とともに一覧表示します。
+  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]
+                          --number N --out DIR
+      路線の (その方向で) 最も多い運行パターン、または指定した便の運行パターン
+      から、系統 N (1..99999) を DIR に N.hy3 と Ntp.csv として書き込みます。
+      k 番目の停留所は整理券 k を発行し、運賃は停留所の zone_id によって
+      fare_attributes.txt と fare_rules.txt から求めます (複数の規則に合う
+      場合は最も安い運賃、合うものがなければ空欄)。停留所が 40 を超える場合、
+      40 番目以降の停留所はすべて整理券 40 を発行し、40 番の欄には、バスが
+      通過したそれらの停留所のどこから乗っても同じ運賃のときだけ運賃を表示
+      します (違うときは空欄: 乗客に自分のものでない運賃を見せません)。
+      案内放送 (「次は、…です。」) には、translations.txt に ja-Hrkt の読みが
+      あればそれを使います。フィード全体を読めない限り何も書き込みません。
+</translation>
+    </message>
+    <message>
+        <source>route %1  short &quot;%2&quot;  long &quot;%3&quot;  agency &quot;%4&quot;
+</source>
+        <translation>路線 %1  略称 &quot;%2&quot;  名称 &quot;%3&quot;  事業者 &quot;%4&quot;
+</translation>
+    </message>
+    <message>
+        <source>  direction %1: %2 stops, %3, %4 trip(s), e.g. trip %5
+</source>
+        <translation>  方向 %1: 停留所 %2 件、%3、%4 便、例: 便 %5
+</translation>
+    </message>
+    <message>
+        <source>  (no trips with stop times)
+</source>
+        <translation>  (時刻のある便はありません)
+</translation>
+    </message>
+    <message>
+        <source>--number must be a route number from 1 to %1, not &quot;%2&quot;</source>
+        <translation>--number には 1～%1 の系統番号を指定してください (&quot;%2&quot; は使えません)</translation>
+    </message>
+    <message>
+        <source>route &quot;%1&quot;: %2</source>
+        <translation>路線 &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>announcement &quot;%1&quot;: characters Shift_JIS cannot hold are written as &quot;?&quot;</source>
+        <translation>案内放送 &quot;%1&quot;: Shift_JIS で表せない文字は &quot;?&quot; として書き込みます</translation>
+    </message>
+    <message>
+        <source>route: %1  &quot;%2&quot;  &quot;%3&quot;  %4
+</source>
+        <translation>路線: %1  &quot;%2&quot;  &quot;%3&quot;  %4
+</translation>
+    </message>
+    <message>
+        <source>pattern: direction %1, %2 trip(s), e.g. trip %3
+</source>
+        <translation>運行パターン: 方向 %1、%2 便、例: 便 %3
+</translation>
+    </message>
+    <message>
+        <source>stops: %1, %2
+</source>
+        <translation>停留所: %1 件、%2
+</translation>
+    </message>
+    <message>
+        <source>fares: %1 found, %2 missing
+</source>
+        <translation>運賃: %1 件あり、%2 件なし
+</translation>
+    </message>
+    <message>
+        <source>tickets: stops 40 to %1 issue ticket 40; cell 40 left blank at %2 stop(s) where the fares from them differ
+</source>
+        <translation>整理券: 停留所 40～%1 は整理券 40 を発行。それらからの運賃が異なる %2 停留所では 40 番の欄を空欄に
+</translation>
+    </message>
+    <message>
+        <source>announcements: %1, %2 with the operator&apos;s reading
+</source>
+        <translation>案内放送: %1 件、うち事業者の読みを使ったもの %2 件
+</translation>
+    </message>
+    <message>
+        <source>wrote: %1 %2
+</source>
+        <translation>書き込み: %1 %2
+</translation>
+    </message>
+    <message>
+        <source>yoruka-data: warning: </source>
+        <translation>yoruka-data: 警告: </translation>
+    </message>
+    <message>
+        <source>import-gtfs has no option %1</source>
+        <translation>import-gtfs にオプション %1 はありません</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>import-gtfs takes one FEED, not also &quot;%1&quot;</source>
+        <translation>import-gtfs の FEED は 1 つだけです (&quot;%1&quot; は余分です)</translation>
+    </message>
+    <message>
+        <source>--direction is 0 or 1, not &quot;%1&quot;</source>
+        <translation>--direction は 0 か 1 です (&quot;%1&quot; は使えません)</translation>
+    </message>
+    <message>
+        <source>import-gtfs needs FEED, --route, --number and --out</source>
+        <translation>import-gtfs には FEED、--route、--number、--out が必要です</translation>
+    </message>
+    <message>
+        <source>gtfs-list takes 1 argument(s)</source>
+        <translation>gtfs-list の引数は 1 個です</translation>
+    </message>
+</context>
+<context>
+    <name>PlayResult</name>
+    <message>
+        <source>played</source>
+        <translation>再生しました</translation>
+    </message>
+    <message>
+        <source>empty file name</source>
+        <translation>ファイル名が空です</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder, FIFO, device or socket)</source>
+        <translation>通常のファイルではありません (フォルダー、FIFO、デバイス、ソケットのいずれか)</translation>
+    </message>
+    <message>
+        <source>no such channel (S1, S2, S3 or S4)</source>
+        <translation>そのチャンネルはありません (S1、S2、S3、S4 のいずれか)</translation>
+    </message>
+    <message>
+        <source>not a WAV or MID name</source>
+        <translation>WAV や MID の名前ではありません</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>cannot be decoded</source>
+        <translation>デコードできません</translation>
+    </message>
+    <message>
+        <source>no SoundFont</source>
+        <translation>SoundFont がありません</translation>
+    </message>
+    <message>
+        <source>no audio device</source>
+        <translation>オーディオデバイスがありません</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
+    <name>PlayTool</name>
+    <message>
+        <source>Usage: yoruka-play [--channel S1|S2|S3|S4] [--sync] FILE [FILE ...]
+
+Plays WAV and standard MIDI files as the fare display program does and
+returns when every sound has ended.
+
+  --channel S1..S4  play all files on this channel, one after the other
+                    (default: the files go to S1, S2, S3, S4 and sound together,
+                    four at a time)
+  --sync            play each file synchronously, as the program&apos;s
+                    synchronous option does
+  --help            show this text
+  --version         show the version
+
+The type comes from the last three letters of the name (WAV or MID, any case).
+For every file that would not be heard the reason is printed on stderr.
+MIDI files use the SoundFont /usr/share/sounds/sf2/default-GM.sf2, or the one
+named by YORUKA_SOUNDFONT.
+
+Exit status: 0 when every file played, 1 when any would not be heard,
+2 on a wrong command line.
+</source>
+        <translation>使い方: yoruka-play [--channel S1|S2|S3|S4] [--sync] FILE [FILE ...]
+
+WAV ファイルと標準 MIDI ファイルを運賃表示器のプログラムと同じように再生し、
+すべての音が鳴り終わると終了します。
+
+  --channel S1..S4  すべてのファイルをこのチャンネルで 1 つずつ順に再生します
+                    (既定: ファイルを S1、S2、S3、S4 に割り当て、4 つずつ
+                    同時に鳴らします)
+  --sync            プログラムの同期再生の設定と同じく、1 つずつ同期して
+                    再生します
+  --help            この説明を表示します
+  --version         バージョンを表示します
+
+種類は名前の最後の 3 文字 (WAV か MID、大文字小文字は問いません) で決まります。
+聞こえないファイルがあれば、その理由を標準エラー出力に表示します。
+MIDI ファイルには SoundFont /usr/share/sounds/sf2/default-GM.sf2、または
+YORUKA_SOUNDFONT で指定したものを使います。
+
+終了ステータス: 0 すべて再生した、1 聞こえないファイルがあった、
+2 コマンドラインの誤り。
+</translation>
+    </message>
+    <message>
+        <source>the sound library %1 is not installed</source>
+        <translation>サウンドライブラリ %1 がインストールされていません</translation>
+    </message>
+    <message>
+        <source>yoruka-play: --channel needs S1, S2, S3 or S4
+</source>
+        <translation>yoruka-play: --channel には S1、S2、S3、S4 のいずれかを指定してください
+</translation>
+    </message>
+    <message>
+        <source>yoruka-play: unknown option %1
+</source>
+        <translation>yoruka-play: 不明なオプションです: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>RenderTool</name>
+    <message>
+        <source>cannot encode the picture</source>
+        <translation>画像をエンコードできません</translation>
+    </message>
+    <message>
+        <source>yoruka-render: cannot write %1: %2</source>
+        <translation>yoruka-render: %1 を書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>yoruka-render: %1: %2</source>
+        <translation>yoruka-render: %1: %2</translation>
+    </message>
+    <message>
+        <source>yoruka-render: --company %1: the plugin has %2 companies</source>
+        <translation>yoruka-render: --company %1: このプラグインの会社は %2 社です</translation>
+    </message>
+    <message>
+        <source>yoruka-render: --settings: no such file: %1</source>
+        <translation>yoruka-render: --settings: ファイルがありません: %1</translation>
+    </message>
+    <message>
+        <source>yoruka-render: cannot make %1</source>
+        <translation>yoruka-render: %1 を作れません</translation>
+    </message>
+    <message>
+        <source>Usage: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
+                     [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4]
+                     [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
+                     --out PANEL.png [--ctl-out CTL.png]
+       yoruka-render ... --frames DIR --fps F --seconds S
+
+Draws the fare panel as the simulator shows it, without opening a window.
+It types the route and section on the keypad, presses リセット (without the
+lamp test&apos;s pause), then データ送り K times and データ戻し K times, and
+writes the panel&apos;s 668 x 335 client area as PNG.
+
+  --data DIR        folder of the fare data files (default: the one the settings
+                    file names, else the current folder)
+  --route DIGITS    route number (系統) as typed, up to 5 digits
+  --section DIGITS  starting section (区間) as typed, up to 3 digits
+  --forward K       press データ送り K times after the reset
+  --back K          then press データ戻し K times
+  --late-night      tick 深夜料金 before the reset (doubled fares)
+  --clear           press 表示消去 at the end (blank panel)
+  --scroll-ms T     show a long stop name T milliseconds after it was set
+  --settings FILE   read the options from a settings file (.in4) before drawing;
+                    a file the program would refuse prints its message, exit 1
+  --out PANEL.png   where to write the fare panel
+  --ctl-out CTL.png also write the control panel
+  --ticket-plugin FILE  switch the ticket preview on with this plugin and
+                    open the preview area of the control panel
+  --company K       choose company K (0 = the first) of the plugin&apos;s list
+  --ticket-out TICKET.png  also write the ticket of the stop shown, at the
+                    plugin&apos;s size
+  --frames DIR      write the scrolling panel as DIR/frame-00000.png, ...
+  --fps F           frames per second for --frames
+  --seconds S       length of the animation for --frames
+  --help            show this text
+  --version         show the version
+
+Exit status: 0 when the pictures were written; 1 when the route is refused
+or a file is no ticket plugin (the program&apos;s message is printed) or a file
+cannot be written; 2 on a wrong command line.
+</source>
+        <translation>使い方: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
+                      [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4]
+                      [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
+                      --out PANEL.png [--ctl-out CTL.png]
+        yoruka-render ... --frames DIR --fps F --seconds S
+
+ウィンドウを開かずに、シミュレーターと同じ運賃表示器の画面を描きます。
+テンキーで系統と区間を入力して リセット を押し (ランプテストの待ちは省きます)、
+データ送り を K 回、データ戻し を K 回押してから、表示器の 668 x 335 の
+クライアント領域を PNG で書き込みます。
+
+  --data DIR        運賃データファイルのフォルダー (既定: 設定ファイルが指定する
+                    フォルダー、なければカレントフォルダー)
+  --route DIGITS    入力する系統番号、5 桁まで
+  --section DIGITS  入力する開始区間、3 桁まで
+  --forward K       リセットの後に データ送り を K 回押します
+  --back K          続けて データ戻し を K 回押します
+  --late-night      リセットの前に 深夜料金 にチェックを入れます (運賃 2 倍)
+  --clear           最後に 表示消去 を押します (表示なし)
+  --scroll-ms T     長い停留所名を、設定から T ミリ秒後の状態で描きます
+  --settings FILE   描く前に設定ファイル (.in4) から設定を読み込みます。
+                    プログラムが受け付けないファイルならそのメッセージを表示し、
+                    終了ステータス 1 で終わります
+  --out PANEL.png   運賃表示器の画像の書き込み先
+  --ctl-out CTL.png 操作パネルの画像も書き込みます
+  --ticket-plugin FILE  このプラグインで整理券のプレビューをオンにし、
+                    操作パネルのプレビュー欄を開きます
+  --company K       プラグインの一覧から会社 K (0 = 最初) を選びます
+  --ticket-out TICKET.png  表示中の停留所の整理券も、プラグインの大きさで
+                    書き込みます
+  --frames DIR      スクロールする表示器を DIR/frame-00000.png, ... に書き込みます
+  --fps F           --frames の 1 秒あたりのフレーム数
+  --seconds S       --frames のアニメーションの長さ (秒)
+  --help            この説明を表示します
+  --version         バージョンを表示します
+
+終了ステータス: 0 画像を書き込んだ、1 系統が受け付けられない、整理券の
+プラグインでないファイルを指定した (プログラムのメッセージを表示します)、
+またはファイルを書き込めない、2 コマンドラインの誤り。
+</translation>
+    </message>
+    <message>
+        <source>bad value for --%1: %2</source>
+        <translation>--%1 の値が正しくありません: %2</translation>
+    </message>
+    <message>
+        <source>--out (or --frames) is required</source>
+        <translation>--out (または --frames) が必要です</translation>
+    </message>
+    <message>
+        <source>--company and --ticket-out need --ticket-plugin</source>
+        <translation>--company と --ticket-out には --ticket-plugin が必要です</translation>
+    </message>
+    <message>
+        <source>--frames needs --fps and --seconds</source>
+        <translation>--frames には --fps と --seconds が必要です</translation>
+    </message>
+</context>
+<context>
+    <name>RouteOptions</name>
+    <message>
+        <source>--%1 takes digits only: %2</source>
+        <translation>--%1 には数字だけを指定してください: %2</translation>
+    </message>
+    <message>
+        <source>--route and --section are required</source>
+        <translation>--route と --section が必要です</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDump</name>
+    <message>
+        <source>%1: after %2 fields: </source>
+        <translation>%1: %2 項目の後: </translation>
+    </message>
+    <message>
+        <source>%1: the file ends after %2 of %3 fields
+</source>
+        <translation>%1: ファイルが %3 項目中 %2 項目で終わっています
+</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>そのようなファイルやディレクトリはありません</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>許可がありません</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>操作は許可されていません</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>ディレクトリです</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>ディレクトリではありません</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>ファイルが存在します</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>デバイスに空き領域がありません</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>ディスク使用量の制限を超えました</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>読み込み専用のファイルシステムです</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>入出力エラーです</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>シンボリックリンクの階層が多すぎます</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>そのようなデバイスやアドレスはありません</translation>
+    </message>
+</context>
+<context>
+    <name>TicketPlugin</name>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>不明なキー &quot;%1&quot; があります</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>&quot;%1&quot; がありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number</source>
+        <translation>&quot;%1&quot; は整数でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2 to %3</source>
+        <translation>&quot;%1&quot; は %2～%3 でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text</source>
+        <translation>&quot;%1&quot; は文字列でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is longer than %2 characters</source>
+        <translation>&quot;%1&quot; が %2 文字を超えています</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be true or false</source>
+        <translation>&quot;%1&quot; は true か false でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a colour &quot;#rrggbb&quot;</source>
+        <translation>&quot;%1&quot; は色 &quot;#rrggbb&quot; でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an object { ... }</source>
+        <translation>&quot;%1&quot; はオブジェクト { ... } でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;weight&quot; must be &quot;normal&quot;, &quot;bold&quot; or 100 to 900</source>
+        <translation>&quot;weight&quot; は &quot;normal&quot;、&quot;bold&quot;、または 100～900 でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;align&quot; must be &quot;left&quot;, &quot;center&quot; or &quot;right&quot;</source>
+        <translation>&quot;align&quot; は &quot;left&quot;、&quot;center&quot;、&quot;right&quot; のいずれかでなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;symbology&quot; must be &quot;nw7&quot; (or &quot;codabar&quot;) or &quot;itf&quot;</source>
+        <translation>&quot;symbology&quot; は &quot;nw7&quot; (&quot;codabar&quot; も可) か &quot;itf&quot; でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;data&quot;: the field &quot;%1&quot; is a text; a barcode takes numbers only</source>
+        <translation>&quot;data&quot;: フィールド &quot;%1&quot; は文字列です。バーコードには数字しか使えません</translation>
+    </message>
+    <message>
+        <source>&quot;data&quot;: &quot;%1&quot; cannot be coded in this barcode</source>
+        <translation>&quot;data&quot;: &quot;%1&quot; はこのバーコードで表せません</translation>
+    </message>
+    <message>
+        <source>&quot;data&quot; is empty</source>
+        <translation>&quot;data&quot; が空です</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be &quot;A&quot;, &quot;B&quot;, &quot;C&quot; or &quot;D&quot;</source>
+        <translation>&quot;%1&quot; は &quot;A&quot;、&quot;B&quot;、&quot;C&quot;、&quot;D&quot; のいずれかでなければなりません</translation>
+    </message>
+    <message>
+        <source>an ITF barcode has no &quot;start&quot; or &quot;stop&quot; characters</source>
+        <translation>ITF バーコードには &quot;start&quot; と &quot;stop&quot; の文字はありません</translation>
+    </message>
+    <message>
+        <source>unknown element &quot;%1&quot;</source>
+        <translation>不明な要素 &quot;%1&quot; があります</translation>
+    </message>
+    <message>
+        <source>: must be a list [ ... ] of texts</source>
+        <translation>: 文字列のリスト [ ... ] でなければなりません</translation>
+    </message>
+    <message>
+        <source>: more than %1 entries</source>
+        <translation>: 項目が %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>: every entry must be a text of up to %1 characters</source>
+        <translation>: どの項目も %1 文字までの文字列でなければなりません</translation>
+    </message>
+    <message>
+        <source>not a ticket plugin (&quot;format&quot; is not &quot;%1&quot;)</source>
+        <translation>整理券のプラグインではありません (&quot;format&quot; が &quot;%1&quot; ではありません)</translation>
+    </message>
+    <message>
+        <source>version %1 is not known (this program reads version %2)</source>
+        <translation>バージョン %1 は不明です (このプログラムが読めるのはバージョン %2 です)</translation>
+    </message>
+    <message>
+        <source>&quot;info&quot; with the ticket&apos;s size is missing</source>
+        <translation>整理券の大きさを示す &quot;info&quot; がありません</translation>
+    </message>
+    <message>
+        <source>&quot;comment&quot; is longer than %1 characters</source>
+        <translation>&quot;comment&quot; が %1 文字を超えています</translation>
+    </message>
+    <message>
+        <source>&quot;elements&quot; must be a list [ ... ]</source>
+        <translation>&quot;elements&quot; はリスト [ ... ] でなければなりません</translation>
+    </message>
+    <message>
+        <source>more than %1 elements</source>
+        <translation>要素が %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>: must be an object { ... }</source>
+        <translation>: オブジェクト { ... } でなければなりません</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>%1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>UTF-8 のテキストではありません</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>JSON ではありません: %2 バイト目: %1</translation>
+    </message>
+    <message>
+        <source>not a ticket plugin (no { ... } object)</source>
+        <translation>整理券のプラグインではありません ({ ... } のオブジェクトがありません)</translation>
+    </message>
+    <message>
+        <source>no plugin file named</source>
+        <translation>プラグインのファイルが指定されていません</translation>
+    </message>
+</context>
+<context>
+    <name>VideoTool</name>
+    <message>
+        <source>cannot write %1: it is a folder</source>
+        <translation>%1 に書き込めません: フォルダーです</translation>
+    </message>
+    <message>
+        <source>cannot write %1: no folder %2</source>
+        <translation>%1 に書き込めません: フォルダー %2 がありません</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: nothing was written</source>
+        <translation>%1 に書き込めません: 何も書き込まれませんでした</translation>
+    </message>
+    <message>
+        <source>--settings: no such file: %1</source>
+        <translation>--settings: ファイルがありません: %1</translation>
+    </message>
+    <message>
+        <source>Open JTalk is not installed: the announcements are silent</source>
+        <translation>Open JTalk がインストールされていません: 案内放送は無音になります</translation>
+    </message>
+    <message>
+        <source>the sound output was opened before the trip</source>
+        <translation>運行の前に音声出力が開かれていました</translation>
+    </message>
+    <message>
+        <source>stopped: %1 was not written</source>
+        <translation>中断しました: %1 は書き込んでいません</translation>
+    </message>
+    <message>
+        <source>the trip does not come to an end: stopped after %1 frames</source>
+        <translation>運行が終わりません: %1 フレームで止めました</translation>
+    </message>
+    <message>
+        <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS
+                    [--stops N] [--dwell SECONDS] [--tape] [--late-night]
+                    [--with-control-panel] [--fps F] [--size WxH] --out TRIP.mp4|TRIP.webm
+
+Films a trip on the simulator&apos;s own panel, with its sounds, into a video file.
+It types the route and section on the keypad and presses リセット (the lamp
+test lasts its 3 seconds), then stays at every stop for the dwell time while
+the name scrolls, and presses データ送り, until the last stop or N stops.
+Time is the video&apos;s own: the file comes out the same on every run, and
+faster than the trip would take.
+
+  --data DIR            folder of the fare data and announcement files
+                        (default: the current folder)
+  --settings FILE       read the options (sounds, colours, ...) from a settings file
+  --route DIGITS        route number (系統) as typed, up to 5 digits
+  --section DIGITS      starting section (区間) as typed, up to 3 digits
+  --stops N             stop after N stops, the first one included (default: all)
+  --dwell SECONDS       time at every stop (default 8)
+  --tape                press 送り on the voice tape when arriving at every stop
+  --late-night          tick 深夜料金 before the reset (doubled fares)
+  --with-control-panel  show the control panel to the right of the fare panel
+  --fps F               frames per second: 30 (default), 25, 29.97, 30000/1001, ...
+  --size WxH            frame size, even numbers; the panel is scaled to fit
+                        (default: the windows&apos; own size, 668 x 336 for the panel)
+  --out FILE            .mp4 (H.264 and AAC) or .webm (VP9 and Opus), 48 kHz stereo
+  --help                show this text
+  --version             show the version
+
+Exit status: 0 when the video was written; 1 when the route or the settings
+file is refused (the program&apos;s message is printed) or the output cannot be
+written, and then no part of it is left behind; 2 on a wrong command line.
+</source>
+        <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS
+                     [--stops N] [--dwell SECONDS] [--tape] [--late-night]
+                     [--with-control-panel] [--fps F] [--size WxH] --out TRIP.mp4|TRIP.webm
+
+シミュレーターの表示器で運行を撮影し、音とともに動画ファイルにします。
+テンキーで系統と区間を入力して リセット を押し (ランプテストは 3 秒続きます)、
+各停留所で停留所名がスクロールする間、停車時間だけ止まってから データ送り を
+押し、これを終点または N 停留所まで繰り返します。時間は動画自身のもので、
+何度実行しても同じファイルができ、実際の運行より速く終わります。
+
+  --data DIR            運賃データと案内放送データのフォルダー
+                        (既定: カレントフォルダー)
+  --settings FILE       設定ファイルから設定 (音、色など) を読み込みます
+  --route DIGITS        入力する系統番号、5 桁まで
+  --section DIGITS      入力する開始区間、3 桁まで
+  --stops N             最初の停留所を含めて N 停留所で終わります (既定: すべて)
+  --dwell SECONDS       各停留所での停車時間 (既定 8)
+  --tape                各停留所に着くたびに案内放送テープの 送り を押します
+  --late-night          リセットの前に 深夜料金 にチェックを入れます (運賃 2 倍)
+  --with-control-panel  運賃表示器の右に操作パネルを表示します
+  --fps F               1 秒あたりのフレーム数: 30 (既定)、25、29.97、30000/1001 など
+  --size WxH            フレームの大きさ (偶数)。表示器は収まるように拡大縮小します
+                        (既定: ウィンドウそのままの大きさ、表示器なら 668 x 336)
+  --out FILE            .mp4 (H.264 と AAC) または .webm (VP9 と Opus)、48 kHz ステレオ
+  --help                この説明を表示します
+  --version             バージョンを表示します
+
+終了ステータス: 0 動画を書き込んだ、1 系統または設定ファイルが受け付けられない
+(プログラムのメッセージを表示します)、または出力を書き込めない (書きかけの
+ものは残しません)、2 コマンドラインの誤り。
+</translation>
+    </message>
+    <message>
+        <source>bad value for --%1: %2</source>
+        <translation>--%1 の値が正しくありません: %2</translation>
+    </message>
+    <message>
+        <source>--out is required</source>
+        <translation>--out が必要です</translation>
+    </message>
+    <message>
+        <source>--out must name a .mp4 or .webm file: </source>
+        <translation>--out には .mp4 か .webm のファイルを指定してください: </translation>
+    </message>
+    <message>
+        <source>the frame size must be even and positive</source>
+        <translation>フレームの大きさは正の偶数でなければなりません</translation>
+    </message>
+    <message>
+        <source>the frame rate and sample rate must be positive</source>
+        <translation>フレームレートとサンプリングレートは正でなければなりません</translation>
+    </message>
+    <message>
+        <source>cannot set up the %1 container</source>
+        <translation>%1 コンテナーを準備できません</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>cannot write the header of %1</source>
+        <translation>%1 のヘッダーを書き込めません</translation>
+    </message>
+    <message>
+        <source>this FFmpeg has no %1 encoder</source>
+        <translation>この FFmpeg には %1 エンコーダーがありません</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>cannot start the %1 encoder</source>
+        <translation>%1 エンコーダーを開始できません</translation>
+    </message>
+    <message>
+        <source>cannot set up the sound conversion</source>
+        <translation>音声の変換を準備できません</translation>
+    </message>
+    <message>
+        <source>the encoder refused a frame</source>
+        <translation>エンコーダーがフレームを受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>the encoder failed</source>
+        <translation>エンコーダーが失敗しました</translation>
+    </message>
+    <message>
+        <source>cannot write the video file</source>
+        <translation>動画ファイルに書き込めません</translation>
+    </message>
+    <message>
+        <source>cannot set up the picture conversion</source>
+        <translation>画像の変換を準備できません</translation>
+    </message>
+    <message>
+        <source>the video file is not open</source>
+        <translation>動画ファイルが開かれていません</translation>
+    </message>
+    <message>
+        <source>an empty picture</source>
+        <translation>画像が空です</translation>
+    </message>
+    <message>
+        <source>the sound queue failed</source>
+        <translation>音声のキューが失敗しました</translation>
+    </message>
+    <message>
+        <source>the sound conversion failed</source>
+        <translation>音声の変換に失敗しました</translation>
+    </message>
+    <message>
+        <source>cannot complete the video file</source>
+        <translation>動画ファイルを完成できません</translation>
+    </message>
+    <message>
+        <source>the announcement data %1 cannot be used: the tape stays silent</source>
+        <translation>案内放送データ %1 を使えません: テープは無音になります</translation>
+    </message>
+    <message>
+        <source>, about %1 s left</source>
+        <translation>、残り約 %1 秒</translation>
+    </message>
+    <message>
+        <source>stop %1 of %2, %3%4</source>
+        <translation>停留所 %1/%2、%3%4</translation>
+    </message>
+    <message>
+        <source>route setting, %1%2</source>
+        <translation>系統設定中、%1%2</translation>
+    </message>
+</context>
+</TS>
