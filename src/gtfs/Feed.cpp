@@ -65,8 +65,13 @@ bool readStops(const FeedSource &source, Feed &feed, QString &error)
     if (!requireColumns(*t, {{"stop_id", &id}, {"stop_name", &name}}, error))
         return false;
     const int zone = t->column("zone_id");
+    const int parentColumn = t->column("parent_station");
+    // Parents may come after their platforms: they are looked up once all are read.
+    std::vector<std::pair<int, QByteArray>> parents;
     while (t->next()) {
         Stop stop{t->bytes(id), t->text(name), t->bytes(zone)};
+        if (!t->value(parentColumn).empty())
+            parents.emplace_back(int(feed.stops.size()), t->bytes(parentColumn));
         if (stop.id.isEmpty())
             return failWith(error, t->located(id, QStringLiteral("the stop has no stop_id")));
         if (feed.stopIndex.contains(stop.id))
@@ -75,7 +80,18 @@ bool readStops(const FeedSource &source, Feed &feed, QString &error)
         feed.stopIndex.insert(stop.id, int(feed.stops.size()));
         feed.stops.push_back(std::move(stop));
     }
-    return t->failed() ? failWith(error, t->error()) : true;
+    if (t->failed())
+        return failWith(error, t->error());
+    for (const auto &[child, parentId] : parents) {
+        const auto found = feed.stopIndex.constFind(parentId);
+        if (found == feed.stopIndex.cend())
+            return failWith(
+                error, QStringLiteral("stops.txt: the parent_station \"%1\" of stop \"%2\" is no stop_id")
+                           .arg(QString::fromUtf8(parentId), QString::fromUtf8(feed.stops[std::size_t(child)].id)));
+        if (*found != child)
+            feed.stops[std::size_t(child)].parent = *found;
+    }
+    return true;
 }
 
 bool readAgencies(const FeedSource &source, Feed &feed, QString &error)
@@ -101,6 +117,22 @@ bool readAgencies(const FeedSource &source, Feed &feed, QString &error)
     return t->failed() ? failWith(error, t->error()) : true;
 }
 
+bool readOffices(const FeedSource &source, Feed &feed, QString &error)
+{
+    const QString file = QStringLiteral("office_jp.txt");
+    if (!source.has(file))
+        return true;
+    std::unique_ptr<FeedTable> t;
+    if (!openTable(source, file, t, error))
+        return false;
+    int id = -1, name = -1;
+    if (!requireColumns(*t, {{"office_id", &id}, {"office_name", &name}}, error))
+        return false;
+    while (t->next())
+        feed.officeNames.insert(t->bytes(id), t->text(name));
+    return t->failed() ? failWith(error, t->error()) : true;
+}
+
 bool readRoutes(const FeedSource &source, Feed &feed, QString &error)
 {
     std::unique_ptr<FeedTable> t;
@@ -112,8 +144,9 @@ bool readRoutes(const FeedSource &source, Feed &feed, QString &error)
     const int agency = t->column("agency_id");
     const int shortName = t->column("route_short_name");
     const int longName = t->column("route_long_name");
+    const int parentRoute = t->column("jp_parent_route_id");
     while (t->next()) {
-        Route route{t->bytes(id), t->bytes(agency), t->text(shortName), t->text(longName)};
+        Route route{t->bytes(id), t->bytes(agency), t->text(shortName), t->text(longName), t->bytes(parentRoute)};
         if (route.id.isEmpty())
             return failWith(error, t->located(id, QStringLiteral("the route has no route_id")));
         if (feed.routeIndex.contains(route.id))
@@ -134,9 +167,15 @@ bool readTrips(const FeedSource &source, Feed &feed, QString &error)
     if (!requireColumns(*t, {{"route_id", &route}, {"trip_id", &id}}, error))
         return false;
     const int direction = t->column("direction_id");
+    const int headsign = t->column("trip_headsign");
+    const int description = t->column("jp_trip_desc");
+    const int office = t->column("jp_office_id");
     while (t->next()) {
         Trip trip;
         trip.id = t->bytes(id);
+        trip.headsign = t->text(headsign);
+        trip.description = t->text(description);
+        trip.officeId = t->bytes(office);
         if (trip.id.isEmpty())
             return failWith(error, t->located(id, QStringLiteral("the trip has no trip_id")));
         if (feed.tripIndex.contains(trip.id))
@@ -332,18 +371,26 @@ QString Feed::agencyName(const Route &route) const
 
 QString Feed::reading(const Stop &stop) const
 {
-    const auto byId = readingByStopId.constFind(stop.id);
-    if (byId != readingByStopId.cend())
-        return *byId;
-    return readingByName.value(stop.name);
+    // A station's platforms are often read only on the station (location_type 1).
+    const Stop *s = &stop;
+    for (int depth = 0; s && depth < 2; ++depth) {
+        const auto byId = readingByStopId.constFind(s->id);
+        if (byId != readingByStopId.cend())
+            return *byId;
+        const auto byName = readingByName.constFind(s->name);
+        if (byName != readingByName.cend())
+            return *byName;
+        s = s->parent >= 0 ? &stops[std::size_t(s->parent)] : nullptr;
+    }
+    return {};
 }
 
 bool loadFeed(const FeedSource &source, Feed &feed, QString &error)
 {
     feed = Feed{};
-    return readStops(source, feed, error) && readAgencies(source, feed, error) && readRoutes(source, feed, error)
-           && readTrips(source, feed, error) && readStopTimes(source, feed, error) && readFares(source, feed, error)
-           && readTranslations(source, feed, error);
+    return readStops(source, feed, error) && readAgencies(source, feed, error) && readOffices(source, feed, error)
+           && readRoutes(source, feed, error) && readTrips(source, feed, error) && readStopTimes(source, feed, error)
+           && readFares(source, feed, error) && readTranslations(source, feed, error);
 }
 
 } // namespace yoruka::gtfs

@@ -18,6 +18,7 @@ struct Stop
     QByteArray id;
     QString name;
     QByteArray zone; // zone_id, empty when the feed gives none
+    int parent = -1; // index of its parent_station, -1 when it has none
 };
 
 struct Route
@@ -26,6 +27,7 @@ struct Route
     QByteArray agencyId;
     QString shortName;
     QString longName;
+    QByteArray parentRouteId; // jp_parent_route_id (GTFS-JP), empty when not given
 };
 
 struct Trip
@@ -33,6 +35,9 @@ struct Trip
     QByteArray id;
     int route = -1;         // index into Feed::routes
     int direction = -1;     // direction_id 0 or 1, -1 when not given
+    QString headsign;       // trip_headsign
+    QString description;    // jp_trip_desc (GTFS-JP): 急行, 桜ヶ丘団地止まり, ...
+    QByteArray officeId;    // jp_office_id (GTFS-JP)
     std::vector<int> stops; // indices into Feed::stops, in stop_sequence order
 };
 
@@ -54,7 +59,8 @@ struct Feed
     QHash<QByteArray, int> routeIndex;
     QHash<QByteArray, int> tripIndex;
     QHash<QByteArray, QString> agencyNames;
-    QString onlyAgencyName; // the agency when the feed names exactly one
+    QString onlyAgencyName;                 // the agency when the feed names exactly one
+    QHash<QByteArray, QString> officeNames; // office_jp.txt (GTFS-JP)
 
     bool hasFares = false;           // fare_attributes.txt and fare_rules.txt present
     std::vector<FareRule> fareRules; // rules with contains_id are left out
@@ -68,6 +74,7 @@ struct Feed
 
     QString agencyName(const Route &route) const;
     // The reading of a stop name as the operator gives it, or an empty text.
+    // A platform without a reading of its own takes its parent station's.
     QString reading(const Stop &stop) const;
 };
 

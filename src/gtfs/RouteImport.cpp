@@ -1,5 +1,6 @@
 #include "gtfs/RouteImport.h"
 
+#include "board/AnnouncementTexts.h"
 #include "text/Cp932.h"
 
 #include <QSet>
@@ -107,6 +108,7 @@ bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &ro
                               .arg(feed.containsRulesSkipped);
 
     QSet<QString> lossy;
+    QStringList spokenStops;
     for (int k = 1; k <= n; ++k) {
         const Stop &stop = stopAt(k);
         board::FareRow row;
@@ -145,9 +147,15 @@ bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &ro
         else
             spoken = stop.name;
         // The announcement file quotes each text; a quote inside would end it early.
-        spoken = oneLine(spoken).remove(u'"');
-        route.announcements << QStringLiteral("次は、%1です。").arg(spoken);
+        spokenStops << oneLine(spoken).remove(u'"');
     }
+    // The headsign as the bus's sign shows it; the last stop where the feed gives none.
+    const QString headsign = board::destinationName(oneLine(pattern.headsign).remove(u'"'));
+    QString destination;
+    if (!headsign.isEmpty())
+        destination = headsign == oneLine(stopAt(n).name).remove(u'"') ? spokenStops.back()
+                                                                       : feed.readingByName.value(headsign, headsign);
+    route.announcements = board::routeAnnouncements(spokenStops, destination);
     return true;
 }
 

@@ -25,7 +25,7 @@ constexpr int kMaxRouteStops = 301; // the rows a fare data file can hold
 struct ImportedRoute
 {
     std::vector<board::FareRow> rows;
-    QStringList announcements;  // "次は、…です。", one per stop
+    QStringList announcements;  // one per stop (board/AnnouncementTexts)
     int faresFound = 0;         // stop pairs (boarding before alighting) with a fare
     int faresMissing = 0;       // pairs without a matching fare rule, left blank
     int sharedTicketBlanks = 0; // cells 40 left blank because the fares differ

@@ -16,7 +16,14 @@ struct TripPattern
     std::vector<int> stops; // indices into Feed::stops
     QByteArray exampleTrip; // the first trip of the pattern in trips.txt
     int tripCount = 0;
+    // Of the first trip: what tells patterns with the same stops count apart.
+    QString headsign;
+    QString description;
+    QByteArray officeId;
 };
+
+// "急行 桜ヶ丘団地止まり": the trip description and the headsign, each when given.
+QString patternLabel(const TripPattern &pattern);
 
 // The patterns of one route (route index), or of all routes for -1: by route
 // in the order of routes.txt, then by direction, the most frequent first (ties
