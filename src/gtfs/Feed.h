@@ -28,6 +28,7 @@ struct Route
     QString shortName;
     QString longName;
     QByteArray parentRouteId; // jp_parent_route_id (GTFS-JP), empty when not given
+    QByteArray networkId;     // network_id, or from route_networks.txt (Fares v2)
 };
 
 struct Trip
@@ -50,6 +51,27 @@ struct FareRule
     QByteArray destinationZone; // empty: any destination
 };
 
+// The rows of fare_rules.txt of one fare with contains_id (and the same
+// route and zones): the fare holds for a ride through exactly these zones.
+struct ContainsRule
+{
+    int price = 0;
+    QByteArray routeId;
+    QByteArray originZone;
+    QByteArray destinationZone;
+    std::vector<QByteArray> zones; // sorted, each once
+};
+
+// One row of fare_leg_rules.txt (GTFS Fares v2) with its product's price.
+struct LegRule
+{
+    int price = 0;
+    QByteArray networkId; // empty: any network
+    QByteArray fromArea;  // empty: any area
+    QByteArray toArea;
+    int priority = 0; // rule_priority
+};
+
 struct Feed
 {
     std::vector<Stop> stops;
@@ -63,8 +85,14 @@ struct Feed
     QHash<QByteArray, QString> officeNames; // office_jp.txt (GTFS-JP)
 
     bool hasFares = false;           // fare_attributes.txt and fare_rules.txt present
-    std::vector<FareRule> fareRules; // rules with contains_id are left out
-    int containsRulesSkipped = 0;
+    std::vector<FareRule> fareRules; // rules without contains_id
+    std::vector<ContainsRule> containsRules;
+
+    // GTFS Fares v2: fare_products.txt and fare_leg_rules.txt present.
+    bool hasFaresV2 = false;
+    bool legRulePriorities = false; // fare_leg_rules.txt has rule_priority
+    std::vector<LegRule> legRules;
+    QHash<int, std::vector<QByteArray>> areasOfStop; // stop index -> area_ids of stop_areas.txt
 
     // Readings (ja-Hrkt) of stop names: by stop_id (current translations
     // layout with record_id) and by the name itself (field_value, or the

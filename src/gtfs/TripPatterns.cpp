@@ -39,6 +39,19 @@ QString patternLabel(const TripPattern &pattern)
     return parts.join(u' ');
 }
 
+bool patternByNumber(const Feed &feed, int k, TripPattern &pattern, QString &error)
+{
+    const std::vector<TripPattern> patterns = tripPatterns(feed);
+    if (k < 1 || k > int(patterns.size())) {
+        error = QStringLiteral("no pattern %1: the feed has %2 (yoruka-data gtfs-list numbers them)")
+                    .arg(k)
+                    .arg(patterns.size());
+        return false;
+    }
+    pattern = patterns[std::size_t(k - 1)];
+    return true;
+}
+
 bool choosePattern(const Feed &feed, const QByteArray &routeId, std::optional<int> direction, const QByteArray &tripId,
                    TripPattern &pattern, QString &error)
 {

@@ -36,4 +36,7 @@ std::vector<TripPattern> tripPatterns(const Feed &feed, int route = -1);
 bool choosePattern(const Feed &feed, const QByteArray &routeId, std::optional<int> direction, const QByteArray &tripId,
                    TripPattern &pattern, QString &error);
 
+// Pattern k (1-based) of tripPatterns(feed), the number gtfs-list shows.
+bool patternByNumber(const Feed &feed, int k, TripPattern &pattern, QString &error);
+
 } // namespace yoruka::gtfs
