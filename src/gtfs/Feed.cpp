@@ -67,8 +67,13 @@ bool readStops(const FeedSource &source, Feed &feed, QString &error)
     if (!requireColumns(*t, {{"stop_id", &id}, {"stop_name", &name}}, error))
         return false;
     const int zone = t->column("zone_id");
+    const int parentColumn = t->column("parent_station");
+    // Parents may come after their platforms: they are looked up once all are read.
+    std::vector<std::pair<int, QByteArray>> parents;
     while (t->next()) {
         Stop stop{t->bytes(id), t->text(name), t->bytes(zone)};
+        if (!t->value(parentColumn).empty())
+            parents.emplace_back(int(feed.stops.size()), t->bytes(parentColumn));
         if (stop.id.isEmpty())
             return failWith(error, t->located(id, QCoreApplication::translate("Gtfs", "the stop has no stop_id")));
         if (feed.stopIndex.contains(stop.id))
@@ -79,7 +84,18 @@ bool readStops(const FeedSource &source, Feed &feed, QString &error)
         feed.stopIndex.insert(stop.id, int(feed.stops.size()));
         feed.stops.push_back(std::move(stop));
     }
-    return t->failed() ? failWith(error, t->error()) : true;
+    if (t->failed())
+        return failWith(error, t->error());
+    for (const auto &[child, parentId] : parents) {
+        const auto found = feed.stopIndex.constFind(parentId);
+        if (found == feed.stopIndex.cend())
+            return failWith(
+                error, QStringLiteral("stops.txt: the parent_station \"%1\" of stop \"%2\" is no stop_id")
+                           .arg(QString::fromUtf8(parentId), QString::fromUtf8(feed.stops[std::size_t(child)].id)));
+        if (*found != child)
+            feed.stops[std::size_t(child)].parent = *found;
+    }
+    return true;
 }
 
 bool readAgencies(const FeedSource &source, Feed &feed, QString &error)
@@ -105,6 +121,22 @@ bool readAgencies(const FeedSource &source, Feed &feed, QString &error)
     return t->failed() ? failWith(error, t->error()) : true;
 }
 
+bool readOffices(const FeedSource &source, Feed &feed, QString &error)
+{
+    const QString file = QStringLiteral("office_jp.txt");
+    if (!source.has(file))
+        return true;
+    std::unique_ptr<FeedTable> t;
+    if (!openTable(source, file, t, error))
+        return false;
+    int id = -1, name = -1;
+    if (!requireColumns(*t, {{"office_id", &id}, {"office_name", &name}}, error))
+        return false;
+    while (t->next())
+        feed.officeNames.insert(t->bytes(id), t->text(name));
+    return t->failed() ? failWith(error, t->error()) : true;
+}
+
 bool readRoutes(const FeedSource &source, Feed &feed, QString &error)
 {
     std::unique_ptr<FeedTable> t;
@@ -116,8 +148,11 @@ bool readRoutes(const FeedSource &source, Feed &feed, QString &error)
     const int agency = t->column("agency_id");
     const int shortName = t->column("route_short_name");
     const int longName = t->column("route_long_name");
+    const int parentRoute = t->column("jp_parent_route_id");
+    const int network = t->column("network_id");
     while (t->next()) {
-        Route route{t->bytes(id), t->bytes(agency), t->text(shortName), t->text(longName)};
+        Route route{t->bytes(id),      t->bytes(agency),      t->text(shortName),
+                    t->text(longName), t->bytes(parentRoute), t->bytes(network)};
         if (route.id.isEmpty())
             return failWith(error, t->located(id, QCoreApplication::translate("Gtfs", "the route has no route_id")));
         if (feed.routeIndex.contains(route.id))
@@ -138,9 +173,15 @@ bool readTrips(const FeedSource &source, Feed &feed, QString &error)
     if (!requireColumns(*t, {{"route_id", &route}, {"trip_id", &id}}, error))
         return false;
     const int direction = t->column("direction_id");
+    const int headsign = t->column("trip_headsign");
+    const int description = t->column("jp_trip_desc");
+    const int office = t->column("jp_office_id");
     while (t->next()) {
         Trip trip;
         trip.id = t->bytes(id);
+        trip.headsign = t->text(headsign);
+        trip.description = t->text(description);
+        trip.officeId = t->bytes(office);
         if (trip.id.isEmpty())
             return failWith(error, t->located(id, QCoreApplication::translate("Gtfs", "the trip has no trip_id")));
         if (feed.tripIndex.contains(trip.id))
@@ -270,15 +311,28 @@ bool readFares(const FeedSource &source, Feed &feed, QString &error)
     const int origin = r->column("origin_id");
     const int destination = r->column("destination_id");
     const int contains = r->column("contains_id");
+    QHash<QByteArray, int> containsIndex; // fare, route and zones -> index into containsRules
     while (r->next()) {
         const auto p = prices.constFind(r->bytes(ruleFare));
         if (p == prices.cend())
             return failWith(
                 error, r->located(ruleFare, QCoreApplication::translate("Gtfs", "no fare %1 in fare_attributes.txt")
                                                 .arg(quoted(r->value(ruleFare)))));
-        // Fares by the zones a trip passes through do not give a fare per stop pair.
         if (!r->value(contains).empty()) {
-            ++feed.containsRulesSkipped;
+            QByteArray key = r->bytes(ruleFare);
+            for (int c : {route, origin, destination})
+                key += '\0' + r->bytes(c);
+            auto found = containsIndex.constFind(key);
+            if (found == containsIndex.cend()) {
+                found = containsIndex.insert(key, int(feed.containsRules.size()));
+                feed.containsRules.push_back(
+                    ContainsRule{*p, r->bytes(route), r->bytes(origin), r->bytes(destination), {}});
+            }
+            auto &zones = feed.containsRules[std::size_t(*found)].zones;
+            const QByteArray zone = r->bytes(contains);
+            const auto at = std::lower_bound(zones.begin(), zones.end(), zone);
+            if (at == zones.end() || *at != zone)
+                zones.insert(at, zone);
             continue;
         }
         feed.fareRules.push_back(FareRule{*p, r->bytes(route), r->bytes(origin), r->bytes(destination)});
@@ -286,6 +340,105 @@ bool readFares(const FeedSource &source, Feed &feed, QString &error)
     if (r->failed())
         return failWith(error, r->error());
     feed.hasFares = true;
+    return true;
+}
+
+// GTFS Fares v2: the price of a ride from the areas of its boarding and
+// alighting stops, by fare_leg_rules.txt and fare_products.txt.
+bool readFaresV2(const FeedSource &source, Feed &feed, QString &error)
+{
+    const QString productsFile = QStringLiteral("fare_products.txt");
+    const QString legsFile = QStringLiteral("fare_leg_rules.txt");
+    if (!source.has(productsFile) || !source.has(legsFile))
+        return true;
+    std::unique_ptr<FeedTable> p;
+    if (!openTable(source, productsFile, p, error))
+        return false;
+    int productId = -1, amount = -1;
+    if (!requireColumns(*p, {{"fare_product_id", &productId}, {"amount", &amount}}, error))
+        return false;
+    // A product has a row per rider category and fare medium: the one for
+    // everyone (no rider_category_id) counts, else the lowest.
+    const int category = p->column("rider_category_id");
+    QHash<QByteArray, std::pair<bool, int>> prices; // -> (for everyone, price)
+    while (p->next()) {
+        int value = 0;
+        if (!parsePrice(*p, amount, value))
+            break;
+        const bool everyone = p->value(category).empty();
+        const QByteArray id = p->bytes(productId);
+        const auto known = prices.constFind(id);
+        if (known == prices.cend() || (everyone && !known->first)
+            || (everyone == known->first && value < known->second))
+            prices.insert(id, {everyone, value});
+    }
+    if (p->failed())
+        return failWith(error, p->error());
+
+    std::unique_ptr<FeedTable> l;
+    if (!openTable(source, legsFile, l, error))
+        return false;
+    int legProduct = -1;
+    if (!requireColumns(*l, {{"fare_product_id", &legProduct}}, error))
+        return false;
+    const int network = l->column("network_id");
+    const int from = l->column("from_area_id");
+    const int to = l->column("to_area_id");
+    const int priority = l->column("rule_priority");
+    feed.legRulePriorities = priority >= 0;
+    while (l->next()) {
+        const auto found = prices.constFind(l->bytes(legProduct));
+        if (found == prices.cend())
+            return failWith(error, l->located(legProduct, QStringLiteral("no fare product %1 in fare_products.txt")
+                                                              .arg(quoted(l->value(legProduct)))));
+        long long rank = 0;
+        if (!l->value(priority).empty() && !parseWhole(l->value(priority), rank))
+            return failWith(
+                error,
+                l->located(priority, QStringLiteral("%1 is not a whole number").arg(quoted(l->value(priority)))));
+        feed.legRules.push_back(LegRule{found->second, l->bytes(network), l->bytes(from), l->bytes(to), int(rank)});
+    }
+    if (l->failed())
+        return failWith(error, l->error());
+
+    const QString areasFile = QStringLiteral("stop_areas.txt");
+    if (source.has(areasFile)) {
+        std::unique_ptr<FeedTable> a;
+        if (!openTable(source, areasFile, a, error))
+            return false;
+        int area = -1, stop = -1;
+        if (!requireColumns(*a, {{"area_id", &area}, {"stop_id", &stop}}, error))
+            return false;
+        while (a->next()) {
+            const auto s = feed.stopIndex.constFind(a->bytes(stop));
+            if (s == feed.stopIndex.cend())
+                return failWith(
+                    error, a->located(stop, QStringLiteral("no stop %1 in stops.txt").arg(quoted(a->value(stop)))));
+            feed.areasOfStop[*s].push_back(a->bytes(area));
+        }
+        if (a->failed())
+            return failWith(error, a->error());
+    }
+
+    const QString networksFile = QStringLiteral("route_networks.txt");
+    if (source.has(networksFile)) {
+        std::unique_ptr<FeedTable> n;
+        if (!openTable(source, networksFile, n, error))
+            return false;
+        int net = -1, route = -1;
+        if (!requireColumns(*n, {{"network_id", &net}, {"route_id", &route}}, error))
+            return false;
+        while (n->next()) {
+            const auto r = feed.routeIndex.constFind(n->bytes(route));
+            if (r == feed.routeIndex.cend())
+                return failWith(
+                    error, n->located(route, QStringLiteral("no route %1 in routes.txt").arg(quoted(n->value(route)))));
+            feed.routes[std::size_t(*r)].networkId = n->bytes(net);
+        }
+        if (n->failed())
+            return failWith(error, n->error());
+    }
+    feed.hasFaresV2 = true;
     return true;
 }
 
@@ -345,17 +498,26 @@ QString Feed::agencyName(const Route &route) const
 
 QString Feed::reading(const Stop &stop) const
 {
-    const auto byId = readingByStopId.constFind(stop.id);
-    if (byId != readingByStopId.cend())
-        return *byId;
-    return readingByName.value(stop.name);
+    // A station's platforms are often read only on the station (location_type 1).
+    const Stop *s = &stop;
+    for (int depth = 0; s && depth < 2; ++depth) {
+        const auto byId = readingByStopId.constFind(s->id);
+        if (byId != readingByStopId.cend())
+            return *byId;
+        const auto byName = readingByName.constFind(s->name);
+        if (byName != readingByName.cend())
+            return *byName;
+        s = s->parent >= 0 ? &stops[std::size_t(s->parent)] : nullptr;
+    }
+    return {};
 }
 
 bool loadFeed(const FeedSource &source, Feed &feed, QString &error)
 {
     feed = Feed{};
-    return readStops(source, feed, error) && readAgencies(source, feed, error) && readRoutes(source, feed, error)
-           && readTrips(source, feed, error) && readStopTimes(source, feed, error) && readFares(source, feed, error)
+    return readStops(source, feed, error) && readAgencies(source, feed, error) && readOffices(source, feed, error)
+           && readRoutes(source, feed, error) && readTrips(source, feed, error) && readStopTimes(source, feed, error)
+           && readFares(source, feed, error) && readFaresV2(source, feed, error)
            && readTranslations(source, feed, error);
 }
 

@@ -18,6 +18,7 @@ struct Stop
     QByteArray id;
     QString name;
     QByteArray zone; // zone_id, empty when the feed gives none
+    int parent = -1; // index of its parent_station, -1 when it has none
 };
 
 struct Route
@@ -26,6 +27,8 @@ struct Route
     QByteArray agencyId;
     QString shortName;
     QString longName;
+    QByteArray parentRouteId; // jp_parent_route_id (GTFS-JP), empty when not given
+    QByteArray networkId;     // network_id, or from route_networks.txt (Fares v2)
 };
 
 struct Trip
@@ -33,6 +36,9 @@ struct Trip
     QByteArray id;
     int route = -1;         // index into Feed::routes
     int direction = -1;     // direction_id 0 or 1, -1 when not given
+    QString headsign;       // trip_headsign
+    QString description;    // jp_trip_desc (GTFS-JP): 急行, 桜ヶ丘団地止まり, ...
+    QByteArray officeId;    // jp_office_id (GTFS-JP)
     std::vector<int> stops; // indices into Feed::stops, in stop_sequence order
 };
 
@@ -45,6 +51,27 @@ struct FareRule
     QByteArray destinationZone; // empty: any destination
 };
 
+// The rows of fare_rules.txt of one fare with contains_id (and the same
+// route and zones): the fare holds for a ride through exactly these zones.
+struct ContainsRule
+{
+    int price = 0;
+    QByteArray routeId;
+    QByteArray originZone;
+    QByteArray destinationZone;
+    std::vector<QByteArray> zones; // sorted, each once
+};
+
+// One row of fare_leg_rules.txt (GTFS Fares v2) with its product's price.
+struct LegRule
+{
+    int price = 0;
+    QByteArray networkId; // empty: any network
+    QByteArray fromArea;  // empty: any area
+    QByteArray toArea;
+    int priority = 0; // rule_priority
+};
+
 struct Feed
 {
     std::vector<Stop> stops;
@@ -54,11 +81,18 @@ struct Feed
     QHash<QByteArray, int> routeIndex;
     QHash<QByteArray, int> tripIndex;
     QHash<QByteArray, QString> agencyNames;
-    QString onlyAgencyName; // the agency when the feed names exactly one
+    QString onlyAgencyName;                 // the agency when the feed names exactly one
+    QHash<QByteArray, QString> officeNames; // office_jp.txt (GTFS-JP)
 
     bool hasFares = false;           // fare_attributes.txt and fare_rules.txt present
-    std::vector<FareRule> fareRules; // rules with contains_id are left out
-    int containsRulesSkipped = 0;
+    std::vector<FareRule> fareRules; // rules without contains_id
+    std::vector<ContainsRule> containsRules;
+
+    // GTFS Fares v2: fare_products.txt and fare_leg_rules.txt present.
+    bool hasFaresV2 = false;
+    bool legRulePriorities = false; // fare_leg_rules.txt has rule_priority
+    std::vector<LegRule> legRules;
+    QHash<int, std::vector<QByteArray>> areasOfStop; // stop index -> area_ids of stop_areas.txt
 
     // Readings (ja-Hrkt) of stop names: by stop_id (current translations
     // layout with record_id) and by the name itself (field_value, or the
@@ -68,6 +102,7 @@ struct Feed
 
     QString agencyName(const Route &route) const;
     // The reading of a stop name as the operator gives it, or an empty text.
+    // A platform without a reading of its own takes its parent station's.
     QString reading(const Stop &stop) const;
 };
 

@@ -1,5 +1,6 @@
 #include "gtfs/RouteImport.h"
 
+#include "board/AnnouncementTexts.h"
 #include "text/Cp932.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,16 @@ FareLookup::FareLookup(const Feed &feed, const QByteArray &routeId)
     }
 }
 
-int FareLookup::fare(const QByteArray &originZone, const QByteArray &destinationZone) const
+FareSources &FareSources::operator+=(const FareSources &other)
+{
+    byZone += other.byZone;
+    byContains += other.byContains;
+    flat += other.flat;
+    faresV2 += other.faresV2;
+    return *this;
+}
+
+int FareLookup::fare(const QByteArray &originZone, const QByteArray &destinationZone, bool *flat) const
 {
     // A rule's empty origin or destination matches any zone.
     const QByteArray keys[] = {zoneKey(originZone, destinationZone), zoneKey(originZone, {}),
@@ -51,9 +61,77 @@ int FareLookup::fare(const QByteArray &originZone, const QByteArray &destination
         if (found == m_byZones.cend())
             continue;
         for (int price : *found) {
-            if (best < 0 || price < best)
+            if (best < 0 || price < best) {
                 best = price;
+                if (flat)
+                    *flat = i == 3 || (originZone.isEmpty() && destinationZone.isEmpty());
+            }
         }
+    }
+    return best;
+}
+
+LegFareLookup::LegFareLookup(const Feed &feed, const Route &route) : m_feed(feed)
+{
+    bool ofNetwork = false;
+    for (const LegRule &rule : feed.legRules)
+        ofNetwork = ofNetwork || (!route.networkId.isEmpty() && rule.networkId == route.networkId);
+    for (const LegRule &rule : feed.legRules) {
+        const bool matches = feed.legRulePriorities ? rule.networkId.isEmpty() || rule.networkId == route.networkId
+                             : ofNetwork            ? rule.networkId == route.networkId
+                                                    : rule.networkId.isEmpty();
+        if (matches)
+            m_rules.push_back(&rule);
+    }
+}
+
+std::vector<QByteArray> LegFareLookup::areas(int stop) const
+{
+    std::vector<QByteArray> out = m_feed.areasOfStop.value(stop);
+    const int parent = m_feed.stops[std::size_t(stop)].parent;
+    if (parent >= 0) {
+        for (const QByteArray &a : m_feed.areasOfStop.value(parent))
+            out.push_back(a);
+    }
+    return out;
+}
+
+int LegFareLookup::fare(int fromStop, int toStop) const
+{
+    const std::vector<QByteArray> from = areas(fromStop);
+    const std::vector<QByteArray> to = areas(toStop);
+    const auto in = [](const std::vector<QByteArray> &list, const QByteArray &area) {
+        return std::find(list.begin(), list.end(), area) != list.end();
+    };
+    std::vector<const LegRule *> rules;
+    if (m_feed.legRulePriorities) {
+        for (const LegRule *r : m_rules) {
+            if ((r->fromArea.isEmpty() || in(from, r->fromArea)) && (r->toArea.isEmpty() || in(to, r->toArea)))
+                rules.push_back(r);
+        }
+        int top = 0;
+        for (std::size_t i = 0; i < rules.size(); ++i)
+            top = i == 0 ? rules[i]->priority : std::max(top, rules[i]->priority);
+        std::erase_if(rules, [&](const LegRule *r) { return r->priority != top; });
+    } else {
+        // An area named in a rule is matched before the rules that leave it empty.
+        const auto narrow = [&](std::vector<const LegRule *> list, QByteArray LegRule::*field,
+                                const std::vector<QByteArray> &stopAreas) {
+            std::vector<const LegRule *> named, any;
+            for (const LegRule *r : list) {
+                if ((r->*field).isEmpty())
+                    any.push_back(r);
+                else if (in(stopAreas, r->*field))
+                    named.push_back(r);
+            }
+            return named.empty() ? any : named;
+        };
+        rules = narrow(narrow(m_rules, &LegRule::fromArea, from), &LegRule::toArea, to);
+    }
+    int best = -1;
+    for (const LegRule *r : rules) {
+        if (best < 0 || r->price < best)
+            best = r->price;
     }
     return best;
 }
@@ -85,30 +163,65 @@ bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &ro
 
     // fares[j][k]: from stop j to stop k (1-based, j < k), -1 when no rule gives it.
     std::vector<std::vector<int>> fares(std::size_t(n + 1), std::vector<int>(std::size_t(n + 1), -1));
-    QHash<QByteArray, int> byZones;
-    for (int k = 2; k <= n; ++k) {
-        for (int j = 1; j < k; ++j) {
+    QHash<QByteArray, std::pair<int, bool>> byZones; // -> price, flat
+    std::vector<const ContainsRule *> containsRules;
+    for (const ContainsRule &rule : feed.containsRules) {
+        if (rule.routeId.isEmpty() || rule.routeId == r.id)
+            containsRules.push_back(&rule);
+    }
+    const LegFareLookup legs(feed, r);
+    for (int j = 1; j < n; ++j) {
+        std::vector<QByteArray> passed; // the zones from stop j on, sorted
+        const auto pass = [&](const QByteArray &zone) {
+            const auto at = std::lower_bound(passed.begin(), passed.end(), zone);
+            if (!zone.isEmpty() && (at == passed.end() || *at != zone))
+                passed.insert(at, zone);
+        };
+        pass(stopAt(j).zone);
+        for (int k = j + 1; k <= n; ++k) {
+            pass(stopAt(k).zone);
             const QByteArray key = zoneKey(stopAt(j).zone, stopAt(k).zone);
             auto cached = byZones.constFind(key);
-            if (cached == byZones.cend())
-                cached = byZones.insert(key, lookup.fare(stopAt(j).zone, stopAt(k).zone));
-            fares[std::size_t(j)][std::size_t(k)] = *cached;
-            ++(*cached >= 0 ? route.faresFound : route.faresMissing);
+            if (cached == byZones.cend()) {
+                bool flat = false;
+                const int price = lookup.fare(stopAt(j).zone, stopAt(k).zone, &flat);
+                cached = byZones.insert(key, {price, flat});
+            }
+            int fare = cached->first;
+            int *source = cached->second ? &route.sources.flat : &route.sources.byZone;
+            for (const ContainsRule *rule : containsRules) {
+                if ((rule->originZone.isEmpty() || rule->originZone == stopAt(j).zone)
+                    && (rule->destinationZone.isEmpty() || rule->destinationZone == stopAt(k).zone)
+                    && rule->zones == passed && (fare < 0 || rule->price < fare)) {
+                    fare = rule->price;
+                    source = &route.sources.byContains;
+                }
+            }
+            if (fare < 0 && feed.hasFaresV2) {
+                fare = legs.fare(pattern.stops[std::size_t(j - 1)], pattern.stops[std::size_t(k - 1)]);
+                source = &route.sources.faresV2;
+            }
+            fares[std::size_t(j)][std::size_t(k)] = fare;
+            if (fare >= 0) {
+                ++route.faresFound;
+                ++*source;
+            } else {
+                ++route.faresMissing;
+            }
         }
     }
-    if (!feed.hasFares)
-        route.warnings << QStringLiteral(
+    if (!feed.hasFares && !feed.hasFaresV2)
+        route.feedWarnings << QStringLiteral(
             "the feed has no fare_attributes.txt and fare_rules.txt: every fare cell is blank");
-    else if (std::all_of(pattern.stops.begin(), pattern.stops.end(),
-                         [&](int s) { return feed.stops[std::size_t(s)].zone.isEmpty(); }))
+    else if (feed.hasFares && !feed.hasFaresV2 && route.faresMissing > 0
+             && std::all_of(pattern.stops.begin(), pattern.stops.end(),
+                            [&](int s) { return feed.stops[std::size_t(s)].zone.isEmpty(); }))
         route.warnings << QStringLiteral(
             "no stop of the route has a zone_id in stops.txt: only fare rules without zones apply");
-    if (feed.containsRulesSkipped > 0)
-        route.warnings << QStringLiteral(
-                              "%1 fare rule(s) by contains_id were not used (they give no fare per pair of stops)")
-                              .arg(feed.containsRulesSkipped);
+    route.warnings += route.feedWarnings;
 
     QSet<QString> lossy;
+    QStringList spokenStops;
     for (int k = 1; k <= n; ++k) {
         const Stop &stop = stopAt(k);
         board::FareRow row;
@@ -148,9 +261,15 @@ bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &ro
         else
             spoken = stop.name;
         // The announcement file quotes each text; a quote inside would end it early.
-        spoken = oneLine(spoken).remove(u'"');
-        route.announcements << QStringLiteral("次は、%1です。").arg(spoken);
+        spokenStops << oneLine(spoken).remove(u'"');
     }
+    // The headsign as the bus's sign shows it; the last stop where the feed gives none.
+    const QString headsign = board::destinationName(oneLine(pattern.headsign).remove(u'"'));
+    QString destination;
+    if (!headsign.isEmpty())
+        destination = headsign == oneLine(stopAt(n).name).remove(u'"') ? spokenStops.back()
+                                                                       : feed.readingByName.value(headsign, headsign);
+    route.announcements = board::routeAnnouncements(spokenStops, destination);
     return true;
 }
 

@@ -22,27 +22,59 @@ namespace yoruka::gtfs {
 
 constexpr int kMaxRouteStops = 301; // the rows a fare data file can hold
 
+// How many cells each kind of fare rule gave.
+struct FareSources
+{
+    int byZone = 0;     // fare_rules.txt by origin_id and destination_id
+    int byContains = 0; // fare_rules.txt by the zones passed (contains_id)
+    int flat = 0;       // fare_rules.txt without zones: one fare for the route (均一) or the feed
+    int faresV2 = 0;    // fare_leg_rules.txt by the stops' areas
+
+    FareSources &operator+=(const FareSources &other);
+};
+
 struct ImportedRoute
 {
     std::vector<board::FareRow> rows;
-    QStringList announcements;  // "次は、…です。", one per stop
+    QStringList announcements;  // one per stop (board/AnnouncementTexts)
     int faresFound = 0;         // stop pairs (boarding before alighting) with a fare
     int faresMissing = 0;       // pairs without a matching fare rule, left blank
     int sharedTicketBlanks = 0; // cells 40 left blank because the fares differ
     int readings = 0;           // announcements that use the operator's reading
+    FareSources sources;
     QStringList warnings;
+    QStringList feedWarnings; // those of warnings that hold for every route of the feed
 };
 
 // The lowest price among the rules of the route (or of every route) that
-// match the two zones; -1 when none does.
+// match the two zones; -1 when none does. flat tells whether it came from a
+// rule without zones.
 class FareLookup
 {
 public:
     FareLookup(const Feed &feed, const QByteArray &routeId);
-    int fare(const QByteArray &originZone, const QByteArray &destinationZone) const;
+    int fare(const QByteArray &originZone, const QByteArray &destinationZone, bool *flat = nullptr) const;
 
 private:
     QHash<QByteArray, std::vector<int>> m_byZones; // "origin\0destination" -> prices
+};
+
+// The fare of a ride from fare_leg_rules.txt (GTFS Fares v2): by the network
+// of the route and the areas of the two stops (a platform's station's areas
+// included). Rules with rule_priority: the highest that match; without: the
+// rules naming the network or area are used before those leaving it empty.
+// The lowest price among them; -1 when none matches.
+class LegFareLookup
+{
+public:
+    LegFareLookup(const Feed &feed, const Route &route);
+    int fare(int fromStop, int toStop) const;
+
+private:
+    std::vector<QByteArray> areas(int stop) const;
+
+    const Feed &m_feed;
+    std::vector<const LegRule *> m_rules; // of the route's network, or of any
 };
 
 // false and a description for a pattern of fewer than 2 or more than 301 stops.

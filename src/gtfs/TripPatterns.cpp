@@ -1,6 +1,7 @@
 #include "gtfs/TripPatterns.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 #include <map>
@@ -18,7 +19,8 @@ std::vector<TripPattern> tripPatterns(const Feed &feed, int route)
             continue;
         const auto [it, fresh] = index.try_emplace(Key{trip.route, trip.direction, trip.stops}, patterns.size());
         if (fresh)
-            patterns.push_back(TripPattern{trip.route, trip.direction, trip.stops, trip.id, 0});
+            patterns.push_back(TripPattern{trip.route, trip.direction, trip.stops, trip.id, 0, trip.headsign,
+                                           trip.description, trip.officeId});
         ++patterns[it->second].tripCount;
     }
     // patterns is in first-trip order, so a stable sort keeps that order among equals.
@@ -26,6 +28,29 @@ std::vector<TripPattern> tripPatterns(const Feed &feed, int route)
         return std::tie(a.route, a.direction, b.tripCount) < std::tie(b.route, b.direction, a.tripCount);
     });
     return patterns;
+}
+
+QString patternLabel(const TripPattern &pattern)
+{
+    QStringList parts;
+    if (!pattern.description.isEmpty())
+        parts << pattern.description;
+    if (!pattern.headsign.isEmpty() && pattern.headsign != pattern.description)
+        parts << pattern.headsign;
+    return parts.join(u' ');
+}
+
+bool patternByNumber(const Feed &feed, int k, TripPattern &pattern, QString &error)
+{
+    const std::vector<TripPattern> patterns = tripPatterns(feed);
+    if (k < 1 || k > int(patterns.size())) {
+        error = QStringLiteral("no pattern %1: the feed has %2 (yoruka-data gtfs-list numbers them)")
+                    .arg(k)
+                    .arg(patterns.size());
+        return false;
+    }
+    pattern = patterns[std::size_t(k - 1)];
+    return true;
 }
 
 bool choosePattern(const Feed &feed, const QByteArray &routeId, std::optional<int> direction, const QByteArray &tripId,

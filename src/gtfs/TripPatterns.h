@@ -16,7 +16,14 @@ struct TripPattern
     std::vector<int> stops; // indices into Feed::stops
     QByteArray exampleTrip; // the first trip of the pattern in trips.txt
     int tripCount = 0;
+    // Of the first trip: what tells patterns with the same stops count apart.
+    QString headsign;
+    QString description;
+    QByteArray officeId;
 };
+
+// "急行 桜ヶ丘団地止まり": the trip description and the headsign, each when given.
+QString patternLabel(const TripPattern &pattern);
 
 // The patterns of one route (route index), or of all routes for -1: by route
 // in the order of routes.txt, then by direction, the most frequent first (ties
@@ -28,5 +35,8 @@ std::vector<TripPattern> tripPatterns(const Feed &feed, int route = -1);
 // description when the route or trip is unknown or nothing matches.
 bool choosePattern(const Feed &feed, const QByteArray &routeId, std::optional<int> direction, const QByteArray &tripId,
                    TripPattern &pattern, QString &error);
+
+// Pattern k (1-based) of tripPatterns(feed), the number gtfs-list shows.
+bool patternByNumber(const Feed &feed, int k, TripPattern &pattern, QString &error);
 
 } // namespace yoruka::gtfs

@@ -1,5 +1,7 @@
 #include "tools/data/GtfsCommands.h"
 
+#include "tools/data/RouteIndex.h"
+
 #include "board/AnnouncementFile.h"
 #include "board/FareData.h"
 #include "files/FileWrite.h"
@@ -11,9 +13,15 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+#include <cstdio>
+
+#include <unistd.h>
 
 namespace yoruka::data {
 using namespace board;
@@ -51,31 +59,36 @@ QString patternEnds(const Feed &feed, const TripPattern &p)
                                          feed.stops[std::size_t(p.stops.back())].name);
 }
 
+// Only the last folder level is made: a missing parent is more likely a
+// mistyped path than a wish for a new tree.
+bool makeOutFolder(const QString &dir, QString &error)
+{
+    const QFileInfo out(dir);
+    if (out.isDir())
+        return true;
+    const QString parent = out.absolutePath();
+    const QFileInfo above(parent);
+    if (!above.isDir()) {
+        error = QStringLiteral("%1: the folder %2 %3")
+                    .arg(dir, parent,
+                         above.exists() ? QStringLiteral("is no folder") : QStringLiteral("does not exist"));
+        return false;
+    }
+    if (out.exists() || !QDir(parent).mkdir(out.fileName())) {
+        error = QStringLiteral("%1: cannot create the folder").arg(dir);
+        return false;
+    }
+    return true;
+}
+
 // Both files are written in full before either replaces what is there; if
 // the second cannot be put in place, the first gets its old content back.
 bool writeRouteFiles(const QString &dir, const QString &fareName, const QByteArray &fare, const QString &tapeName,
                      const QByteArray &tape, QString &error)
 {
-    // Only the last folder level is made: a missing parent is more likely a
-    // mistyped path than a wish for a new tree.
-    const QFileInfo out(dir);
-    if (!out.isDir()) {
-        const QString parent = out.absolutePath();
-        const QFileInfo above(parent);
-        if (!above.isDir()) {
-            error = QCoreApplication::translate("GtfsCommands", "%1: the folder %2 %3")
-                        .arg(dir, parent,
-                             above.exists() ? QCoreApplication::translate("GtfsCommands", "is no folder")
-                                            : QCoreApplication::translate("GtfsCommands", "does not exist"));
-            return false;
-        }
-        if (out.exists() || !QDir(parent).mkdir(out.fileName())) {
-            error = QCoreApplication::translate("GtfsCommands", "%1: cannot create the folder").arg(dir);
-            return false;
-        }
-    }
-    return files::writeFilesTogether({{QDir(dir).filePath(fareName), fare}, {QDir(dir).filePath(tapeName), tape}},
-                                     error);
+    return makeOutFolder(dir, error)
+           && files::writeFilesTogether({{QDir(dir).filePath(fareName), fare}, {QDir(dir).filePath(tapeName), tape}},
+                                        error);
 }
 
 bool parseRouteNumber(const QString &text, QString &fileStem)
@@ -97,24 +110,38 @@ bool parseRouteNumber(const QString &text, QString &fileStem)
 
 QByteArray gtfsUsage()
 {
-    return QCoreApplication::translate(
-               "GtfsCommands", "  yoruka-data gtfs-list FEED\n"
-                               "      List the routes of a GTFS / GTFS-JP feed (a zip file or a folder of its\n"
-                               "      .txt files) with their trip patterns: direction, first and last stop,\n"
-                               "      stop count, trip count and one trip_id.\n"
-                               "  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]\n"
-                               "                          --number N --out DIR\n"
-                               "      Write route N (1..99999) into DIR as N.hy3 and Ntp.csv, from the most\n"
-                               "      frequent trip pattern of the route (in that direction), or from the\n"
-                               "      pattern of the given trip. Stop k issues ticket k; the fares come from\n"
-                               "      fare_attributes.txt and fare_rules.txt by the stops' zone_id (the lowest\n"
-                               "      price where several rules match; blank where none does). With more than\n"
-                               "      40 stops, stop 40 and all after it issue ticket 40, and cell 40 shows a\n"
-                               "      fare only where it is the same from each of them the bus has left\n"
-                               "      (blank otherwise: no passenger is shown a fare not theirs). The announcements\n"
-                               "      (\"次は、…です。\") use the ja-Hrkt reading of translations.txt where\n"
-                               "      there is one. Nothing is written unless the whole feed is read.\n")
-        .toUtf8();
+    return QByteArrayLiteral("  yoruka-data gtfs-list FEED\n"
+                             "      List the routes of a GTFS / GTFS-JP feed (a zip file or a folder of its\n"
+                             "      .txt files) with their trip patterns, numbered: direction, first and last\n"
+                             "      stop, stop count, trip count, one trip_id, and where the feed gives them\n"
+                             "      the trip's description and headsign, the parent route and the office.\n"
+                             "  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]\n"
+                             "                          --number N --out DIR\n"
+                             "  yoruka-data import-gtfs FEED --pattern K --number N --out DIR\n"
+                             "      Write route N (1..99999) into DIR as N.hy3 and Ntp.csv, from the most\n"
+                             "      frequent trip pattern of the route (in that direction), from the\n"
+                             "      pattern of the given trip, or from pattern K as gtfs-list numbers them.\n"
+                             "      Stop k issues ticket k; the fares come from fare_attributes.txt and\n"
+                             "      fare_rules.txt by the stops' zone_id, by the zones a ride passes\n"
+                             "      (contains_id) or one fare for the route, and where none of these\n"
+                             "      matches from GTFS Fares v2 (fare_leg_rules.txt, fare_products.txt,\n"
+                             "      stop_areas.txt); the lowest price where several rules match, blank\n"
+                             "      where none does. With more than 40 stops, stop 40 and all after it\n"
+                             "      issue ticket 40, and cell 40 shows a fare only where it is the same\n"
+                             "      from each of them the bus has left\n"
+                             "      (blank otherwise: no passenger is shown a fare not theirs). The\n"
+                             "      announcements welcome the passengers at the first stop, name each stop\n"
+                             "      (\"次は、…です。\") and the last as the terminal, using the ja-Hrkt\n"
+                             "      reading of translations.txt (a platform's or its station's) where there\n"
+                             "      is one. Nothing is written unless the whole feed is read.\n"
+                             "  yoruka-data import-gtfs FEED --all [--patterns main|all] [--first-number N]\n"
+                             "                          --out DIR\n"
+                             "      Import every route and direction (its most frequent pattern, or every\n"
+                             "      pattern) into DIR. DIR/routes.csv keeps the numbers: a pattern imported\n"
+                             "      before keeps its number, a new one gets the next after the highest (or\n"
+                             "      N for an empty index, skipping numbers whose files are already there).\n"
+                             "      Each route's two files are written together or not at all; a refused\n"
+                             "      route is listed with its reason (exit code 1) and the others written.\n");
 }
 
 ToolResult gtfsListCommand(const QString &feedPath)
@@ -128,99 +155,278 @@ ToolResult gtfsListCommand(const QString &feedPath)
     std::size_t p = 0;
     for (int r = 0; r < int(feed.routes.size()); ++r) {
         const Route &route = feed.routes[std::size_t(r)];
-        out += QCoreApplication::translate("GtfsCommands", "route %1  short \"%2\"  long \"%3\"  agency \"%4\"\n")
+        out += QStringLiteral("route %1  short \"%2\"  long \"%3\"  agency \"%4\"")
                    .arg(QString::fromUtf8(route.id), route.shortName, route.longName, feed.agencyName(route));
+        if (!route.parentRouteId.isEmpty())
+            out += QStringLiteral("  parent route %1").arg(QString::fromUtf8(route.parentRouteId));
+        out += u'\n';
         bool any = false;
         for (; p < patterns.size() && patterns[p].route == r; ++p) {
             const TripPattern &t = patterns[p];
-            out += QCoreApplication::translate("GtfsCommands",
-                                               "  direction %1: %2 stops, %3, %4 trip(s), e.g. trip %5\n")
+            out += QStringLiteral("  %1. direction %2: %3 stops, %4, %5 trip(s), e.g. trip %6")
+                       .arg(p + 1)
                        .arg(directionText(t.direction))
                        .arg(t.stops.size())
                        .arg(patternEnds(feed, t))
                        .arg(t.tripCount)
                        .arg(QString::fromUtf8(t.exampleTrip));
+            const QString label = patternLabel(t);
+            if (!label.isEmpty())
+                out += QStringLiteral(", \"%1\"").arg(label);
+            const QString office = feed.officeNames.value(t.officeId);
+            if (!office.isEmpty())
+                out += QStringLiteral(", office \"%1\"").arg(office);
+            out += u'\n';
             any = true;
         }
         if (!any)
-            out += QCoreApplication::translate("GtfsCommands", "  (no trips with stop times)\n");
+            out += QStringLiteral("  (no trips with stop times)\n");
     }
     return ToolResult{0, out.toUtf8(), {}};
 }
 
+namespace {
+
+// The fare data file and the announcement file of an imported route, encoded.
+bool encodeRoute(ImportedRoute &route, QByteArray &fareBytes, QByteArray &tapeBytes, QString &error)
+{
+    if (!board::encodeFareFile(route.rows, fareBytes, error))
+        return false;
+    QStringList lossy;
+    tapeBytes = announcementFileBytes(importedTapeRecords(route.announcements), &lossy);
+    for (const QString &text : lossy)
+        route.warnings
+            << QStringLiteral("announcement \"%1\": characters Shift_JIS cannot hold are written as \"?\"").arg(text);
+    return true;
+}
+
+QString warningLines(const QStringList &warnings, const QString &prefix = {})
+{
+    QString err;
+    for (const QString &w : warnings)
+        err += QStringLiteral("yoruka-data: warning: ") + prefix + w + u'\n';
+    return err;
+}
+
+// "zone 12, flat by route 3": the kinds of fare rules that gave the cells.
+QString rulesUsed(const FareSources &used)
+{
+    QStringList parts;
+    if (used.byZone)
+        parts << QStringLiteral("by zone %1").arg(used.byZone);
+    if (used.byContains)
+        parts << QStringLiteral("by zones passed (contains_id) %1").arg(used.byContains);
+    if (used.flat)
+        parts << QStringLiteral("flat %1").arg(used.flat);
+    if (used.faresV2)
+        parts << QStringLiteral("Fares v2 %1").arg(used.faresV2);
+    return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
+}
+
+QString patternKey(const Feed &feed, const TripPattern &pattern)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (int s : pattern.stops) {
+        hash.addData(feed.stops[std::size_t(s)].id);
+        hash.addData(QByteArrayView("\n"));
+    }
+    return QString::fromLatin1(hash.result().toHex().left(12));
+}
+
+// A line that the next one overwrites, on a terminal only.
+void showProgress(int done, int total)
+{
+    if (!isatty(STDERR_FILENO))
+        return;
+    if (done < total)
+        std::fprintf(stderr, "\rimporting %d of %d pattern(s)...", done + 1, total);
+    else
+        std::fprintf(stderr, "\r\033[K");
+    std::fflush(stderr);
+}
+
+ToolResult importAll(const ImportRequest &request)
+{
+    int first = 1;
+    if (!request.firstNumber.isEmpty()) {
+        QString stem;
+        if (!parseRouteNumber(request.firstNumber, stem))
+            return failed(QStringLiteral("--first-number must be a route number from 1 to %1, not \"%2\"")
+                              .arg(kMaxRouteNumber)
+                              .arg(request.firstNumber));
+        first = stem.toInt();
+    }
+    Feed feed;
+    QString error;
+    if (!openFeed(request.feed, feed, error))
+        return failed(error);
+    if (!makeOutFolder(request.outDir, error))
+        return failed(error);
+    const QString indexPath = QDir(request.outDir).filePath(kRouteIndexName);
+    std::vector<IndexEntry> known;
+    if (!readRouteIndex(indexPath, known, error))
+        return failed(error);
+    RouteNumbering numbering(std::move(known), first, request.outDir);
+
+    // The main pattern of each route and direction is the first tripPatterns gives.
+    std::vector<TripPattern> chosen;
+    for (const TripPattern &p : tripPatterns(feed)) {
+        if (request.allPatterns || chosen.empty() || chosen.back().route != p.route
+            || chosen.back().direction != p.direction)
+            chosen.push_back(p);
+    }
+
+    QString out;
+    QString err;
+    QStringList refused;
+    QSet<QString> feedWarnings;
+    FareSources used;
+    int written = 0;
+    int missing = 0;
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        showProgress(int(i), int(chosen.size()));
+        const TripPattern &pattern = chosen[i];
+        const Route &r = feed.routes[std::size_t(pattern.route)];
+        const QString name = QStringLiteral("route %1 direction %2 (%3)")
+                                 .arg(QString::fromUtf8(r.id), directionText(pattern.direction),
+                                      patternEnds(feed, pattern));
+        ImportedRoute route;
+        QByteArray fareBytes, tapeBytes;
+        if (!importRoute(feed, pattern, route, error) || !encodeRoute(route, fareBytes, tapeBytes, error)) {
+            refused << name + QStringLiteral(": ") + error;
+            continue;
+        }
+        IndexEntry entry;
+        entry.routeId = QString::fromUtf8(r.id);
+        entry.direction = pattern.direction;
+        entry.pattern = patternKey(feed, pattern);
+        entry.headsign = patternLabel(pattern);
+        entry.firstStop = feed.stops[std::size_t(pattern.stops.front())].name;
+        entry.lastStop = feed.stops[std::size_t(pattern.stops.back())].name;
+        entry.stops = int(pattern.stops.size());
+        entry.faresMissing = route.faresMissing;
+        entry.number = numbering.numberFor(entry, !request.allPatterns);
+        if (entry.number == 0) {
+            refused << name + QStringLiteral(": no route number is left (they end at %1)").arg(kMaxRouteNumber);
+            continue;
+        }
+        const QString stem = QString::number(entry.number);
+        if (!writeRouteFiles(request.outDir, stem + QStringLiteral(".hy3"), fareBytes, stem + QStringLiteral("tp.csv"),
+                             tapeBytes, error)) {
+            refused << name + QStringLiteral(": ") + error;
+            continue;
+        }
+        numbering.record(entry);
+        ++written;
+        missing += route.faresMissing;
+        used += route.sources;
+        out += QStringLiteral("%1: %2, %3 stops, %4 fare(s) missing\n")
+                   .arg(stem, name)
+                   .arg(entry.stops)
+                   .arg(route.faresMissing);
+        for (const QString &w : route.warnings) {
+            if (route.feedWarnings.contains(w))
+                feedWarnings.insert(w);
+            else
+                err += warningLines({w}, name + QStringLiteral(": "));
+        }
+    }
+    showProgress(int(chosen.size()), int(chosen.size()));
+    if (!files::writeFileAtomically(indexPath, routeIndexBytes(numbering.entries()), error))
+        return ToolResult{1, out.toUtf8(), (err + QStringLiteral("yoruka-data: %1\n").arg(error)).toUtf8()};
+
+    QStringList sortedFeedWarnings(feedWarnings.cbegin(), feedWarnings.cend());
+    sortedFeedWarnings.sort();
+    err += warningLines(sortedFeedWarnings);
+    for (const QString &why : refused)
+        err += QStringLiteral("yoruka-data: refused: ") + why + u'\n';
+    out += QStringLiteral("imported: %1 of %2 pattern(s) into %3, %4 new number(s), %5 refused\n")
+               .arg(written)
+               .arg(chosen.size())
+               .arg(request.outDir)
+               .arg(numbering.newNumbers())
+               .arg(refused.size());
+    out += QStringLiteral("fares: %1 missing; rules used: %2\n").arg(missing).arg(rulesUsed(used));
+    out += QStringLiteral("index: %1\n").arg(indexPath);
+    return ToolResult{refused.isEmpty() ? 0 : 1, out.toUtf8(), err.toUtf8()};
+}
+
+} // namespace
+
 ToolResult importGtfsCommand(const ImportRequest &request)
 {
+    if (request.all)
+        return importAll(request);
     QString stem;
     if (!parseRouteNumber(request.number, stem))
-        return failed(
-            QCoreApplication::translate("GtfsCommands", "--number must be a route number from 1 to %1, not \"%2\"")
-                .arg(kMaxRouteNumber)
-                .arg(request.number));
+        return failed(QStringLiteral("--number must be a route number from 1 to %1, not \"%2\"")
+                          .arg(kMaxRouteNumber)
+                          .arg(request.number));
 
     Feed feed;
     QString error;
     if (!openFeed(request.feed, feed, error))
         return failed(error);
     TripPattern pattern;
-    if (!choosePattern(feed, request.routeId.toUtf8(), request.direction, request.tripId.toUtf8(), pattern, error))
+    if (request.pattern > 0) {
+        if (!patternByNumber(feed, request.pattern, pattern, error))
+            return failed(error);
+    } else if (!choosePattern(feed, request.routeId.toUtf8(), request.direction, request.tripId.toUtf8(), pattern,
+                              error))
         return failed(error);
+    const Route &r = feed.routes[std::size_t(pattern.route)];
     ImportedRoute route;
+    QByteArray fareBytes, tapeBytes;
     if (!importRoute(feed, pattern, route, error))
-        return failed(QCoreApplication::translate("GtfsCommands", "route \"%1\": %2").arg(request.routeId, error));
-
-    QByteArray fareBytes;
-    if (!board::encodeFareFile(route.rows, fareBytes, error))
+        return failed(QStringLiteral("route \"%1\": %2").arg(QString::fromUtf8(r.id), error));
+    if (!encodeRoute(route, fareBytes, tapeBytes, error))
         return failed(error);
-    QStringList lossy;
-    const QByteArray tapeBytes = announcementFileBytes(importedTapeRecords(route.announcements), &lossy);
-    for (const QString &text : lossy)
-        route.warnings << QCoreApplication::translate(
-                              "GtfsCommands",
-                              "announcement \"%1\": characters Shift_JIS cannot hold are written as \"?\"")
-                              .arg(text);
 
     const QString fareName = stem + QStringLiteral(".hy3");
     const QString tapeName = stem + QStringLiteral("tp.csv");
     if (!writeRouteFiles(request.outDir, fareName, fareBytes, tapeName, tapeBytes, error))
         return failed(error);
 
-    const Route &r = feed.routes[std::size_t(pattern.route)];
     const int stops = int(pattern.stops.size());
     QString out;
-    out += QCoreApplication::translate("GtfsCommands", "route: %1  \"%2\"  \"%3\"  %4\n")
+    out += QStringLiteral("route: %1  \"%2\"  \"%3\"  %4\n")
                .arg(QString::fromUtf8(r.id), r.shortName, r.longName, feed.agencyName(r));
-    out += QCoreApplication::translate("GtfsCommands", "pattern: direction %1, %2 trip(s), e.g. trip %3\n")
+    out += QStringLiteral("pattern: direction %1, %2 trip(s), e.g. trip %3")
                .arg(directionText(pattern.direction))
                .arg(pattern.tripCount)
                .arg(QString::fromUtf8(pattern.exampleTrip));
-    out += QCoreApplication::translate("GtfsCommands", "stops: %1, %2\n").arg(stops).arg(patternEnds(feed, pattern));
-    out += QCoreApplication::translate("GtfsCommands", "fares: %1 found, %2 missing\n")
+    if (!patternLabel(pattern).isEmpty())
+        out += QStringLiteral(", \"%1\"").arg(patternLabel(pattern));
+    out += u'\n';
+    out += QStringLiteral("stops: %1, %2\n").arg(stops).arg(patternEnds(feed, pattern));
+    out += QStringLiteral("fares: %1 found, %2 missing; rules used: %3\n")
                .arg(route.faresFound)
-               .arg(route.faresMissing);
+               .arg(route.faresMissing)
+               .arg(rulesUsed(route.sources));
     if (stops > board::kFareCells)
-        out += QCoreApplication::translate(
-                   "GtfsCommands",
-                   "tickets: stops 40 to %1 issue ticket 40; cell 40 left blank at %2 stop(s) where the "
-                   "fares from them differ\n")
+        out += QStringLiteral("tickets: stops 40 to %1 issue ticket 40; cell 40 left blank at %2 stop(s) where the "
+                              "fares from them differ\n")
                    .arg(stops)
                    .arg(route.sharedTicketBlanks);
-    out += QCoreApplication::translate("GtfsCommands", "announcements: %1, %2 with the operator's reading\n")
+    out += QStringLiteral("announcements: %1, %2 with the operator's reading\n")
                .arg(route.announcements.size())
                .arg(route.readings);
-    out += QCoreApplication::translate("GtfsCommands", "wrote: %1 %2\n")
+    out += QStringLiteral("wrote: %1 %2\n")
                .arg(QDir(request.outDir).filePath(fareName), QDir(request.outDir).filePath(tapeName));
 
-    QString err;
-    for (const QString &w : route.warnings)
-        err += QCoreApplication::translate("GtfsCommands", "yoruka-data: warning: ") + w + u'\n';
-    return ToolResult{0, out.toUtf8(), err.toUtf8()};
+    return ToolResult{0, out.toUtf8(), warningLines(route.warnings).toUtf8()};
 }
 
 namespace {
 
-// import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID] --number N --out DIR
+// import-gtfs FEED (--route ROUTE_ID [--direction 0|1] [--trip TRIP_ID] | --pattern K) --number N --out DIR
+// import-gtfs FEED --all [--patterns main|all] [--first-number N] --out DIR
 ToolResult runImportGtfs(const QStringList &arguments)
 {
+    const QString patternOption = QStringLiteral("pattern");
+    const QString all = QStringLiteral("all");
+    const QString patterns = QStringLiteral("patterns");
+    const QString firstNumber = QStringLiteral("first-number");
     const QString route = QStringLiteral("route");
     const QString direction = QStringLiteral("direction");
     const QString trip = QStringLiteral("trip");
@@ -235,6 +441,10 @@ ToolResult runImportGtfs(const QStringList &arguments)
         {trip, {}, QStringLiteral("TRIP_ID")},
         {number, {}, QStringLiteral("N")},
         {out, {}, QStringLiteral("DIR")},
+        {patternOption, {}, QStringLiteral("K")},
+        {all, {}},
+        {patterns, {}, QStringLiteral("main|all")},
+        {firstNumber, {}, QStringLiteral("N")},
     });
     const tools::ParsedLine line = tools::parseCommandLine(parser, arguments, 1);
     switch (line.request) {
@@ -246,13 +456,11 @@ ToolResult runImportGtfs(const QStringList &arguments)
         return runFareDataCommand(asked, gtfsUsage());
     }
     case tools::LineRequest::UnknownOption:
-        return usageError(
-            QCoreApplication::translate("GtfsCommands", "import-gtfs has no option %1").arg(line.argument));
+        return usageError(QStringLiteral("import-gtfs has no option %1").arg(line.argument));
     case tools::LineRequest::MissingValue:
-        return usageError(QCoreApplication::translate("GtfsCommands", "%1 needs a value").arg(line.argument));
+        return usageError(QStringLiteral("%1 needs a value").arg(line.argument));
     case tools::LineRequest::ExtraArgument:
-        return usageError(QCoreApplication::translate("GtfsCommands", "import-gtfs takes one FEED, not also \"%1\"")
-                              .arg(line.argument));
+        return usageError(QStringLiteral("import-gtfs takes one FEED, not also \"%1\"").arg(line.argument));
     case tools::LineRequest::Run:
         break;
     }
@@ -260,17 +468,44 @@ ToolResult runImportGtfs(const QStringList &arguments)
     request.feed = parser.positionalArguments().value(0);
     for (const QString &value : parser.values(direction)) {
         if (value != u"0" && value != u"1")
-            return usageError(
-                QCoreApplication::translate("GtfsCommands", "--direction is 0 or 1, not \"%1\"").arg(value));
+            return usageError(QStringLiteral("--direction is 0 or 1, not \"%1\"").arg(value));
         request.direction = value.toInt();
     }
     request.routeId = parser.value(route);
     request.tripId = parser.value(trip);
     request.number = parser.value(number);
     request.outDir = parser.value(out);
-    if (request.feed.isEmpty() || !parser.isSet(route) || !parser.isSet(number) || !parser.isSet(out))
-        return usageError(
-            QCoreApplication::translate("GtfsCommands", "import-gtfs needs FEED, --route, --number and --out"));
+    request.all = parser.isSet(all);
+    request.firstNumber = parser.value(firstNumber);
+    const QString which = parser.value(patterns);
+    if (parser.isSet(patterns) && which != u"main" && which != u"all")
+        return usageError(QStringLiteral("--patterns is main or all, not \"%1\"").arg(which));
+    request.allPatterns = which == u"all";
+    if (request.all) {
+        if (parser.isSet(route) || parser.isSet(direction) || parser.isSet(trip) || parser.isSet(number)
+            || parser.isSet(patternOption))
+            return usageError(QStringLiteral(
+                "--all imports every route: it takes no --route, --direction, --trip, --pattern or --number"));
+        if (request.feed.isEmpty() || !parser.isSet(out))
+            return usageError(QStringLiteral("import-gtfs --all needs FEED and --out"));
+        return importGtfsCommand(request);
+    }
+    if (parser.isSet(patterns) || parser.isSet(firstNumber))
+        return usageError(QStringLiteral("--patterns and --first-number go with --all"));
+    if (parser.isSet(patternOption)) {
+        bool ok = false;
+        request.pattern = parser.value(patternOption).toInt(&ok);
+        if (!ok || request.pattern < 1)
+            return usageError(
+                QStringLiteral("--pattern is a number gtfs-list shows, not \"%1\"").arg(parser.value(patternOption)));
+        if (parser.isSet(route) || parser.isSet(direction) || parser.isSet(trip))
+            return usageError(
+                QStringLiteral("--pattern names the route itself: it takes no --route, --direction or --trip"));
+    } else if (!parser.isSet(route)) {
+        return usageError(QStringLiteral("import-gtfs needs FEED, --route, --number and --out"));
+    }
+    if (request.feed.isEmpty() || !parser.isSet(number) || !parser.isSet(out))
+        return usageError(QStringLiteral("import-gtfs needs FEED, --route, --number and --out"));
     return importGtfsCommand(request);
 }
 
@@ -281,7 +516,7 @@ ToolResult runDataTool(const QStringList &arguments)
     const DataCommandLine line = readDataCommandLine(arguments);
     if (line.request == DataCommandLine::Request::Command && line.command == u"gtfs-list") {
         if (line.arguments.size() != 1)
-            return usageError(QCoreApplication::translate("GtfsCommands", "gtfs-list takes 1 argument(s)"));
+            return usageError(QStringLiteral("gtfs-list takes 1 argument(s)"));
         return gtfsListCommand(line.arguments[0]);
     }
     if (line.request == DataCommandLine::Request::Command && line.command == u"import-gtfs")

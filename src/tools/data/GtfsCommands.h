@@ -15,9 +15,15 @@ struct ImportRequest
     QString feed; // zip file or folder
     QString routeId;
     std::optional<int> direction;
-    QString tripId; // empty: the most frequent pattern
-    QString number; // the route number the user enters, 1..99999
+    QString tripId;  // empty: the most frequent pattern
+    int pattern = 0; // pattern k as gtfs-list numbers them, 0: none
+    QString number;  // the route number the user enters, 1..99999
     QString outDir;
+    // Every route and direction of the feed (its most frequent pattern, or
+    // every pattern), numbered by the folder's routes.csv.
+    bool all = false;
+    bool allPatterns = false;
+    QString firstNumber; // for an empty index; empty: 1
 };
 
 // Routes with their agency and their trip patterns.
@@ -25,7 +31,9 @@ ToolResult gtfsListCommand(const QString &feed);
 
 // Writes N.hy3 and Ntp.csv into outDir and a summary to standard output.
 // Nothing is written unless the whole import succeeds; warnings go to
-// standard error.
+// standard error. With all, each route's pair of files is written or not as
+// a whole, the refused ones are listed and the exit code is 1 if there are
+// any, and routes.csv is written last.
 ToolResult importGtfsCommand(const ImportRequest &request);
 
 QByteArray gtfsUsage();

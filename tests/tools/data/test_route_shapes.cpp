@@ -158,6 +158,8 @@ const PatternCase kPatternCases[] = {
     {"UnknownTrip", {"--route", "R1", "--trip", "T7"}, {}, "no trip \"T7\" in trips.txt"},
     {"UnknownRoute", {"--route", "R9"}, {}, "no route \"R9\" in routes.txt"},
     {"RouteWithoutTrips", {"--route", "R2"}, {}, "no trip of route \"R2\" has stop times"},
+    {"ListedNumber", {"--pattern", "2"}, {"駅前", "本町"}, "pattern: direction 0, 1 trip(s), e.g. trip T4"},
+    {"ListedNumberPastTheLast", {"--pattern", "4"}, {}, "no pattern 4: the feed has 3"},
 };
 
 class PatternChoice : public ::testing::TestWithParam<PatternCase>
@@ -187,7 +189,7 @@ TEST_P(PatternChoice, ImportsThePatternAskedFor)
 INSTANTIATE_TEST_SUITE_P(Feeds, PatternChoice, ::testing::ValuesIn(kPatternCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(GtfsList, ShowsRoutesWithTheirPatterns)
+TEST(GtfsList, ShowsRoutesWithTheirPatternsNumbered)
 {
     QTemporaryDir dir;
     const QString feed = writeFeed(dir.path(), feedWithPatterns(), FeedForm::Zip);
@@ -195,12 +197,43 @@ TEST(GtfsList, ShowsRoutesWithTheirPatterns)
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(QString::fromUtf8(r.out).toStdString(),
               QStringLiteral("route R1  short \"1\"  long \"駅前－温泉\"  agency \"桜川交通\"\n"
-                             "  direction 0: 4 stops, 駅前 → 温泉, 2 trip(s), e.g. trip T1\n"
-                             "  direction 0: 2 stops, 駅前 → 本町, 1 trip(s), e.g. trip T4\n"
-                             "  direction 1: 4 stops, 温泉 → 駅前, 1 trip(s), e.g. trip T3\n"
+                             "  1. direction 0: 4 stops, 駅前 → 温泉, 2 trip(s), e.g. trip T1\n"
+                             "  2. direction 0: 2 stops, 駅前 → 本町, 1 trip(s), e.g. trip T4\n"
+                             "  3. direction 1: 4 stops, 温泉 → 駅前, 1 trip(s), e.g. trip T3\n"
                              "route R2  short \"2\"  long \"ほか\"  agency \"桜川交通\"\n"
                              "  (no trips with stop times)\n")
                   .toStdString());
+}
+
+TEST(GtfsList, TellsPatternsOfTheSameStopsCountApart)
+{
+    QTemporaryDir dir;
+    FeedFiles f = feedWithPatterns();
+    // T5 runs express to 市役所: two stops, as T4 has.
+    f["routes.txt"] = lines({"route_id,agency_id,route_short_name,route_long_name,jp_parent_route_id",
+                             "R1,AG,1,駅前－温泉,P1", "R2,AG,2,ほか,"});
+    f["trips.txt"] = lines({"route_id,service_id,trip_id,direction_id,trip_headsign,jp_trip_desc,jp_office_id",
+                            "R1,WD,T1,0,温泉,,O1", "R1,WD,T2,0,温泉,,O1", "R1,WD,T3,1,駅前,,O2",
+                            "R1,WD,T4,0,本町止まり,,O1", "R1,WD,T5,0,市役所,急行,O2"});
+    f["stop_times.txt"] += "T5,12:00:00,12:00:00,A,1\nT5,12:06:00,12:06:00,C,2\n";
+    f["office_jp.txt"] = lines({"office_id,office_name", "O1,駅前営業所", "O2,温泉営業所"});
+    const QString feed = writeFeed(dir.path(), f, FeedForm::Folder);
+    const data::ToolResult r = run({"gtfs-list", feed});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString out = QString::fromUtf8(r.out);
+    EXPECT_TRUE(out.contains("route R1  short \"1\"  long \"駅前－温泉\"  agency \"桜川交通\"  parent route P1\n"))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains("  1. direction 0: 4 stops, 駅前 → 温泉, 2 trip(s), e.g. trip T1, \"温泉\", office "
+                             "\"駅前営業所\"\n"))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains("  2. direction 0: 2 stops, 駅前 → 本町, 1 trip(s), e.g. trip T4, \"本町止まり\", office "
+                             "\"駅前営業所\"\n"))
+        << out.toStdString();
+    EXPECT_TRUE(
+        out.contains("  3. direction 0: 2 stops, 駅前 → 市役所, 1 trip(s), e.g. trip T5, \"急行 市役所\", office "
+                     "\"温泉営業所\"\n"))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains("route R2  short \"2\"  long \"ほか\"  agency \"桜川交通\"\n")) << out.toStdString();
 }
 
 TEST(ImportNames, CharactersShiftJisCannotHoldBecomeQuestionMarksWithAWarning)
