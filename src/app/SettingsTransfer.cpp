@@ -109,87 +109,87 @@ QString at(const char *name, int i)
 
 } // namespace
 
-settings::OptionInfo GetOptionInfo(const options::OptionsModel &dlg)
+settings::OptionInfo GetOptionInfo(const options::OptionsModel &model)
 {
     settings::OptionInfo o;
     for (int i = 0; i < 2; ++i)
-        o.DataPath.Text2[std::size_t(i)] = dlg.Text2(i);
+        o.DataPath.Text2[std::size_t(i)] = model.Text2(i);
 
     settings::PanelInfo &p = o.Panel;
-    p.Check1 = checkValue(dlg.Check1());
+    p.Check1 = checkValue(model.Check1());
     for (int i = 0; i < 3; ++i)
-        p.Command5[std::size_t(i)] = qint32(dlg.Command5Color(i));
-    p.Combo2 = qint16(dlg.Combo2());
-    p.Check2 = checkValue(dlg.Check2());
+        p.Command5[std::size_t(i)] = qint32(model.Command5Color(i));
+    p.Combo2 = qint16(model.Combo2());
+    p.Check2 = checkValue(model.Check2());
     for (int i = 0; i < 8; ++i)
-        p.Option3[std::size_t(i)] = optionValue(dlg.Option3(i));
+        p.Option3[std::size_t(i)] = optionValue(model.Option3(i));
     for (int i = 0; i < 3; ++i)
-        p.txtSelectPanel[std::size_t(i)] = dlg.txtSelectPanel(i);
+        p.txtSelectPanel[std::size_t(i)] = model.txtSelectPanel(i);
 
     settings::DegitInfo &d = o.Degit;
     for (int i = 0; i < 3; ++i)
-        d.Command8[std::size_t(i)] = qint32(dlg.Command8Color(i));
+        d.Command8[std::size_t(i)] = qint32(model.Command8Color(i));
     for (int i = 0; i < 5; ++i) {
-        d.Check3[std::size_t(i)] = checkValue(dlg.Check3(i));
-        d.Combo4[std::size_t(i)] = qint16(dlg.Combo4(i));
+        d.Check3[std::size_t(i)] = checkValue(model.Check3(i));
+        d.Combo4[std::size_t(i)] = qint16(model.Combo4(i));
     }
 
     settings::ChimeiInfo &c = o.Chimei;
     for (int i = 0; i < 3; ++i)
-        c.Command9[std::size_t(i)] = qint32(dlg.Command9Color(i));
-    c.Combo3 = qint16(dlg.Combo3());
-    c.Check4 = checkValue(dlg.Check4());
-    c.Combo6 = qint16(dlg.Combo6());
-    c.Combo5 = qint16(dlg.Combo5());
-    c.Check5 = checkValue(dlg.Check5());
+        c.Command9[std::size_t(i)] = qint32(model.Command9Color(i));
+    c.Combo3 = qint16(model.Combo3());
+    c.Check4 = checkValue(model.Check4());
+    c.Combo6 = qint16(model.Combo6());
+    c.Combo5 = qint16(model.Combo5());
+    c.Check5 = checkValue(model.Check5());
 
     settings::SoundInfo &s = o.Sound;
     for (int i = 0; i < options::OptionsModel::kSoundCount; ++i)
-        s.txtSelectSound[std::size_t(i)] = dlg.txtSelectSound(i);
+        s.txtSelectSound[std::size_t(i)] = model.txtSelectSound(i);
     for (int i = 0; i < 4; ++i)
-        s.Option2[std::size_t(i)] = optionValue(dlg.Option2(i));
+        s.Option2[std::size_t(i)] = optionValue(model.Option2(i));
     for (int i = 0; i < 2; ++i) {
-        s.Option6[std::size_t(i)] = optionValue(dlg.Option6(i));
-        s.Option7[std::size_t(i)] = optionValue(dlg.Option7(i));
+        s.Option6[std::size_t(i)] = optionValue(model.Option6(i));
+        s.Option7[std::size_t(i)] = optionValue(model.Option7(i));
     }
-    s.Combo1 = qint16(dlg.Combo1());
+    s.Combo1 = qint16(model.Combo1());
 
     settings::SeirikenInfo &t = o.Seiriken;
-    t.chkUseSeiriPrev = checkValue(dlg.chkUseSeiriPrev());
-    t.txtSeiriPlgDir = dlg.txtSeiriPlgDir();
+    t.chkUseSeiriPrev = checkValue(model.chkUseSeiriPrev());
+    t.txtSeiriPlgDir = model.txtSeiriPlgDir();
     for (int i = 0; i < 3; ++i)
-        t.Option4[std::size_t(i)] = optionValue(dlg.Option4(i));
-    t.Label10 = dlg.Label10();
+        t.Option4[std::size_t(i)] = optionValue(model.Option4(i));
+    t.Label10 = model.Label10();
     return o;
 }
 
-SettingsError SetOptionInfo(options::OptionsModel &dlg, const settings::OptionInfo &o,
+SettingsError SetOptionInfo(options::OptionsModel &model, const settings::OptionInfo &o,
                             options::BacklightTarget &backlight, options::TicketPreviewTarget *preview)
 {
     Setter set;
     for (int i = 0; i < 2; ++i)
-        set.plain([&] { dlg.setText2(i, o.DataPath.Text2[std::size_t(i)]); });
+        set.plain([&] { model.setText2(i, o.DataPath.Text2[std::size_t(i)]); });
 
     const settings::PanelInfo &p = o.Panel;
-    set.check(QStringLiteral("PanelInfo.Check1"), p.Check1, [&](bool b) { dlg.setCheck1(b); });
+    set.check(QStringLiteral("PanelInfo.Check1"), p.Check1, [&](bool b) { model.setCheck1(b); });
     for (int i = 0; i < 3; ++i)
-        set.plain([&] { dlg.setCommand5Color(i, quint32(p.Command5[std::size_t(i)])); });
-    set.choice(QStringLiteral("PanelInfo.Combo2"), p.Combo2, [&](int v) { return dlg.setCombo2(v); });
-    set.check(QStringLiteral("PanelInfo.Check2"), p.Check2, [&](bool b) { dlg.setCheck2(b); });
+        set.plain([&] { model.setCommand5Color(i, quint32(p.Command5[std::size_t(i)])); });
+    set.choice(QStringLiteral("PanelInfo.Combo2"), p.Combo2, [&](int v) { return model.setCombo2(v); });
+    set.check(QStringLiteral("PanelInfo.Check2"), p.Check2, [&](bool b) { model.setCheck2(b); });
     for (int i : {0, 1, 7, 6, 3, 2, 4, 5})
-        set.option(at("PanelInfo.Option3", i), p.Option3[std::size_t(i)], [&](bool b) { dlg.setOption3(i, b); });
+        set.option(at("PanelInfo.Option3", i), p.Option3[std::size_t(i)], [&](bool b) { model.setOption3(i, b); });
     for (int i = 0; i < 3; ++i)
-        set.plain([&] { dlg.setTxtSelectPanel(i, p.txtSelectPanel[std::size_t(i)]); });
+        set.plain([&] { model.setTxtSelectPanel(i, p.txtSelectPanel[std::size_t(i)]); });
     set.plain([&] { backlight.Option4_Click(backlight.selectedBacklight()); });
 
     const settings::DegitInfo &d = o.Degit;
     for (int i = 0; i < 3; ++i)
-        set.plain([&] { dlg.setCommand8Color(i, quint32(d.Command8[std::size_t(i)])); });
+        set.plain([&] { model.setCommand8Color(i, quint32(d.Command8[std::size_t(i)])); });
     const auto infoCheck = [&](int i) {
-        set.check(at("DegitInfo.Check3", i), d.Check3[std::size_t(i)], [&](bool b) { dlg.setCheck3(i, b); });
+        set.check(at("DegitInfo.Check3", i), d.Check3[std::size_t(i)], [&](bool b) { model.setCheck3(i, b); });
     };
     const auto infoChoice = [&](int i) {
-        set.choice(at("DegitInfo.Combo4", i), d.Combo4[std::size_t(i)], [&](int v) { return dlg.setCombo4(i, v); });
+        set.choice(at("DegitInfo.Combo4", i), d.Combo4[std::size_t(i)], [&](int v) { return model.setCombo4(i, v); });
     };
     infoCheck(0);
     infoChoice(0);
@@ -203,48 +203,48 @@ SettingsError SetOptionInfo(options::OptionsModel &dlg, const settings::OptionIn
     infoChoice(3);
 
     const settings::ChimeiInfo &c = o.Chimei;
-    set.plain([&] { dlg.setCommand9Color(0, quint32(c.Command9[0])); });
-    set.plain([&] { dlg.setCommand9Color(1, quint32(c.Command9[1])); });
-    set.choice(QStringLiteral("ChimeiInfo.Combo3"), c.Combo3, [&](int v) { return dlg.setCombo3(v); });
-    set.check(QStringLiteral("ChimeiInfo.Check4"), c.Check4, [&](bool b) { dlg.setCheck4(b); });
-    set.choice(QStringLiteral("ChimeiInfo.Combo6"), c.Combo6, [&](int v) { return dlg.setCombo6(v); });
-    set.plain([&] { dlg.setCommand9Color(2, quint32(c.Command9[2])); });
-    set.choice(QStringLiteral("ChimeiInfo.Combo5"), c.Combo5, [&](int v) { return dlg.setCombo5(v); });
-    set.check(QStringLiteral("ChimeiInfo.Check5"), c.Check5, [&](bool b) { dlg.setCheck5(b); });
+    set.plain([&] { model.setCommand9Color(0, quint32(c.Command9[0])); });
+    set.plain([&] { model.setCommand9Color(1, quint32(c.Command9[1])); });
+    set.choice(QStringLiteral("ChimeiInfo.Combo3"), c.Combo3, [&](int v) { return model.setCombo3(v); });
+    set.check(QStringLiteral("ChimeiInfo.Check4"), c.Check4, [&](bool b) { model.setCheck4(b); });
+    set.choice(QStringLiteral("ChimeiInfo.Combo6"), c.Combo6, [&](int v) { return model.setCombo6(v); });
+    set.plain([&] { model.setCommand9Color(2, quint32(c.Command9[2])); });
+    set.choice(QStringLiteral("ChimeiInfo.Combo5"), c.Combo5, [&](int v) { return model.setCombo5(v); });
+    set.check(QStringLiteral("ChimeiInfo.Check5"), c.Check5, [&](bool b) { model.setCheck5(b); });
 
     const settings::SoundInfo &s = o.Sound;
-    const auto sound = [&](int i) { set.plain([&] { dlg.setTxtSelectSound(i, s.txtSelectSound[std::size_t(i)]); }); };
+    const auto sound = [&](int i) { set.plain([&] { model.setTxtSelectSound(i, s.txtSelectSound[std::size_t(i)]); }); };
     const auto option2 = [&](int i) {
-        set.option(at("SoundInfo.Option2", i), s.Option2[std::size_t(i)], [&](bool b) { dlg.setOption2(i, b); });
+        set.option(at("SoundInfo.Option2", i), s.Option2[std::size_t(i)], [&](bool b) { model.setOption2(i, b); });
     };
     sound(0);
     sound(1);
     option2(0);
     option2(1);
     for (int i = 0; i < 2; ++i)
-        set.option(at("SoundInfo.Option6", i), s.Option6[std::size_t(i)], [&](bool b) { dlg.setOption6(i, b); });
+        set.option(at("SoundInfo.Option6", i), s.Option6[std::size_t(i)], [&](bool b) { model.setOption6(i, b); });
     sound(7);
-    set.choice(QStringLiteral("SoundInfo.Combo1"), s.Combo1, [&](int v) { return dlg.setCombo1(v); });
+    set.choice(QStringLiteral("SoundInfo.Combo1"), s.Combo1, [&](int v) { return model.setCombo1(v); });
     sound(8);
     sound(9);
     sound(10);
     option2(2);
     option2(3);
     for (int i = 0; i < 2; ++i)
-        set.option(at("SoundInfo.Option7", i), s.Option7[std::size_t(i)], [&](bool b) { dlg.setOption7(i, b); });
+        set.option(at("SoundInfo.Option7", i), s.Option7[std::size_t(i)], [&](bool b) { model.setOption7(i, b); });
     for (int i = 3; i <= 6; ++i)
         sound(i);
 
     const settings::SeirikenInfo &t = o.Seiriken;
     set.check(QStringLiteral("SeirikenInfo.chkUseSeiriPrev"), t.chkUseSeiriPrev,
-              [&](bool b) { dlg.setChkUseSeiriPrev(b); });
-    set.plain([&] { dlg.setTxtSeiriPlgDir(t.txtSeiriPlgDir); });
+              [&](bool b) { model.setChkUseSeiriPrev(b); });
+    set.plain([&] { model.setTxtSeiriPlgDir(t.txtSeiriPlgDir); });
     for (int i = 0; i < 3; ++i)
-        set.option(at("SeirikenInfo.Option4", i), t.Option4[std::size_t(i)], [&](bool b) { dlg.setOption4(i, b); });
-    set.plain([&] { dlg.setLabel10(t.Label10); });
+        set.option(at("SeirikenInfo.Option4", i), t.Option4[std::size_t(i)], [&](bool b) { model.setOption4(i, b); });
+    set.plain([&] { model.setLabel10(t.Label10); });
 
     // The stored plugin; a plugin that cannot be loaded leaves the preview empty.
-    set.plain([&] { options::SetPlgin(dlg, dlg.txtSeiriPlgDir(), preview); });
+    set.plain([&] { options::SetPlgin(model, model.txtSeiriPlgDir(), preview); });
     return set.error();
 }
 
