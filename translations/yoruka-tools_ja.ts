@@ -423,6 +423,30 @@ Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
         <source>no trip of route &quot;%1&quot; has stop times</source>
         <translation>路線 &quot;%1&quot; には時刻 (stop_times) のある便がありません</translation>
     </message>
+    <message>
+        <source>stops.txt: the parent_station &quot;%1&quot; of stop &quot;%2&quot; is no stop_id</source>
+        <translation>stops.txt: 停留所 &quot;%2&quot; の parent_station &quot;%1&quot; は stop_id にありません</translation>
+    </message>
+    <message>
+        <source>no fare product %1 in fare_products.txt</source>
+        <translation>fare_products.txt に運賃商品 %1 がありません</translation>
+    </message>
+    <message>
+        <source>the feed has no fare_attributes.txt and fare_rules.txt: every fare cell is blank</source>
+        <translation>フィードに fare_attributes.txt と fare_rules.txt がありません。運賃の欄はすべて空欄になります</translation>
+    </message>
+    <message>
+        <source>no stop of the route has a zone_id in stops.txt: only fare rules without zones apply</source>
+        <translation>stops.txt で路線のどの停留所にも zone_id がありません。ゾーンを使わない運賃規則だけを適用します</translation>
+    </message>
+    <message>
+        <source>no pattern %1: the feed has %2 (yoruka-data gtfs-list numbers them)</source>
+        <translation>運行パターン %1 はありません。フィードの運行パターンは %2 件です (番号は yoruka-data gtfs-list で表示できます)</translation>
+    </message>
+    <message>
+        <source>no trip of route &quot;%1&quot; runs in direction %2 (yoruka-data gtfs-list shows the directions)</source>
+        <translation>路線 &quot;%1&quot; には方向 %2 の便がありません (方向は yoruka-data gtfs-list で表示できます)</translation>
+    </message>
 </context>
 <context>
     <name>GtfsCommands</name>
@@ -441,54 +465,6 @@ Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
     <message>
         <source>%1: cannot create the folder</source>
         <translation>%1: フォルダーを作れません</translation>
-    </message>
-    <message>
-        <source>  yoruka-data gtfs-list FEED
-      List the routes of a GTFS / GTFS-JP feed (a zip file or a folder of its
-      .txt files) with their trip patterns: direction, first and last stop,
-      stop count, trip count and one trip_id.
-  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]
-                          --number N --out DIR
-      Write route N (1..99999) into DIR as N.hy3 and Ntp.csv, from the most
-      frequent trip pattern of the route (in that direction), or from the
-      pattern of the given trip. Stop k issues ticket k; the fares come from
-      fare_attributes.txt and fare_rules.txt by the stops&apos; zone_id (the lowest
-      price where several rules match; blank where none does). With more than
-      40 stops, stop 40 and all after it issue ticket 40, and cell 40 shows a
-      fare only where it is the same from each of them the bus has left
-      (blank otherwise: no passenger is shown a fare not theirs). The announcements
-      (&quot;次は、…です。&quot;) use the ja-Hrkt reading of translations.txt where
-      there is one. Nothing is written unless the whole feed is read.
-</source>
-        <translation>  yoruka-data gtfs-list FEED
-      GTFS / GTFS-JP フィード (zip ファイル、またはその .txt ファイルのフォルダー)
-      の路線を、運行パターン (方向、始発と終着の停留所、停留所の数、便の数、
-      trip_id の例 1 つ) とともに一覧表示します。
-  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]
-                          --number N --out DIR
-      路線の (その方向で) 最も多い運行パターン、または指定した便の運行パターン
-      から、系統 N (1..99999) を DIR に N.hy3 と Ntp.csv として書き込みます。
-      k 番目の停留所は整理券 k を発行し、運賃は停留所の zone_id によって
-      fare_attributes.txt と fare_rules.txt から求めます (複数の規則に合う
-      場合は最も安い運賃、合うものがなければ空欄)。停留所が 40 を超える場合、
-      40 番目以降の停留所はすべて整理券 40 を発行し、40 番の欄には、バスが
-      通過したそれらの停留所のどこから乗っても同じ運賃のときだけ運賃を表示
-      します (違うときは空欄: 乗客に自分のものでない運賃を見せません)。
-      案内放送 (「次は、…です。」) には、translations.txt に ja-Hrkt の読みが
-      あればそれを使います。フィード全体を読めない限り何も書き込みません。
-</translation>
-    </message>
-    <message>
-        <source>route %1  short &quot;%2&quot;  long &quot;%3&quot;  agency &quot;%4&quot;
-</source>
-        <translation>路線 %1  略称 &quot;%2&quot;  名称 &quot;%3&quot;  事業者 &quot;%4&quot;
-</translation>
-    </message>
-    <message>
-        <source>  direction %1: %2 stops, %3, %4 trip(s), e.g. trip %5
-</source>
-        <translation>  方向 %1: 停留所 %2 件、%3、%4 便、例: 便 %5
-</translation>
     </message>
     <message>
         <source>  (no trips with stop times)
@@ -515,21 +491,9 @@ Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
 </translation>
     </message>
     <message>
-        <source>pattern: direction %1, %2 trip(s), e.g. trip %3
-</source>
-        <translation>運行パターン: 方向 %1、%2 便、例: 便 %3
-</translation>
-    </message>
-    <message>
         <source>stops: %1, %2
 </source>
         <translation>停留所: %1 件、%2
-</translation>
-    </message>
-    <message>
-        <source>fares: %1 found, %2 missing
-</source>
-        <translation>運賃: %1 件あり、%2 件なし
 </translation>
     </message>
     <message>
@@ -577,6 +541,208 @@ Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
     <message>
         <source>gtfs-list takes 1 argument(s)</source>
         <translation>gtfs-list の引数は 1 個です</translation>
+    </message>
+    <message>
+        <source>  yoruka-data gtfs-list FEED
+      List the routes of a GTFS / GTFS-JP feed (a zip file or a folder of its
+      .txt files) with their trip patterns, numbered: direction, first and last
+      stop, stop count, trip count, one trip_id, and where the feed gives them
+      the trip&apos;s description and headsign, the parent route and the office.
+  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]
+                          --number N --out DIR
+  yoruka-data import-gtfs FEED --pattern K --number N --out DIR
+      Write route N (1..99999) into DIR as N.hy3 and Ntp.csv, from the most
+      frequent trip pattern of the route (in that direction), from the
+      pattern of the given trip, or from pattern K as gtfs-list numbers them.
+      Stop k issues ticket k; the fares come from fare_attributes.txt and
+      fare_rules.txt by the stops&apos; zone_id, by the zones a ride passes
+      (contains_id) or one fare for the route, and where none of these
+      matches from GTFS Fares v2 (fare_leg_rules.txt, fare_products.txt,
+      stop_areas.txt); the lowest price where several rules match, blank
+      where none does. With more than 40 stops, stop 40 and all after it
+      issue ticket 40, and cell 40 shows a fare only where it is the same
+      from each of them the bus has left
+      (blank otherwise: no passenger is shown a fare not theirs). The
+      announcements welcome the passengers at the first stop, name each stop
+      (&quot;次は、…です。&quot;) and the last as the terminal, using the ja-Hrkt
+      reading of translations.txt (a platform&apos;s or its station&apos;s) where there
+      is one. Nothing is written unless the whole feed is read.
+  yoruka-data import-gtfs FEED --all [--patterns main|all] [--first-number N]
+                          --out DIR
+      Import every route and direction (its most frequent pattern, or every
+      pattern) into DIR. DIR/routes.csv keeps the numbers: a pattern imported
+      before keeps its number, a new one gets the next after the highest (or
+      N for an empty index, skipping numbers whose files are already there).
+      Each route&apos;s two files are written together or not at all; a refused
+      route is listed with its reason (exit code 1) and the others written.
+</source>
+        <translation>  yoruka-data gtfs-list FEED
+      GTFS / GTFS-JP フィード (zip ファイル、またはその .txt ファイルのフォルダー)
+      の路線を、番号付きの運行パターン (方向、始発と終着の停留所、停留所の数、
+      便の数、trip_id の例 1 つ、フィードにあれば便の説明と行先、親路線、
+      営業所) とともに一覧表示します。
+  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]
+                          --number N --out DIR
+  yoruka-data import-gtfs FEED --pattern K --number N --out DIR
+      路線の (その方向で) 最も多い運行パターン、指定した便の運行パターン、
+      または gtfs-list の番号 K の運行パターンから、系統 N (1..99999) を DIR に
+      N.hy3 と Ntp.csv として書き込みます。k 番目の停留所は整理券 k を発行し、
+      運賃は fare_attributes.txt と fare_rules.txt から、停留所の zone_id、
+      乗車で通過するゾーン (contains_id) または路線の均一運賃によって求め、
+      どれにも合わなければ GTFS Fares v2 (fare_leg_rules.txt、
+      fare_products.txt、stop_areas.txt) から求めます (複数の規則に合う場合は
+      最も安い運賃、合うものがなければ空欄)。停留所が 40 を超える場合、
+      40 番目以降の停留所はすべて整理券 40 を発行し、40 番の欄には、バスが
+      通過したそれらの停留所のどこから乗っても同じ運賃のときだけ運賃を表示
+      します (違うときは空欄: 乗客に自分のものでない運賃を見せません)。
+      案内放送は始発の停留所で乗客を迎え、各停留所 (「次は、…です。」) と
+      終点を案内します。translations.txt に ja-Hrkt の読み (のりば、または
+      その駅のもの) があればそれを使います。フィード全体を読めない限り何も
+      書き込みません。
+  yoruka-data import-gtfs FEED --all [--patterns main|all] [--first-number N]
+                          --out DIR
+      すべての路線と方向 (最も多い運行パターン、またはすべての運行パターン)
+      を DIR に取り込みます。番号は DIR/routes.csv に残ります: 前に取り込んだ
+      運行パターンは同じ番号のまま、新しいものには最大の番号の次 (索引が空なら
+      N から、ファイルがすでにある番号は飛ばして) を付けます。各系統の 2 つの
+      ファイルはまとめて書き込むか、まったく書き込まないかのどちらかです。
+      取り込めなかった系統は理由とともに表示し (終了コード 1)、ほかの系統は
+      書き込みます。
+</translation>
+    </message>
+    <message>
+        <source>route %1  short &quot;%2&quot;  long &quot;%3&quot;  agency &quot;%4&quot;</source>
+        <translation>路線 %1  略称 &quot;%2&quot;  名称 &quot;%3&quot;  事業者 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>  parent route %1</source>
+        <translation>  親路線 %1</translation>
+    </message>
+    <message>
+        <source>  %1. direction %2: %3 stops, %4, %5 trip(s), e.g. trip %6</source>
+        <translation>  %1. 方向 %2: 停留所 %3 件、%4、%5 便、例: 便 %6</translation>
+    </message>
+    <message>
+        <source>, &quot;%1&quot;</source>
+        <translation>、&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>, office &quot;%1&quot;</source>
+        <translation>、営業所 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>by zone %1</source>
+        <translation>ゾーン別 %1</translation>
+    </message>
+    <message>
+        <source>by zones passed (contains_id) %1</source>
+        <translation>通過ゾーン別 (contains_id) %1</translation>
+    </message>
+    <message>
+        <source>flat %1</source>
+        <translation>均一 %1</translation>
+    </message>
+    <message>
+        <source>Fares v2 %1</source>
+        <translation>Fares v2 %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>--first-number must be a route number from 1 to %1, not &quot;%2&quot;</source>
+        <translation>--first-number には 1～%1 の系統番号を指定してください (&quot;%2&quot; は使えません)</translation>
+    </message>
+    <message>
+        <source>route %1 direction %2 (%3)</source>
+        <translation>路線 %1 方向 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>: no route number is left (they end at %1)</source>
+        <translation>: 空いている系統番号がありません (番号は %1 まで)</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 stops, %4 fare(s) missing
+</source>
+        <translation>%1: %2、停留所 %3 件、運賃なし %4 件
+</translation>
+    </message>
+    <message>
+        <source>yoruka-data: refused: </source>
+        <translation>yoruka-data: 取り込めません: </translation>
+    </message>
+    <message>
+        <source>imported: %1 of %2 pattern(s) into %3, %4 new number(s), %5 refused
+</source>
+        <translation>取り込み: 運行パターン %2 件中 %1 件を %3 に (新しい番号 %4 件、取り込めなかったもの %5 件)
+</translation>
+    </message>
+    <message>
+        <source>fares: %1 missing; rules used: %2
+</source>
+        <translation>運賃: %1 件なし。使った規則: %2
+</translation>
+    </message>
+    <message>
+        <source>index: %1
+</source>
+        <translation>索引: %1
+</translation>
+    </message>
+    <message>
+        <source>pattern: direction %1, %2 trip(s), e.g. trip %3</source>
+        <translation>運行パターン: 方向 %1、%2 便、例: 便 %3</translation>
+    </message>
+    <message>
+        <source>fares: %1 found, %2 missing; rules used: %3
+</source>
+        <translation>運賃: %1 件あり、%2 件なし。使った規則: %3
+</translation>
+    </message>
+    <message>
+        <source>--patterns is main or all, not &quot;%1&quot;</source>
+        <translation>--patterns は main か all です (&quot;%1&quot; は使えません)</translation>
+    </message>
+    <message>
+        <source>--all imports every route: it takes no --route, --direction, --trip, --pattern or --number</source>
+        <translation>--all はすべての路線を取り込みます。--route、--direction、--trip、--pattern、--number は指定できません</translation>
+    </message>
+    <message>
+        <source>import-gtfs --all needs FEED and --out</source>
+        <translation>import-gtfs --all には FEED と --out が必要です</translation>
+    </message>
+    <message>
+        <source>--patterns and --first-number go with --all</source>
+        <translation>--patterns と --first-number は --all と一緒に指定してください</translation>
+    </message>
+    <message>
+        <source>--pattern is a number gtfs-list shows, not &quot;%1&quot;</source>
+        <translation>--pattern には gtfs-list が表示する番号を指定してください (&quot;%1&quot; は使えません)</translation>
+    </message>
+    <message>
+        <source>--pattern names the route itself: it takes no --route, --direction or --trip</source>
+        <translation>--pattern だけで路線が決まります。--route、--direction、--trip は指定できません</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1: 読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a route number from 1 to %2</source>
+        <translation>&quot;%1&quot; は 1～%2 の系統番号ではありません</translation>
+    </message>
+    <message>
+        <source>the number %1 appears twice</source>
+        <translation>番号 %1 が重複しています</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not 0, 1 or empty</source>
+        <translation>&quot;%1&quot; は 0、1、空欄のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>importing %1 of %2 pattern(s)...</source>
+        <translation>運行パターン %2 件中 %1 件目を取り込み中...</translation>
     </message>
 </context>
 <context>

@@ -90,8 +90,9 @@ bool readStops(const FeedSource &source, Feed &feed, QString &error)
         const auto found = feed.stopIndex.constFind(parentId);
         if (found == feed.stopIndex.cend())
             return failWith(
-                error, QStringLiteral("stops.txt: the parent_station \"%1\" of stop \"%2\" is no stop_id")
-                           .arg(QString::fromUtf8(parentId), QString::fromUtf8(feed.stops[std::size_t(child)].id)));
+                error,
+                QCoreApplication::translate("Gtfs", "stops.txt: the parent_station \"%1\" of stop \"%2\" is no stop_id")
+                    .arg(QString::fromUtf8(parentId), QString::fromUtf8(feed.stops[std::size_t(child)].id)));
         if (*found != child)
             feed.stops[std::size_t(child)].parent = *found;
     }
@@ -389,13 +390,13 @@ bool readFaresV2(const FeedSource &source, Feed &feed, QString &error)
     while (l->next()) {
         const auto found = prices.constFind(l->bytes(legProduct));
         if (found == prices.cend())
-            return failWith(error, l->located(legProduct, QStringLiteral("no fare product %1 in fare_products.txt")
+            return failWith(error, l->located(legProduct, QCoreApplication::translate(
+                                                              "Gtfs", "no fare product %1 in fare_products.txt")
                                                               .arg(quoted(l->value(legProduct)))));
         long long rank = 0;
         if (!l->value(priority).empty() && !parseWhole(l->value(priority), rank))
-            return failWith(
-                error,
-                l->located(priority, QStringLiteral("%1 is not a whole number").arg(quoted(l->value(priority)))));
+            return failWith(error, l->located(priority, QCoreApplication::translate("Gtfs", "%1 is not a whole number")
+                                                            .arg(quoted(l->value(priority)))));
         feed.legRules.push_back(LegRule{found->second, l->bytes(network), l->bytes(from), l->bytes(to), int(rank)});
     }
     if (l->failed())
@@ -412,8 +413,8 @@ bool readFaresV2(const FeedSource &source, Feed &feed, QString &error)
         while (a->next()) {
             const auto s = feed.stopIndex.constFind(a->bytes(stop));
             if (s == feed.stopIndex.cend())
-                return failWith(
-                    error, a->located(stop, QStringLiteral("no stop %1 in stops.txt").arg(quoted(a->value(stop)))));
+                return failWith(error, a->located(stop, QCoreApplication::translate("Gtfs", "no stop %1 in stops.txt")
+                                                            .arg(quoted(a->value(stop)))));
             feed.areasOfStop[*s].push_back(a->bytes(area));
         }
         if (a->failed())
@@ -431,8 +432,9 @@ bool readFaresV2(const FeedSource &source, Feed &feed, QString &error)
         while (n->next()) {
             const auto r = feed.routeIndex.constFind(n->bytes(route));
             if (r == feed.routeIndex.cend())
-                return failWith(
-                    error, n->located(route, QStringLiteral("no route %1 in routes.txt").arg(quoted(n->value(route)))));
+                return failWith(error,
+                                n->located(route, QCoreApplication::translate("Gtfs", "no route %1 in routes.txt")
+                                                      .arg(quoted(n->value(route)))));
             feed.routes[std::size_t(*r)].networkId = n->bytes(net);
         }
         if (n->failed())

@@ -211,13 +211,13 @@ bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &ro
         }
     }
     if (!feed.hasFares && !feed.hasFaresV2)
-        route.feedWarnings << QStringLiteral(
-            "the feed has no fare_attributes.txt and fare_rules.txt: every fare cell is blank");
+        route.feedWarnings << QCoreApplication::translate(
+            "Gtfs", "the feed has no fare_attributes.txt and fare_rules.txt: every fare cell is blank");
     else if (feed.hasFares && !feed.hasFaresV2 && route.faresMissing > 0
              && std::all_of(pattern.stops.begin(), pattern.stops.end(),
                             [&](int s) { return feed.stops[std::size_t(s)].zone.isEmpty(); }))
-        route.warnings << QStringLiteral(
-            "no stop of the route has a zone_id in stops.txt: only fare rules without zones apply");
+        route.warnings << QCoreApplication::translate(
+            "Gtfs", "no stop of the route has a zone_id in stops.txt: only fare rules without zones apply");
     route.warnings += route.feedWarnings;
 
     QSet<QString> lossy;

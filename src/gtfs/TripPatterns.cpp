@@ -44,7 +44,8 @@ bool patternByNumber(const Feed &feed, int k, TripPattern &pattern, QString &err
 {
     const std::vector<TripPattern> patterns = tripPatterns(feed);
     if (k < 1 || k > int(patterns.size())) {
-        error = QStringLiteral("no pattern %1: the feed has %2 (yoruka-data gtfs-list numbers them)")
+        error = QCoreApplication::translate("Gtfs",
+                                            "no pattern %1: the feed has %2 (yoruka-data gtfs-list numbers them)")
                     .arg(k)
                     .arg(patterns.size());
         return false;
@@ -102,7 +103,8 @@ bool choosePattern(const Feed &feed, const QByteArray &routeId, std::optional<in
     }
     if (!best) {
         error = direction
-                    ? QStringLiteral(
+                    ? QCoreApplication::translate(
+                          "Gtfs",
                           "no trip of route \"%1\" runs in direction %2 (yoruka-data gtfs-list shows the directions)")
                           .arg(QString::fromUtf8(routeId))
                           .arg(*direction)

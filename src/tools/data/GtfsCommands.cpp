@@ -69,13 +69,14 @@ bool makeOutFolder(const QString &dir, QString &error)
     const QString parent = out.absolutePath();
     const QFileInfo above(parent);
     if (!above.isDir()) {
-        error = QStringLiteral("%1: the folder %2 %3")
+        error = QCoreApplication::translate("GtfsCommands", "%1: the folder %2 %3")
                     .arg(dir, parent,
-                         above.exists() ? QStringLiteral("is no folder") : QStringLiteral("does not exist"));
+                         above.exists() ? QCoreApplication::translate("GtfsCommands", "is no folder")
+                                        : QCoreApplication::translate("GtfsCommands", "does not exist"));
         return false;
     }
     if (out.exists() || !QDir(parent).mkdir(out.fileName())) {
-        error = QStringLiteral("%1: cannot create the folder").arg(dir);
+        error = QCoreApplication::translate("GtfsCommands", "%1: cannot create the folder").arg(dir);
         return false;
     }
     return true;
@@ -110,38 +111,40 @@ bool parseRouteNumber(const QString &text, QString &fileStem)
 
 QByteArray gtfsUsage()
 {
-    return QByteArrayLiteral("  yoruka-data gtfs-list FEED\n"
-                             "      List the routes of a GTFS / GTFS-JP feed (a zip file or a folder of its\n"
-                             "      .txt files) with their trip patterns, numbered: direction, first and last\n"
-                             "      stop, stop count, trip count, one trip_id, and where the feed gives them\n"
-                             "      the trip's description and headsign, the parent route and the office.\n"
-                             "  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]\n"
-                             "                          --number N --out DIR\n"
-                             "  yoruka-data import-gtfs FEED --pattern K --number N --out DIR\n"
-                             "      Write route N (1..99999) into DIR as N.hy3 and Ntp.csv, from the most\n"
-                             "      frequent trip pattern of the route (in that direction), from the\n"
-                             "      pattern of the given trip, or from pattern K as gtfs-list numbers them.\n"
-                             "      Stop k issues ticket k; the fares come from fare_attributes.txt and\n"
-                             "      fare_rules.txt by the stops' zone_id, by the zones a ride passes\n"
-                             "      (contains_id) or one fare for the route, and where none of these\n"
-                             "      matches from GTFS Fares v2 (fare_leg_rules.txt, fare_products.txt,\n"
-                             "      stop_areas.txt); the lowest price where several rules match, blank\n"
-                             "      where none does. With more than 40 stops, stop 40 and all after it\n"
-                             "      issue ticket 40, and cell 40 shows a fare only where it is the same\n"
-                             "      from each of them the bus has left\n"
-                             "      (blank otherwise: no passenger is shown a fare not theirs). The\n"
-                             "      announcements welcome the passengers at the first stop, name each stop\n"
-                             "      (\"次は、…です。\") and the last as the terminal, using the ja-Hrkt\n"
-                             "      reading of translations.txt (a platform's or its station's) where there\n"
-                             "      is one. Nothing is written unless the whole feed is read.\n"
-                             "  yoruka-data import-gtfs FEED --all [--patterns main|all] [--first-number N]\n"
-                             "                          --out DIR\n"
-                             "      Import every route and direction (its most frequent pattern, or every\n"
-                             "      pattern) into DIR. DIR/routes.csv keeps the numbers: a pattern imported\n"
-                             "      before keeps its number, a new one gets the next after the highest (or\n"
-                             "      N for an empty index, skipping numbers whose files are already there).\n"
-                             "      Each route's two files are written together or not at all; a refused\n"
-                             "      route is listed with its reason (exit code 1) and the others written.\n");
+    return QCoreApplication::translate(
+               "GtfsCommands", "  yoruka-data gtfs-list FEED\n"
+                               "      List the routes of a GTFS / GTFS-JP feed (a zip file or a folder of its\n"
+                               "      .txt files) with their trip patterns, numbered: direction, first and last\n"
+                               "      stop, stop count, trip count, one trip_id, and where the feed gives them\n"
+                               "      the trip's description and headsign, the parent route and the office.\n"
+                               "  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]\n"
+                               "                          --number N --out DIR\n"
+                               "  yoruka-data import-gtfs FEED --pattern K --number N --out DIR\n"
+                               "      Write route N (1..99999) into DIR as N.hy3 and Ntp.csv, from the most\n"
+                               "      frequent trip pattern of the route (in that direction), from the\n"
+                               "      pattern of the given trip, or from pattern K as gtfs-list numbers them.\n"
+                               "      Stop k issues ticket k; the fares come from fare_attributes.txt and\n"
+                               "      fare_rules.txt by the stops' zone_id, by the zones a ride passes\n"
+                               "      (contains_id) or one fare for the route, and where none of these\n"
+                               "      matches from GTFS Fares v2 (fare_leg_rules.txt, fare_products.txt,\n"
+                               "      stop_areas.txt); the lowest price where several rules match, blank\n"
+                               "      where none does. With more than 40 stops, stop 40 and all after it\n"
+                               "      issue ticket 40, and cell 40 shows a fare only where it is the same\n"
+                               "      from each of them the bus has left\n"
+                               "      (blank otherwise: no passenger is shown a fare not theirs). The\n"
+                               "      announcements welcome the passengers at the first stop, name each stop\n"
+                               "      (\"次は、…です。\") and the last as the terminal, using the ja-Hrkt\n"
+                               "      reading of translations.txt (a platform's or its station's) where there\n"
+                               "      is one. Nothing is written unless the whole feed is read.\n"
+                               "  yoruka-data import-gtfs FEED --all [--patterns main|all] [--first-number N]\n"
+                               "                          --out DIR\n"
+                               "      Import every route and direction (its most frequent pattern, or every\n"
+                               "      pattern) into DIR. DIR/routes.csv keeps the numbers: a pattern imported\n"
+                               "      before keeps its number, a new one gets the next after the highest (or\n"
+                               "      N for an empty index, skipping numbers whose files are already there).\n"
+                               "      Each route's two files are written together or not at all; a refused\n"
+                               "      route is listed with its reason (exit code 1) and the others written.\n")
+        .toUtf8();
 }
 
 ToolResult gtfsListCommand(const QString &feedPath)
@@ -155,15 +158,17 @@ ToolResult gtfsListCommand(const QString &feedPath)
     std::size_t p = 0;
     for (int r = 0; r < int(feed.routes.size()); ++r) {
         const Route &route = feed.routes[std::size_t(r)];
-        out += QStringLiteral("route %1  short \"%2\"  long \"%3\"  agency \"%4\"")
+        out += QCoreApplication::translate("GtfsCommands", "route %1  short \"%2\"  long \"%3\"  agency \"%4\"")
                    .arg(QString::fromUtf8(route.id), route.shortName, route.longName, feed.agencyName(route));
         if (!route.parentRouteId.isEmpty())
-            out += QStringLiteral("  parent route %1").arg(QString::fromUtf8(route.parentRouteId));
+            out += QCoreApplication::translate("GtfsCommands", "  parent route %1")
+                       .arg(QString::fromUtf8(route.parentRouteId));
         out += u'\n';
         bool any = false;
         for (; p < patterns.size() && patterns[p].route == r; ++p) {
             const TripPattern &t = patterns[p];
-            out += QStringLiteral("  %1. direction %2: %3 stops, %4, %5 trip(s), e.g. trip %6")
+            out += QCoreApplication::translate("GtfsCommands",
+                                               "  %1. direction %2: %3 stops, %4, %5 trip(s), e.g. trip %6")
                        .arg(p + 1)
                        .arg(directionText(t.direction))
                        .arg(t.stops.size())
@@ -172,15 +177,15 @@ ToolResult gtfsListCommand(const QString &feedPath)
                        .arg(QString::fromUtf8(t.exampleTrip));
             const QString label = patternLabel(t);
             if (!label.isEmpty())
-                out += QStringLiteral(", \"%1\"").arg(label);
+                out += QCoreApplication::translate("GtfsCommands", ", \"%1\"").arg(label);
             const QString office = feed.officeNames.value(t.officeId);
             if (!office.isEmpty())
-                out += QStringLiteral(", office \"%1\"").arg(office);
+                out += QCoreApplication::translate("GtfsCommands", ", office \"%1\"").arg(office);
             out += u'\n';
             any = true;
         }
         if (!any)
-            out += QStringLiteral("  (no trips with stop times)\n");
+            out += QCoreApplication::translate("GtfsCommands", "  (no trips with stop times)\n");
     }
     return ToolResult{0, out.toUtf8(), {}};
 }
@@ -195,8 +200,10 @@ bool encodeRoute(ImportedRoute &route, QByteArray &fareBytes, QByteArray &tapeBy
     QStringList lossy;
     tapeBytes = announcementFileBytes(importedTapeRecords(route.announcements), &lossy);
     for (const QString &text : lossy)
-        route.warnings
-            << QStringLiteral("announcement \"%1\": characters Shift_JIS cannot hold are written as \"?\"").arg(text);
+        route.warnings << QCoreApplication::translate(
+                              "GtfsCommands",
+                              "announcement \"%1\": characters Shift_JIS cannot hold are written as \"?\"")
+                              .arg(text);
     return true;
 }
 
@@ -204,7 +211,7 @@ QString warningLines(const QStringList &warnings, const QString &prefix = {})
 {
     QString err;
     for (const QString &w : warnings)
-        err += QStringLiteral("yoruka-data: warning: ") + prefix + w + u'\n';
+        err += QCoreApplication::translate("GtfsCommands", "yoruka-data: warning: ") + prefix + w + u'\n';
     return err;
 }
 
@@ -213,14 +220,14 @@ QString rulesUsed(const FareSources &used)
 {
     QStringList parts;
     if (used.byZone)
-        parts << QStringLiteral("by zone %1").arg(used.byZone);
+        parts << QCoreApplication::translate("GtfsCommands", "by zone %1").arg(used.byZone);
     if (used.byContains)
-        parts << QStringLiteral("by zones passed (contains_id) %1").arg(used.byContains);
+        parts << QCoreApplication::translate("GtfsCommands", "by zones passed (contains_id) %1").arg(used.byContains);
     if (used.flat)
-        parts << QStringLiteral("flat %1").arg(used.flat);
+        parts << QCoreApplication::translate("GtfsCommands", "flat %1").arg(used.flat);
     if (used.faresV2)
-        parts << QStringLiteral("Fares v2 %1").arg(used.faresV2);
-    return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
+        parts << QCoreApplication::translate("GtfsCommands", "Fares v2 %1").arg(used.faresV2);
+    return parts.isEmpty() ? QCoreApplication::translate("GtfsCommands", "none") : parts.join(QStringLiteral(", "));
 }
 
 QString patternKey(const Feed &feed, const TripPattern &pattern)
@@ -239,7 +246,12 @@ void showProgress(int done, int total)
     if (!isatty(STDERR_FILENO))
         return;
     if (done < total)
-        std::fprintf(stderr, "\rimporting %d of %d pattern(s)...", done + 1, total);
+        std::fputs((u'\r' + QCoreApplication::translate("GtfsCommands", "importing %1 of %2 pattern(s)..."))
+                       .arg(done + 1)
+                       .arg(total)
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
     else
         std::fprintf(stderr, "\r\033[K");
     std::fflush(stderr);
@@ -251,7 +263,8 @@ ToolResult importAll(const ImportRequest &request)
     if (!request.firstNumber.isEmpty()) {
         QString stem;
         if (!parseRouteNumber(request.firstNumber, stem))
-            return failed(QStringLiteral("--first-number must be a route number from 1 to %1, not \"%2\"")
+            return failed(QCoreApplication::translate("GtfsCommands",
+                                                      "--first-number must be a route number from 1 to %1, not \"%2\"")
                               .arg(kMaxRouteNumber)
                               .arg(request.firstNumber));
         first = stem.toInt();
@@ -287,7 +300,7 @@ ToolResult importAll(const ImportRequest &request)
         showProgress(int(i), int(chosen.size()));
         const TripPattern &pattern = chosen[i];
         const Route &r = feed.routes[std::size_t(pattern.route)];
-        const QString name = QStringLiteral("route %1 direction %2 (%3)")
+        const QString name = QCoreApplication::translate("GtfsCommands", "route %1 direction %2 (%3)")
                                  .arg(QString::fromUtf8(r.id), directionText(pattern.direction),
                                       patternEnds(feed, pattern));
         ImportedRoute route;
@@ -307,7 +320,9 @@ ToolResult importAll(const ImportRequest &request)
         entry.faresMissing = route.faresMissing;
         entry.number = numbering.numberFor(entry, !request.allPatterns);
         if (entry.number == 0) {
-            refused << name + QStringLiteral(": no route number is left (they end at %1)").arg(kMaxRouteNumber);
+            refused << name
+                           + QCoreApplication::translate("GtfsCommands", ": no route number is left (they end at %1)")
+                                 .arg(kMaxRouteNumber);
             continue;
         }
         const QString stem = QString::number(entry.number);
@@ -320,7 +335,7 @@ ToolResult importAll(const ImportRequest &request)
         ++written;
         missing += route.faresMissing;
         used += route.sources;
-        out += QStringLiteral("%1: %2, %3 stops, %4 fare(s) missing\n")
+        out += QCoreApplication::translate("GtfsCommands", "%1: %2, %3 stops, %4 fare(s) missing\n")
                    .arg(stem, name)
                    .arg(entry.stops)
                    .arg(route.faresMissing);
@@ -339,15 +354,18 @@ ToolResult importAll(const ImportRequest &request)
     sortedFeedWarnings.sort();
     err += warningLines(sortedFeedWarnings);
     for (const QString &why : refused)
-        err += QStringLiteral("yoruka-data: refused: ") + why + u'\n';
-    out += QStringLiteral("imported: %1 of %2 pattern(s) into %3, %4 new number(s), %5 refused\n")
+        err += QCoreApplication::translate("GtfsCommands", "yoruka-data: refused: ") + why + u'\n';
+    out += QCoreApplication::translate("GtfsCommands",
+                                       "imported: %1 of %2 pattern(s) into %3, %4 new number(s), %5 refused\n")
                .arg(written)
                .arg(chosen.size())
                .arg(request.outDir)
                .arg(numbering.newNumbers())
                .arg(refused.size());
-    out += QStringLiteral("fares: %1 missing; rules used: %2\n").arg(missing).arg(rulesUsed(used));
-    out += QStringLiteral("index: %1\n").arg(indexPath);
+    out += QCoreApplication::translate("GtfsCommands", "fares: %1 missing; rules used: %2\n")
+               .arg(missing)
+               .arg(rulesUsed(used));
+    out += QCoreApplication::translate("GtfsCommands", "index: %1\n").arg(indexPath);
     return ToolResult{refused.isEmpty() ? 0 : 1, out.toUtf8(), err.toUtf8()};
 }
 
@@ -359,9 +377,10 @@ ToolResult importGtfsCommand(const ImportRequest &request)
         return importAll(request);
     QString stem;
     if (!parseRouteNumber(request.number, stem))
-        return failed(QStringLiteral("--number must be a route number from 1 to %1, not \"%2\"")
-                          .arg(kMaxRouteNumber)
-                          .arg(request.number));
+        return failed(
+            QCoreApplication::translate("GtfsCommands", "--number must be a route number from 1 to %1, not \"%2\"")
+                .arg(kMaxRouteNumber)
+                .arg(request.number));
 
     Feed feed;
     QString error;
@@ -378,7 +397,8 @@ ToolResult importGtfsCommand(const ImportRequest &request)
     ImportedRoute route;
     QByteArray fareBytes, tapeBytes;
     if (!importRoute(feed, pattern, route, error))
-        return failed(QStringLiteral("route \"%1\": %2").arg(QString::fromUtf8(r.id), error));
+        return failed(
+            QCoreApplication::translate("GtfsCommands", "route \"%1\": %2").arg(QString::fromUtf8(r.id), error));
     if (!encodeRoute(route, fareBytes, tapeBytes, error))
         return failed(error);
 
@@ -389,29 +409,31 @@ ToolResult importGtfsCommand(const ImportRequest &request)
 
     const int stops = int(pattern.stops.size());
     QString out;
-    out += QStringLiteral("route: %1  \"%2\"  \"%3\"  %4\n")
+    out += QCoreApplication::translate("GtfsCommands", "route: %1  \"%2\"  \"%3\"  %4\n")
                .arg(QString::fromUtf8(r.id), r.shortName, r.longName, feed.agencyName(r));
-    out += QStringLiteral("pattern: direction %1, %2 trip(s), e.g. trip %3")
+    out += QCoreApplication::translate("GtfsCommands", "pattern: direction %1, %2 trip(s), e.g. trip %3")
                .arg(directionText(pattern.direction))
                .arg(pattern.tripCount)
                .arg(QString::fromUtf8(pattern.exampleTrip));
     if (!patternLabel(pattern).isEmpty())
-        out += QStringLiteral(", \"%1\"").arg(patternLabel(pattern));
+        out += QCoreApplication::translate("GtfsCommands", ", \"%1\"").arg(patternLabel(pattern));
     out += u'\n';
-    out += QStringLiteral("stops: %1, %2\n").arg(stops).arg(patternEnds(feed, pattern));
-    out += QStringLiteral("fares: %1 found, %2 missing; rules used: %3\n")
+    out += QCoreApplication::translate("GtfsCommands", "stops: %1, %2\n").arg(stops).arg(patternEnds(feed, pattern));
+    out += QCoreApplication::translate("GtfsCommands", "fares: %1 found, %2 missing; rules used: %3\n")
                .arg(route.faresFound)
                .arg(route.faresMissing)
                .arg(rulesUsed(route.sources));
     if (stops > board::kFareCells)
-        out += QStringLiteral("tickets: stops 40 to %1 issue ticket 40; cell 40 left blank at %2 stop(s) where the "
-                              "fares from them differ\n")
+        out += QCoreApplication::translate(
+                   "GtfsCommands",
+                   "tickets: stops 40 to %1 issue ticket 40; cell 40 left blank at %2 stop(s) where the "
+                   "fares from them differ\n")
                    .arg(stops)
                    .arg(route.sharedTicketBlanks);
-    out += QStringLiteral("announcements: %1, %2 with the operator's reading\n")
+    out += QCoreApplication::translate("GtfsCommands", "announcements: %1, %2 with the operator's reading\n")
                .arg(route.announcements.size())
                .arg(route.readings);
-    out += QStringLiteral("wrote: %1 %2\n")
+    out += QCoreApplication::translate("GtfsCommands", "wrote: %1 %2\n")
                .arg(QDir(request.outDir).filePath(fareName), QDir(request.outDir).filePath(tapeName));
 
     return ToolResult{0, out.toUtf8(), warningLines(route.warnings).toUtf8()};
@@ -456,11 +478,13 @@ ToolResult runImportGtfs(const QStringList &arguments)
         return runFareDataCommand(asked, gtfsUsage());
     }
     case tools::LineRequest::UnknownOption:
-        return usageError(QStringLiteral("import-gtfs has no option %1").arg(line.argument));
+        return usageError(
+            QCoreApplication::translate("GtfsCommands", "import-gtfs has no option %1").arg(line.argument));
     case tools::LineRequest::MissingValue:
-        return usageError(QStringLiteral("%1 needs a value").arg(line.argument));
+        return usageError(QCoreApplication::translate("GtfsCommands", "%1 needs a value").arg(line.argument));
     case tools::LineRequest::ExtraArgument:
-        return usageError(QStringLiteral("import-gtfs takes one FEED, not also \"%1\"").arg(line.argument));
+        return usageError(QCoreApplication::translate("GtfsCommands", "import-gtfs takes one FEED, not also \"%1\"")
+                              .arg(line.argument));
     case tools::LineRequest::Run:
         break;
     }
@@ -468,7 +492,8 @@ ToolResult runImportGtfs(const QStringList &arguments)
     request.feed = parser.positionalArguments().value(0);
     for (const QString &value : parser.values(direction)) {
         if (value != u"0" && value != u"1")
-            return usageError(QStringLiteral("--direction is 0 or 1, not \"%1\"").arg(value));
+            return usageError(
+                QCoreApplication::translate("GtfsCommands", "--direction is 0 or 1, not \"%1\"").arg(value));
         request.direction = value.toInt();
     }
     request.routeId = parser.value(route);
@@ -479,33 +504,38 @@ ToolResult runImportGtfs(const QStringList &arguments)
     request.firstNumber = parser.value(firstNumber);
     const QString which = parser.value(patterns);
     if (parser.isSet(patterns) && which != u"main" && which != u"all")
-        return usageError(QStringLiteral("--patterns is main or all, not \"%1\"").arg(which));
+        return usageError(
+            QCoreApplication::translate("GtfsCommands", "--patterns is main or all, not \"%1\"").arg(which));
     request.allPatterns = which == u"all";
     if (request.all) {
         if (parser.isSet(route) || parser.isSet(direction) || parser.isSet(trip) || parser.isSet(number)
             || parser.isSet(patternOption))
-            return usageError(QStringLiteral(
+            return usageError(QCoreApplication::translate(
+                "GtfsCommands",
                 "--all imports every route: it takes no --route, --direction, --trip, --pattern or --number"));
         if (request.feed.isEmpty() || !parser.isSet(out))
-            return usageError(QStringLiteral("import-gtfs --all needs FEED and --out"));
+            return usageError(QCoreApplication::translate("GtfsCommands", "import-gtfs --all needs FEED and --out"));
         return importGtfsCommand(request);
     }
     if (parser.isSet(patterns) || parser.isSet(firstNumber))
-        return usageError(QStringLiteral("--patterns and --first-number go with --all"));
+        return usageError(QCoreApplication::translate("GtfsCommands", "--patterns and --first-number go with --all"));
     if (parser.isSet(patternOption)) {
         bool ok = false;
         request.pattern = parser.value(patternOption).toInt(&ok);
         if (!ok || request.pattern < 1)
             return usageError(
-                QStringLiteral("--pattern is a number gtfs-list shows, not \"%1\"").arg(parser.value(patternOption)));
+                QCoreApplication::translate("GtfsCommands", "--pattern is a number gtfs-list shows, not \"%1\"")
+                    .arg(parser.value(patternOption)));
         if (parser.isSet(route) || parser.isSet(direction) || parser.isSet(trip))
-            return usageError(
-                QStringLiteral("--pattern names the route itself: it takes no --route, --direction or --trip"));
+            return usageError(QCoreApplication::translate(
+                "GtfsCommands", "--pattern names the route itself: it takes no --route, --direction or --trip"));
     } else if (!parser.isSet(route)) {
-        return usageError(QStringLiteral("import-gtfs needs FEED, --route, --number and --out"));
+        return usageError(
+            QCoreApplication::translate("GtfsCommands", "import-gtfs needs FEED, --route, --number and --out"));
     }
     if (request.feed.isEmpty() || !parser.isSet(number) || !parser.isSet(out))
-        return usageError(QStringLiteral("import-gtfs needs FEED, --route, --number and --out"));
+        return usageError(
+            QCoreApplication::translate("GtfsCommands", "import-gtfs needs FEED, --route, --number and --out"));
     return importGtfsCommand(request);
 }
 
@@ -516,7 +546,7 @@ ToolResult runDataTool(const QStringList &arguments)
     const DataCommandLine line = readDataCommandLine(arguments);
     if (line.request == DataCommandLine::Request::Command && line.command == u"gtfs-list") {
         if (line.arguments.size() != 1)
-            return usageError(QStringLiteral("gtfs-list takes 1 argument(s)"));
+            return usageError(QCoreApplication::translate("GtfsCommands", "gtfs-list takes 1 argument(s)"));
         return gtfsListCommand(line.arguments[0]);
     }
     if (line.request == DataCommandLine::Request::Command && line.command == u"import-gtfs")

@@ -2,6 +2,7 @@
 
 #include "gtfs/FeedTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,7 +41,7 @@ bool readRouteIndex(const QString &path, std::vector<IndexEntry> &entries, QStri
     if (!file.exists())
         return true;
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1: cannot read: %2").arg(path, file.errorString());
+        error = QCoreApplication::translate("GtfsCommands", "%1: cannot read: %2").arg(path, file.errorString());
         return false;
     }
     gtfs::FeedTable t(path, file.readAll());
@@ -67,19 +68,22 @@ bool readRouteIndex(const QString &path, std::vector<IndexEntry> &entries, QStri
     while (t.next()) {
         IndexEntry e;
         if (!wholeNumber(t.text(number), 1, kMaxNumber, e.number)) {
-            error = t.located(
-                number,
-                QStringLiteral("\"%1\" is not a route number from 1 to %2").arg(t.text(number)).arg(kMaxNumber));
+            error = t.located(number,
+                              QCoreApplication::translate("GtfsCommands", "\"%1\" is not a route number from 1 to %2")
+                                  .arg(t.text(number))
+                                  .arg(kMaxNumber));
             return false;
         }
         if (numbers.contains(e.number)) {
-            error = t.located(number, QStringLiteral("the number %1 appears twice").arg(e.number));
+            error = t.located(number,
+                              QCoreApplication::translate("GtfsCommands", "the number %1 appears twice").arg(e.number));
             return false;
         }
         numbers.insert(e.number);
         const QString d = t.text(direction);
         if (!d.isEmpty() && !wholeNumber(d, 0, 1, e.direction)) {
-            error = t.located(direction, QStringLiteral("\"%1\" is not 0, 1 or empty").arg(d));
+            error = t.located(direction,
+                              QCoreApplication::translate("GtfsCommands", "\"%1\" is not 0, 1 or empty").arg(d));
             return false;
         }
         e.routeId = t.text(route);

@@ -72,7 +72,7 @@ bool onlyNames(const QString &line)
         const QChar next = m.capturedEnd() < line.size() ? line[m.capturedEnd()] : QChar(u' ');
         static const QRegularExpression nameMark(QStringLiteral("[-_0-9]"));
         const bool partOfName = w.contains(nameMark) || QStringLiteral("-./|=").contains(previous) || next == u'.'
-                                || next == u'/';
+                                || next == u'/' || next == u'|';
         // FILE, StopName, WxH: placeholders and names of columns.
         const bool placeholder = w == w.toUpper() || w.mid(1) != w.mid(1).toLower();
         if (!partOfName && !placeholder && !commands.contains(w))
@@ -143,6 +143,22 @@ INSTANTIATE_TEST_SUITE_P(
         ToolCase{"GtfsImportNoRoute",
                  "yoruka-data",
                  {"import-gtfs", "%/gtfs-demo", "--route", "none", "--number", "5", "--out", "@/out"}},
+        ToolCase{"GtfsListPatterns", "yoruka-data", {"gtfs-list", "%/gtfs-demo"}},
+        ToolCase{"GtfsImportAllNoOut", "yoruka-data", {"import-gtfs", "%/gtfs-demo", "--all"}},
+        ToolCase{"GtfsImportAllWithRoute", "yoruka-data", {"import-gtfs", "%/gtfs-demo", "--all", "--route", "x"}},
+        ToolCase{"GtfsImportAll", "yoruka-data", {"import-gtfs", "%/gtfs-demo", "--all", "--out", "@/out"}},
+        ToolCase{"GtfsImportBadPattern",
+                 "yoruka-data",
+                 {"import-gtfs", "%/gtfs-demo", "--pattern", "x", "--number", "5", "--out", "@/out"}},
+        ToolCase{"GtfsImportNoSuchPattern",
+                 "yoruka-data",
+                 {"import-gtfs", "%/gtfs-demo", "--pattern", "99", "--number", "5", "--out", "@/out"}},
+        ToolCase{"GtfsImportPattern",
+                 "yoruka-data",
+                 {"import-gtfs", "%/gtfs-demo", "--pattern", "1", "--number", "5", "--out", "@/out"}},
+        ToolCase{"GtfsImportBadFirstNumber",
+                 "yoruka-data",
+                 {"import-gtfs", "%/gtfs-demo", "--all", "--first-number", "0", "--out", "@/out"}},
         ToolCase{"PlayHelp", "yoruka-play", {"--help"}}, ToolCase{"PlayNoFile", "yoruka-play", {}},
         ToolCase{"PlayUnknownOption", "yoruka-play", {"--loud"}},
         ToolCase{"PlayNoSuchChannel", "yoruka-play", {"--channel", "S5", "a.wav"}},
