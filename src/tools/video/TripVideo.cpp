@@ -110,6 +110,8 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     format.height = size.height();
     format.fpsNum = o.fpsNum;
     format.fpsDen = o.fpsDen;
+    // The windows' own size is the picture and the file it always was.
+    format.highProfile = !o.size.isEmpty();
     format.sampleRate = kSampleRate;
     VideoWriter writer;
     if (!writer.open(file.temporaryPath(), format)) {

@@ -199,15 +199,20 @@ bool VideoWriter::State::openVideo()
     AVDictionary *options = nullptr;
     if (mp4) {
         // The fastest preset: the panel stands still most of the time and its
-        // flat colours keep the file small all the same. CABAC and the 8 x 8
-        // transform make it High profile, which upload sites expect; the
-        // quality is constant, capped at a rate fit for the frame size.
+        // flat colours keep the file small all the same.
         av_dict_set(&options, "preset", "ultrafast", 0);
-        av_dict_set(&options, "profile", "high", 0);
         av_dict_set(&options, "crf", "18", 0);
-        av_dict_set(&options, "x264-params", "threads=1:lookahead-threads=1:sliced-threads=0:cabac=1:8x8dct=1", 0);
-        c->rc_max_rate = maxBitRate(format);
-        c->rc_buffer_size = int(std::min<std::int64_t>(c->rc_max_rate * 2, INT_MAX));
+        if (format.highProfile) {
+            // CABAC and the 8 x 8 transform make it High profile, which upload
+            // sites expect; the quality stays constant, capped at a rate fit
+            // for the frame size.
+            av_dict_set(&options, "profile", "high", 0);
+            av_dict_set(&options, "x264-params", "threads=1:lookahead-threads=1:sliced-threads=0:cabac=1:8x8dct=1", 0);
+            c->rc_max_rate = maxBitRate(format);
+            c->rc_buffer_size = int(std::min<std::int64_t>(c->rc_max_rate * 2, INT_MAX));
+        } else {
+            av_dict_set(&options, "x264-params", "threads=1:lookahead-threads=1:sliced-threads=0", 0);
+        }
     } else {
         av_dict_set(&options, "deadline", "realtime", 0);
         av_dict_set(&options, "cpu-used", "8", 0);

@@ -277,7 +277,8 @@ class TripVideoSizes : public TripVideoTest, public ::testing::WithParamInterfac
 };
 
 // The frame as the file has it, and every picture handed to the encoder at
-// that size already: drawn at the scale, not enlarged afterwards.
+// that size already: drawn at the scale, not enlarged afterwards. The
+// windows' own size keeps the file it always had.
 TEST_P(TripVideoSizes, TheFileHasTheFrameSizeInHighProfile)
 {
     const FrameSizeCase &c = GetParam();
@@ -300,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TripVideoSizes,
                                            FrameSizeCase{"hd1080", kVideoSize1080p, false, 1920, 1080, "High"},
                                            FrameSizeCase{"hd1080WithControlPanel", kVideoSize1080p, true, 1920, 1080,
                                                          "High"},
-                                           FrameSizeCase{"native", QSize(), false, 668, 336, "High"}),
+                                           FrameSizeCase{"native", QSize(), false, 668, 336, "Constrained Baseline"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // In the dot area of the stop name only the lit and the unlit colour occur:
