@@ -304,6 +304,21 @@ INSTANTIATE_TEST_SUITE_P(Table, TripVideoSizes,
                                            FrameSizeCase{"native", QSize(), false, 668, 336, "Constrained Baseline"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(TripVideoTest, SixtyFramesASecondAtTheDefaultSize)
+{
+    options.size = VideoOptions().size;
+    options.fpsNum = 60;
+    options.stops = 1;
+    ASSERT_EQ(runTripVideo(options, hooks), 0);
+    const StreamsRead read = readStreams(options.out);
+    ASSERT_TRUE(read.opened);
+    EXPECT_EQ(read.fpsNum, 60);
+    EXPECT_EQ(read.fpsDen, 1);
+    EXPECT_EQ(read.videoProfile, QStringLiteral("High"));
+    // Lamp test 3 s and 2 s at the stop.
+    EXPECT_NEAR(read.videoSeconds, 5.0, 1.0 / 60);
+}
+
 // In the dot area of the stop name only the lit and the unlit colour occur:
 // no colour in between, as a picture enlarged with smoothing would have. The
 // dots are whole squares, all of one size.
