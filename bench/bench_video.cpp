@@ -12,8 +12,10 @@
 #include <benchmark/benchmark.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 using namespace yoruka;
@@ -45,9 +47,15 @@ void BM_TripVideoWholeSampleRoute(benchmark::State &state)
     options.route = QStringLiteral("12");
     options.section = QStringLiteral("1");
     options.withControlPanel = state.range(0) != 0;
+    // 0: the windows' own size; else the frame's height, 720 or 1080.
+    options.size = state.range(1) == 0     ? QSize()
+                   : state.range(1) == 720 ? video::kVideoSize720p
+                                           : video::kVideoSize1080p;
     options.out = dir.filePath(QStringLiteral("trip.mp4"));
     video::TripHooks hooks;
     hooks.configure = [&](app::Program &program) { program.options().setTxtSelectSound(7, chime); };
+    std::int64_t frames = 0;
+    hooks.frameMade = [&](const QImage &, bool, const video::FrameClock::Step &) { ++frames; };
     double filmed = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -57,15 +65,18 @@ void BM_TripVideoWholeSampleRoute(benchmark::State &state)
         }
         filmed += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    // The lamp test's 3 s and 20 stops of 8 s.
-    const double tripSeconds = 3 + 20 * 8;
+    // The lamp test's 3 s and 20 stops of 8 s, longer where a name scrolls.
+    const double tripSeconds = double(frames) / double(std::max<std::int64_t>(state.iterations(), 1)) * options.fpsDen
+                               / options.fpsNum;
     state.counters["trip_s"] = tripSeconds;
     state.counters["realtime_x"] = tripSeconds * double(state.iterations()) / filmed;
 }
 BENCHMARK(BM_TripVideoWholeSampleRoute)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("with_control_panel")
+    ->Args({0, 0})
+    ->Args({0, 720})
+    ->Args({1, 720})
+    ->Args({0, 1080})
+    ->ArgNames({"with_control_panel", "height"})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

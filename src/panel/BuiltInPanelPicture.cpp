@@ -88,19 +88,21 @@ QFont printFont(int pixelSize, bool bold = true)
 
 } // namespace
 
-QImage builtInPanelPicture()
+QImage builtInPanelPicture(qreal scale)
 {
-    QImage image(kPanelPictureWidth, kPanelPictureHeight, QImage::Format_RGB32);
+    QImage image(qRound(kPanelPictureWidth * scale), qRound(kPanelPictureHeight * scale), QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
+    p.scale(scale, scale);
+    const QRect whole(0, 0, kPanelPictureWidth, kPanelPictureHeight);
 
     // Body with a faint vertical sheen.
     QLinearGradient body(0, 0, 0, kPanelPictureHeight);
     body.setColorAt(0, kBodyLight);
     body.setColorAt(0.5, kBody);
     body.setColorAt(1, kBodyDark);
-    p.fillRect(image.rect(), body);
-    bevel(p, image.rect().adjusted(0, 0, -1, -1), true);
+    p.fillRect(whole, body);
+    bevel(p, whole.adjusted(0, 0, -1, -1), true);
 
     // Upper band: the framed strip, 次は printed at its left, the lighter window.
     const QRect strip(8, 8, kPanelPictureWidth - 16, 80);

@@ -7,8 +7,9 @@
 
 namespace yoruka::panel {
 
-// 669 x 335 pixels; the fare panel shows its left 668 columns.
-QImage builtInPanelPicture();
+// 669 x 335 pixels; the fare panel shows its left 668 columns. At another
+// scale the same drawing is made that many times larger (a video's frame).
+QImage builtInPanelPicture(qreal scale = 1.0);
 
 constexpr int kPanelPictureWidth = 669;
 constexpr int kPanelPictureHeight = 335;

@@ -8,6 +8,7 @@
 #include "widgets/PropertyBag.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace yoruka::widgets {
 namespace {
@@ -135,7 +136,7 @@ const ChimeiCtl_DX::PieceFace &ChimeiCtl_DX::pieceFace(const QString &piece)
 
 void ChimeiCtl_DX::drawPattern(int x, int y, const DotGlyphKey &key, quint32 color)
 {
-    paintDots(m_strip->image(), x, y, m_sampler.pattern(key), color::rgbFromBgr(color));
+    m_strip->paintCell(x, y, m_sampler.pattern(key), color::rgbFromBgr(color));
 }
 
 // ---- scrolling -----------------------------------------------------------
@@ -232,6 +233,57 @@ int ChimeiCtl_DX::stripWidth() const
 const QImage &ChimeiCtl_DX::stripImage() const
 {
     return m_strip->image();
+}
+
+qint64 ChimeiCtl_DX::scrollPassEndMs() const
+{
+    if (!m_scroll.isRunning())
+        return -1;
+    const qint64 pass = m_scroll.passEndsAt();
+    return pass < 0 ? -1 : m_scrollStartMs + pass;
+}
+
+QSize ChimeiCtl_DX::sizeAtPitch(int pitch)
+{
+    return QSize((kChimeiFrameWidth * pitch + 1) / kDotPitch, (kChimeiStripHeight * pitch + 1) / kDotPitch);
+}
+
+void ChimeiCtl_DX::paintAtPitch(QImage &target, QPoint at, int pitch) const
+{
+    pitch = std::max(pitch, 1);
+    const QRect area = QRect(at, sizeAtPitch(pitch)).intersected(target.rect());
+    if (area.isEmpty())
+        return;
+    // Whole pixels from control pixels, rounded alike everywhere so that every
+    // dot of a cell keeps the same size and distance.
+    auto scaled = [pitch](int x) { return int(std::floor((double(x) * pitch) / kDotPitch + 0.5)); };
+    const int dot = (kDotSize * pitch + 1) / kDotPitch;
+    auto fill = [&target](const QRect &r, QRgb color) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(target.scanLine(y));
+            std::fill(line + r.left(), line + r.right() + 1, color);
+        }
+    };
+    fill(area, m_strip->background());
+    const int left = m_strip->left();
+    const QPoint stripAt = m_strip->mapTo(this, QPoint(0, 0));
+    for (const ChimeiStrip::Cell &cell : m_strip->cells()) {
+        const int x0 = at.x() + scaled(stripAt.x() + left + cell.at.x());
+        const int y0 = at.y() + scaled(stripAt.y() + cell.at.y());
+        if (x0 > area.right() || x0 + kDotSamples * pitch < area.left())
+            continue;
+        for (int r = 0; r < kDotSamples; ++r) {
+            const quint32 row = cell.pattern.rows[size_t(r)];
+            for (int c = 0; row && c < kDotSamples; ++c) {
+                // As on the strip: dots beyond its ends are not there.
+                const int onStrip = cell.at.x() + c * kDotPitch;
+                if (onStrip < 0 || onStrip >= m_strip->stripWidth())
+                    continue;
+                if ((row >> c) & 1u)
+                    fill(QRect(x0 + c * pitch, y0 + r * pitch, dot, dot).intersected(area), cell.color);
+            }
+        }
+    }
 }
 
 // ---- properties ----------------------------------------------------------

@@ -84,6 +84,18 @@ public:
     int stripLeft() const; // pixels, relative to the frame
     int stripWidth() const;
     const QImage &stripImage() const;
+    // On the control's clock, when the scrolling name has first passed the
+    // left edge completely after the SetChimei that started it; -1 when no
+    // name scrolls.
+    qint64 scrollPassEndMs() const;
+
+    // Paints the display as it stands into `target` (RGB32) with its top-left
+    // corner at `at`, scaled so that dots lie `pitch` pixels apart, each one a
+    // square of whole pixels: sharp at any pitch. Pitch 3 is the control's own
+    // size and gives the control's own picture.
+    void paintAtPitch(QImage &target, QPoint at, int pitch) const;
+    // The size paintAtPitch covers.
+    static QSize sizeAtPitch(int pitch);
 
     // Puts the scroll where it stands msSinceSet milliseconds after the
     // SetChimei that started it and holds it there (the frame timer stops), so

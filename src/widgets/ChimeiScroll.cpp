@@ -48,6 +48,21 @@ qint64 ChimeiScroll::nextMoveAt(int lookAhead) const
     return ahead.m_nextTurnAt;
 }
 
+qint64 ChimeiScroll::passEndsAt() const
+{
+    if (m_speed <= 0)
+        return -1;
+    ChimeiScroll pass = *this;
+    pass.start(m_stripWidth);
+    for (;;) {
+        const qint64 at = pass.m_nextTurnAt;
+        pass.turn();
+        if (pass.m_waiting)
+            return at;
+        pass.m_nextTurnAt += pass.m_turnDurationMs;
+    }
+}
+
 int ChimeiScroll::leftPixel() const
 {
     return int(std::floor(m_left));

@@ -46,6 +46,10 @@ public:
     // Time of the next turn that changes what is shown (the pixel the strip
     // stands on, or the end of a wait), looking at most lookAhead turns ahead.
     qint64 nextMoveAt(int lookAhead = 1000) const;
+    // Time, counted from the start, of the turn at which a pass begun at the
+    // right edge has left the left edge completely, at the present speed;
+    // -1 when the strip does not move.
+    qint64 passEndsAt() const;
 
 private:
     void turn();

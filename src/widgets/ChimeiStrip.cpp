@@ -40,6 +40,7 @@ void ChimeiStrip::setStripWidth(int width)
     if (width != m_image.width())
         m_image = QImage(width, kChimeiStripHeight, QImage::Format_RGB32);
     m_image.fill(m_background);
+    m_cells.clear();
     update();
 }
 
@@ -52,7 +53,14 @@ void ChimeiStrip::setBackground(QRgb color)
 void ChimeiStrip::clear()
 {
     m_image.fill(m_background);
+    m_cells.clear();
     update();
+}
+
+void ChimeiStrip::paintCell(int x, int y, const DotPattern &pattern, QRgb color)
+{
+    paintDots(m_image, x, y, pattern, color);
+    m_cells.append(Cell{QPoint(x, y), pattern, color});
 }
 
 void ChimeiStrip::paintEvent(QPaintEvent *event)

@@ -5,7 +5,10 @@
 // name costs one blit of the visible part, never a redraw of its dots; and the
 // window keeps its place, so Qt has no sibling overlaps to work out per frame.
 
+#include "widgets/DotPattern.h"
+
 #include <QImage>
+#include <QList>
 #include <QWidget>
 
 namespace yoruka::widgets {
@@ -35,11 +38,25 @@ public:
     QImage &image() { return m_image; }
     const QImage &image() const { return m_image; }
 
+    // One character cell painted onto the strip, kept so that the strip can be
+    // drawn again at another dot pitch.
+    struct Cell
+    {
+        QPoint at; // its top-left corner on the strip
+        DotPattern pattern;
+        QRgb color = 0;
+    };
+    // Paints the cell's dots into the image and keeps it; call update() after.
+    void paintCell(int x, int y, const DotPattern &pattern, QRgb color);
+    // The cells painted since the strip was last erased, in painting order.
+    const QList<Cell> &cells() const { return m_cells; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QImage m_image;
+    QList<Cell> m_cells;
     QRgb m_background;
     int m_left = 0;
 };

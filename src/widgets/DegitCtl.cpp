@@ -223,7 +223,10 @@ void DegitCtl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const auto *surface = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    if (m_paintCache && surface && surface->devType() == QInternal::Image && surface->devicePixelRatio() == 1.0) {
+    // Only a field drawn at one device pixel per pixel may copy the cache's
+    // pictures; drawn scaled, its segments are drawn at the scale.
+    if (m_paintCache && surface && surface->devType() == QInternal::Image && surface->devicePixelRatio() == 1.0
+        && painter.deviceTransform().type() <= QTransform::TxTranslate) {
         const DegitPaintCache::Key key{size(), static_cast<const QImage *>(surface)->format(), m_glyphBold, m_charExtra,
                                        m_drawn};
         painter.drawImage(0, 0, m_paintCache->picture(key, [this](QPainter &p) { paintField(p); }));

@@ -1,5 +1,9 @@
 #include "tools/video/TripPicture.h"
 
+#include "app/Form1.h"
+#include "panel/BuiltInPanelPicture.h"
+#include "widgets/ChimeiCtl_DX.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -9,44 +13,160 @@
 namespace yoruka::video {
 
 namespace {
+
+constexpr int kNaturalPitch = 3; // the stop name's dot pitch in the windows
+
 int even(int n)
 {
     return n + (n & 1);
 }
+
+// Pixels of `n` window pixels at the pitch.
+int scaled(int n, int pitch)
+{
+    return (n * pitch + kNaturalPitch / 2) / kNaturalPitch;
+}
+
 } // namespace
+
+QSize TripPicture::naturalSize(const QWidget &farePanel, const QWidget *controlPanel)
+{
+    QSize size = farePanel.size();
+    if (controlPanel)
+        size = QSize(size.width() + controlPanel->width(), std::max(size.height(), controlPanel->height()));
+    return QSize(even(size.width()), even(size.height()));
+}
+
+int TripPicture::dotPitchFor(QSize frame, QSize natural)
+{
+    if (natural.isEmpty())
+        return kNaturalPitch;
+    int pitch = std::max(1, std::min(frame.width() * kNaturalPitch / natural.width(),
+                                     frame.height() * kNaturalPitch / natural.height()));
+    // The division rounds down, but the picture's odd last pixel may not fit.
+    while (pitch > 1
+           && (scaled(natural.width(), pitch) > frame.width() || scaled(natural.height(), pitch) > frame.height()))
+        --pitch;
+    return pitch;
+}
 
 TripPicture::TripPicture(QWidget &farePanel, QWidget *controlPanel, QWidget *moving)
     : m_farePanel(farePanel), m_controlPanel(controlPanel)
 {
     if (moving)
-        m_moving = QRegion(QRect(moving->mapTo(&farePanel, QPoint(0, 0)), moving->size()));
-    QSize size = farePanel.size();
-    if (controlPanel)
-        size = QSize(size.width() + controlPanel->width(), std::max(size.height(), controlPanel->height()));
-    m_image = QImage(even(size.width()), even(size.height()), QImage::Format_RGB32);
+        m_moving = QRect(moving->mapTo(&farePanel, QPoint(0, 0)), moving->size());
+    m_image = QImage(naturalSize(farePanel, controlPanel), QImage::Format_RGB32);
     m_image.fill(Qt::black);
+}
+
+TripPicture::TripPicture(app::Form1 &farePanel, QWidget *controlPanel, QSize frame, int pitch)
+    : m_farePanel(farePanel), m_controlPanel(controlPanel), m_form(&farePanel), m_pitch(std::max(pitch, 1))
+{
+    m_image = QImage(even(frame.width()), even(frame.height()), QImage::Format_RGB32);
+    m_image.fill(Qt::black);
+    QSize natural = farePanel.size();
+    if (controlPanel)
+        natural = QSize(natural.width() + controlPanel->width(), std::max(natural.height(), controlPanel->height()));
+    const QSize shown(scaled(natural.width(), m_pitch), scaled(natural.height(), m_pitch));
+    m_origin = QPoint(std::max(0, (m_image.width() - shown.width()) / 2),
+                      std::max(0, (m_image.height() - shown.height()) / 2));
+    const widgets::ChimeiCtl_DX *chimei = farePanel.ChimeiCtl();
+    const QPoint at = chimei->mapTo(&farePanel, QPoint(0, 0));
+    m_moving = QRect(m_origin + QPoint(scaled(at.x(), m_pitch), scaled(at.y(), m_pitch)),
+                     widgets::ChimeiCtl_DX::sizeAtPitch(m_pitch))
+                   .intersected(m_image.rect());
 }
 
 const QImage &TripPicture::draw(bool onlyTimeMoved)
 {
     if (onlyTimeMoved && m_drawn && !m_moving.isEmpty()) {
-        const QRect part = m_moving.boundingRect();
-        m_movingBefore = m_image.copy(part);
-        m_farePanel.render(&m_image, part.topLeft(), m_moving);
-        m_changed = false;
-        for (int y = 0; y < part.height() && !m_changed; ++y)
-            m_changed = std::memcmp(m_movingBefore.constScanLine(y), m_image.constScanLine(part.y() + y) + 4 * part.x(),
-                                    std::size_t(4 * part.width()))
-                        != 0;
+        m_changed = drawMoving();
         return m_image;
     }
     m_drawn = true;
     m_changed = true;
+    if (m_form) {
+        drawScaled();
+        return m_image;
+    }
     // Only what the windows cover is drawn again: the black margins stay.
     m_farePanel.render(&m_image, QPoint(0, 0));
     if (m_controlPanel)
         m_controlPanel->render(&m_image, QPoint(m_farePanel.width(), 0));
     return m_image;
+}
+
+// Draws the moving part again; true when it changed.
+bool TripPicture::drawMoving()
+{
+    const QRect &part = m_moving;
+    m_movingBefore = m_image.copy(part);
+    if (m_form)
+        m_form->ChimeiCtl()->paintAtPitch(m_image, part.topLeft(), m_pitch);
+    else
+        m_farePanel.render(&m_image, part.topLeft(), QRegion(part));
+    for (int y = 0; y < part.height(); ++y) {
+        if (std::memcmp(m_movingBefore.constScanLine(y), m_image.constScanLine(part.y() + y) + 4 * part.x(),
+                        std::size_t(4 * part.width()))
+            != 0)
+            return true;
+    }
+    return false;
+}
+
+// The panel's picture at the frame's scale: the built-in one drawn again at
+// it, a picture from a file enlarged smoothly (it is a photograph or a
+// drawing of its own, with no dots to keep).
+const QImage &TripPicture::scaledPanelPicture()
+{
+    const QImage picture = m_form->picture();
+    if (picture.cacheKey() == m_pictureKey)
+        return m_scaledPicture;
+    m_pictureKey = picture.cacheKey();
+    const qreal scale = qreal(m_pitch) / kNaturalPitch;
+    if (picture.isNull())
+        m_scaledPicture = QImage();
+    else if (picture == panel::builtInPanelPicture())
+        m_scaledPicture = panel::builtInPanelPicture(scale);
+    else
+        m_scaledPicture = picture.scaled(scaled(picture.width(), m_pitch), scaled(picture.height(), m_pitch),
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return m_scaledPicture;
+}
+
+void TripPicture::drawScaled()
+{
+    const qreal scale = qreal(m_pitch) / kNaturalPitch;
+    const QImage &picture = scaledPanelPicture();
+    {
+        QPainter p(&m_image);
+        const QRect panel(m_origin, QSize(scaled(m_farePanel.width(), m_pitch), scaled(m_farePanel.height(), m_pitch)));
+        p.setClipRect(panel);
+        p.fillRect(panel, m_farePanel.palette().color(QPalette::Window));
+        if (!picture.isNull())
+            p.drawImage(m_origin, picture);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // The fare panel's own drawing is only its picture: its controls are
+        // drawn one by one at the scale, the stop name below.
+        const QWidget *chimei = m_form->ChimeiCtl();
+        for (QWidget *child : m_farePanel.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child == chimei || child->isHidden())
+                continue;
+            p.save();
+            p.translate(m_origin);
+            p.scale(scale, scale);
+            p.translate(child->pos());
+            child->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            p.restore();
+        }
+        if (m_controlPanel) {
+            p.setClipping(false);
+            p.translate(m_origin + QPoint(panel.width(), 0));
+            p.scale(scale, scale);
+            m_controlPanel->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+    }
+    m_form->ChimeiCtl()->paintAtPitch(m_image, m_moving.topLeft(), m_pitch);
 }
 
 } // namespace yoruka::video

@@ -97,7 +97,12 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
 
     app::Form1 &panel = program.farePanel();
     app::frmCtl &ctl = program.controlPanel();
-    TripPicture picture(panel, o.withControlPanel ? &ctl : nullptr, panel.ChimeiCtl());
+    QWidget *const beside = o.withControlPanel ? &ctl : nullptr;
+    // Drawn at the frame's scale where the dots stay whole pixels; a frame
+    // smaller than the windows gets their own picture made smaller.
+    const int pitch = o.size.isEmpty() ? 3 : TripPicture::dotPitchFor(o.size, TripPicture::naturalSize(panel, beside));
+    TripPicture picture = pitch >= 3 && !o.size.isEmpty() ? TripPicture(panel, beside, o.size, pitch)
+                                                          : TripPicture(panel, beside, panel.ChimeiCtl());
 
     VideoFormat format;
     format.container = o.container;
@@ -106,6 +111,8 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     format.height = size.height();
     format.fpsNum = o.fpsNum;
     format.fpsDen = o.fpsDen;
+    // The windows' own size is the picture and the file it always was.
+    format.highProfile = !o.size.isEmpty();
     format.sampleRate = kSampleRate;
     VideoWriter writer;
     if (!writer.open(file.temporaryPath(), format)) {
@@ -150,8 +157,10 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     const board::FareBoardState &state = board.state();
     const int stopsLeft = state.RowCount - state.CurrentRow;
     const int stops = o.stops > 0 ? std::min(o.stops, stopsLeft) : stopsLeft;
-    progress.plan(clock.frame() + stops * clock.framesFor(o.dwellMs), stops);
-    clock.setFrameLimit(clock.frame() + clock.framesFor(stops * o.dwellMs + kSlackMs));
+    std::int64_t planned = clock.frame() + stops * clock.framesFor(o.dwellMs);
+    std::int64_t limit = clock.frame() + clock.framesFor(stops * o.dwellMs + kSlackMs);
+    progress.plan(planned, stops);
+    clock.setFrameLimit(limit);
 
     std::unique_ptr<TripTape> tape;
     if (o.tape) {
@@ -180,7 +189,17 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
                 progress.setStop(shown);
             }
         }
-        clock.passFor(o.dwellMs);
+        // A name that scrolls is shown until it has passed once as a whole.
+        qint64 dwell = o.dwellMs;
+        if (const qint64 passEnd = panel.ChimeiCtl()->scrollPassEndMs(); passEnd > clock.nowMs() + dwell) {
+            const std::int64_t more = clock.framesFor(passEnd - clock.nowMs()) - clock.framesFor(dwell);
+            dwell = passEnd - clock.nowMs();
+            planned += more;
+            limit += more;
+            progress.plan(planned, stops);
+            clock.setFrameLimit(limit);
+        }
+        clock.passFor(dwell);
         if (shown >= stops || state.CurrentRow >= state.RowCount - 1)
             break;
         if (!tape || state.CurrentRow == rowBefore) {

@@ -38,8 +38,15 @@ bool parseFps(const QString &text, int &num, int &den)
     return true;
 }
 
+// "720p", "1080p", "native" (the windows' own size) or "WxH".
 bool parseSize(const QString &text, QSize &size)
 {
+    if (text == QLatin1String("720p") || text == QLatin1String("1080p") || text == QLatin1String("native")) {
+        size = text == QLatin1String("720p")    ? kVideoSize720p
+               : text == QLatin1String("1080p") ? kVideoSize1080p
+                                                : QSize();
+        return true;
+    }
     static const QRegularExpression form(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
     const auto m = form.match(text);
     if (!m.hasMatch())
@@ -59,7 +66,7 @@ QString videoUsage()
     return QCoreApplication::translate(
         "VideoTool", "Usage: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS\n"
                      "                    [--stops N] [--dwell SECONDS] [--tape] [--late-night]\n"
-                     "                    [--with-control-panel] [--fps F] [--size WxH] --out TRIP.mp4|TRIP.webm\n"
+                     "                    [--with-control-panel] [--fps F] [--size SIZE] --out TRIP.mp4|TRIP.webm\n"
                      "\n"
                      "Films a trip on the simulator's own panel, with its sounds, into a video file.\n"
                      "It types the route and section on the keypad and presses リセット (the lamp\n"
@@ -74,13 +81,17 @@ QString videoUsage()
                      "  --route DIGITS        route number (系統) as typed, up to 5 digits\n"
                      "  --section DIGITS      starting section (区間) as typed, up to 3 digits\n"
                      "  --stops N             stop after N stops, the first one included (default: all)\n"
-                     "  --dwell SECONDS       time at every stop (default 8)\n"
+                     "  --dwell SECONDS       time at every stop (default 8); a stop whose name\n"
+                     "                        scrolls stays until the whole name has passed once\n"
                      "  --tape                press 送り on the voice tape when arriving at every stop\n"
                      "  --late-night          tick 深夜料金 before the reset (doubled fares)\n"
                      "  --with-control-panel  show the control panel to the right of the fare panel\n"
-                     "  --fps F               frames per second: 30 (default), 25, 29.97, 30000/1001, ...\n"
-                     "  --size WxH            frame size, even numbers; the panel is scaled to fit\n"
-                     "                        (default: the windows' own size, 668 x 336 for the panel)\n"
+                     "  --fps F               frames per second: 30 (default), 60, 25, 29.97, 30000/1001, ...\n"
+                     "  --size SIZE           frame size: 720p (1280 x 720, the default), 1080p\n"
+                     "                        (1920 x 1080), WxH in even numbers, or native (the\n"
+                     "                        windows' own size, 668 x 336 for the panel); the panel\n"
+                     "                        is drawn at the largest scale that fits, its dots as\n"
+                     "                        whole pixels, centred on black\n"
                      "  --out FILE            .mp4 (H.264 and AAC) or .webm (VP9 and Opus), 48 kHz stereo\n"
                      "  --help                show this text\n"
                      "  --version             show the version\n"
@@ -107,7 +118,7 @@ VideoParse parseVideoArguments(const QStringList &arguments)
         {QStringLiteral("tape"), {}},
         {QStringLiteral("with-control-panel"), {}},
         {QStringLiteral("fps"), {}, QStringLiteral("F")},
-        {QStringLiteral("size"), {}, QStringLiteral("WxH")},
+        {QStringLiteral("size"), {}, QStringLiteral("SIZE")},
         {QStringLiteral("out"), {}, QStringLiteral("FILE")},
     });
     const tools::ParsedLine line = tools::parseCommandLine(parser, arguments);

@@ -12,6 +12,9 @@
 
 namespace yoruka::video {
 
+inline constexpr QSize kVideoSize720p{1280, 720};
+inline constexpr QSize kVideoSize1080p{1920, 1080};
+
 // The route, section, data folder, settings file and 深夜料金 are the
 // shared RouteOptions; the rest is this tool's own.
 struct VideoOptions : tools::RouteOptions
@@ -22,7 +25,7 @@ struct VideoOptions : tools::RouteOptions
     bool withControlPanel = false;
     int fpsNum = 30; // frames per second, fpsNum / fpsDen
     int fpsDen = 1;
-    QSize size; // empty: the windows' own size
+    QSize size = kVideoSize720p; // the frame; empty: the windows' own size
     QString out;
     Container container = Container::Mp4;
 };

@@ -15,6 +15,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace yoruka::video {
@@ -44,6 +45,13 @@ struct Encoder
         avcodec_free_context(&context);
     }
 };
+
+// About 0.09 bits per pixel and frame: 2.5 Mb/s at 720p30, 5.6 Mb/s at 1080p30.
+std::int64_t maxBitRate(const VideoFormat &format)
+{
+    const std::int64_t pixelsPerSecond = std::int64_t(format.width) * format.height * format.fpsNum / format.fpsDen;
+    return std::max<std::int64_t>(500000, pixelsPerSecond * 9 / 100);
+}
 
 } // namespace
 
@@ -199,7 +207,17 @@ bool VideoWriter::State::openVideo()
         // flat colours keep the file small all the same.
         av_dict_set(&options, "preset", "ultrafast", 0);
         av_dict_set(&options, "crf", "18", 0);
-        av_dict_set(&options, "x264-params", "threads=1:lookahead-threads=1:sliced-threads=0", 0);
+        if (format.highProfile) {
+            // CABAC and the 8 x 8 transform make it High profile, which upload
+            // sites expect; the quality stays constant, capped at a rate fit
+            // for the frame size.
+            av_dict_set(&options, "profile", "high", 0);
+            av_dict_set(&options, "x264-params", "threads=1:lookahead-threads=1:sliced-threads=0:cabac=1:8x8dct=1", 0);
+            c->rc_max_rate = maxBitRate(format);
+            c->rc_buffer_size = int(std::min<std::int64_t>(c->rc_max_rate * 2, INT_MAX));
+        } else {
+            av_dict_set(&options, "x264-params", "threads=1:lookahead-threads=1:sliced-threads=0", 0);
+        }
     } else {
         av_dict_set(&options, "deadline", "realtime", 0);
         av_dict_set(&options, "cpu-used", "8", 0);

@@ -22,6 +22,9 @@ struct VideoFormat
     int fpsNum = 30; // frames per second as the fraction fpsNum / fpsDen
     int fpsDen = 1;
     int sampleRate = 48000; // of the samples given to addAudio
+    // H.264 in High profile, capped at a rate fit for the size; false: the
+    // fastest Constrained Baseline.
+    bool highProfile = true;
 };
 
 class VideoWriter

@@ -4,12 +4,14 @@
 #include "app/Form1.h"
 #include "app/Program.h"
 #include "app/frmCtl.h"
+#include "board/FareBoard.h"
 #include "common/dialog_watch.h"
 #include "common/fare_file_fixture.h"
 #include "options/OptionsModel.h"
 #include "sound/Mixer.h"
 #include "text/Cp932.h"
 #include "tools/video/TripVideo.h"
+#include "widgets/ChimeiCtl_DX.h"
 #include "widgets/ReversedScrollBar.h"
 
 #include <QDir>
@@ -20,9 +22,11 @@
 
 #include <cmath>
 #include <csignal>
+#include <map>
 #include <set>
 
 #include <sys/resource.h>
+#include <utility>
 
 using namespace yoruka;
 using namespace yoruka::video;
@@ -77,12 +81,15 @@ protected:
         options.stops = 3;
         options.dwellMs = 2000;
         options.fpsNum = 25;
+        options.size = QSize(); // the windows' own size
         options.out = folder.filePath(QStringLiteral("trip.mp4"));
 
-        // The chime on the reset and on every step.
+        // The chime on the reset and on every step; the long name scrolls
+        // past within a frame or two, so that every stop lasts its dwell.
         hooks.configure = [this](app::Program &program) {
             program.options().setTxtSelectSound(0, chime());
             program.options().setTxtSelectSound(7, chime());
+            program.controlPanel().HScroll1(0)->setValue(2000);
         };
     }
 
@@ -167,18 +174,22 @@ TEST_P(TripVideoContainers, TheSameCommandGivesTheSameFile)
     options.container = c.container;
     const QString first = folder.filePath(QStringLiteral("first.") + QLatin1String(c.name));
     const QString second = folder.filePath(QStringLiteral("second.") + QLatin1String(c.name));
-    options.out = first;
-    ASSERT_EQ(runTripVideo(options, hooks), 0);
-    options.out = second;
-    ASSERT_EQ(runTripVideo(options, hooks), 0);
+    // The windows' own size and the default frame, drawn at its scale.
+    for (const QSize size : {QSize(), VideoOptions().size}) {
+        options.size = size;
+        options.out = first;
+        ASSERT_EQ(runTripVideo(options, hooks), 0);
+        options.out = second;
+        ASSERT_EQ(runTripVideo(options, hooks), 0);
 
-    const StreamsRead a = readStreams(first), b = readStreams(second);
-    ASSERT_TRUE(a.opened && b.opened);
-    EXPECT_EQ(a.videoHash, b.videoHash);
-    EXPECT_EQ(a.audioHash, b.audioHash);
-    QFile fa(first), fb(second);
-    ASSERT_TRUE(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(fa.readAll() == fb.readAll()) << "the files differ beyond their streams";
+        const StreamsRead a = readStreams(first), b = readStreams(second);
+        ASSERT_TRUE(a.opened && b.opened);
+        EXPECT_EQ(a.videoHash, b.videoHash) << size.width();
+        EXPECT_EQ(a.audioHash, b.audioHash) << size.width();
+        QFile fa(first), fb(second);
+        ASSERT_TRUE(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(fa.readAll() == fb.readAll()) << "the files differ beyond their streams at " << size.width();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TripVideoContainers,
@@ -217,7 +228,9 @@ TEST_F(TripVideoTest, EveryFrameShowsThePanelAsItStandsWhileTheNameScrolls)
             scrolling.insert(QByteArray(reinterpret_cast<const char *>(filmed.constBits()), filmed.sizeInBytes()));
     };
     ASSERT_EQ(runTripVideo(options, hooks), 0);
-    EXPECT_EQ(compared, 225);
+    // 3 s of lamp test and 2 s at each short-named stop; the long name's stop
+    // lasts until the name has passed.
+    EXPECT_GT(compared, 225);
     EXPECT_GT(unchanged, 100) << "the still frames were all converted again";
     EXPECT_GT(scrolling.size(), 40u) << "the name did not move from frame to frame";
 }
@@ -243,6 +256,143 @@ TEST_F(TripVideoTest, AGivenSizeScalesThePanel)
     const StreamsRead read = readStreams(options.out);
     EXPECT_EQ(read.width, 1280);
     EXPECT_EQ(read.height, 720);
+}
+
+struct FrameSizeCase
+{
+    const char *name;
+    QSize size; // as VideoOptions has it: empty for the windows' own size
+    bool withControlPanel;
+    int width, height;
+    const char *profile;
+};
+
+void PrintTo(const FrameSizeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TripVideoSizes : public TripVideoTest, public ::testing::WithParamInterface<FrameSizeCase>
+{
+};
+
+// The frame as the file has it, and every picture handed to the encoder at
+// that size already: drawn at the scale, not enlarged afterwards. The
+// windows' own size keeps the file it always had.
+TEST_P(TripVideoSizes, TheFileHasTheFrameSizeInHighProfile)
+{
+    const FrameSizeCase &c = GetParam();
+    options.size = c.size;
+    options.withControlPanel = c.withControlPanel;
+    options.stops = 1;
+    QSize pictures;
+    hooks.frameMade = [&](const QImage &picture, bool, const FrameClock::Step &) { pictures = picture.size(); };
+    ASSERT_EQ(runTripVideo(options, hooks), 0);
+    const StreamsRead read = readStreams(options.out);
+    ASSERT_TRUE(read.opened);
+    EXPECT_EQ(read.width, c.width);
+    EXPECT_EQ(read.height, c.height);
+    EXPECT_EQ(read.videoProfile, QLatin1String(c.profile));
+    EXPECT_EQ(pictures, QSize(c.width, c.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TripVideoSizes,
+                         ::testing::Values(FrameSizeCase{"default", VideoOptions().size, false, 1280, 720, "High"},
+                                           FrameSizeCase{"hd1080", kVideoSize1080p, false, 1920, 1080, "High"},
+                                           FrameSizeCase{"hd1080WithControlPanel", kVideoSize1080p, true, 1920, 1080,
+                                                         "High"},
+                                           FrameSizeCase{"native", QSize(), false, 668, 336, "Constrained Baseline"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TripVideoTest, SixtyFramesASecondAtTheDefaultSize)
+{
+    options.size = VideoOptions().size;
+    options.fpsNum = 60;
+    options.stops = 1;
+    ASSERT_EQ(runTripVideo(options, hooks), 0);
+    const StreamsRead read = readStreams(options.out);
+    ASSERT_TRUE(read.opened);
+    EXPECT_EQ(read.fpsNum, 60);
+    EXPECT_EQ(read.fpsDen, 1);
+    EXPECT_EQ(read.videoProfile, QStringLiteral("High"));
+    // Lamp test 3 s and 2 s at the stop.
+    EXPECT_NEAR(read.videoSeconds, 5.0, 1.0 / 60);
+}
+
+// In the dot area of the stop name only the lit and the unlit colour occur:
+// no colour in between, as a picture enlarged with smoothing would have. The
+// dots are whole squares, all of one size.
+TEST_F(TripVideoTest, TheStopNamesDotsAreSharpAtEveryScale)
+{
+    for (const QSize size : {kVideoSize720p, kVideoSize1080p}) {
+        options.size = size;
+        options.stops = 1;
+        QImage last;
+        hooks.frameMade = [&](const QImage &picture, bool, const FrameClock::Step &) { last = picture.copy(); };
+        ASSERT_EQ(runTripVideo(options, hooks), 0);
+        ASSERT_EQ(last.size(), size);
+        // The panel at the largest pitch that fits, centred.
+        const int pitch = size == kVideoSize720p ? 5 : 8;
+        const QSize panel((668 * pitch + 1) / 3, (335 * pitch + 1) / 3);
+        const QPoint origin((size.width() - panel.width()) / 2, (size.height() - panel.height()) / 2);
+        const QRect dots(origin + QPoint((137 * pitch + 1) / 3, (20 * pitch + 1) / 3),
+                         QSize((432 * pitch + 1) / 3, (56 * pitch + 1) / 3));
+        std::set<QRgb> colours;
+        for (int y = dots.top(); y <= dots.bottom(); ++y) {
+            for (int x = dots.left(); x <= dots.right(); ++x)
+                colours.insert(last.pixel(x, y) & 0xFFFFFF);
+        }
+        EXPECT_EQ(colours.size(), 2u) << size.width() << " x " << size.height();
+        // Every run of lit pixels along a row of dots is as long as a dot.
+        const QRgb unlit = last.pixel(dots.topLeft()) & 0xFFFFFF;
+        std::set<int> runs;
+        for (int y = dots.top() + pitch; y <= dots.bottom() - pitch; ++y) {
+            int run = 0;
+            for (int x = dots.left(); x <= dots.right() + 1; ++x) {
+                const bool lit = x <= dots.right() && (last.pixel(x, y) & 0xFFFFFF) != unlit;
+                if (lit)
+                    ++run;
+                else if (run > 0)
+                    runs.insert(std::exchange(run, 0));
+            }
+        }
+        EXPECT_EQ(runs, std::set<int>({(2 * pitch + 1) / 3})) << size.width() << " x " << size.height();
+    }
+}
+
+// At the speed 20 the name moves 0.1 pixels a millisecond: the stop lasts
+// until the strip has moved from the right edge past the left one, much
+// longer than the dwell; the short-named stops keep the dwell.
+TEST_F(TripVideoTest, AStopWhoseNameScrollsIsHeldUntilTheNameHasPassed)
+{
+    app::Program *running = nullptr;
+    const auto configure = hooks.configure;
+    hooks.configure = [&](app::Program &program) {
+        configure(program);
+        running = &program;
+        program.controlPanel().HScroll1(0)->setValue(20);
+    };
+    std::map<int, int> framesAtRow;
+    int longRow = -1, stripWidth = 0, leftmost = 1 << 20;
+    hooks.frameMade = [&](const QImage &, bool, const FrameClock::Step &) {
+        const int row = running->fareBoard().state().CurrentRow;
+        ++framesAtRow[row];
+        const widgets::ChimeiCtl_DX &chimei = *running->farePanel().ChimeiCtl();
+        if (chimei.isScrolling() && (longRow < 0 || row == longRow)) {
+            longRow = row;
+            stripWidth = chimei.stripWidth();
+            leftmost = std::min(leftmost, chimei.stripLeft());
+        }
+    };
+    ASSERT_EQ(runTripVideo(options, hooks), 0);
+    ASSERT_GE(longRow, 0);
+    ASSERT_GT(stripWidth, 432);
+    const double passSeconds = (432 + stripWidth) / 0.1 / 1000;
+    EXPECT_NEAR(framesAtRow[longRow] / 25.0, passSeconds, 2.0 / 25);
+    EXPECT_LE(leftmost, -stripWidth + 3) << "the name's end was never shown at the left edge";
+    EXPECT_EQ(framesAtRow[longRow + 1], 50);
+    const StreamsRead read = readStreams(options.out);
+    EXPECT_NEAR(read.videoSeconds, 3 + 2 + passSeconds + 2, 2.0 / 25);
 }
 
 TEST_F(TripVideoTest, TheTapeSpeaksOnArrivalAndStepsWhereItsRecordSays)

@@ -29,7 +29,7 @@ TEST(VideoOptions, DefaultsAreAWholeTripAtEightSecondsAStopAndThirtyFrames)
     EXPECT_EQ(o.dwellMs, 8000);
     EXPECT_EQ(o.fpsNum, 30);
     EXPECT_EQ(o.fpsDen, 1);
-    EXPECT_TRUE(o.size.isEmpty());
+    EXPECT_EQ(o.size, QSize(1280, 720));
     EXPECT_FALSE(o.tape || o.lateNight || o.withControlPanel);
     EXPECT_EQ(o.container, Container::Mp4);
 }
@@ -44,6 +44,16 @@ TEST(VideoOptions, EverySwitchAndValueIsTaken)
     EXPECT_EQ(o.dwellMs, 2500);
     EXPECT_TRUE(o.tape && o.lateNight && o.withControlPanel);
     EXPECT_EQ(o.size, QSize(1280, 720));
+}
+
+TEST(VideoOptions, SizesByNameAndTheWindowsOwnSize)
+{
+    const std::pair<const char *, QSize> sizes[] = {{"720p", QSize(1280, 720)},
+                                                    {"1080p", QSize(1920, 1080)},
+                                                    {"native", QSize()},
+                                                    {"1920x1080", QSize(1920, 1080)}};
+    for (const auto &[text, size] : sizes)
+        EXPECT_EQ(parsed({"--size", text}).size, size) << text;
 }
 
 struct FpsCase
@@ -130,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"--route", "1", "--section", "1", "--out", "t.mp4", "--size", "667x335"},
                     "bad value for --size: 667x335"},
         RefusedCase{{"--route", "1", "--section", "1", "--out", "t.mp4", "--size", "8x8"}, "bad value for --size: 8x8"},
+        RefusedCase{{"--route", "1", "--section", "1", "--out", "t.mp4", "--size", "4k"}, "bad value for --size: 4k"},
         RefusedCase{{"--route", "1", "--section", "1", "--out"}, "--out needs a value"},
         RefusedCase{{"--route", "1", "--section", "1", "--out", "t.mp4", "--bogus"}, "unknown argument: --bogus"}));
 

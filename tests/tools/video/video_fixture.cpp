@@ -63,6 +63,8 @@ StreamsRead readStreams(const QString &path, int windowMs)
     const AVStream *vs = format->streams[videoIndex];
     r.videoCodec = QString::fromLatin1(avcodec_get_name(vs->codecpar->codec_id));
     r.audioCodec = QString::fromLatin1(avcodec_get_name(format->streams[audioIndex]->codecpar->codec_id));
+    if (const char *profile = avcodec_profile_name(vs->codecpar->codec_id, vs->codecpar->profile))
+        r.videoProfile = QString::fromLatin1(profile);
     r.width = vs->codecpar->width;
     r.height = vs->codecpar->height;
     r.fpsNum = vs->avg_frame_rate.num;

@@ -14,6 +14,7 @@ struct StreamsRead
 {
     bool opened = false;
     QString videoCodec, audioCodec;
+    QString videoProfile; // as FFmpeg names it: "High", "Constrained Baseline", ...
     int width = 0, height = 0;
     int fpsNum = 0, fpsDen = 0;   // the stream's average frame rate
     std::int64_t videoFrames = 0; // decoded pictures
