@@ -1240,71 +1240,6 @@ cannot be written; 2 on a wrong command line.
         <translation>運行が終わりません: %1 フレームで止めました</translation>
     </message>
     <message>
-        <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS
-                    [--stops N] [--dwell SECONDS] [--tape] [--late-night]
-                    [--with-control-panel] [--fps F] [--size WxH] --out TRIP.mp4|TRIP.webm
-
-Films a trip on the simulator&apos;s own panel, with its sounds, into a video file.
-It types the route and section on the keypad and presses リセット (the lamp
-test lasts its 3 seconds), then stays at every stop for the dwell time while
-the name scrolls, and presses データ送り, until the last stop or N stops.
-Time is the video&apos;s own: the file comes out the same on every run, and
-faster than the trip would take.
-
-  --data DIR            folder of the fare data and announcement files
-                        (default: the current folder)
-  --settings FILE       read the options (sounds, colours, ...) from a settings file
-  --route DIGITS        route number (系統) as typed, up to 5 digits
-  --section DIGITS      starting section (区間) as typed, up to 3 digits
-  --stops N             stop after N stops, the first one included (default: all)
-  --dwell SECONDS       time at every stop (default 8)
-  --tape                press 送り on the voice tape when arriving at every stop
-  --late-night          tick 深夜料金 before the reset (doubled fares)
-  --with-control-panel  show the control panel to the right of the fare panel
-  --fps F               frames per second: 30 (default), 25, 29.97, 30000/1001, ...
-  --size WxH            frame size, even numbers; the panel is scaled to fit
-                        (default: the windows&apos; own size, 668 x 336 for the panel)
-  --out FILE            .mp4 (H.264 and AAC) or .webm (VP9 and Opus), 48 kHz stereo
-  --help                show this text
-  --version             show the version
-
-Exit status: 0 when the video was written; 1 when the route or the settings
-file is refused (the program&apos;s message is printed) or the output cannot be
-written, and then no part of it is left behind; 2 on a wrong command line.
-</source>
-        <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS
-                     [--stops N] [--dwell SECONDS] [--tape] [--late-night]
-                     [--with-control-panel] [--fps F] [--size WxH] --out TRIP.mp4|TRIP.webm
-
-シミュレーターの表示器で運行を撮影し、音とともに動画ファイルにします。
-テンキーで系統と区間を入力して リセット を押し (ランプテストは 3 秒続きます)、
-各停留所で停留所名がスクロールする間、停車時間だけ止まってから データ送り を
-押し、これを終点または N 停留所まで繰り返します。時間は動画自身のもので、
-何度実行しても同じファイルができ、実際の運行より速く終わります。
-
-  --data DIR            運賃データと案内放送データのフォルダー
-                        (既定: カレントフォルダー)
-  --settings FILE       設定ファイルから設定 (音、色など) を読み込みます
-  --route DIGITS        入力する系統番号、5 桁まで
-  --section DIGITS      入力する開始区間、3 桁まで
-  --stops N             最初の停留所を含めて N 停留所で終わります (既定: すべて)
-  --dwell SECONDS       各停留所での停車時間 (既定 8)
-  --tape                各停留所に着くたびに案内放送テープの 送り を押します
-  --late-night          リセットの前に 深夜料金 にチェックを入れます (運賃 2 倍)
-  --with-control-panel  運賃表示器の右に操作パネルを表示します
-  --fps F               1 秒あたりのフレーム数: 30 (既定)、25、29.97、30000/1001 など
-  --size WxH            フレームの大きさ (偶数)。表示器は収まるように拡大縮小します
-                        (既定: ウィンドウそのままの大きさ、表示器なら 668 x 336)
-  --out FILE            .mp4 (H.264 と AAC) または .webm (VP9 と Opus)、48 kHz ステレオ
-  --help                この説明を表示します
-  --version             バージョンを表示します
-
-終了ステータス: 0 動画を書き込んだ、1 系統または設定ファイルが受け付けられない
-(プログラムのメッセージを表示します)、または出力を書き込めない (書きかけの
-ものは残しません)、2 コマンドラインの誤り。
-</translation>
-    </message>
-    <message>
         <source>bad value for --%1: %2</source>
         <translation>--%1 の値が正しくありません: %2</translation>
     </message>
@@ -1403,6 +1338,78 @@ written, and then no part of it is left behind; 2 on a wrong command line.
     <message>
         <source>route setting, %1%2</source>
         <translation>系統設定中、%1%2</translation>
+    </message>
+    <message>
+        <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS
+                    [--stops N] [--dwell SECONDS] [--tape] [--late-night]
+                    [--with-control-panel] [--fps F] [--size SIZE] --out TRIP.mp4|TRIP.webm
+
+Films a trip on the simulator&apos;s own panel, with its sounds, into a video file.
+It types the route and section on the keypad and presses リセット (the lamp
+test lasts its 3 seconds), then stays at every stop for the dwell time while
+the name scrolls, and presses データ送り, until the last stop or N stops.
+Time is the video&apos;s own: the file comes out the same on every run, and
+faster than the trip would take.
+
+  --data DIR            folder of the fare data and announcement files
+                        (default: the current folder)
+  --settings FILE       read the options (sounds, colours, ...) from a settings file
+  --route DIGITS        route number (系統) as typed, up to 5 digits
+  --section DIGITS      starting section (区間) as typed, up to 3 digits
+  --stops N             stop after N stops, the first one included (default: all)
+  --dwell SECONDS       time at every stop (default 8); a stop whose name
+                        scrolls stays until the whole name has passed once
+  --tape                press 送り on the voice tape when arriving at every stop
+  --late-night          tick 深夜料金 before the reset (doubled fares)
+  --with-control-panel  show the control panel to the right of the fare panel
+  --fps F               frames per second: 30 (default), 60, 25, 29.97, 30000/1001, ...
+  --size SIZE           frame size: 720p (1280 x 720, the default), 1080p
+                        (1920 x 1080), WxH in even numbers, or native (the
+                        windows&apos; own size, 668 x 336 for the panel); the panel
+                        is drawn at the largest scale that fits, its dots as
+                        whole pixels, centred on black
+  --out FILE            .mp4 (H.264 and AAC) or .webm (VP9 and Opus), 48 kHz stereo
+  --help                show this text
+  --version             show the version
+
+Exit status: 0 when the video was written; 1 when the route or the settings
+file is refused (the program&apos;s message is printed) or the output cannot be
+written, and then no part of it is left behind; 2 on a wrong command line.
+</source>
+        <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS
+                     [--stops N] [--dwell SECONDS] [--tape] [--late-night]
+                     [--with-control-panel] [--fps F] [--size SIZE] --out TRIP.mp4|TRIP.webm
+
+シミュレーターの表示器で運行を撮影し、音とともに動画ファイルにします。
+テンキーで系統と区間を入力して リセット を押し (ランプテストは 3 秒続きます)、
+各停留所で停留所名がスクロールする間、停車時間だけ止まってから データ送り を
+押し、これを終点または N 停留所まで繰り返します。時間は動画自身のもので、
+何度実行しても同じファイルができ、実際の運行より速く終わります。
+
+  --data DIR            運賃データと案内放送データのフォルダー
+                        (既定: カレントフォルダー)
+  --settings FILE       設定ファイルから設定 (音、色など) を読み込みます
+  --route DIGITS        入力する系統番号、5 桁まで
+  --section DIGITS      入力する開始区間、3 桁まで
+  --stops N             最初の停留所を含めて N 停留所で終わります (既定: すべて)
+  --dwell SECONDS       各停留所での停車時間 (既定 8)。停留所名がスクロールする
+                        停留所では、名前全体が一度通り過ぎるまで停車します
+  --tape                各停留所に着くたびに案内放送テープの 送り を押します
+  --late-night          リセットの前に 深夜料金 にチェックを入れます (運賃 2 倍)
+  --with-control-panel  運賃表示器の右に操作パネルを表示します
+  --fps F               1 秒あたりのフレーム数: 30 (既定)、60、25、29.97、30000/1001 など
+  --size SIZE           フレームの大きさ: 720p (1280 x 720、既定)、1080p
+                        (1920 x 1080)、偶数の WxH、または native (ウィンドウ
+                        そのままの大きさ、表示器なら 668 x 336)。表示器は収まる
+                        最大の倍率で、ドットを整数ピクセルにして黒地の中央に描きます
+  --out FILE            .mp4 (H.264 と AAC) または .webm (VP9 と Opus)、48 kHz ステレオ
+  --help                この説明を表示します
+  --version             バージョンを表示します
+
+終了ステータス: 0 動画を書き込んだ、1 系統または設定ファイルが受け付けられない
+(プログラムのメッセージを表示します)、または出力を書き込めない (書きかけの
+ものは残しません)、2 コマンドラインの誤り。
+</translation>
     </message>
 </context>
 </TS>
