@@ -197,7 +197,8 @@ TEST_F(SmallFileSystem, ANoSpaceImportFailsWithTheReasonAndKeepsTheOldFiles)
 
 // An address space far smaller than the feed limit (200 MB) but ample for the
 // program and the feed. It cannot work under AddressSanitizer, which sets
-// aside terabytes of shadow memory at start.
+// aside terabytes of shadow memory at start: these tests are built only
+// without it (the default build runs them).
 #if defined(__SANITIZE_ADDRESS__)
 #define YORUKA_ASAN 1
 #elif defined(__has_feature)
@@ -206,6 +207,7 @@ TEST_F(SmallFileSystem, ANoSpaceImportFailsWithTheReasonAndKeepsTheOldFiles)
 #endif
 #endif
 
+#ifndef YORUKA_ASAN
 constexpr rlim_t kAddressSpace = 400ull * 1024 * 1024;
 
 std::function<void()> smallAddressSpace()
@@ -221,9 +223,6 @@ std::function<void()> smallAddressSpace()
 
 TEST(SmallAddressSpace, AFolderFeedIsReadByItsSizeLikeAZip)
 {
-#ifdef YORUKA_ASAN
-    GTEST_SKIP() << "an address-space limit cannot hold under AddressSanitizer";
-#endif
     for (const FeedForm form : {FeedForm::Folder, FeedForm::Zip}) {
         SCOPED_TRACE(formName(form));
         QTemporaryDir dir;
@@ -236,9 +235,6 @@ TEST(SmallAddressSpace, AFolderFeedIsReadByItsSizeLikeAZip)
 
 TEST(SmallAddressSpace, AHugeStopNameIsRefusedAsItIsRead)
 {
-#ifdef YORUKA_ASAN
-    GTEST_SKIP() << "an address-space limit cannot hold under AddressSanitizer";
-#endif
     QTemporaryDir dir;
     FeedFiles files = smallFeed();
     files["stops.txt"].replace("B,本町,Z2", "B," + QByteArray(50 * 1024 * 1024, 'x') + ",Z2");
@@ -248,5 +244,7 @@ TEST(SmallAddressSpace, AHugeStopNameIsRefusedAsItIsRead)
     EXPECT_TRUE(r.err.contains("stops.txt: line 3, column stop_name: the value is longer than"))
         << r.err.left(500).toStdString();
 }
+
+#endif // YORUKA_ASAN
 
 } // namespace
