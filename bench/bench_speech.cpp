@@ -232,12 +232,11 @@ private:
 struct UnpreparedRig
 {
     UnpreparedRig()
-        : engine(*setup, output), tape(
-                                      view, options,
-                                      [this]() -> std::unique_ptr<SpeechEngine> {
-                                          return std::make_unique<UnpreparedEngine>(engine);
-                                      },
-                                      QStringLiteral("Linux"))
+        : engine(*setup, output),
+          tape(
+              view, options,
+              [this]() -> std::unique_ptr<SpeechEngine> { return std::make_unique<UnpreparedEngine>(engine); },
+              QStringLiteral("Linux"))
     {
         options.preAlways = false;
         tape.InitVoice();
