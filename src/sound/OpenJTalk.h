@@ -5,8 +5,9 @@
 // kanji itself, with pitch accent.
 //
 // synthesizeSpeech() is the whole synthesis in one call and blocks; it may run
-// on any thread. The tape's engine (OpenJTalkEngine) runs it in the background;
-// offline renderers may call it directly on their own clock.
+// on any thread, and offline renderers call it on their own clock. The tape's
+// engine (OpenJTalkEngine) makes a text in the background part by part
+// (speechParts, synthesizePart), so that its first sentence is heard early.
 #include <QString>
 
 #include <atomic>
