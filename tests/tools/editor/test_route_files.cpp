@@ -141,6 +141,9 @@ TEST(RouteFiles, FilesAreFoundInAnyLetterCaseAndSavedInPlace)
     EXPECT_TRUE(document.isClean());
     document.setStopField(0, NameField, QStringLiteral("駅前"));
     EXPECT_FALSE(document.isClean());
+    document.undoStack()->undo();
+    EXPECT_TRUE(document.isClean());
+    document.undoStack()->redo();
     ASSERT_TRUE(document.save(&error)) << error.toStdString();
     EXPECT_TRUE(document.isClean());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
