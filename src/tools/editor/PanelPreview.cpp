@@ -15,6 +15,11 @@
 
 namespace yoruka::editor {
 
+namespace {
+// The stop-name display moves its strip at most every 40 ms.
+constexpr int kScrollFollowMs = 40;
+} // namespace
+
 PanelPreview::PanelPreview(QWidget *parent) : QWidget(parent), m_program(std::make_unique<app::Program>(false))
 {
     // The panel alone: no voice, no settings file, messages kept instead of boxes.
@@ -26,6 +31,8 @@ PanelPreview::PanelPreview(QWidget *parent) : QWidget(parent), m_program(std::ma
     m_panel.fill(Qt::black);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_scrollFollow.setInterval(kScrollFollowMs);
+    connect(&m_scrollFollow, &QTimer::timeout, this, &PanelPreview::followScroll);
     drawPanel(QRegion(panel.rect()));
     for (int i = 1; i <= board::kFareCells; ++i)
         m_drawnCells[std::size_t(i)] = panel.Degit(i)->Value();
@@ -72,11 +79,6 @@ void PanelPreview::showStop()
     m_lastMessage.clear();
     m_program->fareBoard().showRow(m_stop);
     app::Form1 &panel = m_program->farePanel();
-    widgets::ChimeiCtl_DX &name = *panel.ChimeiCtl();
-    // A long name stands where it starts, as the panel shows it when it is set.
-    if (name.isScrolling())
-        name.advanceScrollTo(0);
-
     QRegion changed;
     for (int i = 1; i <= board::kFareCells; ++i) {
         const widgets::DegitValue shown = panel.Degit(i)->Value();
@@ -85,12 +87,32 @@ void PanelPreview::showStop()
         m_drawnCells[std::size_t(i)] = shown;
         changed += panel.Degit(i)->geometry();
     }
+    changed += changedName();
+    if (!changed.isEmpty())
+        drawPanel(changed);
+    // A long name scrolls as on the panel: followed while it does.
+    if (panel.ChimeiCtl()->isScrolling())
+        m_scrollFollow.start();
+    else
+        m_scrollFollow.stop();
+}
+
+QRegion PanelPreview::changedName()
+{
     // The name is drawn anew at every display; only a different picture counts.
-    if (name.stripLeft() != m_drawnStripLeft || name.stripImage() != m_drawnStrip) {
-        m_drawnStrip = name.stripImage();
-        m_drawnStripLeft = name.stripLeft();
-        changed += name.geometry();
-    }
+    const widgets::ChimeiCtl_DX &name = *m_program->farePanel().ChimeiCtl();
+    if (name.stripLeft() == m_drawnStripLeft && name.stripImage() == m_drawnStrip)
+        return {};
+    m_drawnStrip = name.stripImage();
+    m_drawnStripLeft = name.stripLeft();
+    return name.geometry();
+}
+
+void PanelPreview::followScroll()
+{
+    if (!m_program->farePanel().ChimeiCtl()->isScrolling())
+        m_scrollFollow.stop();
+    const QRegion changed = changedName();
     if (!changed.isEmpty())
         drawPanel(changed);
 }

@@ -1,13 +1,15 @@
 #pragma once
 // The fare panel of a route being edited, drawn by the simulator's own panel:
 // the chosen stop as the panel shows it after a reset at section 1 and steps
-// up to that stop. Edits reach the fare board directly, no file is written,
-// and only what an edit changed is drawn again. Scaled to fit, aspect kept.
+// up to that stop, a long name scrolling as it does there. Edits reach the
+// fare board directly, no file is written, and only what an edit changed is
+// drawn again. Scaled to fit, aspect kept.
 
 #include "board/FareTable.h"
 #include "widgets/DegitValue.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -53,6 +55,9 @@ protected:
 private:
     // Shows the chosen stop and draws again what changed on the panel.
     void showStop();
+    // The stop-name display's area when it shows another picture than drawn.
+    QRegion changedName();
+    void followScroll();
     void drawPanel(const QRegion &changed);
     QRect panelTarget() const;
 
@@ -66,6 +71,7 @@ private:
     std::array<widgets::DegitValue, board::kFareCells + 1> m_drawnCells{};
     QImage m_drawnStrip;
     int m_drawnStripLeft = 0;
+    QTimer m_scrollFollow;
 };
 
 } // namespace yoruka::editor
