@@ -60,7 +60,8 @@ public:
     // section 1 leaves them, the stepping buttons enabled; no sound, no file,
     // no lamp test, nothing shown yet. Rows past 301 are dropped.
     void setRouteRows(const std::vector<FareRow> &rows);
-    // Replaces row `row` (1..301) of the table; nothing is shown.
+    // Replaces row `row` of the table; nothing is shown. SubscriptOutOfRange
+    // outside 1..301.
     void setRouteRow(int row, const FareRow &fareRow);
     // Moves to row `row` (clamped to 1..RowCount) and shows it as stepping
     // there from the first row does, without the step sounds. Failures end in
