@@ -128,11 +128,12 @@ QString voiceSettingsInUse()
                   "VideoTool",
                   "Without --voice-settings, --tape speaks with the built-in defaults (%1 does not exist):");
     return from.arg(path) + u'\n'
-           + QCoreApplication::translate("VideoTool", "  speed %1, pitch %2 half tones, volume %3 dB, voice %4\n")
+           + QCoreApplication::translate("VideoTool", "  speed %1, pitch %2 half tones, volume %3 dB, voice %4")
                  .arg(s.speed, 0, 'f', 2)
                  .arg(s.halfTones, 0, 'f', 1)
                  .arg(s.volumeDb, 0, 'f', 1)
-                 .arg(voice);
+                 .arg(voice)
+           + u'\n';
 }
 
 VideoParse parseVideoArguments(const QStringList &arguments)
