@@ -106,6 +106,21 @@ TEST_F(TripSpeechTest, ACutCacheEntryIsMadeAgainAndGivesTheSameFile)
     EXPECT_EQ(hashOf(data.filePath(QStringLiteral("first.mp4"))), hashOf(data.filePath(QStringLiteral("second.mp4"))));
 }
 
+TEST_F(TripSpeechTest, ACacheThatCannotBeWrittenIsReportedAndTheVideoIsStillMade)
+{
+    // A file where the cache's folder would be made.
+    FakeOpenJTalk::write(engine.cacheHome() + QStringLiteral("/yoruka"), "in the way");
+    QString err;
+    ASSERT_EQ(engine.run(QStringLiteral("yoruka-video"),
+                         trip(QStringLiteral("trip.mp4"),
+                              {QStringLiteral("--tape"), QStringLiteral("--stops"), QStringLiteral("2")}),
+                         &err),
+              0);
+    EXPECT_EQ(err.count(QStringLiteral("the speech cache")), 1) << err.toStdString();
+    EXPECT_EQ(engine.runs().size(), 2);
+    EXPECT_TRUE(QFile::exists(data.filePath(QStringLiteral("trip.mp4"))));
+}
+
 // The arguments open_jtalk is given for the voice's speed, pitch and volume.
 struct VoiceCase
 {
