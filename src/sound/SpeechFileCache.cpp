@@ -82,7 +82,8 @@ QByteArray speechVoiceKey(const OpenJTalkSetup &setup, const SpeechSettings &set
 
 QString SpeechFileCache::defaultFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/yoruka/speech");
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/yoruka/speech");
 }
 
 SpeechFileCache::SpeechFileCache(QString folder, qint64 limitBytes) : m_folder(std::move(folder)), m_limit(limitBytes)
@@ -97,7 +98,7 @@ QString SpeechFileCache::entryPath(const QString &text, const QByteArray &voiceK
 
 std::optional<SpeechPcm> SpeechFileCache::find(const QString &text, const QByteArray &voiceKey, int sampleRate) const
 {
-    if (sampleRate <= 0)
+    if (sampleRate <= 0 || m_folder.isEmpty())
         return std::nullopt;
     const QString path = entryPath(text, voiceKey, sampleRate);
     QFile file(path);
@@ -147,7 +148,7 @@ bool SpeechFileCache::store(const QString &text, const QByteArray &voiceKey, con
     const QByteArray key = entryKey(text, voiceKey, pcm.sampleRate);
     const qint64 sampleBytes = 2 * qint64(pcm.samples.size());
     // What find() would refuse is not written; nor what alone passes the limit.
-    if (pcm.sampleRate <= 0 || key.size() > kMaxKeyBytes
+    if (m_folder.isEmpty() || pcm.sampleRate <= 0 || key.size() > kMaxKeyBytes
         || qint64(pcm.samples.size()) > qint64(kMaxSpeechSeconds) * pcm.sampleRate
         || kHeaderBytes + key.size() + sampleBytes > m_limit)
         return false;

@@ -27,16 +27,19 @@ class SpeechFileCache
 public:
     static constexpr qint64 kDefaultLimitBytes = 64ll * 1024 * 1024;
 
-    // The user's cache folder for speech: <cache>/yoruka/speech (~/.cache/yoruka/speech).
+    // The user's cache folder for speech: <cache>/yoruka/speech
+    // (~/.cache/yoruka/speech); empty when the user has no cache folder.
     static QString defaultFolder();
 
+    // An empty `folder` keeps nothing.
     explicit SpeechFileCache(QString folder = defaultFolder(), qint64 limitBytes = kDefaultLimitBytes);
 
     // The synthesis of `text` with `voiceKey` at `sampleRate`, if an undamaged entry holds it.
     std::optional<SpeechPcm> find(const QString &text, const QByteArray &voiceKey, int sampleRate) const;
     // Keeps the synthesis. False when it is not kept: with the system's
     // reason in `error` when it could not be written, with none when it is
-    // larger than the whole limit (or longer than a synthesis can be).
+    // larger than the whole limit (or longer than a synthesis can be) or
+    // the cache has no folder.
     bool store(const QString &text, const QByteArray &voiceKey, const SpeechPcm &pcm, QString *error = nullptr);
 
     // The file that holds (or would hold) the entry.

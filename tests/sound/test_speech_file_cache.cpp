@@ -159,6 +159,15 @@ TEST_F(SpeechFileCacheTest, AFolderThatCannotBeMadeGivesTheReason)
     EXPECT_FALSE(cache.find(QStringLiteral("一"), kVoice, 48000));
 }
 
+TEST_F(SpeechFileCacheTest, WithoutAFolderNothingIsKeptAndNothingIsWritten)
+{
+    SpeechFileCache cache{QString()};
+    QString error = QStringLiteral("untouched");
+    EXPECT_FALSE(cache.store(QStringLiteral("一"), kVoice, pcmOf(100), &error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_FALSE(cache.find(QStringLiteral("一"), kVoice, 48000));
+}
+
 // The voice's key changes with everything the samples depend on.
 struct KeyCase
 {
