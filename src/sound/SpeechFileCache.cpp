@@ -135,7 +135,8 @@ std::optional<SpeechPcm> SpeechFileCache::find(const QString &text, const QByteA
     SpeechPcm pcm;
     pcm.sampleRate = sampleRate;
     pcm.samples.resize(std::size_t(count));
-    qFromLittleEndian<qint16>(samples, qsizetype(count), pcm.samples.data());
+    if (count > 0)
+        qFromLittleEndian<qint16>(samples, qsizetype(count), pcm.samples.data());
     // Used now: the last to be removed when the folder is full.
     file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
     return pcm;
@@ -153,7 +154,8 @@ bool SpeechFileCache::store(const QString &text, const QByteArray &voiceKey, con
         || kHeaderBytes + key.size() + sampleBytes > m_limit)
         return false;
     QByteArray samples(sampleBytes, Qt::Uninitialized);
-    qToLittleEndian<qint16>(pcm.samples.data(), qsizetype(pcm.samples.size()), samples.data());
+    if (!pcm.samples.empty()) // no copy from the null data of nothing
+        qToLittleEndian<qint16>(pcm.samples.data(), qsizetype(pcm.samples.size()), samples.data());
     QByteArray bytes;
     bytes.reserve(kHeaderBytes + key.size() + sampleBytes);
     bytes.append(kMagic, sizeof kMagic);

@@ -19,7 +19,7 @@ SpeechPcm pcmOf(std::size_t count, int seed = 1, int rate = 48000)
     SpeechPcm pcm;
     pcm.sampleRate = rate;
     for (std::size_t i = 0; i < count; ++i)
-        pcm.samples.push_back(std::int16_t((int(i) * 7919 + seed * 104729) % 65536 - 32768));
+        pcm.samples.push_back(std::int16_t(int((i * 7919u + unsigned(seed) * 104729u) % 65536u) - 32768));
     return pcm;
 }
 
