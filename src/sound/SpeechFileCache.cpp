@@ -107,12 +107,13 @@ std::optional<SpeechPcm> SpeechFileCache::find(const QString &text, const QByteA
     const QByteArray key = entryKey(text, voiceKey, sampleRate);
     const qint64 maxSamples = qint64(kMaxSpeechSeconds) * sampleRate;
     const qint64 size = file.size();
-    // Only a file of a size an entry can have is read, and then by its size.
+    // Not to be trusted: gone, so that it is made again.
     const auto refuse = [&file]() -> std::optional<SpeechPcm> {
         file.close();
         file.remove();
         return std::nullopt;
     };
+    // Only a file of a size an entry can have is read, and then by its size.
     if (size < kHeaderBytes + key.size() || size > kHeaderBytes + key.size() + 2 * maxSamples)
         return refuse();
     const QByteArray bytes = file.read(size);
