@@ -4,6 +4,7 @@
 #include "sound/ChildProcess.h"
 #include "sound/PcmClip.h"
 #include "sound/Resampler.h"
+#include "sound/SpeechSettingsFile.h"
 #include "sound/WavFile.h"
 
 #include <QDir>
@@ -38,8 +39,7 @@ bool isRegularFile(const QString &path)
 
 QString settingsFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/yoruka/speech.ini");
+    return userSpeechSettingsPath();
 }
 
 int utf8Bytes(const QString &s)
