@@ -54,6 +54,8 @@ bool FeedTable::refill()
         m_started = true;
         if (m_end >= 3 && std::memcmp(m_buffer.data(), "\xEF\xBB\xBF", 3) == 0)
             m_pos = 3;
+        if (m_pos == m_end) // the mark was all the first piece held
+            return refill();
     }
     return m_pos < m_end;
 }
