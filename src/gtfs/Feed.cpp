@@ -296,7 +296,9 @@ bool readTrips(const FeedSource &source, Feed &feed, QString &error)
 }
 
 // The rows are read as they come and only each trip's stops are kept, the
-// same list once for all trips that share it.
+// same list once for all trips that share it. Rows of one trip usually follow
+// each other; a feed in the order of time has them apart, and such a trip
+// collects its calls until all rows are read.
 bool readStopTimes(const FeedSource &source, Feed &feed, QString &error)
 {
     std::unique_ptr<FeedTable> t;
@@ -305,24 +307,30 @@ bool readStopTimes(const FeedSource &source, Feed &feed, QString &error)
     int trip = -1, stop = -1, sequence = -1;
     if (!requireColumns(*t, {{"trip_id", &trip}, {"stop_id", &stop}, {"stop_sequence", &sequence}}, error))
         return false;
-    const auto bySequence = [](const Call &a, const Call &b) { return a.sequence < b.sequence; };
+    // As stable_sort leaves them: rows of one stop_sequence in file order.
+    const auto sort = [](std::vector<Call> &calls) {
+        const auto bySequence = [](const Call &a, const Call &b) { return a.sequence < b.sequence; };
+        if (!std::is_sorted(calls.begin(), calls.end(), bySequence))
+            std::stable_sort(calls.begin(), calls.end(), bySequence);
+    };
     DistinctLists<Call> callLists;
     std::vector<int> callsOfTrip(feed.trips.size(), -1); // index into callLists
+    std::vector<int> apartOfTrip(feed.trips.size(), -1); // index into apart
+    std::vector<std::vector<Call>> apart;                // the calls of trips whose rows are apart
     std::vector<Call> run;                               // the calls of the trip whose rows are being read
+    std::vector<Call> *calls = &run;
     int lastTrip = -1;
     QByteArray lastTripId;
     const auto endRun = [&] {
-        if (lastTrip < 0)
+        if (lastTrip < 0 || calls != &run)
             return;
-        // As stable_sort would leave them: rows of one stop_sequence in file order.
-        if (!std::is_sorted(run.begin(), run.end(), bySequence))
-            std::stable_sort(run.begin(), run.end(), bySequence);
+        sort(run);
         callsOfTrip[std::size_t(lastTrip)] = callLists.add(run);
         run.clear();
     };
     QByteArray key;
     while (t->next()) {
-        // Rows of one trip usually follow each other: look the trip up once.
+        // Look the trip up once for its rows that follow each other.
         const std::string_view tripId = t->value(trip);
         if (lastTrip < 0 || std::string_view(lastTripId.constData(), std::size_t(lastTripId.size())) != tripId) {
             lastTripId = t->bytes(trip);
@@ -334,10 +342,15 @@ bool readStopTimes(const FeedSource &source, Feed &feed, QString &error)
                                QCoreApplication::translate("Gtfs", "no trip %1 in trips.txt").arg(quoted(tripId))));
             endRun();
             lastTrip = *found;
-            // Rows of a trip that come again later go after its earlier ones.
-            const int earlier = callsOfTrip[std::size_t(lastTrip)];
-            if (earlier >= 0)
-                run.assign(callLists[earlier].begin(), callLists[earlier].end());
+            const std::size_t i = std::size_t(lastTrip);
+            if (apartOfTrip[i] < 0 && callsOfTrip[i] >= 0) {
+                // Its rows come again: its earlier calls go first.
+                apartOfTrip[i] = int(apart.size());
+                const std::vector<Call> &earlier = callLists[callsOfTrip[i]];
+                apart.emplace_back(earlier.begin(), earlier.end());
+                callsOfTrip[i] = -1;
+            }
+            calls = apartOfTrip[i] >= 0 ? &apart[std::size_t(apartOfTrip[i])] : &run;
         }
         const std::string_view stopId = t->value(stop);
         key.setRawData(stopId.data(), qsizetype(stopId.size()));
@@ -350,11 +363,19 @@ bool readStopTimes(const FeedSource &source, Feed &feed, QString &error)
         if (!parseWhole(t->value(sequence), seq) || seq < 0)
             return failWith(error, t->located(sequence, QCoreApplication::translate("Gtfs", "%1 is not a whole number")
                                                             .arg(quoted(t->value(sequence)))));
-        run.push_back(Call{seq, *s});
+        calls->push_back(Call{seq, *s});
     }
     if (t->failed())
         return failWith(error, t->error());
     endRun();
+    for (std::size_t i = 0; i < feed.trips.size(); ++i) {
+        if (apartOfTrip[i] < 0)
+            continue;
+        std::vector<Call> &c = apart[std::size_t(apartOfTrip[i])];
+        sort(c);
+        callsOfTrip[i] = callLists.add(c);
+        c = {};
+    }
 
     // Trips calling at the same stops in the same order share one stop list,
     // whatever their stop_sequence numbers.

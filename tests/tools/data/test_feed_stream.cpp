@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -294,7 +296,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StopTimesOrder, ::testing::ValuesIn(kOrders),
 
 #ifndef YORUKA_ASAN
 
-// stop_times.txt made as it is read: kTrips trips of kCalls stops each.
+// stop_times.txt made as it is read: kTrips trips of kCalls stops each, trip
+// by trip or in the order of time (the first call of every trip, then the
+// second, ...).
 class GeneratedTimes final : public FeedStream
 {
 public:
@@ -302,7 +306,7 @@ public:
     static constexpr int kCalls = 500;
 
     // bytes counts what has been read, also once the stream is gone.
-    explicit GeneratedTimes(qint64 &bytes) : m_bytes(bytes) {}
+    GeneratedTimes(bool timeOrder, qint64 &bytes) : m_timeOrder(timeOrder), m_bytes(bytes) {}
 
     qint64 read(char *data, qint64 size, QString &) override
     {
@@ -312,7 +316,7 @@ public:
                 if (m_row > qint64(kTrips) * kCalls)
                     break;
                 m_pending = m_row == 0 ? std::string("trip_id,arrival_time,departure_time,stop_id,stop_sequence\n")
-                                       : row(m_row - 1);
+                                       : row(m_row - 1, m_timeOrder);
                 ++m_row;
             }
             const qint64 take = std::min(size - n, qint64(m_pending.size()));
@@ -327,16 +331,17 @@ public:
     }
 
 private:
-    static std::string row(qint64 i)
+    static std::string row(qint64 i, bool timeOrder)
     {
-        const qint64 trip = i / kCalls;
-        const qint64 call = i % kCalls;
+        const qint64 trip = timeOrder ? i % kTrips : i / kCalls;
+        const qint64 call = timeOrder ? i / kTrips : i % kCalls;
         char line[96];
         std::snprintf(line, sizeof line, "T%lld,08:%02lld:00,08:%02lld:00,S%lld,%lld\n", trip, call % 60, call % 60,
                       trip % 2 ? kCalls - call : call + 1, call + 1);
         return line;
     }
 
+    bool m_timeOrder;
     qint64 m_row = 0;
     std::string m_pending;
     qint64 &m_bytes;
@@ -345,7 +350,7 @@ private:
 class GeneratedSource final : public FeedSource
 {
 public:
-    GeneratedSource()
+    explicit GeneratedSource(bool timeOrder) : m_timeOrder(timeOrder)
     {
         QByteArray stops = "stop_id,stop_name\n";
         for (int k = 1; k <= GeneratedTimes::kCalls; ++k)
@@ -373,12 +378,13 @@ public:
         if (name != u"stop_times.txt")
             return FeedSource::stream(name, error, maxBytes);
         m_timesBytes = 0;
-        return std::make_unique<GeneratedTimes>(m_timesBytes);
+        return std::make_unique<GeneratedTimes>(m_timeOrder, m_timesBytes);
     }
 
     qint64 timesBytes() const { return m_timesBytes; }
 
 private:
+    bool m_timeOrder;
     QMap<QString, QByteArray> m_files;
     mutable qint64 m_timesBytes = 0;
 };
@@ -394,10 +400,63 @@ qint64 residentPeak()
     return -1;
 }
 
-// 10^6 rows, some 33 MB: the reading may grow the process by a fraction of
-// that, as only a piece of the file and the trips' two stop lists are held.
-TEST(StreamedStopTimes, AreReadWithoutHoldingTheFile)
+struct HeldCase
 {
+    const char *name;
+    bool timeOrder;
+    double share; // of the text the reading may add to the process
+};
+
+void PrintTo(const HeldCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+// A bound on the address space while it lives: a reading that runs away
+// fails at once instead of taking the machine's memory.
+class AddressSpaceBound
+{
+public:
+    explicit AddressSpaceBound(rlim_t extra)
+    {
+        m_ok = ::getrlimit(RLIMIT_AS, &m_old) == 0;
+        std::ifstream status("/proc/self/status");
+        for (std::string line; m_ok && std::getline(status, line);) {
+            if (line.rfind("VmSize:", 0) == 0) {
+                const rlim_t now = rlim_t(std::stoll(line.substr(7))) * 1024;
+                const struct rlimit bound
+                {
+                    std::min(now + extra, m_old.rlim_max), m_old.rlim_max
+                };
+                m_ok = ::setrlimit(RLIMIT_AS, &bound) == 0;
+            }
+        }
+    }
+    ~AddressSpaceBound()
+    {
+        if (m_ok)
+            ::setrlimit(RLIMIT_AS, &m_old);
+    }
+    AddressSpaceBound(const AddressSpaceBound &) = delete;
+    AddressSpaceBound &operator=(const AddressSpaceBound &) = delete;
+
+private:
+    struct rlimit m_old
+    {
+    };
+    bool m_ok = false;
+};
+
+class StreamedStopTimes : public ::testing::TestWithParam<HeldCase>
+{
+};
+
+// 10^6 rows, some 32 MB. Trip by trip, the reading adds a small part of that:
+// a piece of the file and two stop lists. In the order of time each trip's
+// calls wait for its last row, still well below the text.
+TEST_P(StreamedStopTimes, AreReadWithoutHoldingTheFile)
+{
+    const HeldCase &c = GetParam();
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1 || !clear.flush())
         YORUKA_SKIP_OR_FAIL("the resident peak cannot be reset here: " << clear.errorString().toStdString());
@@ -405,14 +464,18 @@ TEST(StreamedStopTimes, AreReadWithoutHoldingTheFile)
     const qint64 before = residentPeak();
     ASSERT_GT(before, 0);
 
-    const GeneratedSource source;
+    const GeneratedSource source(c.timeOrder);
     Feed feed;
     QString error;
-    ASSERT_TRUE(loadFeed(source, feed, error)) << error.toStdString();
+    {
+        const AddressSpaceBound bound(512u << 20);
+        ASSERT_TRUE(loadFeed(source, feed, error)) << error.toStdString();
+    }
     const qint64 grown = residentPeak() - before;
 
     ASSERT_GT(source.timesBytes(), 30'000'000);
-    EXPECT_LT(grown, source.timesBytes() / 4) << grown << " bytes for " << source.timesBytes() << " of text";
+    EXPECT_LT(double(grown), c.share * double(source.timesBytes()))
+        << grown << " bytes for " << source.timesBytes() << " of text";
     EXPECT_EQ(feed.stopLists.size(), 2u);
     EXPECT_EQ(feed.stopsOf(feed.trips[1]).front(), feed.stopIndex.value("S500"));
     const std::vector<TripPattern> patterns = tripPatterns(feed);
@@ -420,6 +483,10 @@ TEST(StreamedStopTimes, AreReadWithoutHoldingTheFile)
     EXPECT_EQ(patterns[0].tripCount, GeneratedTimes::kTrips / 2);
     EXPECT_EQ(patterns[0].stops.size(), std::size_t(GeneratedTimes::kCalls));
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, StreamedStopTimes,
+                         ::testing::Values(HeldCase{"TripByTrip", false, 0.25}, HeldCase{"InTimeOrder", true, 0.75}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 #endif // YORUKA_ASAN
 
