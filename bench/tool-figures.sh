@@ -8,8 +8,8 @@
 # converts them). The trip at
 # the windows' own size is filmed whole; at 1280 x 720 (the default) the first
 # four stops, whose raw frames still fit a temporary file. At 720p the tool
-# writes High profile (CABAC, 8 x 8 transform, a capped rate): the second
-# floor encodes with those settings too.
+# writes High profile (CABAC, 8 x 8 transform, a capped rate) with a key
+# frame every 10 s: the second floor encodes with those settings too.
 #
 # yoruka-render --frames writes the scrolling stop 6 for 8 s at 25 frames a
 # second; the floor (png-floor) writes the tool's picture of the same stop
@@ -82,8 +82,9 @@ video_figure() {
     local w=${dims%x*} h=${dims#*x} maxrate
     maxrate=$(awk -v w="$w" -v h="$h" -v r="$rate" 'BEGIN { split(r, f, "/"); m = int(w * h * f[1] / f[2] * 9 / 100);
       if (m < 500000) m = 500000; print m }')
-    local same
-    same=$(cpu ffmpeg "${raw[@]}" -c:v libx264 -preset ultrafast -crf 18 -threads 1 -profile:v high \
+    local same keyint
+    keyint=$(awk -v r="$rate" 'BEGIN { split(r, f, "/"); print int(10 * f[1] / f[2]) }')
+    same=$(cpu ffmpeg "${raw[@]}" -c:v libx264 -preset ultrafast -crf 18 -threads 1 -g "$keyint" -profile:v high \
       -x264-params threads=1:lookahead-threads=1:sliced-threads=0:cabac=1:8x8dct=1 \
       -maxrate "$maxrate" -bufsize "$((maxrate * 2))" "$work/floor.mp4")
     printf '%-34s %8s    floor %8s s  %s x   (the same, High profile as the tool writes it)\n' \
