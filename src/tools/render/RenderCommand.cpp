@@ -37,10 +37,11 @@ void printError(const QString &text)
 }
 
 // A failed write leaves no half picture behind and no earlier one replaced.
-// `png` is the buffer to encode into, kept from picture to picture.
+// `png` is the buffer to encode into, kept from picture to picture: emptied,
+// it keeps its memory.
 bool savePicture(const QImage &picture, const QString &path, QByteArray &png)
 {
-    png.clear();
+    png.resize(0);
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QString error = QCoreApplication::translate("RenderTool", "cannot encode the picture");
@@ -72,7 +73,6 @@ bool saveFrames(Form1 &panel, const RenderOptions &o)
             picture = panel.grab().toImage();
         else
             panel.render(&picture, moving.topLeft(), QRegion(moving), QWidget::DrawChildren);
-        png.reserve(png.size() + png.size() / 8);
         if (!savePicture(picture, dir.filePath(QStringLiteral("frame-%1.png").arg(f, 5, 10, QLatin1Char('0'))), png))
             return false;
     }
