@@ -38,9 +38,11 @@ void printError(const QString &text)
 }
 
 // A failed write leaves no half picture behind and no earlier one replaced.
-bool savePicture(const QImage &picture, const QString &path)
+// `png` is the buffer to encode into, kept from picture to picture: emptied,
+// it keeps its memory.
+bool savePicture(const QImage &picture, const QString &path, QByteArray &png)
 {
-    QByteArray png;
+    png.resize(0);
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QString error = QCoreApplication::translate("RenderTool", "cannot encode the picture");
@@ -48,6 +50,34 @@ bool savePicture(const QImage &picture, const QString &path)
         return true;
     printError(QCoreApplication::translate("RenderTool", "yoruka-render: cannot write %1: %2").arg(path, error));
     return false;
+}
+
+bool savePicture(const QImage &picture, const QString &path)
+{
+    QByteArray png;
+    return savePicture(picture, path, png);
+}
+
+// The scrolling panel as numbered pictures. The panel is drawn whole once;
+// after that only the stop name moves, and only its part is drawn again.
+bool saveFrames(Form1 &panel, const RenderOptions &o)
+{
+    widgets::ChimeiCtl_DX &chimei = *panel.ChimeiCtl();
+    const QRect moving(chimei.mapTo(&panel, QPoint(0, 0)), chimei.size());
+    const QDir dir(o.framesDir);
+    const int frames = int(std::ceil(o.fps * o.seconds));
+    QImage picture;
+    QByteArray png;
+    for (int f = 0; f < frames; ++f) {
+        chimei.advanceScrollTo(o.scrollMs + qint64(std::llround(f * 1000.0 / o.fps)));
+        if (picture.isNull())
+            picture = panel.grab().toImage();
+        else
+            panel.render(&picture, moving.topLeft(), QRegion(moving), QWidget::DrawChildren);
+        if (!savePicture(picture, dir.filePath(QStringLiteral("frame-%1.png").arg(f, 5, 10, QLatin1Char('0'))), png))
+            return false;
+    }
+    return true;
 }
 
 bool save(QWidget &window, const QString &path)
@@ -154,14 +184,8 @@ int runRender(const RenderOptions &o)
             printError(QCoreApplication::translate("RenderTool", "yoruka-render: cannot make %1").arg(o.framesDir));
             return 1;
         }
-        const int frames = int(std::ceil(o.fps * o.seconds));
-        for (int f = 0; f < frames; ++f) {
-            chimei.advanceScrollTo(o.scrollMs + qint64(std::llround(f * 1000.0 / o.fps)));
-            const QString path
-                = QDir(o.framesDir).filePath(QStringLiteral("frame-%1.png").arg(f, 5, 10, QLatin1Char('0')));
-            if (!save(panel, path))
-                return 1;
-        }
+        if (!saveFrames(panel, o))
+            return 1;
     }
     chimei.advanceScrollTo(o.scrollMs);
     if (!o.out.isEmpty() && !save(panel, o.out))

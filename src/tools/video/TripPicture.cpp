@@ -80,11 +80,11 @@ TripPicture::TripPicture(app::Form1 &farePanel, QWidget *controlPanel, QSize fra
 const QImage &TripPicture::draw(bool onlyTimeMoved)
 {
     if (onlyTimeMoved && m_drawn && !m_moving.isEmpty()) {
-        m_changed = drawMoving();
+        m_changedArea = drawMoving();
         return m_image;
     }
     m_drawn = true;
-    m_changed = true;
+    m_changedArea = m_image.rect();
     if (m_form) {
         drawScaled();
         return m_image;
@@ -96,22 +96,34 @@ const QImage &TripPicture::draw(bool onlyTimeMoved)
     return m_image;
 }
 
-// Draws the moving part again; true when it changed.
-bool TripPicture::drawMoving()
+// Draws the moving part again; gives the rows of it that changed.
+QRect TripPicture::drawMoving()
 {
     const QRect &part = m_moving;
-    m_movingBefore = m_image.copy(part);
+    // The part as it was, in an image kept from frame to frame.
+    if (m_movingBefore.size() != part.size())
+        m_movingBefore = QImage(part.size(), m_image.format());
+    const std::size_t rowBytes = std::size_t(4 * part.width());
+    for (int y = 0; y < part.height(); ++y)
+        std::memcpy(m_movingBefore.scanLine(y), m_image.constScanLine(part.y() + y) + 4 * part.x(), rowBytes);
     if (m_form)
         m_form->ChimeiCtl()->paintAtPitch(m_image, part.topLeft(), m_pitch);
     else
         m_farePanel.render(&m_image, part.topLeft(), QRegion(part));
-    for (int y = 0; y < part.height(); ++y) {
-        if (std::memcmp(m_movingBefore.constScanLine(y), m_image.constScanLine(part.y() + y) + 4 * part.x(),
-                        std::size_t(4 * part.width()))
-            != 0)
-            return true;
-    }
-    return false;
+    const auto differs = [&](int y) {
+        return std::memcmp(m_movingBefore.constScanLine(y), m_image.constScanLine(part.y() + y) + 4 * part.x(),
+                           rowBytes)
+               != 0;
+    };
+    int first = 0;
+    while (first < part.height() && !differs(first))
+        ++first;
+    if (first == part.height())
+        return QRect();
+    int last = part.height() - 1;
+    while (last > first && !differs(last))
+        --last;
+    return QRect(part.x(), part.y() + first, part.width(), last - first + 1);
 }
 
 // The panel's picture at the frame's scale: the built-in one drawn again at

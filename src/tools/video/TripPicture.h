@@ -43,10 +43,13 @@ public:
     // have changed, and only it is drawn again.
     const QImage &draw(bool onlyTimeMoved = false);
     // False when the last draw gave the same picture as the one before.
-    bool changed() const { return m_changed; }
+    bool changed() const { return !m_changedArea.isEmpty(); }
+    // The part of the picture the last draw changed: the whole picture, the
+    // rows of the moving part that differ, or nothing.
+    QRect changedArea() const { return m_changedArea; }
 
 private:
-    bool drawMoving();
+    QRect drawMoving();
     void drawScaled();
     const QImage &scaledPanelPicture();
 
@@ -59,7 +62,7 @@ private:
     qint64 m_pictureKey = -1; // the panel picture m_scaledPicture was made from
     QImage m_scaledPicture;
     bool m_drawn = false;
-    bool m_changed = true;
+    QRect m_changedArea;
     QImage m_movingBefore;
     QImage m_image;
 };

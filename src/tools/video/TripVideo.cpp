@@ -177,7 +177,7 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
         const QImage &frame = picture.draw(step.onlyTimeMoved);
         if (hooks.frameMade)
             hooks.frameMade(frame, picture.changed(), step);
-        if (!writer.addFrame(frame, !picture.changed()) || !writer.addAudio(samples.data(), step.soundFrames)) {
+        if (!writer.addFrame(frame, picture.changedArea()) || !writer.addAudio(samples.data(), step.soundFrames)) {
             failure = writer.error();
             return false;
         }

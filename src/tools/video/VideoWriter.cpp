@@ -1,5 +1,7 @@
 #include "tools/video/VideoWriter.h"
 
+#include "tools/video/FrameConversion.h"
+
 #include <QCoreApplication>
 
 extern "C" {
@@ -46,6 +48,22 @@ struct Encoder
     }
 };
 
+// Identical packets for silence in a row before the last of them is repeated
+// instead of encoding more silence: by then the encoder's window, look-ahead
+// and rate control have settled on silence.
+constexpr int kSilentRepeats = 8;
+// Frames of silence sent before a packet can be all silence: the one it
+// codes, the one before (the windows overlap) and the look-ahead.
+constexpr int kSilentFramesBehind = 3;
+
+bool allZero(const std::uint8_t *bytes, std::size_t size)
+{
+    std::uint8_t any = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        any |= bytes[i];
+    return any == 0;
+}
+
 // About 0.09 bits per pixel and frame: 2.5 Mb/s at 720p30, 5.6 Mb/s at 1080p30.
 std::int64_t maxBitRate(const VideoFormat &format)
 {
@@ -64,18 +82,29 @@ struct VideoWriter::State
     bool finished = false;
 
     Encoder picture;
-    SwsContext *scaler = nullptr;
+    SwsContext *scaler = nullptr; // for pictures not of the frame's scale
     QSize scalerSource;
-    QRect target; // where the scaled picture lands in the frame
+    QRect target;        // where the scaled picture lands in the frame
+    bool direct = false; // the picture at the frame's scale: converted by rows, without the scaler
     std::int64_t frameCount = 0;
 
     Encoder sound;
     SwrContext *converter = nullptr;
     AVAudioFifo *fifo = nullptr;
     std::int64_t sampleCount = 0;
+    // Silence: frames of it sent in a row, the packet it gave and how many
+    // times in a row, and once repeated, the samples not sent to the encoder.
+    int silentFrames = 0;
+    AVPacket *silentPacket = nullptr;
+    int silentRepeats = 0;
+    bool repeating = false;
+    std::int64_t skipped = 0;
+    std::int64_t lastPts = 0; // of the last sound packet written, in the encoder's time base
+    std::int64_t lastDuration = 0;
 
     ~State()
     {
+        av_packet_free(&silentPacket);
         sws_freeContext(scaler);
         swr_free(&converter);
         if (fifo)
@@ -97,9 +126,12 @@ struct VideoWriter::State
     bool startEncoder(Encoder &encoder, AVDictionary **options);
     bool openVideo();
     bool openAudio();
-    bool prepareScaler(const QImage &image);
-    bool convert(const QImage &image);
+    bool prepareScaler(const QImage &image, bool &fresh);
+    bool convert(const QImage &image, const QRect &changed);
     bool send(Encoder &encoder, AVFrame *frame);
+    bool write(Encoder &encoder, AVPacket *packet);
+    void noteSoundPacket(AVPacket *packet);
+    bool repeatSilence();
     bool sendAudioFrames(bool flushing);
 };
 
@@ -278,17 +310,70 @@ bool VideoWriter::State::send(Encoder &encoder, AVFrame *frame)
             return true;
         if (code < 0)
             return fail(QCoreApplication::translate("VideoTool", "the encoder failed"), code);
-        av_packet_rescale_ts(encoder.packet, encoder.context->time_base, encoder.stream->time_base);
-        encoder.packet->stream_index = encoder.stream->index;
-        code = av_interleaved_write_frame(output, encoder.packet);
-        if (code < 0)
-            return fail(QCoreApplication::translate("VideoTool", "cannot write the video file"), code);
+        if (&encoder == &sound)
+            noteSoundPacket(encoder.packet);
+        if (!write(encoder, encoder.packet))
+            return false;
     }
 }
 
-bool VideoWriter::State::prepareScaler(const QImage &image)
+bool VideoWriter::State::write(Encoder &encoder, AVPacket *packet)
 {
-    if (scaler && scalerSource == image.size())
+    av_packet_rescale_ts(packet, encoder.context->time_base, encoder.stream->time_base);
+    packet->stream_index = encoder.stream->index;
+    const int code = av_interleaved_write_frame(output, packet);
+    if (code < 0)
+        return fail(QCoreApplication::translate("VideoTool", "cannot write the video file"), code);
+    return true;
+}
+
+// Puts a packet of the sound encoder in its place after any silence that was
+// repeated instead of encoded, and keeps count of the packets silence gives.
+void VideoWriter::State::noteSoundPacket(AVPacket *packet)
+{
+    packet->pts += skipped;
+    packet->dts += skipped;
+    lastPts = packet->pts;
+    lastDuration = packet->duration;
+    if (silentFrames < kSilentFramesBehind || packet->side_data_elems > 0 || packet->duration <= 0) {
+        silentRepeats = 0;
+        return;
+    }
+    if (silentPacket && silentPacket->size == packet->size
+        && std::memcmp(silentPacket->data, packet->data, std::size_t(packet->size)) == 0
+        && silentPacket->duration == packet->duration) {
+        ++silentRepeats;
+        return;
+    }
+    if (!silentPacket)
+        silentPacket = av_packet_alloc();
+    av_packet_unref(silentPacket);
+    if (silentPacket && av_packet_ref(silentPacket, packet) == 0)
+        silentRepeats = 1;
+    else
+        silentRepeats = 0;
+}
+
+// One more packet of silence, the same as the encoder gave for the last ones.
+bool VideoWriter::State::repeatSilence()
+{
+    AVPacket *packet = av_packet_alloc();
+    if (!packet || av_packet_ref(packet, silentPacket) < 0) {
+        av_packet_free(&packet);
+        return fail(QCoreApplication::translate("VideoTool", "out of memory"));
+    }
+    lastPts += lastDuration;
+    packet->pts = packet->dts = lastPts;
+    packet->duration = lastDuration;
+    const bool written = write(sound, packet);
+    av_packet_free(&packet);
+    return written;
+}
+
+bool VideoWriter::State::prepareScaler(const QImage &image, bool &fresh)
+{
+    fresh = frameCount == 0 || scalerSource != image.size();
+    if (!fresh)
         return true;
     sws_freeContext(scaler);
     scaler = nullptr;
@@ -302,6 +387,10 @@ bool VideoWriter::State::prepareScaler(const QImage &image)
     target = QRect(((format.width - w) / 2) & ~1, ((format.height - h) / 2) & ~1, w, h);
     const bool whole = scale >= 1 && scale == double(int(scale)) && w == image.width() * int(scale)
                        && h == image.height() * int(scale);
+    // At the frame's own scale the rows are converted here, only those that changed.
+    direct = w == image.width() && h == image.height();
+    if (direct)
+        return true;
     const int flags = (whole ? SWS_POINT : SWS_BICUBIC) | SWS_BITEXACT | SWS_ACCURATE_RND;
     scaler = sws_getContext(image.width(), image.height(), AV_PIX_FMT_BGRA, w, h, AV_PIX_FMT_YUV420P, flags, nullptr,
                             nullptr, nullptr);
@@ -310,7 +399,7 @@ bool VideoWriter::State::prepareScaler(const QImage &image)
     return true;
 }
 
-bool VideoWriter::addFrame(const QImage &source, bool unchanged)
+bool VideoWriter::addFrame(const QImage &source, const QRect &changed)
 {
     if (!m->headerWritten || m->finished)
         return m->fail(QCoreApplication::translate("VideoTool", "the video file is not open"));
@@ -321,22 +410,23 @@ bool VideoWriter::addFrame(const QImage &source, bool unchanged)
                              : source.convertToFormat(QImage::Format_RGB32);
     AVFrame *f = m->picture.frame;
     // A still panel gives the same picture many times over: converted once.
-    const bool same = unchanged && m->frameCount > 0 && image.size() == m->scalerSource;
+    const bool same = changed.isEmpty() && m->frameCount > 0 && image.size() == m->scalerSource;
     if (av_frame_make_writable(f) < 0)
         return m->fail(QCoreApplication::translate("VideoTool", "out of memory"));
-    if (!same && !m->convert(image))
+    if (!same && !m->convert(image, changed))
         return false;
     f->pts = m->frameCount++;
     return m->send(m->picture, f);
 }
 
-bool VideoWriter::State::convert(const QImage &image)
+bool VideoWriter::State::convert(const QImage &image, const QRect &changed)
 {
-    if (!prepareScaler(image))
+    bool fresh = false;
+    if (!prepareScaler(image, fresh))
         return false;
     AVFrame *f = picture.frame;
     // Black around the picture, in limited-range YUV.
-    if (target.size() != QSize(format.width, format.height)) {
+    if (fresh && target.size() != QSize(format.width, format.height)) {
         for (int y = 0; y < f->height; ++y)
             std::memset(f->data[0] + y * f->linesize[0], 16, std::size_t(f->width));
         for (int p = 1; p <= 2; ++p) {
@@ -345,6 +435,16 @@ bool VideoWriter::State::convert(const QImage &image)
         }
     }
     const QRect &t = target;
+    if (direct) {
+        const YuvPlanes planes{f->data[0] + t.y() * f->linesize[0] + t.x(),
+                               f->data[1] + t.y() / 2 * f->linesize[1] + t.x() / 2,
+                               f->data[2] + t.y() / 2 * f->linesize[2] + t.x() / 2,
+                               f->linesize[0],
+                               f->linesize[1],
+                               f->linesize[2]};
+        convertToYuv420(image, fresh ? image.rect() : changed, planes);
+        return true;
+    }
     std::uint8_t *planes[4] = {f->data[0] + t.y() * f->linesize[0] + t.x(),
                                f->data[1] + t.y() / 2 * f->linesize[1] + t.x() / 2,
                                f->data[2] + t.y() / 2 * f->linesize[2] + t.x() / 2, nullptr};
@@ -374,7 +474,26 @@ bool VideoWriter::State::sendAudioFrames(bool flushing)
             av_samples_set_silence(f->extended_data, 0, f->nb_samples, 2, c->sample_fmt);
         if (av_audio_fifo_read(fifo, reinterpret_cast<void **>(f->extended_data), take) != take)
             return fail(QCoreApplication::translate("VideoTool", "the sound queue failed"));
-        f->pts = sampleCount;
+        const bool planar = av_sample_fmt_is_planar(c->sample_fmt) != 0;
+        const std::size_t bytes = std::size_t(take) * std::size_t(av_get_bytes_per_sample(c->sample_fmt))
+                                  * (planar ? 1 : std::size_t(c->ch_layout.nb_channels));
+        bool silent = true;
+        for (int p = 0; p < (planar ? c->ch_layout.nb_channels : 1) && silent; ++p)
+            silent = allZero(f->extended_data[p], bytes);
+        const bool full = take == frameSize;
+        if (silent && full && (repeating || silentRepeats >= kSilentRepeats)) {
+            repeating = true;
+            sampleCount += frameSize;
+            skipped += frameSize;
+            if (!repeatSilence())
+                return false;
+            continue;
+        }
+        // The encoder goes on from the last frame it was given, as if the
+        // repeated silence had passed through it.
+        repeating = false;
+        silentFrames = silent && full ? silentFrames + 1 : 0;
+        f->pts = sampleCount - skipped;
         sampleCount += f->nb_samples;
         if (!send(sound, f))
             return false;

@@ -6,6 +6,7 @@
 // the same file.
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -41,10 +42,19 @@ public:
 
     // The next frame. Pictures of any size are scaled to fit the frame,
     // keeping their shape; at whole multiples without smoothing, so that the
-    // dots stay sharp. `unchanged`: the same picture as the frame before,
-    // which is then not converted again.
-    bool addFrame(const QImage &picture, bool unchanged = false);
-    // The next samples: `frames` frames of interleaved stereo floats.
+    // dots stay sharp. `changed`: the part of the picture that may differ
+    // from the one before (an empty rectangle: the same picture); only that
+    // part is converted again when the picture has the frame's own size.
+    bool addFrame(const QImage &picture, const QRect &changed);
+    // `unchanged`: the same picture as the frame before.
+    bool addFrame(const QImage &picture, bool unchanged = false)
+    {
+        return addFrame(picture, unchanged ? QRect() : picture.rect());
+    }
+    // The next samples: `frames` frames of interleaved stereo floats. Long
+    // silence is not encoded again and again: once the encoder gives the
+    // same packet for silence over and over, that packet is repeated until
+    // the sound comes back.
     bool addAudio(const float *samples, int frames);
 
     // Flushes both encoders and completes the file.
