@@ -2,8 +2,9 @@
 // pays to show what yoruka shows at start, built by the same CMake with the
 // same flags. Two windows of the sizes and kinds of yoruka's, a frameless
 // panel of 668 × 335 and a tool window of 353 × 173 with a title, each
-// showing some text in the face yoruka's first paint uses (IPAPGothic, plain
-// and bold, at the sizes of its captions and ticket-number labels):
+// showing a line of text in every font yoruka's first paint uses: IPAPGothic
+// at 9 and 12 points, and bold at 8, 9, 11 and 12 points (ticket-number
+// labels, captions, keys and entry digits).
 //
 //   two-window-floor      show both, print "painted" once both are painted
 #include "PaintedProbe.h"
@@ -41,15 +42,17 @@ int main(int argc, char **argv)
     QWidget panel(nullptr, Qt::Window | Qt::FramelessWindowHint);
     panel.setFixedSize(668, 335);
     text(&panel, QStringLiteral("1 2 3 4 5 6 7 8 9 10"), QRect(10, 100, 400, 24), face(12, false));
-    text(&panel, QStringLiteral("整理券番号"), QRect(10, 140, 200, 24), face(9, false));
 
     QWidget console(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     console.setWindowTitle(QStringLiteral("集中操作盤"));
     console.setFixedSize(353, 173);
-    text(&console, QStringLiteral("系統 区間 バックライト"), QRect(8, 8, 200, 20), face(9, false));
+    text(&console, QStringLiteral("ｽｸﾛｰﾙ速度"), QRect(8, 4, 160, 18), face(9, false));
+    text(&console, QStringLiteral("系統 区間"), QRect(8, 24, 160, 22), face(12, true));
+    text(&console, QStringLiteral("1 2 3 4 5 6 7 8 9 0"), QRect(8, 48, 200, 20), face(11, true));
+    text(&console, QStringLiteral("訂正"), QRect(8, 70, 80, 16), face(8, true));
     auto *button = new QPushButton(QStringLiteral("リセット"), &console);
     button->setFont(face(9, true));
-    button->setGeometry(8, 40, 80, 26);
+    button->setGeometry(8, 90, 80, 26);
 
     panel.show();
     console.show();
