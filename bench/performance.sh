@@ -72,7 +72,11 @@ else
 fi
 
 echo "== the tools against their floors"
-[ -x "$root/bench/tool-figures.sh" ] && "$root/bench/tool-figures.sh" "$build" || echo "(bench/tool-figures.sh is not there)"
+if [ -x "$root/bench/tool-figures.sh" ]; then "$root/bench/tool-figures.sh" "$build"; else
+  echo "(bench/tool-figures.sh is not there: no figures of yoruka-video and yoruka-render)"
+  row "yoruka-video, yoruka-render against their floors" "not measured" "" "" "≤ 1.3 ×, ≤ 2 ×, ≤ 1.2 ×" "MISSED" \
+    "bench/tool-figures.sh"
+fi
 
 echo "== CPU of the whole program over 10 s (route 12: stop 2 fits, stop 6 scrolls; slider ｽｸﾛｰﾙ速度),"
 echo "   once the speech worker has prepared the announcements the steps asked for"
@@ -88,9 +92,11 @@ for run in "2 1 idle panel" "6 1 slowest (the slider's start value)" "6 5 the op
 done
 blit=$(timeout 60 "$bin/bare-window" --frames 25 10 </dev/null 2>/dev/null | sed -n 's/^cpu .*: //p' || true)
 printf '%-54s %s\n' "bare window, the display's area 25 × a second:" "$blit"
-row "CPU while a long name scrolls, options' default speed" "${scroll[56]:-none}" \
-  "bare window, same area 25 × a second: ${blit%% of*}" "" "measured" "" "$scroll_cmd"
-row "CPU while a long name scrolls, fastest" "${scroll[20006]:-none}" "the same" "" "measured" "" "$scroll_cmd"
+row "CPU, idle panel (row 2)" "${scroll[12]:-none}" "" "" "measured" "" "$scroll_cmd"
+for speed in 1 5 50 2000; do
+  row "CPU while a long name scrolls, speed $speed" "${scroll[${speed}6]:-none}" \
+    "bare window, the same area 25 × a second: ${blit%% of*}" "" "measured" "" "$scroll_cmd"
+done
 
 echo "== drawing, loading, stepping, speech, import, editor (Google Benchmark, offscreen)"
 bench_cmd="QT_QPA_PLATFORM=offscreen bench/yoruka-bench --benchmark_filter=..."
@@ -98,28 +104,32 @@ bench_out=$(QT_QPA_PLATFORM=offscreen "$bin/yoruka-bench" \
   --benchmark_filter='BM_Chimei(SetChimeiEightCells|PlainDrawTextEightCells|FreshCharacter|WarmCharacter)|BM_FareLoad301Rows|BM_StepClickToRepaintedPanel|BM_TapeForward|BM_ImportAllRoutesFromZip/500|BM_Editor' \
   2>/dev/null | grep -E '^(BM_|Benchmark|-)' || true)
 echo "$bench_out"
-# bench_row NAME_PATTERN FIGURE GOAL_MS: each matching line's real time in ms
-# against GOAL_MS (empty: a measured figure)
+# bench_row NAME_PATTERN FIGURE GOAL_MS: each matching line's real time
+# against GOAL_MS (empty: a measured figure); a goal with no line is missed
 bench_row() {
-  local line name ms
+  local line name ms found=
   while read -r line; do
     [ -n "$line" ] || continue
+    found=1
     name=$(awk '{print $1}' <<<"$line")
-    ms=$(awk '{ u = $3; f = (u == "ns") ? 1e-6 : (u == "us") ? 1e-3 : (u == "s") ? 1000 : 1; printf "%.3f", $2 * f }' <<<"$line")
+    ms=$(awk '{ u = $3; f = (u == "ns") ? 1e-6 : (u == "us") ? 1e-3 : (u == "s") ? 1000 : 1; printf "%.4g", $2 * f }' <<<"$line")
     if [ -n "$3" ]; then
-      row "$2 ($name)" "$ms ms" "" "" "≤ $3 ms" "$(verdict "$ms" "$3")" "$bench_cmd${name%%/*}"
+      row "$2 ($name)" "$(awk '{print $2, $3}' <<<"$line")" "" "" "≤ $3 ms" "$(verdict "$ms" "$3")" "$bench_cmd${name%%/*}"
     else
-      row "$2 ($name)" "$ms ms" "" "" "measured" "" "$bench_cmd${name%%/*}"
+      row "$2 ($name)" "$(awk '{print $2, $3}' <<<"$line")" "" "" "measured" "" "$bench_cmd${name%%/*}"
     fi
   done < <(grep -E "^$1" <<<"$bench_out" || true)
+  if [ -z "$found" ] && [ -n "$3" ]; then
+    row "$2" "not measured (no $1 benchmark)" "" "" "≤ $3 ms" "MISSED" "$bench_cmd$1"
+  fi
 }
 bench_row 'BM_Editor' "editor: one fare edited in a 301-stop route until the preview is painted" 16
 bench_row 'BM_TapeForward[A-Za-z]*Uncached' "送り → first voiced sample, not yet synthesised" 200
-bench_row 'BM_TapeForward[A-Za-z]*Cached ' "送り → first voiced sample, prepared" ""
+bench_row 'BM_TapeForwardToFirstVoiceCached' "送り → first voiced sample, prepared" ""
 while read -r line; do
   [ -n "$line" ] || continue
   row "GTFS import, 10⁶ stop times ($(awk '{print $1}' <<<"$line"))" "$(awk '{print $2, $3}' <<<"$line")" "" "" \
-    "memory ≤ 1.5 × the feed's text" "see its counters: $(grep -oE '[a-z_]+=[0-9.]+[a-zA-Z]*' <<<"$line" | tr '\n' ' ')" \
+    "memory ≤ 1.5 × the feed's text" "not judged here; counters: $(grep -oE '[a-z_]+=[0-9.]+[a-zA-Z]*' <<<"$line" | tr '\n' ' ')" \
     "${bench_cmd}BM_ImportAllRoutesFromZip/500"
 done < <(grep -E '^BM_ImportAllRoutesFromZip/500' <<<"$bench_out" || true)
 bench_row 'BM_ChimeiSetChimeiEightCells' "eight-cell name, warm cache" ""
