@@ -40,8 +40,13 @@ bin=$build/bench
 startup_cmd="bench/startup-compare --runs 20 bench/two-window-floor -- bench/yoruka-startup-probe"
 startup() { # startup LABEL
   local out cpu rss wall
-  out=$("$bin/startup-compare" --runs 20 "$bin/two-window-floor" -- "$bin/yoruka-startup-probe" 2>/dev/null)
-  grep -v '^figure ' <<<"$out"
+  if ! out=$("$bin/startup-compare" --runs 20 "$bin/two-window-floor" -- "$bin/yoruka-startup-probe" 2>&1); then
+    echo "$out" | tail -3
+    row "start-up CPU and idle memory, $1" "not measured (a run never painted)" "" "" "≤ 1.15 ×, ≤ 1.1 ×" "MISSED" \
+      "$startup_cmd"
+    return 0
+  fi
+  grep -v -e '^figure ' -e '^QStandardPaths' <<<"$out"
   read -r _ _ cpu_floor cpu cpu_ratio < <(grep '^figure cpu_ms ' <<<"$out")
   read -r _ _ wall_floor wall wall_ratio < <(grep '^figure wall_ms ' <<<"$out")
   read -r _ _ rss_floor rss rss_ratio < <(grep '^figure rss_mb ' <<<"$out")
