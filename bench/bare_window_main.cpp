@@ -1,5 +1,5 @@
-// The baselines of the start-up and scrolling figures, built by the same CMake
-// as the program:
+// The baseline of the scrolling figures, built by the same CMake as the
+// program (start-up and memory have the two-window floor):
 //
 //   bare-window                      a bare Qt window of the fare panel's size;
 //                                    prints "painted" once shown

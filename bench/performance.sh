@@ -1,35 +1,150 @@
 #!/usr/bin/env bash
-# One run of every figure of docs/performance.md, side by side:
+# One run of every figure of docs/performance.md, each beside its floor:
 #   bench/performance.sh [BUILD_DIR]      (default: build)
-# Needs an X server in DISPLAY (for example Xvfb :N -screen 0 1280x1024x24)
-# and the sample route built (BUILD_DIR/examples/12.hy3).
+# Needs an X server without a window manager in DISPLAY (for example
+# Xvfb :N -screen 0 1280x1024x24); the start-up figures are taken on it as it
+# is and again under openbox, which the script starts on it and ends. Needs
+# the sample route built (BUILD_DIR/examples/12.hy3). Ends with a summary
+# table: every figure with its floor, its goal, met or MISSED, and the command.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 [ -n "${DISPLAY:-}" ] || { echo "performance.sh: needs DISPLAY (an X server such as Xvfb)" >&2; exit 2; }
+wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+if wm_up; then
+  echo "performance.sh: a window manager already runs on $DISPLAY; give a display without one" >&2
+  exit 2
+fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+wm_pid=
+cleanup() {
+  if [ -n "$wm_pid" ]; then
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
 # The sample route with its tape table, as the program comes.
 cp "$build/examples/12.hy3" "$build/examples/12tp.csv" "$work/"
 cd "$work"
 
-echo "== start-up to both windows painted, idle memory (against a bare Qt window)"
-"$build/bench/startup-compare" --runs 20 "$build/bench/bare-window" -- "$build/bench/yoruka-startup-probe" 2>/dev/null
+summary=()
+# row FIGURE VALUE FLOOR RATIO GOAL RESULT COMMAND
+row() { summary+=("$(printf '| %s | %s | %s | %s | %s | %s | `%s` |' "$@")"); }
+# verdict VALUE LIMIT: "met" when VALUE <= LIMIT, else "MISSED"
+verdict() { awk -v v="$1" -v l="$2" 'BEGIN { print (v <= l ? "met" : "MISSED") }'; }
+
+bin=$build/bench
+startup_cmd="bench/startup-compare --runs 20 bench/two-window-floor -- bench/yoruka-startup-probe"
+startup() { # startup LABEL
+  local out cpu rss wall
+  if ! out=$("$bin/startup-compare" --runs 20 "$bin/two-window-floor" -- "$bin/yoruka-startup-probe" 2>&1); then
+    echo "$out" | tail -3
+    row "start-up CPU and idle memory, $1" "not measured (a run never painted)" "" "" "≤ 1.15 ×, ≤ 1.1 ×" "MISSED" \
+      "$startup_cmd"
+    return 0
+  fi
+  grep -v -e '^figure ' -e '^QStandardPaths' <<<"$out"
+  read -r _ _ cpu_floor cpu cpu_ratio < <(grep '^figure cpu_ms ' <<<"$out")
+  read -r _ _ wall_floor wall wall_ratio < <(grep '^figure wall_ms ' <<<"$out")
+  read -r _ _ rss_floor rss rss_ratio < <(grep '^figure rss_mb ' <<<"$out")
+  row "start-up CPU, exec + 2 s idle, $1" "$cpu ms" "two-window floor $cpu_floor ms" "${cpu_ratio} ×" "≤ 1.15 ×" \
+    "$(verdict "$cpu_ratio" 1.15)" "$startup_cmd"
+  row "idle resident memory, $1" "$rss MB" "two-window floor $rss_floor MB" "${rss_ratio} ×" "≤ 1.1 ×" \
+    "$(verdict "$rss_ratio" 1.1)" "$startup_cmd"
+  row "start-up wall time to both windows painted, $1" "$wall ms" "two-window floor $wall_floor ms" \
+    "${wall_ratio} ×" "measured" "" "$startup_cmd"
+}
+
+echo "== start-up CPU (exec until 2 s idle after the first paint) and idle memory, no window manager"
+startup "no window manager"
+
+echo "== the same under openbox"
+mkdir -p "$work/wm-home"
+HOME="$work/wm-home" XDG_CONFIG_HOME="$work/wm-home/.config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do wm_up && break; sleep 0.1; done
+if wm_up; then
+  startup "under openbox"
+  kill "$wm_pid" && wait "$wm_pid" 2>/dev/null || true
+  wm_pid=
+  for _ in $(seq 50); do wm_up || break; sleep 0.1; done
+else
+  echo "openbox did not come up: no figures under a window manager"
+  row "start-up CPU, under openbox" "not taken" "" "" "≤ 1.15 ×" "MISSED" "$startup_cmd"
+fi
+
+echo "== the tools against their floors"
+if [ -x "$root/bench/tool-figures.sh" ]; then "$root/bench/tool-figures.sh" "$build"; else
+  echo "(bench/tool-figures.sh is not there: no figures of yoruka-video and yoruka-render)"
+  row "yoruka-video, yoruka-render against their floors" "not measured" "" "" "≤ 1.3 ×, ≤ 2 ×, ≤ 1.2 ×" "MISSED" \
+    "bench/tool-figures.sh"
+fi
 
 echo "== CPU of the whole program over 10 s (route 12: stop 2 fits, stop 6 scrolls; slider ｽｸﾛｰﾙ速度),"
 echo "   once the speech worker has prepared the announcements the steps asked for"
+scroll_cmd="bench/yoruka-startup-probe --scroll STOP SPEED 10"
+declare -A scroll
 for run in "2 1 idle panel" "6 1 slowest (the slider's start value)" "6 5 the options' default speed" "6 50 a middle speed" "6 2000 fastest"; do
   read -r stop speed what <<<"$run"
-  out=$(timeout 180 "$build/bench/yoruka-startup-probe" --scroll "$stop" "$speed" 10 </dev/null 2>/dev/null || true)
-  printf '%-54s %-20s (before it: speech %s)\n' "stop $stop, speed $speed ($what):" \
-    "$(sed -n 's/^cpu .*: //p' <<<"$out")" "$(sed -n 's/^speech //p' <<<"$out")"
+  out=$(timeout 180 "$bin/yoruka-startup-probe" --scroll "$stop" "$speed" 10 </dev/null 2>/dev/null || true)
+  cpu=$(sed -n 's/^cpu .*: //p' <<<"$out")
+  printf '%-54s %-20s (before it: speech %s)\n' "stop $stop, speed $speed ($what):" "$cpu" \
+    "$(sed -n 's/^speech //p' <<<"$out")"
+  scroll[$speed$stop]=${cpu%% of*}
+done
+blit=$(timeout 60 "$bin/bare-window" --frames 25 10 </dev/null 2>/dev/null | sed -n 's/^cpu .*: //p' || true)
+printf '%-54s %s\n' "bare window, the display's area 25 × a second:" "$blit"
+row "CPU, idle panel (row 2)" "${scroll[12]:-none}" "" "" "measured" "" "$scroll_cmd"
+for speed in 1 5 50 2000; do
+  row "CPU while a long name scrolls, speed $speed" "${scroll[${speed}6]:-none}" \
+    "bare window, the same area 25 × a second: ${blit%% of*}" "" "measured" "" "$scroll_cmd"
 done
 
-printf '%-54s %s\n' "bare window, the display's area 25 × a second:" \
-  "$(timeout 60 "$build/bench/bare-window" --frames 25 10 </dev/null 2>/dev/null | sed -n 's/^cpu .*: //p' || true)"
+echo "== drawing, loading, stepping, speech, import, editor (Google Benchmark, offscreen)"
+bench_cmd="QT_QPA_PLATFORM=offscreen bench/yoruka-bench --benchmark_filter=..."
+bench_out=$(QT_QPA_PLATFORM=offscreen "$bin/yoruka-bench" \
+  --benchmark_filter='BM_Chimei(SetChimeiEightCells|PlainDrawTextEightCells|FreshCharacter|WarmCharacter)|BM_FareLoad301Rows|BM_StepClickToRepaintedPanel|BM_TapeForward|BM_ImportAllRoutesFromZip/500|BM_Editor' \
+  2>/dev/null | grep -E '^(BM_|Benchmark|-)' || true)
+echo "$bench_out"
+# bench_row NAME_PATTERN FIGURE GOAL_MS: each matching line's real time
+# against GOAL_MS (empty: a measured figure); a goal with no line is missed
+bench_row() {
+  local line name ms found=
+  while read -r line; do
+    [ -n "$line" ] || continue
+    found=1
+    name=$(awk '{print $1}' <<<"$line")
+    ms=$(awk '{ u = $3; f = (u == "ns") ? 1e-6 : (u == "us") ? 1e-3 : (u == "s") ? 1000 : 1; printf "%.4g", $2 * f }' <<<"$line")
+    if [ -n "$3" ]; then
+      row "$2 ($name)" "$(awk '{print $2, $3}' <<<"$line")" "" "" "≤ $3 ms" "$(verdict "$ms" "$3")" "$bench_cmd${name%%/*}"
+    else
+      row "$2 ($name)" "$(awk '{print $2, $3}' <<<"$line")" "" "" "measured" "" "$bench_cmd${name%%/*}"
+    fi
+  done < <(grep -E "^$1" <<<"$bench_out" || true)
+  if [ -z "$found" ] && [ -n "$3" ]; then
+    row "$2" "not measured (no $1 benchmark)" "" "" "≤ $3 ms" "MISSED" "$bench_cmd$1"
+  fi
+}
+bench_row 'BM_Editor' "editor: one fare edited in a 301-stop route until the preview is painted" 16
+bench_row 'BM_TapeForward[A-Za-z]*Uncached' "送り → first voiced sample, not yet synthesised" 200
+bench_row 'BM_TapeForwardToFirstVoiceCached' "送り → first voiced sample, prepared" ""
+while read -r line; do
+  [ -n "$line" ] || continue
+  row "GTFS import, 10⁶ stop times ($(awk '{print $1}' <<<"$line"))" "$(awk '{print $2, $3}' <<<"$line")" "" "" \
+    "memory ≤ 1.5 × the feed's text" "not judged here; counters: $(grep -oE '[a-z_]+=[0-9.]+[a-zA-Z]*' <<<"$line" | tr '\n' ' ')" \
+    "${bench_cmd}BM_ImportAllRoutesFromZip/500"
+done < <(grep -E '^BM_ImportAllRoutesFromZip/500' <<<"$bench_out" || true)
+bench_row 'BM_ChimeiSetChimeiEightCells' "eight-cell name, warm cache" ""
+bench_row 'BM_ChimeiPlainDrawTextEightCells' "the same name with drawText" ""
+bench_row 'BM_ChimeiFreshCharacter' "a character never drawn before" ""
+bench_row 'BM_FareLoad301Rows' "301-row fare data file load" ""
+bench_row 'BM_StepClickToRepaintedPanel' "stepping click to repainted panel" ""
 
-echo "== drawing, loading, stepping (Google Benchmark, offscreen)"
-QT_QPA_PLATFORM=offscreen "$build/bench/yoruka-bench" \
-  --benchmark_filter='BM_Chimei(SetChimeiEightCells|PlainDrawTextEightCells|FreshCharacter|WarmCharacter)|BM_FareLoad301Rows|BM_StepClickToRepaintedPanel|BM_EditorFareEditToPaintedPreview' \
-  2>/dev/null | grep -E '^(BM_|Benchmark|-)'
+echo
+echo "== summary (commands from the build folder)"
+echo "| figure | yoruka | floor | ratio | goal | result | command |"
+echo "|---|---|---|---|---|---|---|"
+printf '%s\n' "${summary[@]}"

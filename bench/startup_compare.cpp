@@ -1,12 +1,20 @@
-// Times two programs side by side from exec to "painted" on their standard
-// output, then reads their resident memory and mapped shared libraries once
-// they have been idle for a while:
+// Starts two programs side by side and measures each run from exec until it
+// has been idle for a while after saying "painted" on its standard output:
 //
 //   startup-compare [--runs N] [--idle-ms MS] BASELINE -- PROGRAM [ARGS...]
 //
+// - CPU: the user and system time of the whole process (all its threads and
+//   any children it waited for) from exec until MS of idling after "painted",
+//   from wait4's resource usage once it has been killed then. CPU time does
+//   not move with the other work of a shared machine as wall time does.
+// - wall time from exec to "painted";
+// - resident memory (VmRSS) and the mapped shared objects after MS of idling.
+//
 // The runs alternate between the two so that both see the same machine. Prints
-// the median of each figure and the program's ratio to the baseline.
+// the median of each figure and the program's ratio to the baseline, and last
+// one line per figure for scripts: "figure NAME BASELINE PROGRAM RATIO".
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +28,7 @@
 
 #include <csignal>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +37,7 @@ namespace {
 struct Sample
 {
     double startMs = 0;
+    double cpuMs = 0;
     double rssMb = 0;
     int libraries = 0;
 };
@@ -94,9 +104,16 @@ bool runOnce(const std::vector<char *> &argv, int idleMs, Sample &sample)
         sample.rssMb = rssMb(pid);
         sample.libraries = sharedLibraries(pid);
     }
-    kill(pid, SIGTERM);
+    // Killed, not asked to end: a program's own way out (saving its settings,
+    // say) is no part of its start-up.
+    kill(pid, SIGKILL);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    sample.cpuMs = (double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6 + double(usage.ru_utime.tv_usec)
+                    + double(usage.ru_stime.tv_usec))
+                   / 1000.0;
     close(out[0]);
     if (!painted)
         std::fprintf(stderr, "startup-compare: %s never said \"painted\"\n", argv[0]);
@@ -126,7 +143,7 @@ int main(int argc, char **argv)
     std::vector<char *> program(argv + i + 2, argv + argc);
     program.push_back(nullptr);
 
-    std::vector<double> start[2], rss[2];
+    std::vector<double> start[2], cpu[2], rss[2];
     int libraries[2] = {0, 0};
     for (int run = 0; run < runs; ++run) {
         for (int k = 0; k < 2; ++k) {
@@ -135,16 +152,24 @@ int main(int argc, char **argv)
             if (!runOnce(which == 0 ? baseline : program, idleMs, s))
                 return 1;
             start[which].push_back(s.startMs);
+            cpu[which].push_back(s.cpuMs);
             rss[which].push_back(s.rssMb);
             libraries[which] = s.libraries;
         }
     }
-    const char *names[2] = {"bare Qt window", "yoruka"};
-    std::printf("%-16s %14s %12s %10s\n", "", "start-up (ms)", "idle RSS (MB)", "libraries");
+    const char *names[2] = {"baseline", "program"};
+    std::printf("%-10s %16s %18s %14s %10s\n", "", "CPU to idle (ms)", "wall to paint (ms)", "idle RSS (MB)",
+                "libraries");
     for (int k = 0; k < 2; ++k)
-        std::printf("%-16s %14.1f %12.1f %10d\n", names[k], median(start[k]), median(rss[k]), libraries[k]);
-    std::printf("%-16s %13.2fx %11.2fx %9.2fx\n", "ratio", median(start[1]) / median(start[0]),
-                median(rss[1]) / median(rss[0]), double(libraries[1]) / libraries[0]);
-    std::printf("(medians of %d paired runs, idle %d ms before memory is read)\n", runs, idleMs);
+        std::printf("%-10s %16.1f %18.1f %14.1f %10d\n", names[k], median(cpu[k]), median(start[k]), median(rss[k]),
+                    libraries[k]);
+    std::printf("%-10s %15.2fx %17.2fx %13.2fx %9.2fx\n", "ratio", median(cpu[1]) / median(cpu[0]),
+                median(start[1]) / median(start[0]), median(rss[1]) / median(rss[0]),
+                double(libraries[1]) / libraries[0]);
+    std::printf("(medians of %d paired runs; CPU and memory %d ms after the first paint)\n", runs, idleMs);
+    std::printf("figure cpu_ms %.1f %.1f %.3f\n", median(cpu[0]), median(cpu[1]), median(cpu[1]) / median(cpu[0]));
+    std::printf("figure wall_ms %.1f %.1f %.3f\n", median(start[0]), median(start[1]),
+                median(start[1]) / median(start[0]));
+    std::printf("figure rss_mb %.1f %.1f %.3f\n", median(rss[0]), median(rss[1]), median(rss[1]) / median(rss[0]));
     return 0;
 }

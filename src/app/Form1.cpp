@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 
+#include "color/BgrColor.h"
 #include "companion/DigitSettingsDialog.h"
 #include "options/TicketLabelWidgets.h"
 #include "panel/PanelGeometry.h"
@@ -121,7 +122,18 @@ void Form1::SeirikenNumSet(int style, int leadingZero)
 
 void Form1::setTicketLabelColor(int label, quint32 colour)
 {
-    options::setTicketLabelTextColor(*m_labels.at(std::size_t(label)), colour);
+    QLabel &target = *m_labels.at(std::size_t(label));
+    // Start-up gives every label its colour three times (its style, the
+    // options, the backlight); setting a palette resolves it afresh and sends
+    // change events each time, so a colour already set is left as it is.
+    const QColor wanted = color::qColorFromBgr(colour);
+    const QPalette &current = target.palette();
+    bool alreadySet = true;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        alreadySet = alreadySet && current.isBrushSet(group, QPalette::WindowText)
+                     && current.color(group, QPalette::WindowText) == wanted;
+    if (!alreadySet)
+        options::setTicketLabelTextColor(target, colour);
 }
 
 namespace {
