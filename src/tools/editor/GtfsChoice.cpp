@@ -1,0 +1,73 @@
+#include "tools/editor/GtfsChoice.h"
+
+#include "gtfs/FeedSource.h"
+#include "gtfs/ImportedTape.h"
+#include "gtfs/RouteImport.h"
+
+namespace yoruka::editor {
+
+bool GtfsFeed::open(const QString &path, QString &error)
+{
+    const std::unique_ptr<gtfs::FeedSource> source = gtfs::FeedSource::open(path, error);
+    if (!source)
+        return false;
+    gtfs::Feed feed;
+    if (!gtfs::loadFeed(*source, feed, error))
+        return false;
+    m_feed = std::move(feed);
+    return true;
+}
+
+std::vector<GtfsRouteEntry> GtfsFeed::routes() const
+{
+    std::vector<GtfsRouteEntry> entries;
+    for (int i = 0; i < int(m_feed.routes.size()); ++i) {
+        const gtfs::Route &r = m_feed.routes[std::size_t(i)];
+        QStringList parts;
+        for (const QString &part : {r.shortName, r.longName})
+            if (!part.isEmpty())
+                parts << part;
+        if (parts.isEmpty())
+            parts << QString::fromUtf8(r.id);
+        const QString agency = m_feed.agencyName(r);
+        QString label = parts.join(u' ');
+        if (!agency.isEmpty())
+            label += QStringLiteral(" (%1)").arg(agency);
+        entries.push_back({i, label});
+    }
+    return entries;
+}
+
+std::vector<GtfsPatternEntry> GtfsFeed::patterns(int route) const
+{
+    std::vector<GtfsPatternEntry> entries;
+    if (route < 0 || route >= int(m_feed.routes.size()))
+        return entries;
+    for (gtfs::TripPattern &pattern : gtfs::tripPatterns(m_feed, route)) {
+        QStringList parts;
+        if (pattern.direction == 0)
+            parts << QStringLiteral("往路");
+        else if (pattern.direction == 1)
+            parts << QStringLiteral("復路");
+        parts << QStringLiteral("%1 停留所 %2 便").arg(pattern.stops.size()).arg(pattern.tripCount);
+        if (const QString label = gtfs::patternLabel(pattern); !label.isEmpty())
+            parts << label;
+        entries.push_back({std::move(pattern), parts.join(u' ')});
+    }
+    return entries;
+}
+
+bool GtfsFeed::importPattern(const gtfs::TripPattern &pattern, RouteContent &route, QString &error,
+                             QStringList *warnings) const
+{
+    gtfs::ImportedRoute imported;
+    if (!gtfs::importRoute(m_feed, pattern, imported, error))
+        return false;
+    std::vector<board::AnnouncementRecord> records = gtfs::importedTapeRecords(imported.announcements);
+    route = routeFromFiles(imported.rows, records);
+    if (warnings)
+        *warnings = imported.warnings;
+    return true;
+}
+
+} // namespace yoruka::editor

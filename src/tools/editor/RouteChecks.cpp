@@ -1,0 +1,81 @@
+#include "tools/editor/RouteChecks.h"
+
+#include "tools/editor/FareTriangle.h"
+#include "tools/editor/RouteFiles.h"
+
+#include <algorithm>
+
+namespace yoruka::editor {
+
+std::vector<Finding> checkRoute(const RouteContent &route)
+{
+    std::vector<Finding> findings;
+    const auto add = [&](Severity severity, const QString &message, EditorTab tab, int row, int column) {
+        findings.push_back({severity, message, tab, row, column});
+    };
+    const int n = int(route.stops.size());
+    if (n < 1 || n > board::kFareRows)
+        add(Severity::Error, QStringLiteral("停留所は 1 から 301 までです（いま %1）。").arg(n), EditorTab::Stops,
+            std::max(0, std::min(n, board::kFareRows) - 1), NameField);
+
+    for (int k = 0; k < n; ++k) {
+        const board::FareRow &row = route.stops[std::size_t(k)].row;
+        if (row.StopName.trimmed().isEmpty())
+            add(Severity::Error, QStringLiteral("停留所 %1 の名前がありません。").arg(k + 1), EditorTab::Stops, k,
+                NameField);
+        else if (const QString why = unwritableMessage(row.StopName); !why.isEmpty())
+            add(Severity::Error, QStringLiteral("停留所 %1「%2」: %3。").arg(k + 1).arg(row.StopName, why),
+                EditorTab::Stops, k, NameField);
+        if (row.TicketNumber < 0 || row.TicketNumber > kTriangleRows)
+            add(Severity::Error,
+                QStringLiteral("停留所 %1 の整理券番号 %2 は 0 から 40 の外です。").arg(k + 1).arg(row.TicketNumber),
+                EditorTab::Stops, k, TicketField);
+    }
+
+    const IssuedTickets issued(route.stops);
+    for (int r = 0; r < kTriangleRows; ++r) {
+        const int first = issued.firstStop(r);
+        if (first < 0)
+            continue;
+        bool anyFare = false;
+        std::int16_t previous = 0;
+        for (int k = first + 1; k < n; ++k) {
+            const std::int16_t fare = route.stops[std::size_t(k)].row.Data(dataIndexOfRow(r));
+            if (fare == 0)
+                continue;
+            anyFare = true;
+            if (previous != 0 && fare < previous)
+                add(Severity::Warning,
+                    QStringLiteral("整理券 %1 の運賃が停留所 %2 で %3 円から %4 円に下がります。")
+                        .arg(r + 1)
+                        .arg(k + 1)
+                        .arg(previous)
+                        .arg(fare),
+                    EditorTab::Fares, r, k);
+            previous = fare;
+        }
+        if (!anyFare && first + 1 < n)
+            add(Severity::Warning,
+                QStringLiteral("整理券 %1（停留所 %2 で発行）の運賃がどこにもありません。").arg(r + 1).arg(first + 1),
+                EditorTab::Stops, first, TicketField);
+    }
+
+    const int records = int(route.announcements.size());
+    for (int i = 0; i < records; ++i) {
+        if (const QString why = unwritableMessage(announcementText(route, i)); !why.isEmpty())
+            add(Severity::Error, QStringLiteral("放送 %1: %2。").arg(i + 1).arg(why), EditorTab::Announcements, i, 0);
+    }
+    if (records != n)
+        add(Severity::Warning,
+            QStringLiteral("放送が %1 件、停留所が %2 あります。停留所ごとに一つが普通です。").arg(records).arg(n),
+            EditorTab::Announcements, std::max(0, std::min(records, n) - 1), 0);
+    return findings;
+}
+
+bool hasErrors(const std::vector<Finding> &findings)
+{
+    return std::any_of(findings.begin(), findings.end(),
+                       [](const Finding &f) { return f.severity == Severity::Error; });
+}
+
+} // namespace yoruka::editor

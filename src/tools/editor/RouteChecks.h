@@ -1,0 +1,44 @@
+#pragma once
+// What is looked at before a route is saved: findings with a Japanese message
+// and the cell they are about, for the checks panel to jump to.
+
+#include "tools/editor/RouteContent.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace yoruka::editor {
+
+enum class Severity { Error, Warning };
+
+// The tab a finding is about, and its row and column there:
+//   Stops: row = stop (0-based), column = StopField (dataField(i) for Data i);
+//   Fares: row = triangle row (ticket - 1), column = stop (0-based);
+//   Announcements: row = record (0-based), column 0.
+enum class EditorTab { Stops, Fares, Announcements };
+
+struct Finding
+{
+    Severity severity = Severity::Error;
+    QString message;
+    EditorTab tab = EditorTab::Stops;
+    int row = 0;
+    int column = 0;
+
+    bool operator==(const Finding &) const = default;
+};
+
+// Errors: no stops or more than 301; an empty (or blank) stop name; a name
+// or announcement text code page 932 cannot hold; a ticket number outside
+// 0..40 (0 issues none). Warnings: a ticket number issued at a stop and
+// found in no fare cell of the later stops; a fare that falls as the trip
+// gets longer (from the same ticket, at a later stop, a lower fare other
+// than blank); announcement records fewer or more than the stops.
+std::vector<Finding> checkRoute(const RouteContent &route);
+
+// True when a finding is an error (saving is refused with errors only for
+// what the files cannot hold; the others are the user's call).
+bool hasErrors(const std::vector<Finding> &findings);
+
+} // namespace yoruka::editor

@@ -1,0 +1,174 @@
+#include "tools/editor/RouteContent.h"
+
+#include "board/AnnouncementTexts.h"
+
+#include <QStringList>
+
+namespace yoruka::editor {
+
+namespace {
+
+// What the generated text of record index says of its stop, for the
+// position's form; nullopt when the text has not that form.
+struct Heard
+{
+    QString stop;
+    QString destination; // of the welcome
+};
+
+std::optional<Heard> heardName(const QString &text, int index, int stopCount)
+{
+    const auto between = [&](const QString &from, const QString &prefix,
+                             const QString &suffix) -> std::optional<QString> {
+        if (from.size() <= prefix.size() + suffix.size() || !from.startsWith(prefix) || !from.endsWith(suffix))
+            return std::nullopt;
+        return from.mid(prefix.size(), from.size() - prefix.size() - suffix.size());
+    };
+    // The generator's own fixed parts, found from its output for a marker.
+    const QString marker = QStringLiteral("\x01");
+    const auto split = [&](const QString &form) {
+        const qsizetype at = form.indexOf(marker);
+        return std::pair{form.left(at), form.mid(at + marker.size())};
+    };
+    const auto [nextPrefix, nextSuffix] = split(board::nextStopText(marker));
+    const auto [lastPrefix, lastSuffix] = split(board::lastStopText(marker));
+    if (index == stopCount - 1) {
+        if (auto name = between(text, lastPrefix, lastSuffix))
+            return Heard{*name, {}};
+        return std::nullopt;
+    }
+    if (index > 0) {
+        if (auto name = between(text, nextPrefix, nextSuffix))
+            return Heard{*name, {}};
+        return std::nullopt;
+    }
+    // The first of several: the welcome, then the next stop.
+    const auto [welcomePrefix, welcomeSuffix] = split(board::welcomeText(marker));
+    if (!text.startsWith(welcomePrefix))
+        return std::nullopt;
+    const qsizetype end = text.indexOf(welcomeSuffix + nextPrefix, welcomePrefix.size());
+    if (end <= welcomePrefix.size())
+        return std::nullopt;
+    const QString destination = text.mid(welcomePrefix.size(), end - welcomePrefix.size());
+    if (auto name = between(text.mid(end + welcomeSuffix.size()), nextPrefix, nextSuffix))
+        return Heard{*name, destination};
+    return std::nullopt;
+}
+
+} // namespace
+
+QString spokenName(const Stop &stop)
+{
+    // The announcement file quotes each text; a quote inside would end it.
+    QString name = stop.reading.isEmpty() ? stop.row.StopName : stop.reading;
+    return name.remove(u'"');
+}
+
+QString generatedAnnouncement(const RouteContent &route, int index)
+{
+    const int n = int(route.stops.size());
+    if (index < 0 || index >= n)
+        return {};
+    const Stop &stop = route.stops[std::size_t(index)];
+    if (n == 1)
+        return board::lastStopText(spokenName(stop));
+    if (index == n - 1)
+        return board::lastStopText(spokenName(stop));
+    if (index > 0)
+        return board::nextStopText(spokenName(stop));
+    // routeAnnouncements for the first only, without building all of them.
+    const QString goingTo = board::destinationName(route.destination).isEmpty()
+                                ? spokenName(route.stops.back())
+                                : board::destinationName(route.destination);
+    return board::welcomeText(goingTo) + board::nextStopText(spokenName(stop));
+}
+
+QString announcementText(const RouteContent &route, int index)
+{
+    if (index < 0 || index >= int(route.announcements.size()))
+        return {};
+    const Announcement &record = route.announcements[std::size_t(index)];
+    return record.followsReading ? generatedAnnouncement(route, index) : record.text;
+}
+
+Announcement defaultAnnouncement(int index)
+{
+    return Announcement{{}, std::int16_t(index == 0 ? 0 : 1), 1, true};
+}
+
+std::vector<Announcement> defaultAnnouncements(int stopCount)
+{
+    std::vector<Announcement> records;
+    for (int k = 0; k < stopCount; ++k)
+        records.push_back(defaultAnnouncement(k));
+    return records;
+}
+
+std::vector<board::FareRow> fareRows(const RouteContent &route)
+{
+    std::vector<board::FareRow> rows;
+    rows.reserve(route.stops.size());
+    for (const Stop &stop : route.stops)
+        rows.push_back(stop.row);
+    return rows;
+}
+
+std::vector<board::AnnouncementRecord> announcementRecords(const RouteContent &route)
+{
+    std::vector<board::AnnouncementRecord> records;
+    records.reserve(route.announcements.size());
+    for (int i = 0; i < int(route.announcements.size()); ++i) {
+        const Announcement &a = route.announcements[std::size_t(i)];
+        records.push_back({announcementText(route, i), a.advanceFlag, a.soundFlag});
+    }
+    return records;
+}
+
+RouteContent routeFromFiles(const std::vector<board::FareRow> &rows,
+                            const std::vector<board::AnnouncementRecord> &records)
+{
+    RouteContent route;
+    for (const board::FareRow &row : rows)
+        route.stops.push_back({row, {}});
+    const int n = int(route.stops.size());
+    for (const board::AnnouncementRecord &r : records)
+        route.announcements.push_back({r.Text, r.AdvanceFlag, r.SoundFlag, false});
+    // Readings first, so that the welcome's destination is compared with the
+    // last stop's spoken name as it will be generated.
+    QString welcomeDestination;
+    bool welcomeHeard = false;
+    for (int k = 0; k < std::min(n, int(records.size())); ++k) {
+        const auto heard = heardName(records[std::size_t(k)].Text, k, n);
+        if (!heard)
+            continue;
+        Stop &stop = route.stops[std::size_t(k)];
+        if (heard->stop != stop.row.StopName)
+            stop.reading = heard->stop;
+        if (k == 0 && n > 1) {
+            welcomeDestination = heard->destination;
+            welcomeHeard = true;
+        }
+    }
+    if (welcomeHeard && welcomeDestination != spokenName(route.stops.back()))
+        route.destination = welcomeDestination;
+    // A record follows the reading only when generating it gives its text back.
+    for (int k = 0; k < std::min(n, int(records.size())); ++k) {
+        Announcement &a = route.announcements[std::size_t(k)];
+        if (generatedAnnouncement(route, k) == a.text) {
+            a.followsReading = true;
+            a.text.clear();
+        }
+    }
+    return route;
+}
+
+RouteContent routeFromRows(const std::vector<board::FareRow> &rows)
+{
+    RouteContent route;
+    for (const board::FareRow &row : rows)
+        route.stops.push_back({row, {}});
+    route.announcements = defaultAnnouncements(int(route.stops.size()));
+    return route;
+}
+
+} // namespace yoruka::editor

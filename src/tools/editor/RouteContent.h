@@ -1,0 +1,104 @@
+#pragma once
+// A route as the editor holds it: its stops in travel order, each a fare row
+// of the ".hy3" file with the stop's reading, and the records of its
+// announcement file. Plain data; RouteDocument holds one and edits it through
+// its undo stack.
+
+#include "board/AnnouncementFile.h"
+#include "board/FareTable.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace yoruka::editor {
+
+// The fields of a stop, as the stop table's columns number them: name,
+// reading, ticket number, then Data(1..150).
+enum StopField : int {
+    NameField = 0,    // 停留所名
+    ReadingField = 1, // 読み
+    TicketField = 2,  // 整理券番号
+    FirstDataField = 3,
+};
+constexpr int kStopFieldCount = FirstDataField + board::kDataValues;
+// The field of Data(i), i = 1..150.
+constexpr int dataField(int i)
+{
+    return FirstDataField + i - 1;
+}
+// The Data index of a field, 0 for name, reading and ticket number.
+constexpr int dataIndexOfField(int field)
+{
+    return field >= FirstDataField ? field - FirstDataField + 1 : 0;
+}
+
+struct Stop
+{
+    board::FareRow row; // StopName, TicketNumber, Data(1..150)
+    QString reading;    // 読み (kana) for the announcements; empty: spoken as the name
+
+    bool operator==(const Stop &) const = default;
+};
+
+// One record of the announcement file. A record that follows the reading
+// speaks the generated text of its stop (the record's position) and changes
+// with the stop's name and reading; `text` is then unused. Editing the text
+// by hand ends the following.
+struct Announcement
+{
+    QString text;
+    std::int16_t advanceFlag = 0; // 1: stepping the tape onto it steps the fare display too
+    std::int16_t soundFlag = 0;   // 1..3: the pre-announcement sound
+    bool followsReading = false;
+
+    bool operator==(const Announcement &) const = default;
+};
+
+struct RouteContent
+{
+    std::vector<Stop> stops;
+    std::vector<Announcement> announcements;
+    // Where the bus goes, as the welcome at the first stop says it; empty:
+    // the last stop's spoken name.
+    QString destination;
+
+    bool operator==(const RouteContent &) const = default;
+};
+
+// What a stop is called aloud: its reading, or its name when it has none
+// (without quotes, which the announcement file cannot hold).
+QString spokenName(const Stop &stop);
+
+// The generated text of record `index` (0-based) of the route:
+// board::routeAnnouncements over the stops' spoken names and the destination.
+// Empty for an index past the last stop.
+QString generatedAnnouncement(const RouteContent &route, int index);
+
+// The text record `index` speaks: generated when it follows the reading.
+QString announcementText(const RouteContent &route, int index);
+
+// A new record for stop `index`, following the reading, with the flags a
+// route's tape has by default (the first: advance 0, the others 1; sound 1).
+Announcement defaultAnnouncement(int index);
+
+// One record per stop, all following the readings.
+std::vector<Announcement> defaultAnnouncements(int stopCount);
+
+// The rows of the fare data file and the records of the announcement file.
+std::vector<board::FareRow> fareRows(const RouteContent &route);
+std::vector<board::AnnouncementRecord> announcementRecords(const RouteContent &route);
+
+// A route read from its two files. Each record whose text has the generated
+// form of its position gives the stop its reading back (none when the spoken
+// name is the stop's name) and follows the reading, so that the readings
+// survive a save and a reopen; the welcome gives the destination back (empty
+// when it is the last stop's spoken name).
+RouteContent routeFromFiles(const std::vector<board::FareRow> &rows,
+                            const std::vector<board::AnnouncementRecord> &records);
+
+// A route of these rows without readings and with the default records.
+RouteContent routeFromRows(const std::vector<board::FareRow> &rows);
+
+} // namespace yoruka::editor

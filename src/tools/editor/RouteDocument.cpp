@@ -1,0 +1,645 @@
+#include "tools/editor/RouteDocument.h"
+
+#include "board/FareData.h"
+#include "files/FileWrite.h"
+#include "files/MatchedFile.h"
+#include "gtfs/RouteImport.h"
+#include "tools/editor/DataColumns.h"
+#include "tools/editor/GtfsChoice.h"
+#include "tools/editor/RouteCommands.h"
+#include "tools/editor/RouteFiles.h"
+
+#include <QFile>
+
+#include <limits>
+
+namespace yoruka::editor {
+
+namespace {
+
+void setError(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+}
+
+// Text as the two files can hold it on one line.
+QString oneLine(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+}
+
+// The ticket number stop k (0-based) issues when the tickets are numbered.
+std::int16_t standardTicket(int k)
+{
+    return std::int16_t(gtfs::ticketAtStop(k + 1));
+}
+
+bool standardTickets(const std::vector<Stop> &stops)
+{
+    for (int k = 0; k < int(stops.size()); ++k) {
+        if (stops[std::size_t(k)].row.TicketNumber != standardTicket(k))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+RouteDocument::RouteDocument(QObject *parent) : QObject(parent)
+{
+    connect(&m_undo, &QUndoStack::cleanChanged, this, &RouteDocument::cleanChanged);
+}
+
+RouteDocument::~RouteDocument()
+{
+    // The commands refer to the document; they go first.
+    m_undo.clear();
+}
+
+QVariant RouteDocument::stopField(int stop, int field) const
+{
+    if (stop < 0 || stop >= stopCount() || field < 0 || field >= kStopFieldCount)
+        return {};
+    const Stop &s = m_content.stops[std::size_t(stop)];
+    switch (field) {
+    case NameField:
+        return s.row.StopName;
+    case ReadingField:
+        return s.reading;
+    case TicketField:
+        return int(s.row.TicketNumber);
+    default:
+        return int(s.row.Data(dataIndexOfField(field)));
+    }
+}
+
+std::int16_t RouteDocument::fare(int row, int stop) const
+{
+    if (stop < 0 || stop >= stopCount() || row < 0 || row >= kTriangleRows)
+        return 0;
+    return m_content.stops[std::size_t(stop)].row.Data(dataIndexOfRow(row));
+}
+
+std::int16_t RouteDocument::kilometreTenths(int stop) const
+{
+    return stop >= 0 && stop < stopCount() ? m_content.stops[std::size_t(stop)].row.Data(kKilometreColumn) : 0;
+}
+
+QString RouteDocument::announcementText(int index) const
+{
+    return editor::announcementText(m_content, index);
+}
+
+// ---- file ------------------------------------------------------------------
+
+void RouteDocument::newDocument()
+{
+    m_undo.clear();
+    applyContent({});
+    m_folder.clear();
+    m_routeNumber.clear();
+    emit fileChanged();
+}
+
+bool RouteDocument::open(const QString &farePath, QString *error)
+{
+    OpenedRoute opened;
+    QString why;
+    if (!openRoute(farePath, opened, why)) {
+        setError(error, why);
+        return false;
+    }
+    m_undo.clear();
+    applyContent(opened.content);
+    m_folder = opened.folder;
+    m_routeNumber = opened.routeNumber;
+    // The generated records are not on disk yet: saving writes them.
+    if (opened.generated)
+        m_undo.resetClean();
+    emit fileChanged();
+    return true;
+}
+
+bool RouteDocument::save(QString *error)
+{
+    if (!hasFile()) {
+        setError(error, QStringLiteral("保存先のフォルダと系統番号が決まっていません。"));
+        return false;
+    }
+    return saveAs(m_folder, m_routeNumber, error);
+}
+
+bool RouteDocument::saveAs(const QString &folder, const QString &routeNumber, QString *error)
+{
+    const QString number = board::routeText(routeNumber);
+    if (routeNumber.isEmpty() || number != board::routeText(number)
+        || std::any_of(routeNumber.begin(), routeNumber.end(), [](QChar c) { return c < u'0' || c > u'9'; })) {
+        setError(error, QStringLiteral("系統番号「%1」は数字だけで書いてください。").arg(routeNumber));
+        return false;
+    }
+    QString why;
+    const QString target = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+    if (!saveRoute(m_content, target, number, why)) {
+        setError(error, why);
+        return false;
+    }
+    m_undo.setClean();
+    if (target != m_folder || number != m_routeNumber) {
+        m_folder = target;
+        m_routeNumber = number;
+        emit fileChanged();
+    }
+    return true;
+}
+
+QString RouteDocument::farePath() const
+{
+    return hasFile() ? fareSavePath(m_folder, m_routeNumber) : QString();
+}
+
+// ---- stops -------------------------------------------------------------------
+
+bool RouteDocument::setStopField(int stop, int field, const QVariant &value, QString *error)
+{
+    if (stop < 0 || stop >= stopCount() || field < 0 || field >= kStopFieldCount) {
+        setError(error, QStringLiteral("そのような欄はありません。"));
+        return false;
+    }
+    QVariant stored;
+    if (field == NameField || field == ReadingField) {
+        stored = oneLine(value.toString());
+    } else {
+        bool ok = false;
+        const qlonglong number = value.typeId() == QMetaType::QString ? value.toString().trimmed().toLongLong(&ok)
+                                                                      : value.toLongLong(&ok);
+        const bool blank = value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty();
+        if (blank) {
+            stored = 0;
+        } else if (!ok || number < std::numeric_limits<std::int16_t>::min()
+                   || number > std::numeric_limits<std::int16_t>::max()) {
+            setError(
+                error,
+                QStringLiteral("「%1」は入れられません。-32768 から 32767 までの整数です。").arg(value.toString()));
+            return false;
+        } else {
+            stored = int(number);
+        }
+    }
+    if (stored == stopField(stop, field))
+        return true;
+    m_undo.push(new SetStopFieldCommand(*this, stop, field, stored));
+    return true;
+}
+
+bool RouteDocument::insertStops(int before, int count)
+{
+    if (before < 0 || before > stopCount() || count < 1 || stopCount() + count > board::kFareRows)
+        return false;
+    const bool numbered = standardTickets(m_content.stops);
+    std::vector<Stop> stops(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        stops[std::size_t(i)].row.TicketNumber = standardTicket(before + i);
+    std::vector<Announcement> records;
+    const int recordAt = before <= announcementCount() ? before : -1;
+    if (recordAt >= 0) {
+        for (int i = 0; i < count; ++i)
+            records.push_back(defaultAnnouncement(before + i));
+        // The record that was first loses its place as the first.
+        if (before == 0 && announcementCount() > 0 && m_content.announcements.front() == defaultAnnouncement(0))
+            records.front() = defaultAnnouncement(0);
+    }
+    m_undo.beginMacro(QStringLiteral("停留所の挿入"));
+    m_undo.push(new InsertStopsCommand(*this, before, std::move(stops), std::move(records), recordAt));
+    if (numbered)
+        renumberTickets();
+    m_undo.endMacro();
+    return true;
+}
+
+bool RouteDocument::removeStops(int first, int last)
+{
+    if (first < 0 || last < first || last >= stopCount())
+        return false;
+    const bool numbered = standardTickets(m_content.stops);
+    m_undo.beginMacro(QStringLiteral("停留所の削除"));
+    m_undo.push(new RemoveStopsCommand(*this, first, last));
+    if (numbered)
+        renumberTickets();
+    m_undo.endMacro();
+    return true;
+}
+
+bool RouteDocument::moveStop(int stop, int delta)
+{
+    const int to = stop + delta;
+    if ((delta != 1 && delta != -1) || stop < 0 || stop >= stopCount() || to < 0 || to >= stopCount())
+        return false;
+    const bool numbered = standardTickets(m_content.stops);
+    m_undo.beginMacro(QStringLiteral("停留所の移動"));
+    m_undo.push(new MoveStopCommand(*this, stop, to));
+    if (numbered)
+        renumberTickets();
+    m_undo.endMacro();
+    return true;
+}
+
+void RouteDocument::renumberTickets()
+{
+    std::vector<std::int16_t> tickets;
+    for (int k = 0; k < stopCount(); ++k)
+        tickets.push_back(standardTicket(k));
+    bool same = true;
+    for (int k = 0; k < stopCount(); ++k)
+        same = same && tickets[std::size_t(k)] == m_content.stops[std::size_t(k)].row.TicketNumber;
+    if (!same)
+        m_undo.push(new RenumberTicketsCommand(*this, std::move(tickets)));
+}
+
+// ---- the fare triangle -----------------------------------------------------
+
+bool RouteDocument::setFare(int row, int stop, const QString &text, QString *error)
+{
+    if (stop < 0 || stop >= stopCount() || row < 0 || row >= kTriangleRows) {
+        setError(error, QStringLiteral("そのような欄はありません。"));
+        return false;
+    }
+    const auto value = parseFare(text, error);
+    if (!value)
+        return false;
+    if (*value == fare(row, stop))
+        return true;
+    m_undo.push(new SetFareBlockCommand(*this, QRect(stop, row, 1, 1), FareBlock{1, 1, {*value}},
+                                        QStringLiteral("運賃の変更")));
+    return true;
+}
+
+FareBlock RouteDocument::fareBlock(const QRect &cells) const
+{
+    return fareBlockOf(m_content.stops, cells);
+}
+
+bool RouteDocument::pasteFares(const QPoint &at, const FareBlock &block, const QRect &target)
+{
+    const QRect triangle(0, 0, stopCount(), kTriangleRows);
+    FareBlock filled;
+    QRect cells;
+    if (block.rows == 1 && block.columns == 1 && target.width() * target.height() > 1) {
+        cells = target.intersected(triangle);
+        filled = FareBlock{cells.height(), cells.width(),
+                           std::vector<std::int16_t>(std::size_t(cells.width() * cells.height()), block.at(0, 0))};
+    } else {
+        cells = QRect(at, QSize(block.columns, block.rows)).intersected(triangle);
+        filled.rows = cells.height();
+        filled.columns = cells.width();
+        for (int r = 0; r < cells.height(); ++r) {
+            for (int c = 0; c < cells.width(); ++c)
+                filled.values.push_back(block.at(cells.top() - at.y() + r, cells.left() - at.x() + c));
+        }
+    }
+    if (cells.isEmpty())
+        return false;
+    if (filled.values == fareBlock(cells).values)
+        return true;
+    m_undo.push(new SetFareBlockCommand(*this, cells, filled, QStringLiteral("運賃の貼り付け")));
+    return true;
+}
+
+bool RouteDocument::pasteFares(const QPoint &at, const QString &text, QString *error, const QRect &target)
+{
+    const auto block = fareBlockFromText(text, error);
+    if (!block)
+        return false;
+    if (block->rows == 0) {
+        setError(error, QStringLiteral("貼り付ける運賃がありません。"));
+        return false;
+    }
+    return pasteFares(at, *block, target);
+}
+
+void RouteDocument::clearFares(const QRect &cells)
+{
+    const QRect clipped = cells.intersected(QRect(0, 0, stopCount(), kTriangleRows));
+    if (clipped.isEmpty())
+        return;
+    const FareBlock blank{clipped.height(), clipped.width(),
+                          std::vector<std::int16_t>(std::size_t(clipped.width() * clipped.height()), 0)};
+    if (blank.values != fareBlock(clipped).values)
+        m_undo.push(new SetFareBlockCommand(*this, clipped, blank, QStringLiteral("運賃の削除")));
+}
+
+void RouteDocument::fillDown(const QRect &cells)
+{
+    const QRect clipped = cells.intersected(QRect(0, 0, stopCount(), kTriangleRows));
+    if (clipped.height() < 2)
+        return;
+    FareBlock block = fareBlock(clipped);
+    for (int r = 1; r < block.rows; ++r) {
+        for (int c = 0; c < block.columns; ++c)
+            block.values[std::size_t(r * block.columns + c)] = block.at(0, c);
+    }
+    if (block.values != fareBlock(clipped).values)
+        m_undo.push(new SetFareBlockCommand(*this, clipped, block, QStringLiteral("下へコピー")));
+}
+
+void RouteDocument::fillRight(const QRect &cells)
+{
+    const QRect clipped = cells.intersected(QRect(0, 0, stopCount(), kTriangleRows));
+    if (clipped.width() < 2)
+        return;
+    FareBlock block = fareBlock(clipped);
+    for (int r = 0; r < block.rows; ++r) {
+        for (int c = 1; c < block.columns; ++c)
+            block.values[std::size_t(r * block.columns + c)] = block.at(r, 0);
+    }
+    if (block.values != fareBlock(clipped).values)
+        m_undo.push(new SetFareBlockCommand(*this, clipped, block, QStringLiteral("右へコピー")));
+}
+
+// ---- fill tools --------------------------------------------------------------
+
+bool RouteDocument::fillUniform(int fare, QString *error)
+{
+    auto fares = editor::fillUniform(m_content.stops, fare, error);
+    if (!fares)
+        return false;
+    m_undo.push(new FillFaresCommand(*this, std::move(*fares), QStringLiteral("均一制で埋める")));
+    return true;
+}
+
+bool RouteDocument::fillBySections(const std::vector<int> &scale, QString *error)
+{
+    auto fares = editor::fillBySections(m_content.stops, scale, error);
+    if (!fares)
+        return false;
+    m_undo.push(new FillFaresCommand(*this, std::move(*fares), QStringLiteral("区間制で埋める")));
+    return true;
+}
+
+bool RouteDocument::fillByDistance(const std::vector<DistanceBand> &bands, QString *error)
+{
+    auto fares = editor::fillByDistance(m_content.stops, bands, error);
+    if (!fares)
+        return false;
+    m_undo.push(new FillFaresCommand(*this, std::move(*fares), QStringLiteral("対キロ区間制で埋める")));
+    return true;
+}
+
+// ---- announcements -----------------------------------------------------------
+
+void RouteDocument::setAnnouncementText(int index, const QString &text)
+{
+    if (index < 0 || index >= announcementCount())
+        return;
+    Announcement record = announcement(index);
+    // As the announcement file holds it: no quotes, one line.
+    QString stored = oneLine(text);
+    stored.remove(u'"');
+    if (!record.followsReading && record.text == stored)
+        return;
+    record.text = stored;
+    record.followsReading = false;
+    m_undo.push(new SetAnnouncementCommand(*this, index, record, true, QStringLiteral("放送文の変更")));
+}
+
+void RouteDocument::setAnnouncementFlags(int index, std::int16_t advanceFlag, std::int16_t soundFlag)
+{
+    if (index < 0 || index >= announcementCount())
+        return;
+    Announcement record = announcement(index);
+    if (record.advanceFlag == advanceFlag && record.soundFlag == soundFlag)
+        return;
+    record.advanceFlag = advanceFlag;
+    record.soundFlag = soundFlag;
+    m_undo.push(new SetAnnouncementCommand(*this, index, record, false, QStringLiteral("放送のフラグの変更")));
+}
+
+void RouteDocument::followReading(int index)
+{
+    if (index < 0 || index >= announcementCount() || announcement(index).followsReading)
+        return;
+    Announcement record = announcement(index);
+    record.followsReading = true;
+    record.text.clear();
+    m_undo.push(new SetAnnouncementCommand(*this, index, record, false, QStringLiteral("読みから放送文を作る")));
+}
+
+void RouteDocument::regenerateAnnouncements()
+{
+    std::vector<Announcement> records = defaultAnnouncements(stopCount());
+    if (records != m_content.announcements)
+        m_undo.push(new SetAnnouncementsCommand(*this, std::move(records), QStringLiteral("放送を作り直す")));
+}
+
+void RouteDocument::setDestination(const QString &destination)
+{
+    QString stored = oneLine(destination);
+    stored.remove(u'"');
+    if (stored != m_content.destination)
+        m_undo.push(new SetDestinationCommand(*this, stored));
+}
+
+// ---- import / export ---------------------------------------------------------
+
+bool RouteDocument::importCsv(const QString &path, QString *error)
+{
+    QFile file;
+    const files::MatchedFile opened = files::openRegularFile(path, file);
+    if (!opened.ok()) {
+        setError(error, QStringLiteral("%1: %2").arg(path, files::describeFileState(opened)));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        setError(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    RouteContent content;
+    QString why;
+    if (!routeFromCsv(bytes, content, why)) {
+        setError(error, QStringLiteral("%1: %2").arg(path, why));
+        return false;
+    }
+    replaceContent(content, QStringLiteral("CSV の読み込み"));
+    return true;
+}
+
+bool RouteDocument::exportCsv(const QString &path, board::CsvEncoding encoding, QString *error) const
+{
+    QString why;
+    if (!files::writeFileAtomically(path, routeToCsv(m_content, encoding), why)) {
+        setError(error, QStringLiteral("%1: %2").arg(path, why));
+        return false;
+    }
+    return true;
+}
+
+bool RouteDocument::importGtfs(const GtfsFeed &feed, const gtfs::TripPattern &pattern, QString *error,
+                               QStringList *warnings)
+{
+    RouteContent content;
+    QString why;
+    if (!feed.importPattern(pattern, content, why, warnings)) {
+        setError(error, why);
+        return false;
+    }
+    replaceContent(content, QStringLiteral("GTFS の読み込み"));
+    return true;
+}
+
+void RouteDocument::replaceContent(const RouteContent &content, const QString &text)
+{
+    m_undo.push(new ReplaceContentCommand(*this, content, text));
+}
+
+// ---- applied by the commands ---------------------------------------------------
+
+void RouteDocument::rebuildIssued()
+{
+    m_issued = IssuedTickets(m_content.stops);
+}
+
+void RouteDocument::announceFollowing()
+{
+    const bool any = std::any_of(m_content.announcements.begin(), m_content.announcements.end(),
+                                 [](const Announcement &a) { return a.followsReading; });
+    if (any)
+        emit announcementsChanged(0, announcementCount() - 1);
+}
+
+void RouteDocument::applyStopFields(int stop, int field, const QVariant &value)
+{
+    Stop &s = m_content.stops[std::size_t(stop)];
+    switch (field) {
+    case NameField:
+        s.row.StopName = value.toString();
+        break;
+    case ReadingField:
+        s.reading = value.toString();
+        break;
+    case TicketField:
+        s.row.TicketNumber = std::int16_t(value.toInt());
+        break;
+    default:
+        s.row.Data(dataIndexOfField(field)) = std::int16_t(value.toInt());
+        break;
+    }
+    emit stopsChanged(stop, stop, field, field);
+    if (field == TicketField) {
+        rebuildIssued();
+        emit fareCellsChanged(QRect(0, 0, stopCount(), kTriangleRows));
+    } else if (const int i = dataIndexOfField(field); i >= 1 && i <= kTriangleRows) {
+        emit fareCellsChanged(QRect(stop, rowOfDataIndex(i), 1, 1));
+    } else if (field == NameField || field == ReadingField) {
+        announceFollowing();
+    }
+}
+
+void RouteDocument::applyFares(const std::vector<FareCells> &fares)
+{
+    for (int k = 0; k < stopCount() && k < int(fares.size()); ++k)
+        std::copy(fares[std::size_t(k)].begin(), fares[std::size_t(k)].end(),
+                  m_content.stops[std::size_t(k)].row.data.begin());
+    if (stopCount() == 0)
+        return;
+    emit stopsChanged(0, stopCount() - 1, dataField(1), dataField(kTriangleRows));
+    emit fareCellsChanged(QRect(0, 0, stopCount(), kTriangleRows));
+}
+
+void RouteDocument::applyCells(const QRect &cells, const FareBlock &block)
+{
+    for (int r = 0; r < block.rows; ++r) {
+        for (int c = 0; c < block.columns; ++c)
+            m_content.stops[std::size_t(cells.left() + c)].row.Data(dataIndexOfRow(cells.top() + r)) = block.at(r, c);
+    }
+    emit stopsChanged(cells.left(), cells.right(), fieldOfRow(cells.top()), fieldOfRow(cells.bottom()));
+    emit fareCellsChanged(cells);
+}
+
+void RouteDocument::applyInsert(int before, const std::vector<Stop> &stops, const std::vector<Announcement> &records,
+                                int recordAt)
+{
+    const int last = before + int(stops.size()) - 1;
+    emit stopsAboutToBeInserted(before, last);
+    m_content.stops.insert(m_content.stops.begin() + before, stops.begin(), stops.end());
+    rebuildIssued();
+    emit stopsInserted(before, last);
+    if (recordAt >= 0 && !records.empty()) {
+        emit announcementsAboutToBeReset();
+        m_content.announcements.insert(m_content.announcements.begin() + recordAt, records.begin(), records.end());
+        emit announcementsReset();
+    }
+    emit fareCellsChanged(QRect(0, 0, stopCount(), kTriangleRows));
+    announceFollowing();
+}
+
+void RouteDocument::applyRemove(int first, int last, int recordFirst, int recordLast)
+{
+    emit stopsAboutToBeRemoved(first, last);
+    m_content.stops.erase(m_content.stops.begin() + first, m_content.stops.begin() + last + 1);
+    rebuildIssued();
+    emit stopsRemoved(first, last);
+    if (recordFirst >= 0 && recordLast >= recordFirst) {
+        emit announcementsAboutToBeReset();
+        m_content.announcements.erase(m_content.announcements.begin() + recordFirst,
+                                      m_content.announcements.begin() + recordLast + 1);
+        emit announcementsReset();
+    }
+    if (stopCount() > 0)
+        emit fareCellsChanged(QRect(0, 0, stopCount(), kTriangleRows));
+    announceFollowing();
+}
+
+void RouteDocument::applyMove(int from, int to)
+{
+    emit stopAboutToBeMoved(from, to);
+    std::swap(m_content.stops[std::size_t(from)], m_content.stops[std::size_t(to)]);
+    rebuildIssued();
+    emit stopMoved(from, to);
+    if (from < announcementCount() && to < announcementCount()) {
+        std::swap(m_content.announcements[std::size_t(from)], m_content.announcements[std::size_t(to)]);
+        emit announcementsChanged(std::min(from, to), std::max(from, to));
+    }
+    emit fareCellsChanged(QRect(0, 0, stopCount(), kTriangleRows));
+    announceFollowing();
+}
+
+void RouteDocument::applyTickets(const std::vector<std::int16_t> &tickets)
+{
+    for (int k = 0; k < stopCount() && k < int(tickets.size()); ++k)
+        m_content.stops[std::size_t(k)].row.TicketNumber = tickets[std::size_t(k)];
+    rebuildIssued();
+    if (stopCount() == 0)
+        return;
+    emit stopsChanged(0, stopCount() - 1, TicketField, TicketField);
+    emit fareCellsChanged(QRect(0, 0, stopCount(), kTriangleRows));
+}
+
+void RouteDocument::applyAnnouncement(int index, const Announcement &record)
+{
+    m_content.announcements[std::size_t(index)] = record;
+    emit announcementsChanged(index, index);
+}
+
+void RouteDocument::applyAnnouncements(const std::vector<Announcement> &records)
+{
+    emit announcementsAboutToBeReset();
+    m_content.announcements = records;
+    emit announcementsReset();
+}
+
+void RouteDocument::applyDestination(const QString &destination)
+{
+    m_content.destination = destination;
+    announceFollowing();
+}
+
+void RouteDocument::applyContent(const RouteContent &content)
+{
+    emit documentAboutToBeReset();
+    m_content = content;
+    rebuildIssued();
+    emit documentReset();
+}
+
+} // namespace yoruka::editor

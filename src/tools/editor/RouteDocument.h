@@ -1,0 +1,197 @@
+#pragma once
+// The route being edited, as one document: its stops, the fare triangle over
+// them and the announcement records, with every edit made through the
+// document's undo stack. The editor's item models and the preview read it
+// and follow its signals; none of them change it but through these calls.
+//
+// Coordinates: stops and records are 0-based; stop fields are StopField
+// (dataField(i) for Data i); triangle cells are QPoint/QRect with x = stop
+// (the column) and y = triangle row (ticket - 1), see FareTriangle.h.
+
+#include "board/FareCsv.h"
+#include "gtfs/TripPatterns.h"
+#include "tools/editor/FareFill.h"
+#include "tools/editor/FareTriangle.h"
+#include "tools/editor/RouteContent.h"
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QUndoStack>
+#include <QVariant>
+
+#include <vector>
+
+namespace yoruka::editor {
+
+class GtfsFeed;
+
+class RouteDocument : public QObject
+{
+    Q_OBJECT
+public:
+    explicit RouteDocument(QObject *parent = nullptr);
+    ~RouteDocument() override;
+
+    // ---- reading -------------------------------------------------------
+    const RouteContent &content() const { return m_content; }
+    int stopCount() const { return int(m_content.stops.size()); }
+    const Stop &stop(int index) const { return m_content.stops[std::size_t(index)]; }
+    // Name and reading as QString, ticket number and Data as int; invalid
+    // outside the stops or fields.
+    QVariant stopField(int stop, int field) const;
+    // Data(row + 1) of the stop.
+    std::int16_t fare(int row, int stop) const;
+    // The cell is issued (a stop before it issues the row's ticket).
+    bool isIssued(int row, int stop) const { return m_issued.issued(row, stop); }
+    const IssuedTickets &issuedTickets() const { return m_issued; }
+    // Kilometre post of the stop in tenths of a km (Data(kKilometreColumn)).
+    std::int16_t kilometreTenths(int stop) const;
+
+    int announcementCount() const { return int(m_content.announcements.size()); }
+    const Announcement &announcement(int index) const { return m_content.announcements[std::size_t(index)]; }
+    // The text the record speaks (generated while it follows the reading).
+    QString announcementText(int index) const;
+    QString destination() const { return m_content.destination; }
+
+    // ---- file ----------------------------------------------------------
+    // An empty document: no stops, no records, no file, the undo stack cleared.
+    void newDocument();
+    // Opens a fare data file and its announcement file (RouteFiles.h). On
+    // success the document is replaced and the undo stack cleared; it is clean
+    // unless the announcement file was missing (the generated records are not
+    // on disk yet). On failure the document is untouched.
+    bool open(const QString &farePath, QString *error = nullptr);
+    // Saves to the current folder and route number; false without one.
+    bool save(QString *error = nullptr);
+    // Saves to another folder / route number, which become the current ones.
+    bool saveAs(const QString &folder, const QString &routeNumber, QString *error = nullptr);
+    bool hasFile() const { return !m_routeNumber.isEmpty(); }
+    QString folder() const { return m_folder; }
+    QString routeNumber() const { return m_routeNumber; }
+    // The fare data file the document saves to (empty without one).
+    QString farePath() const;
+
+    // ---- undo and the saved state -------------------------------------
+    QUndoStack *undoStack() { return &m_undo; }
+    // True while the document is what was last opened or saved.
+    bool isClean() const { return m_undo.isClean(); }
+
+    // ---- stops (each one undoable step) --------------------------------
+    // Sets one field: name and reading take text (a line end becomes a
+    // blank), ticket number and Data take an int -32768..32767 (or text that
+    // parses as one). false and a Japanese message for a value refused.
+    // Consecutive sets of the same field of the same stop merge into one
+    // step (typing into a cell).
+    bool setStopField(int stop, int field, const QVariant &value, QString *error = nullptr);
+    // Inserts `count` empty stops (ticket numbers by renumberTickets's rule
+    // for their place) before `before` (stopCount() appends), and a default
+    // record each at the same place when the records reach that far.
+    // false when it would give more than 301 stops.
+    bool insertStops(int before, int count = 1);
+    // Removes stops first..last, and their records.
+    bool removeStops(int first, int last);
+    // Moves a stop one place up (-1) or down (+1), its record with it.
+    bool moveStop(int stop, int delta);
+    // Stop k issues ticket k, stops from 40 on ticket 40.
+    void renumberTickets();
+
+    // ---- the fare triangle (each one undoable step) --------------------
+    // One cell; text through parseFare. Merges like setStopField.
+    bool setFare(int row, int stop, const QString &text, QString *error = nullptr);
+    // The cells of the rectangle (clipped to the triangle).
+    FareBlock fareBlock(const QRect &cells) const;
+    QString copyFares(const QRect &cells) const { return fareBlockToText(fareBlock(cells)); }
+    // Pastes a block with its top left at `at`; what falls outside the
+    // triangle is left out. A block of one cell pasted over a selection
+    // larger than it fills the selection (give the selection as `target`).
+    bool pasteFares(const QPoint &at, const FareBlock &block, const QRect &target = {});
+    bool pasteFares(const QPoint &at, const QString &text, QString *error = nullptr, const QRect &target = {});
+    // Blanks (0) the cells.
+    void clearFares(const QRect &cells);
+    // Copies the top row of the rectangle into the rows below / the left
+    // column into the columns to its right.
+    void fillDown(const QRect &cells);
+    void fillRight(const QRect &cells);
+
+    // ---- fill tools (each one undoable step, FareFill.h) ---------------
+    bool fillUniform(int fare, QString *error = nullptr);
+    bool fillBySections(const std::vector<int> &scale, QString *error = nullptr);
+    bool fillByDistance(const std::vector<DistanceBand> &bands, QString *error = nullptr);
+
+    // ---- announcements (each one undoable step) ------------------------
+    // Hand-edited text: the record no longer follows the reading.
+    // Consecutive sets of the same record's text merge.
+    void setAnnouncementText(int index, const QString &text);
+    void setAnnouncementFlags(int index, std::int16_t advanceFlag, std::int16_t soundFlag);
+    // Makes the record follow its stop's reading again (its text generated).
+    void followReading(int index);
+    // Every record made anew from the readings, one per stop.
+    void regenerateAnnouncements();
+    void setDestination(const QString &destination);
+
+    // ---- import / export (an import is one undoable step) --------------
+    // The route of a fare CSV (UTF-8 or code page 932) replaces the stops;
+    // the records become the defaults.
+    bool importCsv(const QString &path, QString *error = nullptr);
+    bool exportCsv(const QString &path, board::CsvEncoding encoding, QString *error = nullptr) const;
+    // A pattern of a feed replaces the document (readings included).
+    bool importGtfs(const GtfsFeed &feed, const gtfs::TripPattern &pattern, QString *error = nullptr,
+                    QStringList *warnings = nullptr);
+    // Any content replaces the document as one step named `text`.
+    void replaceContent(const RouteContent &content, const QString &text);
+
+    // ---- used by the undo commands only --------------------------------
+    void applyStopFields(int stop, int field, const QVariant &value);
+    void applyFares(const std::vector<FareCells> &fares); // Data(1..40) of every stop
+    void applyCells(const QRect &cells, const FareBlock &block);
+    void applyInsert(int before, const std::vector<Stop> &stops, const std::vector<Announcement> &records,
+                     int recordAt);
+    void applyRemove(int first, int last, int recordFirst, int recordLast);
+    void applyMove(int from, int to);
+    void applyTickets(const std::vector<std::int16_t> &tickets);
+    void applyAnnouncement(int index, const Announcement &record);
+    void applyAnnouncements(const std::vector<Announcement> &records);
+    void applyDestination(const QString &destination);
+    void applyContent(const RouteContent &content);
+
+signals:
+    // As QAbstractItemModel's begin/end pairs want them. A stop's columns
+    // of the triangle come and go with it.
+    void stopsAboutToBeInserted(int first, int last);
+    void stopsInserted(int first, int last);
+    void stopsAboutToBeRemoved(int first, int last);
+    void stopsRemoved(int first, int last);
+    // One stop from `from` to the adjacent place `to` (to = from ± 1).
+    void stopAboutToBeMoved(int from, int to);
+    void stopMoved(int from, int to);
+    // Fields firstField..lastField of stops firstStop..lastStop changed.
+    void stopsChanged(int firstStop, int lastStop, int firstField, int lastField);
+    // Triangle cells changed (values, or whether they are issued).
+    void fareCellsChanged(const QRect &cells);
+    // The number of records changed: read them all again.
+    void announcementsAboutToBeReset();
+    void announcementsReset();
+    // Text or flags of records first..last changed (a name, reading or the
+    // destination changes the texts of the records following the readings).
+    void announcementsChanged(int first, int last);
+    // Everything changed (new, open, an import, its undo).
+    void documentAboutToBeReset();
+    void documentReset();
+    // Folder or route number changed.
+    void fileChanged();
+    // From the undo stack.
+    void cleanChanged(bool clean);
+
+private:
+    void rebuildIssued();
+    void announceFollowing();
+
+    RouteContent m_content;
+    IssuedTickets m_issued;
+    QUndoStack m_undo;
+    QString m_folder;
+    QString m_routeNumber;
+};
+
+} // namespace yoruka::editor

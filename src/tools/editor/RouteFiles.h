@@ -1,0 +1,57 @@
+#pragma once
+// A route's two files: the fare data file "N.hy3" and the announcement file
+// "Ntp.csv" beside it, found as the simulator finds them (any letter case),
+// and written together, atomically, by files/FileWrite.
+
+#include "board/FareCsv.h"
+#include "tools/editor/RouteContent.h"
+
+#include <QString>
+
+namespace yoruka::editor {
+
+struct OpenedRoute
+{
+    RouteContent content;
+    QString folder;         // of the fare data file, ending in a separator
+    QString routeNumber;    // "12" of "12.hy3"
+    QString farePath;       // the file read (the name that matched)
+    QString announcePath;   // the announcement file read, empty when there was none
+    bool generated = false; // no announcement file: the default records were made
+};
+
+// Reads a fare data file and the announcement file of the same route number
+// beside it. The fare file must be named "<digits>.hy3" (any letter case).
+// A missing announcement file gives the default records (generated = true);
+// any other failure of either file gives false and a message naming the file
+// and the cause.
+bool openRoute(const QString &farePath, OpenedRoute &route, QString &error);
+
+// The two paths a route saves to: folder + number + ".hy3" / "tp.csv". An
+// existing file of the same name in another letter case is written in place
+// (so that saving never leaves two twins).
+QString fareSavePath(const QString &folder, const QString &routeNumber);
+QString announcementSavePath(const QString &folder, const QString &routeNumber);
+
+// The bytes of the two files. false and a Japanese message when a stop's
+// name or an announcement's text has characters code page 932 cannot hold
+// (naming the stop or record and the characters), or there are no stops or
+// more than 301.
+bool encodeRoute(const RouteContent &route, QByteArray &fareBytes, QByteArray &announcementBytes, QString &error);
+
+// Writes both files together (files::writeFilesTogether): either both are
+// replaced or neither. false and the message (file and cause) on failure.
+bool saveRoute(const RouteContent &route, const QString &folder, const QString &routeNumber, QString &error);
+
+// The distinct characters of a text that code page 932 cannot hold, in the
+// order they first appear (empty when it can hold all of it).
+QString unwritableCharacters(const QString &text);
+// "「𠮷」は Shift_JIS で保存できません" for the cell's tooltip; empty when none.
+QString unwritableMessage(const QString &text);
+
+// The route as fare CSV (board/FareCsv, the columns yoruka-data dump writes)
+// and back: a CSV gives the rows, readings empty and default records.
+QByteArray routeToCsv(const RouteContent &route, board::CsvEncoding encoding);
+bool routeFromCsv(const QByteArray &bytes, RouteContent &route, QString &error);
+
+} // namespace yoruka::editor
