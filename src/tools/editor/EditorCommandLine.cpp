@@ -63,9 +63,9 @@ EditorStart readEditorCommandLine(const QStringList &arguments)
     parser.addOption(QCommandLineOption(kRoute, QString(), QStringLiteral("N")));
     const tools::ParsedLine line = tools::parseCommandLine(parser, arguments, 1);
     if (line.request == tools::LineRequest::Help)
-        return {EditorStart::Kind::Help, {}, 0, {}};
+        return {EditorStart::Kind::Help, {}, {}, 0, {}};
     if (line.request == tools::LineRequest::Version)
-        return {EditorStart::Kind::Version, {}, 0, {}};
+        return {EditorStart::Kind::Version, {}, {}, 0, {}};
     if (line.request != tools::LineRequest::Run)
         return fault(tools::faultMessage(line));
 
@@ -80,6 +80,7 @@ EditorStart readEditorCommandLine(const QStringList &arguments)
             return fault(QStringLiteral("%1: not a fare data file (N.hy3)").arg(files.first()));
         EditorStart start;
         start.kind = EditorStart::Kind::File;
+        start.file = QFileInfo(files.first()).absoluteFilePath();
         start.folder = QFileInfo(files.first()).absolutePath();
         start.route = route;
         return start;

@@ -13,6 +13,7 @@ struct EditorStart
     enum class Kind { Empty, File, Route, Help, Version, Fault };
 
     Kind kind = Kind::Empty;
+    QString file;    // File: the fare data file, absolute
     QString folder;  // File, Route: the folder of the route's files
     int route = 0;   // File, Route: the route number
     QString message; // Fault: what is wrong, in the words of the tools

@@ -1,6 +1,7 @@
 #include "tools/editor/FillToolDialog.h"
 
 #include "companion/JapaneseUi.h"
+#include "tools/editor/DataColumns.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -15,6 +16,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace yoruka::editor {
 
@@ -117,7 +120,7 @@ FillToolDialog::FillToolDialog(QWidget *parent) : QDialog(parent)
     auto *bandPage = new QWidget(m_pages);
     auto *bandLayout = new QVBoxLayout(bandPage);
     bandLayout->addWidget(
-        new QLabel(QStringLiteral("停留所タブのキロ程から乗車距離を求め、その距離までの運賃を当てます。\n"
+        new QLabel(QStringLiteral("停留所タブの「キロ程」から乗車距離を求め、その距離までの運賃を当てます。\n"
                                   "最後の距離より遠い乗車は最後の運賃です。"),
                    bandPage));
     m_bandTable = scaleTable(bandPage, {QStringLiteral("距離まで"), QStringLiteral("運賃")},
@@ -159,7 +162,7 @@ FillToolDialog::FillToolDialog(QWidget *parent) : QDialog(parent)
     start.kind = FillRequest::Kind::Sections;
     start.flatFare = 200;
     start.sectionFares = {170, 190, 210};
-    start.bands = {{3.0, 170}, {6.0, 220}, {10.0, 280}};
+    start.bands = {{30, 170}, {60, 220}, {100, 280}};
     setRequest(start);
     resize(460, 420);
 }
@@ -202,9 +205,10 @@ FillRequest FillToolDialog::request() const
     r.flatFare = m_flatFare->value();
     for (int i = 0; i < m_sectionTable->rowCount(); ++i)
         r.sectionFares.push_back(fareAt(m_sectionTable, i, 0));
-    for (int i = 0; i < m_bandTable->rowCount(); ++i)
-        r.bands.push_back(
-            {qobject_cast<QDoubleSpinBox *>(m_bandTable->cellWidget(i, 0))->value(), fareAt(m_bandTable, i, 1)});
+    for (int i = 0; i < m_bandTable->rowCount(); ++i) {
+        const double km = qobject_cast<QDoubleSpinBox *>(m_bandTable->cellWidget(i, 0))->value();
+        r.bands.push_back({int(std::lround(km * kTenthsPerKilometre)), fareAt(m_bandTable, i, 1)});
+    }
     return r;
 }
 
@@ -224,10 +228,10 @@ void FillToolDialog::setRequest(const FillRequest &request)
     }
     relabelSections();
     m_bandTable->setRowCount(0);
-    for (const FillRequest::Band &band : request.bands) {
+    for (const DistanceBand &band : request.bands) {
         const int row = m_bandTable->rowCount();
         m_bandTable->insertRow(row);
-        m_bandTable->setCellWidget(row, 0, kmBox(m_bandTable, band.upToKm));
+        m_bandTable->setCellWidget(row, 0, kmBox(m_bandTable, double(band.upToTenths) / kTenthsPerKilometre));
         m_bandTable->setCellWidget(row, 1, fareBox(m_bandTable, band.fare));
     }
 }

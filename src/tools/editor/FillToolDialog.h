@@ -4,6 +4,8 @@
 // number of sections travelled) and 対キロ区間制 (a fare scale by distance
 // band, from each stop's kilometre post).
 
+#include "tools/editor/FareFill.h"
+
 #include <QDialog>
 
 #include <vector>
@@ -20,17 +22,10 @@ struct FillRequest
 {
     enum class Kind { Flat, Sections, Distance };
 
-    struct Band
-    {
-        double upToKm = 0; // the band holds trips up to this distance
-        int fare = 0;
-        bool operator==(const Band &) const = default;
-    };
-
     Kind kind = Kind::Flat;
     int flatFare = 0;
-    std::vector<int> sectionFares; // [0] is 1区, [1] is 2区, ...
-    std::vector<Band> bands;       // rising upToKm
+    std::vector<int> sectionFares;   // [0] is 1区, [1] is 2区, ...
+    std::vector<DistanceBand> bands; // rides up to upToTenths (0.1 km) pay fare
 
     bool operator==(const FillRequest &) const = default;
 };

@@ -2,7 +2,6 @@
 
 #include "companion/FileDialog.h"
 #include "companion/JapaneseUi.h"
-#include "gtfs/FeedSource.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -20,17 +19,6 @@ namespace yoruka::editor {
 namespace {
 
 constexpr int kPatternRole = Qt::UserRole + 1;
-
-QString routeLabel(const gtfs::Route &route)
-{
-    if (!route.shortName.isEmpty() && !route.longName.isEmpty())
-        return route.shortName + QStringLiteral("　") + route.longName;
-    if (!route.shortName.isEmpty())
-        return route.shortName;
-    if (!route.longName.isEmpty())
-        return route.longName;
-    return QString::fromUtf8(route.id);
-}
 
 } // namespace
 
@@ -107,30 +95,26 @@ bool GtfsImportDialog::loadFeed(const QString &path)
     updateOk();
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::unique_ptr<gtfs::FeedSource> source = gtfs::FeedSource::open(path, error);
-    const bool loaded = source && gtfs::loadFeed(*source, m_feed, error);
+    const bool loaded = m_feed.open(path, error);
     QApplication::restoreOverrideCursor();
     if (!loaded) {
         m_status->setText(QStringLiteral("読み込めませんでした：") + error);
         return false;
     }
-    m_patterns = gtfs::tripPatterns(m_feed);
-    std::vector<QTreeWidgetItem *> routeItems(m_feed.routes.size(), nullptr);
-    for (std::size_t i = 0; i < m_patterns.size(); ++i) {
-        const gtfs::TripPattern &pattern = m_patterns[i];
-        if (pattern.route < 0 || std::size_t(pattern.route) >= routeItems.size())
-            continue;
-        QTreeWidgetItem *&routeItem = routeItems[std::size_t(pattern.route)];
-        if (!routeItem) {
-            routeItem = new QTreeWidgetItem(m_tree, {routeLabel(m_feed.routes[std::size_t(pattern.route)])});
-            routeItem->setExpanded(true);
+    const std::vector<GtfsRouteEntry> routes = m_feed.routes();
+    for (const GtfsRouteEntry &route : routes) {
+        auto *routeItem = new QTreeWidgetItem(m_tree, {route.label});
+        routeItem->setFlags(routeItem->flags() & ~Qt::ItemIsSelectable);
+        for (GtfsPatternEntry &entry : m_feed.patterns(route.route)) {
+            auto *item = new QTreeWidgetItem(routeItem, {entry.label, QString::number(entry.pattern.stops.size()),
+                                                         QString::number(entry.pattern.tripCount)});
+            item->setData(0, kPatternRole, qulonglong(m_patterns.size()));
+            m_patterns.push_back(std::move(entry));
         }
-        auto *item = new QTreeWidgetItem(routeItem, {gtfs::patternLabel(pattern), QString::number(pattern.stops.size()),
-                                                     QString::number(pattern.tripCount)});
-        item->setData(0, kPatternRole, qulonglong(i));
+        routeItem->setExpanded(true);
     }
     m_status->setText(QStringLiteral("%1 系統、%2 の運行パターン。取り込むパターンを選んでください。")
-                          .arg(m_feed.routes.size())
+                          .arg(routes.size())
                           .arg(m_patterns.size()));
     if (QTreeWidgetItem *first = m_tree->topLevelItemCount() > 0 ? m_tree->topLevelItem(0)->child(0) : nullptr)
         m_tree->setCurrentItem(first);
@@ -146,7 +130,7 @@ std::optional<gtfs::TripPattern> GtfsImportDialog::chosenPattern() const
     const std::size_t i = item->data(0, kPatternRole).toULongLong();
     if (i >= m_patterns.size())
         return std::nullopt;
-    return m_patterns[i];
+    return m_patterns[i].pattern;
 }
 
 QString GtfsImportDialog::feedPath() const

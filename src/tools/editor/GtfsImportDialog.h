@@ -3,8 +3,8 @@
 // routes with their trip patterns in a tree; the pattern chosen is imported
 // into the open route.
 
-#include "gtfs/Feed.h"
 #include "gtfs/TripPatterns.h"
+#include "tools/editor/GtfsChoice.h"
 
 #include <QDialog>
 
@@ -27,7 +27,7 @@ public:
     // Reads the feed and lists it; false with the reason shown in the dialog.
     bool loadFeed(const QString &path);
 
-    const gtfs::Feed &feed() const { return m_feed; }
+    const GtfsFeed &feed() const { return m_feed; }
     // The pattern chosen in the tree, if any.
     std::optional<gtfs::TripPattern> chosenPattern() const;
     QString feedPath() const;
@@ -42,8 +42,8 @@ private:
     QLabel *m_status = nullptr;
     QTreeWidget *m_tree = nullptr;
     QPushButton *m_ok = nullptr;
-    gtfs::Feed m_feed;
-    std::vector<gtfs::TripPattern> m_patterns;
+    GtfsFeed m_feed;
+    std::vector<GtfsPatternEntry> m_patterns;
 };
 
 } // namespace yoruka::editor
