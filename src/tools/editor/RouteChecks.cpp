@@ -26,6 +26,9 @@ std::vector<Finding> checkRoute(const RouteContent &route)
         else if (const QString why = unwritableMessage(row.StopName); !why.isEmpty())
             add(Severity::Error, QStringLiteral("停留所 %1「%2」: %3。").arg(k + 1).arg(row.StopName, why),
                 EditorTab::Stops, k, NameField);
+        if (const QString why = unwritableMessage(route.stops[std::size_t(k)].reading); !why.isEmpty())
+            add(Severity::Error, QStringLiteral("停留所 %1 の読み: %2。").arg(k + 1).arg(why), EditorTab::Stops, k,
+                ReadingField);
         if (row.TicketNumber < 0 || row.TicketNumber > kTriangleRows)
             add(Severity::Error,
                 QStringLiteral("停留所 %1 の整理券番号 %2 は 0 から 40 の外です。").arg(k + 1).arg(row.TicketNumber),
@@ -61,8 +64,15 @@ std::vector<Finding> checkRoute(const RouteContent &route)
     }
 
     const int records = int(route.announcements.size());
+    // A record following the reading speaks the stop's name or reading, found
+    // above; the welcome also names the destination.
+    if (const QString why = unwritableMessage(route.destination); !why.isEmpty() && records > 0)
+        add(Severity::Error, QStringLiteral("行先: %1。").arg(why), EditorTab::Announcements, 0, 0);
     for (int i = 0; i < records; ++i) {
-        if (const QString why = unwritableMessage(announcementText(route, i)); !why.isEmpty())
+        const Announcement &record = route.announcements[std::size_t(i)];
+        if (record.followsReading)
+            continue;
+        if (const QString why = unwritableMessage(record.text); !why.isEmpty())
             add(Severity::Error, QStringLiteral("放送 %1: %2。").arg(i + 1).arg(why), EditorTab::Announcements, i, 0);
     }
     if (records != n)

@@ -38,7 +38,10 @@ std::optional<Heard> heardName(const QString &text, int index, int stopCount)
         return std::nullopt;
     }
     if (index > 0) {
-        if (auto name = between(text, nextPrefix, nextSuffix))
+        // "次は、終点、…です。" away from the end is no stop called "終点、…".
+        const QString terminal = lastPrefix.startsWith(nextPrefix) ? lastPrefix.mid(nextPrefix.size()) : QString();
+        if (auto name = between(text, nextPrefix, nextSuffix);
+            name && (terminal.isEmpty() || !name->startsWith(terminal)))
             return Heard{*name, {}};
         return std::nullopt;
     }

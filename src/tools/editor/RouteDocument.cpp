@@ -205,9 +205,6 @@ bool RouteDocument::insertStops(int before, int count)
     if (recordAt >= 0) {
         for (int i = 0; i < count; ++i)
             records.push_back(defaultAnnouncement(before + i));
-        // The record that was first loses its place as the first.
-        if (before == 0 && announcementCount() > 0 && m_content.announcements.front() == defaultAnnouncement(0))
-            records.front() = defaultAnnouncement(0);
     }
     m_undo.beginMacro(QStringLiteral("停留所の挿入"));
     m_undo.push(new InsertStopsCommand(*this, before, std::move(stops), std::move(records), recordAt));

@@ -69,8 +69,12 @@ bool openRoute(const QString &farePath, OpenedRoute &route, QString &error)
     const files::MatchedFile fare = files::matchFileName(farePath);
     const QString fareFound = fare.state == files::FileState::Missing ? farePath : fare.path;
     std::vector<board::FareRow> rows;
-    if (!board::readFareFile(fareFound, rows, error))
+    if (!board::readFareFile(fareFound, rows, error)) {
+        // Some of the reader's messages leave the file out.
+        if (!error.contains(fareFound))
+            error = QStringLiteral("%1: %2").arg(fareFound, error);
         return false;
+    }
 
     OpenedRoute opened;
     opened.folder = folderOf(fareFound);
