@@ -31,5 +31,5 @@ printf '%-54s %s\n' "bare window, the display's area 25 × a second:" \
 
 echo "== drawing, loading, stepping (Google Benchmark, offscreen)"
 QT_QPA_PLATFORM=offscreen "$build/bench/yoruka-bench" \
-  --benchmark_filter='BM_Chimei(SetChimeiEightCells|PlainDrawTextEightCells|FreshCharacter|WarmCharacter)|BM_FareLoad301Rows|BM_StepClickToRepaintedPanel' \
+  --benchmark_filter='BM_Chimei(SetChimeiEightCells|PlainDrawTextEightCells|FreshCharacter|WarmCharacter)|BM_FareLoad301Rows|BM_StepClickToRepaintedPanel|BM_EditorFareEditToPaintedPreview' \
   2>/dev/null | grep -E '^(BM_|Benchmark|-)'

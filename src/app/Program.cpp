@@ -135,7 +135,9 @@ void Program::loadControlPanel()
     sound::SoundPlayer *player = m_sound.get();
     m_tape = std::make_unique<sound::VoiceTape>(
         *m_tapePanel, *m_optionsModel,
-        [player]() -> std::unique_ptr<sound::SpeechEngine> {
+        [player, voice = m_voiceEnabled]() -> std::unique_ptr<sound::SpeechEngine> {
+            if (!voice)
+                return nullptr;
             const std::optional<sound::OpenJTalkSetup> setup = sound::findOpenJTalk();
             if (!setup)
                 return nullptr;
@@ -246,6 +248,31 @@ void Program::Command4Click()
 void Program::setFareDataFolder(const QString &folder)
 {
     m_optionsModel->setText2(0, folder);
+}
+
+void Program::useDataFolderForThisRun(const QString &folder)
+{
+    if (m_runDataFolder.isEmpty()) {
+        for (int i = 0; i < 2; ++i)
+            m_userDataFolders[std::size_t(i)] = m_optionsModel->Text2(i);
+    }
+    m_runDataFolder = folder;
+    for (int i = 0; i < 2; ++i)
+        m_optionsModel->setText2(i, folder);
+}
+
+void Program::setRouteOnKeypad(const QString &route, const QString &section)
+{
+    board::FareBoard &board = *m_board;
+    if (board.EntryFrame() == 0)
+        board.Frame1DblClick(0);
+    board.CommandButton1Click(10);
+    for (QChar d : route)
+        board.CommandButton1Click(d.digitValue());
+    board.CommandButton1Click(11);
+    for (QChar d : section)
+        board.CommandButton1Click(d.digitValue());
+    board.Command1Click(1);
 }
 
 bool Program::SetPlgin(const QString &path)
@@ -396,6 +423,12 @@ settings::SettingsRecords Program::collectSettings() const
         r.Cells[std::size_t(i)] = {cell->Shift(), cell->ZeroMode(), cell->FillZero()};
     }
     r.Option = GetOptionInfo(*m_optionsModel);
+    if (!m_runDataFolder.isEmpty()) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (r.Option.DataPath.Text2[i] == m_runDataFolder)
+                r.Option.DataPath.Text2[i] = m_userDataFolders[i];
+        }
+    }
     r.CtrlData = GetCtrlDataInfo(*m_ctl);
     r.Form = GetFormInfo(*m_form1);
     for (std::size_t i = 0; i < r.CustColors.size(); ++i)

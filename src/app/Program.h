@@ -72,6 +72,17 @@ public:
 
     // The fare data folder of the options (Text2(0)).
     void setFareDataFolder(const QString &folder);
+    // The fare data and announcement folders (Text2(0), Text2(1)) of this run
+    // only, after startUp: the settings written keep the user's own folders,
+    // unless the user chooses others during the run.
+    void useDataFolderForThisRun(const QString &folder);
+    // Types route and section on the keypad as the driver does (the keypad
+    // frame to the front, 系統, the digits, 区間, the digits) and presses its
+    // "リセット".
+    void setRouteOnKeypad(const QString &route, const QString &section);
+    // Off: no voice engine, the tape stays "音合使用不可" and nothing reads the
+    // voice settings (a panel drawn for a preview). Before startUp.
+    void setVoiceEnabled(bool enabled) { m_voiceEnabled = enabled; }
 
     // Loads a ticket plugin's information into the options' ticket page and
     // the preview; false (nothing changed) for a file that is no plugin.
@@ -126,6 +137,10 @@ private:
 
     bool m_showWindows;
     bool m_ended = false;
+    bool m_voiceEnabled = true;
+    // The folders of this run and the user's own ones they stand in for.
+    QString m_runDataFolder;
+    std::array<QString, 2> m_userDataFolders;
     QString m_settingsFile;
     QString m_defaultSettingsFile;
     std::function<void(const QString &)> m_messageSink;

@@ -1,23 +1,112 @@
 #include "app/ProgramCommandLine.h"
 
+#include "app/Program.h"
+
+#include <QFileInfo>
+#include <QTimer>
 #include <QtGlobal>
+
+#include <optional>
 
 namespace yoruka::app {
 
-ProgramRequest programRequest(const QStringList &arguments)
+namespace {
+
+bool isDigits(const QString &text, int maxLength)
+{
+    if (text.isEmpty() || text.size() > maxLength)
+        return false;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+ProgramOptions failure(const QString &error)
+{
+    ProgramOptions options;
+    options.request = ProgramRequest::Error;
+    options.error = QStringLiteral("yoruka: ") + error;
+    return options;
+}
+
+} // namespace
+
+ProgramOptions programOptions(const QStringList &arguments)
 {
     for (const QString &arg : arguments) {
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
-            return ProgramRequest::Help;
+            return {ProgramRequest::Help, {}, {}, {}, {}};
         if (arg == QLatin1String("--version"))
-            return ProgramRequest::Version;
+            return {ProgramRequest::Version, {}, {}, {}, {}};
     }
-    return ProgramRequest::Run;
+    std::optional<QString> data, route, section;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &arg = arguments[i];
+        std::optional<QString> *target = nullptr;
+        QString name;
+        for (auto [option, slot] :
+             {std::pair{QStringLiteral("--data"), &data}, std::pair{QStringLiteral("--route"), &route},
+              std::pair{QStringLiteral("--section"), &section}}) {
+            if (arg == option || arg.startsWith(option + u'=')) {
+                target = slot;
+                name = option;
+            }
+        }
+        if (!target)
+            continue; // Qt's, or unknown: Qt decides
+        if (arg.size() > name.size()) {
+            *target = arg.mid(name.size() + 1);
+        } else if (i + 1 < arguments.size()) {
+            *target = arguments[++i];
+        } else {
+            return failure(QStringLiteral("%1 needs a value").arg(name));
+        }
+    }
+
+    ProgramOptions options;
+    if (data) {
+        const QFileInfo folder(*data);
+        if (data->isEmpty() || !folder.isDir())
+            return failure(QStringLiteral("--data: no such folder: %1").arg(*data));
+        options.dataFolder = folder.absoluteFilePath();
+    }
+    if (route) {
+        if (!isDigits(*route, 5))
+            return failure(QStringLiteral("--route: not a route number (1 to 5 digits): %1").arg(*route));
+        options.route = *route;
+    }
+    if (section) {
+        if (!route)
+            return failure(QStringLiteral("--section needs --route"));
+        if (!isDigits(*section, 3))
+            return failure(QStringLiteral("--section: not a section number (1 to 3 digits): %1").arg(*section));
+    }
+    options.section = section.value_or(QStringLiteral("1"));
+    return options;
+}
+
+ProgramRequest programRequest(const QStringList &arguments)
+{
+    return programOptions(arguments).request;
+}
+
+void applyProgramOptions(Program &program, const ProgramOptions &options)
+{
+    if (!options.dataFolder.isEmpty())
+        program.useDataFolderForThisRun(options.dataFolder);
+    if (options.route.isEmpty())
+        return;
+    QTimer::singleShot(0, &program, [&program, route = options.route, section = options.section] {
+        program.setRouteOnKeypad(route, section);
+    });
 }
 
 QString programUsage()
 {
-    return QStringLiteral("Usage: yoruka [--help] [--version] [Qt options]\n"
+    return QStringLiteral("Usage: yoruka [--data DIR] [--route N [--section S]] [Qt options]\n"
+                          "       yoruka --help | --version\n"
                           "\n"
                           "Simulates the fare display unit (運賃表示器) of a Japanese route bus and the\n"
                           "driver's control panel (集中操作盤) that runs it. The fare panel opens at the\n"
@@ -29,8 +118,13 @@ QString programUsage()
                           "means the folder the program was started in; started from the desktop's\n"
                           "menu, that is the installed sample folder share/yoruka/examples (route 12).\n"
                           "\n"
-                          "  --help     show this text\n"
-                          "  --version  show the version\n"
+                          "  --data DIR     read ROUTE.hy3 and ROUTEtp.csv from DIR for this run only;\n"
+                          "                 the settings keep the folders chosen in the options\n"
+                          "  --route N      once the windows are up, type route N (1 to 5 digits) on the\n"
+                          "                 keypad and press リセット\n"
+                          "  --section S    the section typed with it (1 to 3 digits, default 1)\n"
+                          "  --help         show this text\n"
+                          "  --version      show the version\n"
                           "\n"
                           "Environment:\n"
                           "  QT_QPA_PLATFORM   window system interface; when unset, xcb (X11, or XWayland\n"
@@ -41,7 +135,8 @@ QString programUsage()
                           "  SDL_AUDIODRIVER   SDL's audio output (pipewire, pulseaudio, alsa, ...)\n"
                           "\n"
                           "Exit status: 0 when the end was confirmed (ヨルカを終了しますか？ answered\n"
-                          "はい). Without a usable display Qt stops the program with a message.\n");
+                          "はい), 2 for a wrong option (a missing folder, a bad number). Without a\n"
+                          "usable display Qt stops the program with a message.\n");
 }
 
 QString programVersion()

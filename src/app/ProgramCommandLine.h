@@ -7,11 +7,27 @@
 
 namespace yoruka::app {
 
-enum class ProgramRequest { Run, Help, Version };
+class Program;
 
-// What the arguments (without the program name) ask for; anything else is left
-// to Qt, which takes its own options (-platform, -style, ...).
+enum class ProgramRequest { Run, Help, Version, Error };
+
+// What the arguments (without the program name) ask for: --help and --version
+// win over everything else; anything the program does not know is left to
+// Qt, which takes its own options (-platform, -style, ...).
+struct ProgramOptions
+{
+    ProgramRequest request = ProgramRequest::Run;
+    QString dataFolder; // --data: this run's fare data and announcement folder, absolute ("" none)
+    QString route;      // --route: the route digits to type ("" none)
+    QString section;    // --section: the section digits to type ("1" unless given)
+    QString error;      // for Error: what is wrong, one line
+};
+ProgramOptions programOptions(const QStringList &arguments);
 ProgramRequest programRequest(const QStringList &arguments);
+
+// Puts the options into the started program: this run's folder at once, the
+// route typed and reset once the event loop runs, when the windows are up.
+void applyProgramOptions(Program &program, const ProgramOptions &options);
 
 QString programUsage();
 QString programVersion();

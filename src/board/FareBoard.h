@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace yoruka::board {
 
@@ -53,6 +54,19 @@ public:
     // Puts fare table row `row` (1..301) on the panel. Throws ArithmeticOverflow
     // (late-night doubling) or SubscriptOutOfRange to the caller.
     void DispData(int row);
+
+    // A route held in memory instead of a fare data file (a route being
+    // edited): the table, RowCount, CurrentRow and TicketDate as a reset at
+    // section 1 leaves them, the stepping buttons enabled; no sound, no file,
+    // no lamp test, nothing shown yet. Rows past 301 are dropped.
+    void setRouteRows(const std::vector<FareRow> &rows);
+    // Replaces row `row` of the table; nothing is shown. SubscriptOutOfRange
+    // outside 1..301.
+    void setRouteRow(int row, const FareRow &fareRow);
+    // Moves to row `row` (clamped to 1..RowCount) and shows it as stepping
+    // there from the first row does, without the step sounds. Failures end in
+    // a message, as a step's do.
+    void showRow(int row);
 
     const FareBoardState &state() const { return m_state; }
     const QString &TicketDate() const { return m_ticketDate; }

@@ -123,4 +123,35 @@ void FareBoard::Check1Click(bool ticked)
     }
 }
 
+void FareBoard::setRouteRows(const std::vector<FareRow> &rows)
+{
+    ClearFareData(m_state.table);
+    const int count = std::min<int>(int(rows.size()), kFareRows);
+    for (int i = 0; i < count; ++i)
+        m_state.table.row(i + 1) = rows[std::size_t(i)];
+    m_state.RowCount = std::int16_t(count);
+    m_state.SectionNumber = 1;
+    m_state.CurrentRow = 0;
+    m_ticketDate = ticketDateText(m_options.ticketDateMode(), m_clock(), m_options.fixedTicketDate());
+    m_view.setControlEnabled(PanelControl::StepButtons, true);
+    m_view.setControlEnabled(PanelControl::DisplayClear, true);
+}
+
+void FareBoard::setRouteRow(int row, const FareRow &fareRow)
+{
+    if (row < 1 || row > kFareRows)
+        throwSubscriptOutOfRange();
+    m_state.table.row(row) = fareRow;
+}
+
+void FareBoard::showRow(int row)
+{
+    try {
+        m_state.CurrentRow = std::int16_t(std::clamp(row, 1, std::max<int>(1, m_state.RowCount)) - 1);
+        DispData(m_state.CurrentRow + 1);
+    } catch (const std::exception &error) {
+        showError(error);
+    }
+}
+
 } // namespace yoruka::board
