@@ -117,6 +117,8 @@ void EditorWindow::buildTabs()
     splitter->addWidget(buildPreviewColumn());
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
+    // The tables get the room; the panel keeps its own shape beside them.
+    splitter->setSizes({780, 480});
     setCentralWidget(splitter);
 
     m_checks = new ChecksPanel(this);
@@ -125,6 +127,7 @@ void EditorWindow::buildTabs()
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     dock->setWidget(m_checks);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
+    resizeDocks({dock}, {130}, Qt::Vertical);
     connect(m_checks, &ChecksPanel::jumpTo, this, &EditorWindow::jumpTo);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
@@ -146,8 +149,15 @@ QWidget *EditorWindow::buildStopsTab()
     auto *names = new UnwritableMarkDelegate(m_stopsView);
     m_stopsView->setItemDelegateForColumn(StopsTableModel::kNameColumn, names);
     m_stopsView->setItemDelegateForColumn(StopsTableModel::kReadingColumn, names);
-    m_stopsView->setColumnWidth(StopsTableModel::kNameColumn, 200);
-    m_stopsView->setColumnWidth(StopsTableModel::kReadingColumn, 200);
+    // A reset of the model (open, import) gives the header its defaults again.
+    const auto widths = [this] {
+        m_stopsView->setColumnWidth(StopsTableModel::kNameColumn, 200);
+        m_stopsView->setColumnWidth(StopsTableModel::kReadingColumn, 200);
+        if (m_extraColumns)
+            showExtraColumns(m_extraColumns->isChecked());
+    };
+    widths();
+    connect(m_stopsModel, &QAbstractItemModel::modelReset, this, widths);
     connect(m_stopsView->selectionModel(), &QItemSelectionModel::currentChanged, this, &EditorWindow::followSelection);
 
     auto *layout = new QVBoxLayout(page);
