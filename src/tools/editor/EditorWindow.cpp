@@ -295,6 +295,8 @@ void EditorWindow::buildMenus()
     stops->setObjectName(QStringLiteral("stopsMenu"));
     QAction *insert = menuAction(stops, QStringLiteral("停留所を挿入(&I)"), QStringLiteral("insertStop"),
                                  QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    QAction *append = menuAction(stops, QStringLiteral("末尾に停留所を追加(&A)"), QStringLiteral("appendStop"),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert));
     QAction *remove = menuAction(stops, QStringLiteral("停留所を削除(&D)"), QStringLiteral("removeStops"),
                                  QKeySequence(Qt::CTRL | Qt::Key_Delete));
     QAction *up = menuAction(stops, QStringLiteral("上へ移す(&U)"), QStringLiteral("moveStopUp"),
@@ -304,7 +306,8 @@ void EditorWindow::buildMenus()
     stops->addSeparator();
     QAction *renumber = menuAction(stops, QStringLiteral("整理券番号を振り直す(&N)"),
                                    QStringLiteral("renumberTickets"));
-    connect(insert, &QAction::triggered, this, &EditorWindow::insertStop);
+    connect(insert, &QAction::triggered, this, [this] { insertStop(false); });
+    connect(append, &QAction::triggered, this, [this] { insertStop(true); });
     connect(remove, &QAction::triggered, this, &EditorWindow::removeStops);
     connect(up, &QAction::triggered, this, [this] { moveStop(-1); });
     connect(down, &QAction::triggered, this, [this] { moveStop(+1); });
@@ -313,6 +316,7 @@ void EditorWindow::buildMenus()
     // The stop tab's own row of buttons runs the same actions.
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(actionButton(insert, m_stopsView->parentWidget(), QStringLiteral("insertStopButton")));
+    buttons->addWidget(actionButton(append, m_stopsView->parentWidget(), QStringLiteral("appendStopButton")));
     buttons->addWidget(actionButton(remove, m_stopsView->parentWidget(), QStringLiteral("removeStopsButton")));
     buttons->addWidget(actionButton(up, m_stopsView->parentWidget(), QStringLiteral("moveStopUpButton")));
     buttons->addWidget(actionButton(down, m_stopsView->parentWidget(), QStringLiteral("moveStopDownButton")));
@@ -534,13 +538,19 @@ void EditorWindow::newRoute()
 {
     if (!maybeSave())
         return;
-    m_document->newDocument();
+    startEmpty();
     m_pendingFolder.clear();
     m_pendingRoute = -1;
+}
+
+void EditorWindow::startEmpty()
+{
+    // Two empty stops to type into; not an edit of its own.
+    m_document->newDocument();
     m_document->insertStops(0, 2);
     m_document->undoStack()->clear();
-    m_stopsView->setCurrentIndex(m_stopsModel->index(0, StopsTableModel::kNameColumn));
     m_tabs->setCurrentIndex(StopsTab);
+    m_stopsView->setCurrentIndex(m_stopsModel->index(0, StopsTableModel::kNameColumn));
     m_stopsView->setFocus();
 }
 
@@ -571,7 +581,7 @@ bool EditorWindow::openRoute(const QString &folder, int route)
     if (found.ok())
         return openFile(found.path);
     // A route not made yet: an empty one, saved there.
-    m_document->newDocument();
+    startEmpty();
     m_pendingFolder = folder;
     m_pendingRoute = route;
     statusBar()->showMessage(QStringLiteral("%1 はまだありません。保存するとこのフォルダーに作ります。")
@@ -744,11 +754,11 @@ SheetView *EditorWindow::currentSheet() const
     }
 }
 
-void EditorWindow::insertStop()
+void EditorWindow::insertStop(bool atEnd)
 {
-    // Before the current stop; at the end when none is chosen.
+    // Before the current stop; at the end when asked or none is chosen.
     const QModelIndex current = m_stopsView->currentIndex();
-    const int before = current.isValid() ? current.row() : m_document->stopCount();
+    const int before = current.isValid() && !atEnd ? current.row() : m_document->stopCount();
     if (!m_document->insertStops(before)) {
         statusBar()->showMessage(QStringLiteral("停留所は 301 までです。"));
         return;

@@ -107,7 +107,8 @@ private:
     void importGtfs();
     void exportCsv();
     void openFillTool();
-    void insertStop();
+    void insertStop(bool atEnd);
+    void startEmpty();
     void removeStops();
     void moveStop(int delta);
     void showExtraColumns(bool on);

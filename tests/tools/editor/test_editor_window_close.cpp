@@ -43,7 +43,10 @@ protected:
     void makeRoute()
     {
         RouteDocument &doc = window.document();
-        ASSERT_TRUE(doc.insertStops(0, 3));
+        // A route not there yet starts as two empty stops, clean.
+        ASSERT_EQ(doc.stopCount(), 2);
+        ASSERT_TRUE(doc.isClean());
+        ASSERT_TRUE(doc.insertStops(2, 1));
         doc.renumberTickets();
         for (int k = 0; k < 3; ++k)
             ASSERT_TRUE(doc.setStopField(k, NameField, QStringLiteral("停留所%1").arg(k + 1)));
