@@ -528,9 +528,14 @@ void EditorWindow::closeEvent(QCloseEvent *event)
 
 void EditorWindow::updateTitle()
 {
-    const QString name = m_document->hasFile() ? QDir::toNativeSeparators(m_document->farePath())
-                                               : QStringLiteral("新しい路線");
-    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(name, kTitle));
+    QString name = QStringLiteral("新しい路線");
+    if (m_document->hasFile())
+        name = QDir::toNativeSeparators(m_document->farePath());
+    else if (!m_pendingFolder.isEmpty() && m_pendingRoute >= 0)
+        name = QDir::toNativeSeparators(
+                   QDir(m_pendingFolder).filePath(QString::number(m_pendingRoute) + QStringLiteral(".hy3")))
+               + QStringLiteral("（新規）");
+    setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, kTitle));
     setWindowModified(!m_document->isClean());
 }
 
@@ -541,6 +546,7 @@ void EditorWindow::newRoute()
     startEmpty();
     m_pendingFolder.clear();
     m_pendingRoute = -1;
+    updateTitle();
 }
 
 void EditorWindow::startEmpty()
@@ -584,6 +590,7 @@ bool EditorWindow::openRoute(const QString &folder, int route)
     startEmpty();
     m_pendingFolder = folder;
     m_pendingRoute = route;
+    updateTitle();
     statusBar()->showMessage(QStringLiteral("%1 はまだありません。保存するとこのフォルダーに作ります。")
                                  .arg(QDir::toNativeSeparators(path)));
     return true;
