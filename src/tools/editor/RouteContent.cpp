@@ -58,6 +58,22 @@ std::optional<Heard> heardName(const QString &text, int index, int stopCount)
     return std::nullopt;
 }
 
+// Readings are kana: a spoken name of other characters that differs from the
+// stop's name is no reading but a record written for another stop.
+bool isKana(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool kana = (u >= 0x3041 && u <= 0x309F) || (u >= 0x30A0 && u <= 0x30FF) || (u >= 0xFF65 && u <= 0xFF9F)
+                          || u == u' ' || u == 0x3000;
+        if (!kana)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString spokenName(const Stop &stop)
@@ -145,8 +161,11 @@ RouteContent routeFromFiles(const std::vector<board::FareRow> &rows,
         if (!heard)
             continue;
         Stop &stop = route.stops[std::size_t(k)];
-        if (heard->stop != stop.row.StopName)
+        if (heard->stop != stop.row.StopName) {
+            if (!isKana(heard->stop))
+                continue;
             stop.reading = heard->stop;
+        }
         if (k == 0 && n > 1) {
             welcomeDestination = heard->destination;
             welcomeHeard = true;

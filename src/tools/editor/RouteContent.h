@@ -94,7 +94,9 @@ std::vector<board::AnnouncementRecord> announcementRecords(const RouteContent &r
 // form of its position gives the stop its reading back (none when the spoken
 // name is the stop's name) and follows the reading, so that the readings
 // survive a save and a reopen; the welcome gives the destination back (empty
-// when it is the last stop's spoken name).
+// when it is the last stop's spoken name). Readings are kana: a record naming
+// in other characters something else than its stop's name (a record written
+// for another stop) gives no reading and is kept as written.
 RouteContent routeFromFiles(const std::vector<board::FareRow> &rows,
                             const std::vector<board::AnnouncementRecord> &records);
 

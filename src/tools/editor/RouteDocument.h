@@ -84,10 +84,11 @@ public:
     // Consecutive sets of the same field of the same stop merge into one
     // step (typing into a cell).
     bool setStopField(int stop, int field, const QVariant &value, QString *error = nullptr);
-    // Inserts `count` empty stops (ticket numbers by renumberTickets's rule
-    // for their place) before `before` (stopCount() appends), and a default
-    // record each at the same place when the records reach that far.
-    // false when it would give more than 301 stops.
+    // Inserts `count` empty stops before `before` (stopCount() appends), and
+    // a default record each at the same place when the records reach that
+    // far. false when it would give more than 301 stops.
+    // Insert, remove and move are one step each and keep the tickets
+    // numbered (renumberTickets) when they were numbered before.
     bool insertStops(int before, int count = 1);
     // Removes stops first..last, and their records.
     bool removeStops(int first, int last);
@@ -103,7 +104,7 @@ public:
     FareBlock fareBlock(const QRect &cells) const;
     QString copyFares(const QRect &cells) const { return fareBlockToText(fareBlock(cells)); }
     // Pastes a block with its top left at `at`; what falls outside the
-    // triangle is left out. A block of one cell pasted over a selection
+    // triangle is left out (false when nothing is left). A block of one cell pasted over a selection
     // larger than it fills the selection (give the selection as `target`).
     bool pasteFares(const QPoint &at, const FareBlock &block, const QRect &target = {});
     bool pasteFares(const QPoint &at, const QString &text, QString *error = nullptr, const QRect &target = {});

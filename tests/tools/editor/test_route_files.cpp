@@ -55,6 +55,12 @@ TEST(RouteFiles, BuiltRoutesSaveByteIdentical)
         EXPECT_EQ(readAll(out.filePath(route + QStringLiteral(".hy3"))), fare);
         EXPECT_EQ(readAll(out.filePath(route + QStringLiteral("tp.csv"))), tape);
         EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), 2);
+        if (route == QStringLiteral("12")) {
+            // Its records are written by hand, one ahead of the stops from the
+            // welcome on: none is taken for a reading.
+            for (int k = 0; k < document.stopCount(); ++k)
+                EXPECT_EQ(document.stop(k).reading, QString()) << k;
+        }
     }
 }
 
@@ -108,6 +114,17 @@ TEST(RouteFiles, RecordsRecognisedByTheirPlace)
     EXPECT_FALSE(back.announcements[1].followsReading);
     EXPECT_EQ(back.stops[1].reading, QString());
     EXPECT_EQ(back.announcements[1].text, moved[1].Text);
+
+    // Another stop's name is no reading; kana is.
+    for (const auto &[said, reading] :
+         {std::pair{"次は、市役所前です。", ""}, std::pair{"次は、しやくしょです。", "しやくしょ"}}) {
+        std::vector<board::AnnouncementRecord> written = records;
+        written[1].Text = QString::fromUtf8(said);
+        const RouteContent heard = routeFromFiles(fareRows(route), written);
+        EXPECT_EQ(heard.stops[1].reading, QString::fromUtf8(reading)) << said;
+        EXPECT_EQ(heard.announcements[1].followsReading, *reading != 0) << said;
+        EXPECT_EQ(announcementText(heard, 1), written[1].Text) << said;
+    }
 }
 
 TEST(RouteFiles, FilesAreFoundInAnyLetterCaseAndSavedInPlace)
@@ -124,6 +141,9 @@ TEST(RouteFiles, FilesAreFoundInAnyLetterCaseAndSavedInPlace)
     EXPECT_TRUE(document.isClean());
     document.setStopField(0, NameField, QStringLiteral("駅前"));
     EXPECT_FALSE(document.isClean());
+    document.undoStack()->undo();
+    EXPECT_TRUE(document.isClean());
+    document.undoStack()->redo();
     ASSERT_TRUE(document.save(&error)) << error.toStdString();
     EXPECT_TRUE(document.isClean());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
