@@ -353,6 +353,23 @@ void EditorWindow::buildMenus()
     tapeButtons->addStretch();
     qobject_cast<QVBoxLayout *>(tapePage->layout())->insertLayout(1, tapeButtons);
 
+    // Tab goes top to bottom in each tab: its buttons, then its table.
+    const auto chain = [](const QList<QWidget *> &widgets) {
+        for (qsizetype i = 1; i < widgets.size(); ++i)
+            QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+    };
+    QWidget *stopsPage = m_stopsView->parentWidget();
+    chain({stopsPage->findChild<QPushButton *>(QStringLiteral("insertStopButton")),
+           stopsPage->findChild<QPushButton *>(QStringLiteral("appendStopButton")),
+           stopsPage->findChild<QPushButton *>(QStringLiteral("removeStopsButton")),
+           stopsPage->findChild<QPushButton *>(QStringLiteral("moveStopUpButton")),
+           stopsPage->findChild<QPushButton *>(QStringLiteral("moveStopDownButton")),
+           stopsPage->findChild<QPushButton *>(QStringLiteral("renumberButton")), m_stopsView});
+    chain({m_faresView->parentWidget()->findChild<QPushButton *>(QStringLiteral("fillToolButton")), m_faresView});
+    chain({m_destination, tapePage->findChild<QPushButton *>(QStringLiteral("listenButton")),
+           tapePage->findChild<QPushButton *>(QStringLiteral("stopListeningButton")),
+           tapePage->findChild<QPushButton *>(QStringLiteral("regenerateButton")), m_announcementsView});
+
     // 表示
     QMenu *view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     view->setObjectName(QStringLiteral("viewMenu"));

@@ -103,6 +103,7 @@ TEST_F(WindowFixture, ACleanRouteClosesWithoutAQuestion)
 
     // Opened again, it is clean; one edit and its undo make it clean again.
     EditorWindow again;
+    again.setRecentFiles(std::make_unique<RecentFiles>(dir.path()));
     again.setQuestionHook([this](QMessageBox &box) {
         asked << box.text();
         return QMessageBox::Cancel;
