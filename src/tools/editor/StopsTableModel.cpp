@@ -124,6 +124,9 @@ QVariant StopsTableModel::headerData(int section, Qt::Orientation orientation, i
     case kTicketColumn:
         return QStringLiteral("整理券番号");
     default:
+        // The kilometre post is kept in tenths but shown and typed in km.
+        if (dataIndexOfColumn(section) == kKilometreColumn)
+            return QStringLiteral("キロ程 (km)");
         return dataColumnName(dataIndexOfColumn(section));
     }
 }

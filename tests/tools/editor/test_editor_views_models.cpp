@@ -83,7 +83,9 @@ TEST_F(DocumentFixture, StopCellsEditTheDocumentThroughItsUndoStack)
     const int kmColumn = StopsTableModel::columnOfField(dataField(kKilometreColumn));
     EXPECT_EQ(model.index(2, StopsTableModel::kNameColumn).data().toString(), QStringLiteral("C"));
     EXPECT_EQ(model.index(2, StopsTableModel::kTicketColumn).data().toInt(), 3);
-    EXPECT_EQ(model.headerData(kmColumn, Qt::Horizontal).toString(), dataColumnName(kKilometreColumn));
+    EXPECT_EQ(model.headerData(kmColumn, Qt::Horizontal).toString(), QStringLiteral("キロ程 (km)"));
+    EXPECT_EQ(model.headerData(StopsTableModel::columnOfField(dataField(kStepSoundColumn)), Qt::Horizontal),
+              dataColumnName(kStepSoundColumn));
 
     // The kilometre post is typed in km and kept in tenths.
     ASSERT_TRUE(model.setData(model.index(1, kmColumn), QStringLiteral("12.3")));
