@@ -46,6 +46,9 @@ QVariant AnnouncementsModel::data(const QModelIndex &index, int role) const
     if (index.column() == FollowsColumn) {
         if (role == Qt::CheckStateRole)
             return record.followsReading ? Qt::Checked : Qt::Unchecked;
+        // Copied as 1 or 0, so that a copied block pastes back as it was.
+        if (role == Qt::EditRole)
+            return record.followsReading ? 1 : 0;
         if (role == Qt::ToolTipRole)
             return QStringLiteral("チェックすると、放送文を停留所の読みから作ります。");
         return {};

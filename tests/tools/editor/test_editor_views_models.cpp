@@ -243,6 +243,23 @@ TEST_F(DocumentFixture, AnnouncementCellsFollowTheReadingUntilTyped)
     EXPECT_FALSE(model.setData(model.index(1, AnnouncementsModel::AdvanceColumn), QStringLiteral("x")));
     EXPECT_EQ(steps(), before + 2);
 
+    // A copied row pastes back as it was, the tick included.
+    {
+        SheetView view;
+        view.setModel(&model);
+        view.setCurrentIndex(model.index(2, 0));
+        view.selectionModel()->select(
+            QItemSelection(model.index(2, 0), model.index(2, AnnouncementsModel::ColumnCount - 1)),
+            QItemSelectionModel::ClearAndSelect);
+        const QString row = view.copyText();
+        EXPECT_TRUE(row.endsWith(QStringLiteral("\t1\n"))) << row.toStdString();
+        view.setCurrentIndex(model.index(1, 0));
+        ASSERT_TRUE(view.pasteText(row));
+        EXPECT_EQ(follows.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+        document.undoStack()->undo();
+        EXPECT_EQ(follows.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    }
+
     // Ticked again, it follows the reading; undone, it is the typed text.
     ASSERT_TRUE(model.setData(follows, Qt::Checked, Qt::CheckStateRole));
     EXPECT_TRUE(text.data().toString().contains(QStringLiteral("びーまえ")));
