@@ -4,19 +4,23 @@
 // Importing a whole operator's feed with --all: 500 routes of 20 stops each
 // way (10,000 stops), 50 trips each way (10^6 stop times), a fare by zone,
 // a reading for every stop, at a quarter, a half and the whole of that size.
-// The goal is 10 s and 500 MB for the whole.
+// The time is the import's in this process. The memory is yoruka-data's own
+// peak resident set for the same import, run on its own (bench/peak-rss) from
+// the zip file and from a folder, against the size of the feed's text: the
+// goal is at most 1.5 times the text.
+#include "gtfs/Feed.h"
+#include "gtfs/FeedSource.h"
 #include "tools/data/GtfsCommands.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <zip.h>
 
 #include <map>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -139,29 +143,81 @@ std::map<QString, QByteArray> operatorFeed(int routes)
     return f;
 }
 
-double peakResidentMb()
+bool writeFolder(const QString &path, const std::map<QString, QByteArray> &files)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
+    if (!QDir().mkpath(path))
+        return false;
+    for (const auto &[name, bytes] : files) {
+        QFile f(QDir(path).filePath(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
+struct ProgramRun
+{
+    double peakMb = -1; // -1: it did not run or failed
+    double cpuSeconds = 0;
+};
+
+// yoruka-data run with these arguments on its own: its peak resident set and
+// its CPU time (user and system).
+ProgramRun runProgram(const QStringList &arguments, QString &why)
+{
+    const QString probe = QStringLiteral(YORUKA_BINARY_DIR "/bench/peak-rss");
+    const QString program = QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-data");
+    QProcess p;
+    p.start(probe, QStringList{program} + arguments);
+    if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        why = QStringLiteral("%1 %2: %3")
+                  .arg(probe, arguments.join(u' '), QString::fromUtf8(p.readAllStandardError().right(400)));
+        return {};
+    }
+    const QList<QByteArray> lines = p.readAllStandardError().trimmed().split('\n');
+    const QList<QByteArray> words = lines.value(lines.size() - 1).split(' ');
+    if (words.size() < 6 || words[0] != "peak_rss_kb") {
+        why = QStringLiteral("%1: no peak_rss_kb line").arg(probe);
+        return {};
+    }
+    return ProgramRun{words[1].toDouble() / 1024.0, words[3].toDouble() + words[5].toDouble()};
 }
 
 } // namespace
 
-// The feed is written before the timing starts and freed; the peak resident
-// set is the process's (the feed's generation included), an upper bound.
+// The feed is written before the timing starts and freed. Counters:
+// peak_rss_mb and folder_peak_rss_mb, yoruka-data's peak for the import of the
+// zip file and of a folder of the same files; text_mb, the feed's text;
+// rss_per_text, the zip import's peak over the text; import_cpu_s, the CPU
+// time of that import. program_rss_mb is the peak of yoruka-data that reads
+// no feed at all (--version), for scale.
 static void BM_ImportAllRoutesFromZip(benchmark::State &state)
 {
     const int routes = int(state.range(0));
     QTemporaryDir dir;
     const QString feed = dir.filePath("feed.zip");
+    const QString folder = dir.filePath("feed");
+    qint64 textBytes = 0;
     {
         const std::map<QString, QByteArray> files = operatorFeed(routes);
-        if (!writeZip(feed, files)) {
+        if (!writeZip(feed, files) || !writeFolder(folder, files)) {
             state.SkipWithError("cannot write the feed");
             return;
         }
         state.counters["stop_times"] = double(files.at("stop_times.txt").count('\n') - 1);
+        for (const auto &[name, bytes] : files)
+            textBytes += bytes.size();
+    }
+    QString why;
+    const ProgramRun zip = runProgram({"import-gtfs", feed, "--all", "--out", dir.filePath("zip-out")}, why);
+    const ProgramRun fromFolder = zip.peakMb < 0
+                                      ? ProgramRun{}
+                                      : runProgram(
+                                          {"import-gtfs", folder, "--all", "--out", dir.filePath("folder-out")}, why);
+    const ProgramRun bare = fromFolder.peakMb < 0 ? ProgramRun{} : runProgram({"--version"}, why);
+    if (bare.peakMb < 0) {
+        state.SkipWithError(why.toUtf8().constData());
+        return;
     }
     yoruka::data::ImportRequest request;
     request.feed = feed;
@@ -175,9 +231,42 @@ static void BM_ImportAllRoutesFromZip(benchmark::State &state)
         }
     }
     state.counters["routes"] = routes;
-    state.counters["peak_rss_mb"] = peakResidentMb();
+    const double textMb = double(textBytes) / (1024.0 * 1024.0);
+    state.counters["text_mb"] = textMb;
+    state.counters["peak_rss_mb"] = zip.peakMb;
+    state.counters["folder_peak_rss_mb"] = fromFolder.peakMb;
+    state.counters["rss_per_text"] = zip.peakMb / textMb;
+    state.counters["import_cpu_s"] = zip.cpuSeconds;
+    state.counters["program_rss_mb"] = bare.peakMb;
 }
 BENCHMARK(BM_ImportAllRoutesFromZip)->Arg(125)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Reading the whole operator's feed (10^6 stop times), from the zip file
+// (argument 0) or from a folder of the same files (1), without importing.
+static void BM_ReadOperatorFeed(benchmark::State &state)
+{
+    const bool zip = state.range(0) == 0;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(zip ? "feed.zip" : "feed");
+    {
+        const std::map<QString, QByteArray> files = operatorFeed(500);
+        if (!(zip ? writeZip(path, files) : writeFolder(path, files))) {
+            state.SkipWithError("cannot write the feed");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        QString error;
+        const std::unique_ptr<yoruka::gtfs::FeedSource> source = yoruka::gtfs::FeedSource::open(path, error);
+        yoruka::gtfs::Feed feed;
+        if (!source || !yoruka::gtfs::loadFeed(*source, feed, error)) {
+            state.SkipWithError(error.toUtf8().constData());
+            return;
+        }
+        benchmark::DoNotOptimize(feed.trips.data());
+    }
+}
+BENCHMARK(BM_ReadOperatorFeed)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 static void BM_ImportBusyRouteFromZip(benchmark::State &state)
 {

@@ -1,20 +1,25 @@
 # Helpers shared by every folder's CMakeLists.
 
-# yoruka_library(NAME LIBS...): a static library of every .cpp and .h in the
-# current folder but main.cpp (a tool's entry point, built by the folder itself).
+# yoruka_library(NAME [SOURCES files...] LIBS...): a static library of every .cpp
+# and .h in the current folder but main.cpp (a tool's entry point, built by the
+# folder itself), or of the SOURCES named, where one folder holds several.
 # It shows only its own folder (as "folder/..." through a link under
 # include/NAME of the build) and, through LIBS, the folders it links: an
 # include of a folder above it, or of one its links do not reach, does not
 # compile. scripts/check-layers.sh checks the rest (docs/architecture.md).
 function(yoruka_library name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   set(shown ${PROJECT_BINARY_DIR}/include/${name})
   get_filename_component(parent ${shown}/${folder} DIRECTORY)
   file(MAKE_DIRECTORY ${parent})
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${shown}/${folder} SYMBOLIC)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  endif()
   set(cpp ${sources})
   list(FILTER cpp INCLUDE REGEX "\\.cpp$")
   if(cpp)

@@ -1340,9 +1340,22 @@ cannot be written; 2 on a wrong command line.
         <translation>系統設定中、%1%2</translation>
     </message>
     <message>
+        <source>--voice-settings: cannot read %1</source>
+        <translation>--voice-settings: %1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>--voice-settings: %1: not a number: %2</source>
+        <translation>--voice-settings: %1: 数値ではありません: %2</translation>
+    </message>
+    <message>
+        <source>--voice-settings: %1: no such voice file: %2</source>
+        <translation>--voice-settings: %1: 音声ファイルがありません: %2</translation>
+    </message>
+    <message>
         <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS
-                    [--stops N] [--dwell SECONDS] [--tape] [--late-night]
-                    [--with-control-panel] [--fps F] [--size SIZE] --out TRIP.mp4|TRIP.webm
+                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
+                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
+                    --out TRIP.mp4|TRIP.webm
 
 Films a trip on the simulator&apos;s own panel, with its sounds, into a video file.
 It types the route and section on the keypad and presses リセット (the lamp
@@ -1360,6 +1373,11 @@ faster than the trip would take.
   --dwell SECONDS       time at every stop (default 8); a stop whose name
                         scrolls stays until the whole name has passed once
   --tape                press 送り on the voice tape when arriving at every stop
+  --voice-settings FILE the voice of --tape: speed, halfTones, volumeDb and
+                        voiceFile in the group [speech] of FILE, the form of
+                        the simulator&apos;s ~/.config/yoruka/speech.ini (used when
+                        this is not given); none: the built-in defaults with
+                        the installed voice, the same on every machine
   --late-night          tick 深夜料金 before the reset (doubled fares)
   --with-control-panel  show the control panel to the right of the fare panel
   --fps F               frames per second: 30 (default), 60, 25, 29.97, 30000/1001, ...
@@ -1377,8 +1395,9 @@ file is refused (the program&apos;s message is printed) or the output cannot be
 written, and then no part of it is left behind; 2 on a wrong command line.
 </source>
         <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS
-                     [--stops N] [--dwell SECONDS] [--tape] [--late-night]
-                     [--with-control-panel] [--fps F] [--size SIZE] --out TRIP.mp4|TRIP.webm
+                     [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
+                     [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
+                     --out TRIP.mp4|TRIP.webm
 
 シミュレーターの表示器で運行を撮影し、音とともに動画ファイルにします。
 テンキーで系統と区間を入力して リセット を押し (ランプテストは 3 秒続きます)、
@@ -1395,6 +1414,11 @@ written, and then no part of it is left behind; 2 on a wrong command line.
   --dwell SECONDS       各停留所での停車時間 (既定 8)。停留所名がスクロールする
                         停留所では、名前全体が一度通り過ぎるまで停車します
   --tape                各停留所に着くたびに案内放送テープの 送り を押します
+  --voice-settings FILE --tape の声: FILE のグループ [speech] の speed、halfTones、
+                        volumeDb、voiceFile。シミュレーターの
+                        ~/.config/yoruka/speech.ini と同じ形式です (指定がなければ
+                        こちらを使います)。none: 組み込みの既定値とインストール
+                        済みの声で、どのマシンでも同じになります
   --late-night          リセットの前に 深夜料金 にチェックを入れます (運賃 2 倍)
   --with-control-panel  運賃表示器の右に操作パネルを表示します
   --fps F               1 秒あたりのフレーム数: 30 (既定)、60、25、29.97、30000/1001 など
@@ -1410,6 +1434,22 @@ written, and then no part of it is left behind; 2 on a wrong command line.
 (プログラムのメッセージを表示します)、または出力を書き込めない (書きかけの
 ものは残しません)、2 コマンドラインの誤り。
 </translation>
+    </message>
+    <message>
+        <source>Without --voice-settings, --tape speaks with the settings of %1:</source>
+        <translation>--voice-settings がないとき、--tape は %1 の設定で話します:</translation>
+    </message>
+    <message>
+        <source>Without --voice-settings, --tape speaks with the built-in defaults (%1 does not exist):</source>
+        <translation>--voice-settings がないとき、--tape は既定の設定で話します (%1 はありません):</translation>
+    </message>
+    <message>
+        <source>  speed %1, pitch %2 half tones, volume %3 dB, voice %4</source>
+        <translation>  速さ %1、高さ %2 半音、音量 %3 dB、声 %4</translation>
+    </message>
+    <message>
+        <source>the speech cache %1 cannot be written (%2): the announcements will be synthesized again</source>
+        <translation>音声キャッシュ %1 に書き込めません (%2): 案内放送は次回も合成し直します</translation>
     </message>
 </context>
 </TS>

@@ -1,12 +1,14 @@
 #include "gtfs/Feed.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 #include "gtfs/FeedTable.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 namespace yoruka::gtfs {
@@ -27,10 +29,10 @@ QString quoted(std::string_view v)
 
 bool openTable(const FeedSource &source, const QString &name, std::unique_ptr<FeedTable> &table, QString &error)
 {
-    QByteArray bytes;
-    if (!source.read(name, bytes, error))
+    std::unique_ptr<FeedStream> stream = source.stream(name, error);
+    if (!stream)
         return false;
-    table = std::make_unique<FeedTable>(name, std::move(bytes));
+    table = std::make_unique<FeedTable>(name, std::move(stream));
     if (!table->readHeader()) {
         error = table->error();
         return false;
@@ -57,6 +59,91 @@ bool parseWhole(std::string_view v, long long &out)
     const auto [ptr, ec] = std::from_chars(v.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
+
+// The few texts that many rows repeat (a headsign, an office), each kept once
+// and shared by the rows that give it.
+class TextPool
+{
+public:
+    QString text(std::string_view v)
+    {
+        if (v.empty())
+            return {};
+        const QByteArray key = QByteArray::fromRawData(v.data(), qsizetype(v.size()));
+        auto found = m_texts.constFind(key);
+        if (found == m_texts.cend())
+            found = m_texts.insert(QByteArray(key.constData(), key.size()), QString::fromUtf8(v));
+        return *found;
+    }
+
+    QByteArray bytes(std::string_view v)
+    {
+        if (v.empty())
+            return {};
+        const QByteArray key = QByteArray::fromRawData(v.data(), qsizetype(v.size()));
+        auto found = m_bytes.constFind(key);
+        if (found == m_bytes.cend())
+            found = m_bytes.insert(QByteArray(key.constData(), key.size()));
+        return *found;
+    }
+
+private:
+    QHash<QByteArray, QString> m_texts;
+    QSet<QByteArray> m_bytes;
+};
+
+// One row of stop_times.txt: a stop a trip calls at, and where in its order.
+struct Call
+{
+    long long sequence = 0;
+    int stop = -1;
+    bool operator==(const Call &) const = default;
+};
+
+std::size_t elementHash(int v)
+{
+    return std::size_t(v);
+}
+
+std::size_t elementHash(const Call &c)
+{
+    return std::size_t(c.sequence) * 0x9E3779B97F4A7C15ULL ^ std::size_t(c.stop);
+}
+
+// Lists that many trips repeat, each kept once: add() gives the index of the
+// equal list already there, or of the one it adds.
+template<typename T>
+class DistinctLists
+{
+public:
+    int add(const std::vector<T> &list)
+    {
+        std::size_t hash = list.size();
+        for (const T &e : list)
+            hash = (hash ^ elementHash(e)) * 0x100000001B3ULL;
+        const auto [from, to] = m_byHash.equal_range(hash);
+        for (auto it = from; it != to; ++it) {
+            if (m_lists[std::size_t(it->second)] == list)
+                return it->second;
+        }
+        m_byHash.emplace(hash, int(m_lists.size()));
+        m_lists.emplace_back(list.begin(), list.end()); // no room to spare
+        return int(m_lists.size()) - 1;
+    }
+
+    const std::vector<T> &operator[](int index) const { return m_lists[std::size_t(index)]; }
+    std::size_t size() const { return m_lists.size(); }
+
+    std::vector<std::vector<T>> take()
+    {
+        m_byHash.clear();
+        return std::move(m_lists);
+    }
+
+private:
+    std::vector<std::vector<T>> m_lists;
+    std::unordered_multimap<std::size_t, int> m_byHash;
+};
 
 bool readStops(const FeedSource &source, Feed &feed, QString &error)
 {
@@ -177,12 +264,13 @@ bool readTrips(const FeedSource &source, Feed &feed, QString &error)
     const int headsign = t->column("trip_headsign");
     const int description = t->column("jp_trip_desc");
     const int office = t->column("jp_office_id");
+    TextPool pool;
     while (t->next()) {
         Trip trip;
         trip.id = t->bytes(id);
-        trip.headsign = t->text(headsign);
-        trip.description = t->text(description);
-        trip.officeId = t->bytes(office);
+        trip.headsign = pool.text(t->value(headsign));
+        trip.description = pool.text(t->value(description));
+        trip.officeId = pool.bytes(t->value(office));
         if (trip.id.isEmpty())
             return failWith(error, t->located(id, QCoreApplication::translate("Gtfs", "the trip has no trip_id")));
         if (feed.tripIndex.contains(trip.id))
@@ -207,6 +295,10 @@ bool readTrips(const FeedSource &source, Feed &feed, QString &error)
     return t->failed() ? failWith(error, t->error()) : true;
 }
 
+// The rows are read as they come and only each trip's stops are kept, the
+// same list once for all trips that share it. Rows of one trip usually follow
+// each other; a feed in the order of time has them apart, and such a trip
+// collects its calls until all rows are read.
 bool readStopTimes(const FeedSource &source, Feed &feed, QString &error)
 {
     std::unique_ptr<FeedTable> t;
@@ -215,12 +307,30 @@ bool readStopTimes(const FeedSource &source, Feed &feed, QString &error)
     int trip = -1, stop = -1, sequence = -1;
     if (!requireColumns(*t, {{"trip_id", &trip}, {"stop_id", &stop}, {"stop_sequence", &sequence}}, error))
         return false;
-    std::vector<std::vector<std::pair<long long, int>>> calls(feed.trips.size());
-    QByteArray key;
+    // As stable_sort leaves them: rows of one stop_sequence in file order.
+    const auto sort = [](std::vector<Call> &calls) {
+        const auto bySequence = [](const Call &a, const Call &b) { return a.sequence < b.sequence; };
+        if (!std::is_sorted(calls.begin(), calls.end(), bySequence))
+            std::stable_sort(calls.begin(), calls.end(), bySequence);
+    };
+    DistinctLists<Call> callLists;
+    std::vector<int> callsOfTrip(feed.trips.size(), -1); // index into callLists
+    std::vector<int> apartOfTrip(feed.trips.size(), -1); // index into apart
+    std::vector<std::vector<Call>> apart;                // the calls of trips whose rows are apart
+    std::vector<Call> run;                               // the calls of the trip whose rows are being read
+    std::vector<Call> *calls = &run;
     int lastTrip = -1;
     QByteArray lastTripId;
+    const auto endRun = [&] {
+        if (lastTrip < 0 || calls != &run)
+            return;
+        sort(run);
+        callsOfTrip[std::size_t(lastTrip)] = callLists.add(run);
+        run.clear();
+    };
+    QByteArray key;
     while (t->next()) {
-        // Rows of one trip usually follow each other: look the trip up once.
+        // Look the trip up once for its rows that follow each other.
         const std::string_view tripId = t->value(trip);
         if (lastTrip < 0 || std::string_view(lastTripId.constData(), std::size_t(lastTripId.size())) != tripId) {
             lastTripId = t->bytes(trip);
@@ -230,7 +340,17 @@ bool readStopTimes(const FeedSource &source, Feed &feed, QString &error)
                     error,
                     t->located(trip,
                                QCoreApplication::translate("Gtfs", "no trip %1 in trips.txt").arg(quoted(tripId))));
+            endRun();
             lastTrip = *found;
+            const std::size_t i = std::size_t(lastTrip);
+            if (apartOfTrip[i] < 0 && callsOfTrip[i] >= 0) {
+                // Its rows come again: its earlier calls go first.
+                apartOfTrip[i] = int(apart.size());
+                const std::vector<Call> &earlier = callLists[callsOfTrip[i]];
+                apart.emplace_back(earlier.begin(), earlier.end());
+                callsOfTrip[i] = -1;
+            }
+            calls = apartOfTrip[i] >= 0 ? &apart[std::size_t(apartOfTrip[i])] : &run;
         }
         const std::string_view stopId = t->value(stop);
         key.setRawData(stopId.data(), qsizetype(stopId.size()));
@@ -243,17 +363,39 @@ bool readStopTimes(const FeedSource &source, Feed &feed, QString &error)
         if (!parseWhole(t->value(sequence), seq) || seq < 0)
             return failWith(error, t->located(sequence, QCoreApplication::translate("Gtfs", "%1 is not a whole number")
                                                             .arg(quoted(t->value(sequence)))));
-        calls[std::size_t(lastTrip)].emplace_back(seq, *s);
+        calls->push_back(Call{seq, *s});
     }
     if (t->failed())
         return failWith(error, t->error());
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        auto &c = calls[i];
-        std::stable_sort(c.begin(), c.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        feed.trips[i].stops.reserve(c.size());
-        for (const auto &[seq, stopIndex] : c)
-            feed.trips[i].stops.push_back(stopIndex);
+    endRun();
+    for (std::size_t i = 0; i < feed.trips.size(); ++i) {
+        if (apartOfTrip[i] < 0)
+            continue;
+        std::vector<Call> &c = apart[std::size_t(apartOfTrip[i])];
+        sort(c);
+        callsOfTrip[i] = callLists.add(c);
+        c = {};
     }
+
+    // Trips calling at the same stops in the same order share one stop list,
+    // whatever their stop_sequence numbers.
+    DistinctLists<int> stopLists;
+    std::vector<int> stopsOfCalls(callLists.size(), -1);
+    std::vector<int> stops;
+    for (std::size_t i = 0; i < feed.trips.size(); ++i) {
+        const int calls = callsOfTrip[i];
+        if (calls < 0)
+            continue;
+        int &list = stopsOfCalls[std::size_t(calls)];
+        if (list < 0) {
+            stops.clear();
+            for (const Call &call : callLists[calls])
+                stops.push_back(call.stop);
+            list = stopLists.add(stops);
+        }
+        feed.trips[i].stops = list;
+    }
+    feed.stopLists = stopLists.take();
     return true;
 }
 
@@ -489,6 +631,12 @@ bool readTranslations(const FeedSource &source, Feed &feed, QString &error)
 }
 
 } // namespace
+
+const std::vector<int> &Feed::stopsOf(const Trip &trip) const
+{
+    static const std::vector<int> none;
+    return trip.stops >= 0 ? stopLists[std::size_t(trip.stops)] : none;
+}
 
 QString Feed::agencyName(const Route &route) const
 {

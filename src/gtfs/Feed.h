@@ -31,15 +31,17 @@ struct Route
     QByteArray networkId;     // network_id, or from route_networks.txt (Fares v2)
 };
 
+// A feed's trips repeat the same few texts and stop lists: each is held once
+// and shared.
 struct Trip
 {
     QByteArray id;
-    int route = -1;         // index into Feed::routes
-    int direction = -1;     // direction_id 0 or 1, -1 when not given
-    QString headsign;       // trip_headsign
-    QString description;    // jp_trip_desc (GTFS-JP): 急行, 桜ヶ丘団地止まり, ...
-    QByteArray officeId;    // jp_office_id (GTFS-JP)
-    std::vector<int> stops; // indices into Feed::stops, in stop_sequence order
+    int route = -1;      // index into Feed::routes
+    int direction = -1;  // direction_id 0 or 1, -1 when not given
+    QString headsign;    // trip_headsign
+    QString description; // jp_trip_desc (GTFS-JP): 急行, 桜ヶ丘団地止まり, ...
+    QByteArray officeId; // jp_office_id (GTFS-JP)
+    int stops = -1;      // index into Feed::stopLists, -1 when the trip has no stop times
 };
 
 // One row of fare_rules.txt with its fare's price.
@@ -77,6 +79,9 @@ struct Feed
     std::vector<Stop> stops;
     std::vector<Route> routes;
     std::vector<Trip> trips; // in the order of trips.txt
+    // The stop lists of the trips, each once: indices into stops, in
+    // stop_sequence order. Trips that call at the same stops share one.
+    std::vector<std::vector<int>> stopLists;
     QHash<QByteArray, int> stopIndex;
     QHash<QByteArray, int> routeIndex;
     QHash<QByteArray, int> tripIndex;
@@ -100,6 +105,8 @@ struct Feed
     QHash<QByteArray, QString> readingByStopId;
     QHash<QString, QString> readingByName;
 
+    // The stops of a trip in stop_sequence order; empty without stop times.
+    const std::vector<int> &stopsOf(const Trip &trip) const;
     QString agencyName(const Route &route) const;
     // The reading of a stop name as the operator gives it, or an empty text.
     // A platform without a reading of its own takes its parent station's.

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstring>
+
 #include <zip.h>
 
 namespace yoruka::gtfs {
@@ -18,6 +21,68 @@ QString tooLarge(const QString &name, qint64 size, qint64 maxBytes)
         .arg(maxBytes / (1024 * 1024));
 }
 
+QString cannotRead(const QString &name, const QString &why)
+{
+    return QCoreApplication::translate("Gtfs", "%1: cannot read: %2").arg(name, why);
+}
+
+QString missing(const QString &name)
+{
+    return QCoreApplication::translate("Gtfs", "%1: missing from the feed").arg(name);
+}
+
+// The rest of a stream. sizeHint (-1: none) is the member's size a moment ago,
+// set aside at once: a growing array would reach twice the member on the way.
+// The stream's own limit holds whatever comes.
+bool readWhole(FeedStream &stream, qint64 sizeHint, QByteArray &bytes, QString &error)
+{
+    bytes.clear();
+    if (sizeHint > 0)
+        bytes.reserve(qsizetype(sizeHint));
+    char chunk[1 << 16];
+    for (;;) {
+        const qint64 got = stream.read(chunk, qint64(sizeof chunk), error);
+        if (got < 0) {
+            bytes.clear();
+            return false;
+        }
+        if (got == 0)
+            return true;
+        bytes.append(chunk, qsizetype(got));
+    }
+}
+
+class ZipStream final : public FeedStream
+{
+public:
+    ZipStream(zip_file_t *file, const QString &name, qint64 maxBytes) : m_file(file), m_name(name), m_max(maxBytes) {}
+    ~ZipStream() override { zip_fclose(m_file); }
+    ZipStream(const ZipStream &) = delete;
+    ZipStream &operator=(const ZipStream &) = delete;
+
+    qint64 read(char *data, qint64 size, QString &error) override
+    {
+        // The stored size is only a claim: never read past the limit whatever it says.
+        const zip_int64_t got = zip_fread(m_file, data, zip_uint64_t(size));
+        if (got < 0) {
+            error = cannotRead(m_name, QString::fromUtf8(zip_file_strerror(m_file)));
+            return -1;
+        }
+        m_read += got;
+        if (m_read > m_max) {
+            error = tooLarge(m_name, m_read, m_max);
+            return -1;
+        }
+        return got;
+    }
+
+private:
+    zip_file_t *m_file;
+    QString m_name;
+    qint64 m_max;
+    qint64 m_read = 0;
+};
+
 class ZipSource final : public FeedSource
 {
 public:
@@ -30,56 +95,36 @@ public:
 
     bool read(const QString &name, QByteArray &bytes, QString &error, qint64 maxBytes) const override
     {
+        // Not by the size the zip claims: the member may be far smaller.
+        const std::unique_ptr<FeedStream> s = stream(name, error, maxBytes);
+        return s && readWhole(*s, -1, bytes, error);
+    }
+
+    std::unique_ptr<FeedStream> stream(const QString &name, QString &error, qint64 maxBytes) const override
+    {
         const zip_int64_t index = locate(name);
         if (index < 0) {
-            error = QCoreApplication::translate("Gtfs", "%1: missing from the feed").arg(name);
-            return false;
+            error = missing(name);
+            return nullptr;
         }
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &st) != 0) {
-            error = QCoreApplication::translate("Gtfs", "%1: cannot read: %2")
-                        .arg(name, QString::fromUtf8(zip_strerror(m_zip)));
-            return false;
+            error = cannotRead(name, QString::fromUtf8(zip_strerror(m_zip)));
+            return nullptr;
         }
         if ((st.valid & ZIP_STAT_SIZE) && st.size > zip_uint64_t(maxBytes)) {
             error = tooLarge(name, qint64(st.size), maxBytes);
-            return false;
+            return nullptr;
         }
         zip_file_t *file = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
         if (!file) {
-            error = QCoreApplication::translate("Gtfs", "%1: cannot read: %2")
-                        .arg(name, QString::fromUtf8(zip_strerror(m_zip)));
-            return false;
+            error = cannotRead(name, QString::fromUtf8(zip_strerror(m_zip)));
+            return nullptr;
         }
-        // The stored size is only a claim: never read past the limit whatever it says.
-        bytes.clear();
-        QByteArray chunk(1 << 16, Qt::Uninitialized);
-        bool ok = true;
-        for (;;) {
-            const zip_int64_t got = zip_fread(file, chunk.data(), zip_uint64_t(chunk.size()));
-            if (got < 0) {
-                error = QCoreApplication::translate("Gtfs", "%1: cannot read: %2")
-                            .arg(name, QString::fromUtf8(zip_file_strerror(file)));
-                ok = false;
-                break;
-            }
-            if (got == 0)
-                break;
-            if (bytes.size() + got > maxBytes) {
-                error = tooLarge(name, bytes.size() + got, maxBytes);
-                ok = false;
-                break;
-            }
-            bytes.append(chunk.constData(), qsizetype(got));
-        }
-        zip_fclose(file);
-        if (!ok)
-            bytes.clear();
-        return ok;
+        return std::make_unique<ZipStream>(file, name, maxBytes);
     }
 
-private:
     zip_int64_t locate(const QString &name) const
     {
         const QByteArray n = name.toUtf8();
@@ -93,6 +138,51 @@ private:
     zip_t *m_zip;
 };
 
+class FileStream final : public FeedStream
+{
+public:
+    FileStream(const QString &path, const QString &name, qint64 maxBytes) : m_file(path), m_name(name), m_max(maxBytes)
+    {}
+
+    // false and a description when the file cannot be opened or is too large.
+    bool open(QString &error)
+    {
+        if (!m_file.open(QIODevice::ReadOnly)) {
+            error = cannotRead(m_name, m_file.errorString());
+            return false;
+        }
+        if (m_file.size() > m_max) {
+            error = tooLarge(m_name, m_file.size(), m_max);
+            return false;
+        }
+        return true;
+    }
+
+    qint64 size() const { return m_file.size(); }
+
+    qint64 read(char *data, qint64 size, QString &error) override
+    {
+        // The size is only what it was a moment ago; the limit holds whatever comes.
+        const qint64 got = m_file.read(data, size);
+        if (got < 0) {
+            error = cannotRead(m_name, m_file.errorString());
+            return -1;
+        }
+        m_read += got;
+        if (m_read > m_max) {
+            error = tooLarge(m_name, m_read, m_max);
+            return -1;
+        }
+        return got;
+    }
+
+private:
+    QFile m_file;
+    QString m_name;
+    qint64 m_max;
+    qint64 m_read = 0;
+};
+
 class FolderSource final : public FeedSource
 {
 public:
@@ -102,44 +192,27 @@ public:
 
     bool read(const QString &name, QByteArray &bytes, QString &error, qint64 maxBytes) const override
     {
-        const QString path = locate(name);
-        if (path.isEmpty()) {
-            error = QCoreApplication::translate("Gtfs", "%1: missing from the feed").arg(name);
-            return false;
-        }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            error = QCoreApplication::translate("Gtfs", "%1: cannot read: %2").arg(name, file.errorString());
-            return false;
-        }
-        if (file.size() > maxBytes) {
-            error = tooLarge(name, file.size(), maxBytes);
-            return false;
-        }
-        // By the size it has: QFile::read(n) would set aside n bytes first.
-        // The size is only what it was a moment ago; the limit holds whatever comes.
-        bytes.clear();
-        bytes.reserve(qsizetype(file.size()));
-        QByteArray chunk(1 << 16, Qt::Uninitialized);
-        for (;;) {
-            const qint64 got = file.read(chunk.data(), chunk.size());
-            if (got < 0) {
-                error = QCoreApplication::translate("Gtfs", "%1: cannot read: %2").arg(name, file.errorString());
-                bytes.clear();
-                return false;
-            }
-            if (got == 0)
-                return true;
-            if (bytes.size() + got > maxBytes) {
-                error = tooLarge(name, bytes.size() + got, maxBytes);
-                bytes.clear();
-                return false;
-            }
-            bytes.append(chunk.constData(), qsizetype(got));
-        }
+        const std::unique_ptr<FileStream> s = open(name, error, maxBytes);
+        return s && readWhole(*s, s->size(), bytes, error);
+    }
+
+    std::unique_ptr<FeedStream> stream(const QString &name, QString &error, qint64 maxBytes) const override
+    {
+        return open(name, error, maxBytes);
     }
 
 private:
+    std::unique_ptr<FileStream> open(const QString &name, QString &error, qint64 maxBytes) const
+    {
+        const QString path = locate(name);
+        if (path.isEmpty()) {
+            error = missing(name);
+            return nullptr;
+        }
+        auto s = std::make_unique<FileStream>(path, name, maxBytes);
+        return s->open(error) ? std::move(s) : nullptr;
+    }
+
     QString locate(const QString &name) const
     {
         const QFileInfo exact(m_dir.filePath(name));
@@ -157,6 +230,22 @@ private:
 };
 
 } // namespace
+
+qint64 BytesStream::read(char *data, qint64 size, QString &)
+{
+    const qint64 n = std::min(size, qint64(m_bytes.size() - m_pos));
+    std::memcpy(data, m_bytes.constData() + m_pos, std::size_t(n));
+    m_pos += qsizetype(n);
+    return n;
+}
+
+std::unique_ptr<FeedStream> FeedSource::stream(const QString &name, QString &error, qint64 maxBytes) const
+{
+    QByteArray bytes;
+    if (!read(name, bytes, error, maxBytes))
+        return nullptr;
+    return std::make_unique<BytesStream>(std::move(bytes));
+}
 
 std::unique_ptr<FeedSource> FeedSource::open(const QString &path, QString &error)
 {

@@ -2,8 +2,12 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+
 namespace yoruka::gtfs {
 namespace {
+
+constexpr std::size_t kPieceBytes = 256 * 1024; // read from the stream at a time
 
 std::string_view trimmed(std::string_view v)
 {
@@ -16,16 +20,48 @@ std::string_view trimmed(std::string_view v)
 
 } // namespace
 
-FeedTable::FeedTable(const QString &file, QByteArray bytes) : m_file(file), m_bytes(std::move(bytes))
+FeedTable::FeedTable(const QString &file, std::unique_ptr<FeedStream> stream)
+    : m_file(file), m_stream(std::move(stream))
+{}
+
+FeedTable::FeedTable(const QString &file, QByteArray bytes)
+    : FeedTable(file, std::make_unique<BytesStream>(std::move(bytes)))
+{}
+
+bool FeedTable::refill()
 {
-    if (m_bytes.startsWith("\xEF\xBB\xBF"))
-        m_pos = 3;
+    if (!m_stream)
+        return false;
+    if (m_buffer.empty())
+        m_buffer.resize(kPieceBytes);
+    m_pos = 0;
+    m_end = 0;
+    // The first piece is long enough to tell a byte order mark.
+    do {
+        const qint64 got = m_stream->read(m_buffer.data() + m_end, qint64(m_buffer.size()) - m_end, m_error);
+        if (got < 0) {
+            m_stream.reset();
+            m_end = 0;
+            return false;
+        }
+        if (got == 0) {
+            m_stream.reset();
+            break;
+        }
+        m_end += qsizetype(got);
+    } while (!m_started && m_end < 3);
+    if (!m_started) {
+        m_started = true;
+        if (m_end >= 3 && std::memcmp(m_buffer.data(), "\xEF\xBB\xBF", 3) == 0)
+            m_pos = 3;
+        if (m_pos == m_end) // the mark was all the first piece held
+            return refill();
+    }
+    return m_pos < m_end;
 }
 
 bool FeedTable::readRecord(std::vector<std::string> &fields, bool &blank)
 {
-    const char *p = m_bytes.constData();
-    const qsizetype n = m_bytes.size();
     std::size_t count = 0;
     const auto field = [&]() -> std::string & {
         if (fields.size() <= count)
@@ -38,26 +74,28 @@ bool FeedTable::readRecord(std::vector<std::string> &fields, bool &blank)
     bool quotedAny = false;
     for (;;) {
         std::string &f = field();
-        if (m_pos < n && p[m_pos] == '"') {
+        if (more() && m_buffer[std::size_t(m_pos)] == '"') {
             quotedAny = true;
             const int quoteLine = m_line;
             ++m_pos;
             for (;;) {
-                if (m_pos >= n) {
+                if (!more()) {
+                    if (failed())
+                        return false;
                     m_rowLine = quoteLine;
                     m_error = located(
                         -1,
                         QCoreApplication::translate("Gtfs", "the quote opened in field %1 is never closed").arg(count));
                     return false;
                 }
-                const char c = p[m_pos];
+                const char c = m_buffer[std::size_t(m_pos)];
                 if (c == '"') {
-                    if (m_pos + 1 < n && p[m_pos + 1] == '"') {
+                    ++m_pos;
+                    if (more() && m_buffer[std::size_t(m_pos)] == '"') {
                         f += '"';
-                        m_pos += 2;
+                        ++m_pos;
                         continue;
                     }
-                    ++m_pos;
                     break;
                 }
                 if (c == '\n')
@@ -68,33 +106,47 @@ bool FeedTable::readRecord(std::vector<std::string> &fields, bool &blank)
                     return tooLong(count);
             }
             // Spaces after the closing quote are tolerated, anything else is not.
-            while (m_pos < n && (p[m_pos] == ' ' || p[m_pos] == '\t'))
+            while (more() && (m_buffer[std::size_t(m_pos)] == ' ' || m_buffer[std::size_t(m_pos)] == '\t'))
                 ++m_pos;
-            if (m_pos < n && p[m_pos] != ',' && p[m_pos] != '\n' && p[m_pos] != '\r') {
-                m_error = located(
-                    -1, QCoreApplication::translate("Gtfs", "text follows the closing quote of field %1").arg(count));
-                return false;
+            if (more()) {
+                const char c = m_buffer[std::size_t(m_pos)];
+                if (c != ',' && c != '\n' && c != '\r') {
+                    m_error = located(
+                        -1,
+                        QCoreApplication::translate("Gtfs", "text follows the closing quote of field %1").arg(count));
+                    return false;
+                }
             }
         } else {
-            const qsizetype start = m_pos;
-            while (m_pos < n && p[m_pos] != ',' && p[m_pos] != '\n' && p[m_pos] != '\r')
-                ++m_pos;
-            if (m_pos - start > kMaxFieldBytes)
-                return tooLong(count);
-            f.assign(p + start, std::size_t(m_pos - start));
+            // The field may run on into the next piece.
+            while (more()) {
+                const char *const from = m_buffer.data() + m_pos;
+                const char *const end = m_buffer.data() + m_end;
+                const char *to = from;
+                while (to < end && *to != ',' && *to != '\n' && *to != '\r')
+                    ++to;
+                if (qsizetype(f.size()) + (to - from) > kMaxFieldBytes)
+                    return tooLong(count);
+                f.append(from, std::size_t(to - from));
+                m_pos += to - from;
+                if (to < end)
+                    break;
+            }
         }
-        if (m_pos < n && p[m_pos] == ',') {
+        if (more() && m_buffer[std::size_t(m_pos)] == ',') {
             ++m_pos;
             continue;
         }
-        // End of the record: CR LF, LF, a lone CR, or the end of the bytes.
-        if (m_pos < n && p[m_pos] == '\r')
+        // End of the record: CR LF, LF, a lone CR, or the end of the file.
+        if (more() && m_buffer[std::size_t(m_pos)] == '\r')
             ++m_pos;
-        if (m_pos < n && p[m_pos] == '\n')
+        if (more() && m_buffer[std::size_t(m_pos)] == '\n')
             ++m_pos;
         ++m_line;
         break;
     }
+    if (failed())
+        return false;
     fields.resize(count);
     blank = !quotedAny && count == 1 && trimmed(fields[0]).empty();
     return true;
@@ -117,7 +169,9 @@ bool FeedTable::readHeader()
     bool blank = true;
     m_readingHeader = true;
     while (blank) {
-        if (m_pos >= m_bytes.size()) {
+        if (!more()) {
+            if (failed())
+                return false;
             m_rowLine = m_line;
             m_error = located(-1, QCoreApplication::translate("Gtfs", "the file is empty (a header line is needed)"));
             return false;
@@ -154,7 +208,7 @@ bool FeedTable::requireColumn(std::string_view name, int &index)
 bool FeedTable::next()
 {
     for (;;) {
-        if (m_pos >= m_bytes.size())
+        if (!more())
             return false;
         bool blank = false;
         if (!readRecord(m_fields, blank))

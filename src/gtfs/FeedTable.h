@@ -1,6 +1,7 @@
 #pragma once
 // One table file of a transit feed (stops.txt, trips.txt, ...), read row by
-// row with its columns found by name in the header line.
+// row from its stream with its columns found by name in the header line. Only
+// a piece of the file and the current row are held at a time.
 //
 // Comma-separated UTF-8 as feeds are published in practice: an optional byte
 // order mark, CRLF or LF line ends, quoting as in RFC 4180 (commas, quotes and
@@ -9,9 +10,12 @@
 // dropped. A row shorter than the header reads empty for the missing columns.
 // A value longer than kMaxFieldBytes is an error.
 
+#include "gtfs/FeedSource.h"
+
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +32,7 @@ class FeedTable
 {
 public:
     // file is the member name used in messages ("stops.txt").
+    FeedTable(const QString &file, std::unique_ptr<FeedStream> stream);
     FeedTable(const QString &file, QByteArray bytes);
 
     // Reads the header line; false (see error()) when the file is empty or
@@ -40,7 +45,7 @@ public:
     bool requireColumn(std::string_view name, int &index);
 
     // Moves to the next row; false at the end or on an error (error() is then
-    // set). Values stay valid until the next call.
+    // set, also when the stream fails). Values stay valid until the next call.
     bool next();
 
     // The value of a column of the current row; empty for index -1.
@@ -63,10 +68,17 @@ public:
 private:
     bool readRecord(std::vector<std::string> &fields, bool &blank);
     bool tooLong(std::size_t field); // field: 1-based
+    // Whether a byte is there at m_pos, reading the next piece when the one
+    // held is used up; false at the end and when the stream fails.
+    bool more() { return m_pos < m_end || refill(); }
+    bool refill();
 
     QString m_file;
-    QByteArray m_bytes;
-    qsizetype m_pos = 0;
+    std::unique_ptr<FeedStream> m_stream; // null once it has ended or failed
+    std::vector<char> m_buffer;
+    qsizetype m_pos = 0; // in m_buffer
+    qsizetype m_end = 0;
+    bool m_started = false;
     int m_line = 1;
     int m_rowLine = 0;
     bool m_readingHeader = false;

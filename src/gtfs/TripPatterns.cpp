@@ -11,15 +11,16 @@ namespace yoruka::gtfs {
 
 std::vector<TripPattern> tripPatterns(const Feed &feed, int route)
 {
-    using Key = std::tuple<int, int, std::vector<int>>;
+    // Trips with the same stops share one stop list: its index tells them.
+    using Key = std::tuple<int, int, int>;
     std::map<Key, std::size_t> index;
     std::vector<TripPattern> patterns;
     for (const Trip &trip : feed.trips) {
-        if ((route >= 0 && trip.route != route) || trip.stops.empty())
+        if ((route >= 0 && trip.route != route) || trip.stops < 0)
             continue;
         const auto [it, fresh] = index.try_emplace(Key{trip.route, trip.direction, trip.stops}, patterns.size());
         if (fresh)
-            patterns.push_back(TripPattern{trip.route, trip.direction, trip.stops, trip.id, 0, trip.headsign,
+            patterns.push_back(TripPattern{trip.route, trip.direction, feed.stopsOf(trip), trip.id, 0, trip.headsign,
                                            trip.description, trip.officeId});
         ++patterns[it->second].tripCount;
     }
@@ -85,7 +86,7 @@ bool choosePattern(const Feed &feed, const QByteArray &routeId, std::optional<in
             return false;
         }
         for (const TripPattern &p : patterns) {
-            if (p.direction == t.direction && p.stops == t.stops) {
+            if (p.direction == t.direction && p.stops == feed.stopsOf(t)) {
                 pattern = p;
                 pattern.exampleTrip = t.id;
                 return true;

@@ -4,6 +4,7 @@
 #include "sound/ChildProcess.h"
 #include "sound/PcmClip.h"
 #include "sound/Resampler.h"
+#include "sound/SpeechSettingsFile.h"
 #include "sound/WavFile.h"
 
 #include <QDir>
@@ -38,8 +39,7 @@ bool isRegularFile(const QString &path)
 
 QString settingsFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/yoruka/speech.ini");
+    return userSpeechSettingsPath();
 }
 
 int utf8Bytes(const QString &s)
@@ -55,6 +55,52 @@ bool endsSentence(QChar c)
 bool isPause(QChar c)
 {
     return c == u'、' || c == u'，' || c == u',' || c == u' ' || c == u'　';
+}
+
+// What may follow a sentence end and still belongs to its sentence.
+bool closesSentence(QChar c)
+{
+    return endsSentence(c) || c == u'」' || c == u'』' || c == u'）' || c == u')' || c == u'】' || c == u'〕';
+}
+
+// Where a long first sentence may be cut: its clause pauses, not the blanks
+// or the ASCII commas that part the items of a list.
+bool isClausePause(QChar c)
+{
+    return c == u'、' || c == u'，';
+}
+
+bool isKana(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3041 && u <= 0x3096) || (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC || (u >= 0xFF66 && u <= 0xFF9D);
+}
+
+// The quiet a part keeps before and after its voice. At a joint the two add up
+// to 550 ms; Open JTalk's own pauses at 。 and 、 last 470 to 580 ms.
+constexpr int kOuterLeadMs = 30;
+constexpr int kOuterTailMs = 250;
+constexpr int kJointLeadMs = 250;
+constexpr int kJointTailMs = 300;
+
+// The first sentence cut after its first clause pause, when it is long and
+// there is speech on both sides of the pause; else as it is.
+std::vector<QString> cutLongFirst(const QString &sentence)
+{
+    if (speechWeight(sentence) <= kLongFirstSentence)
+        return {sentence};
+    for (qsizetype i = 0; i < sentence.size(); ++i) {
+        if (!isClausePause(sentence[i]))
+            continue;
+        qsizetype cut = i + 1;
+        while (cut < sentence.size() && speechWeight(sentence.mid(cut, 1)) == 0)
+            ++cut;
+        const QString head = sentence.left(cut);
+        const QString rest = sentence.mid(cut);
+        if (speechWeight(head) > 0 && speechWeight(rest) > 0)
+            return {head, rest};
+    }
+    return {sentence};
 }
 
 // Cuts a sentence longer than maxBytes after its last pause that fits, else
@@ -131,7 +177,7 @@ std::vector<float> toMono(DecodedAudio &audio)
 
 } // namespace
 
-void trimQuiet(SpeechPcm &pcm)
+void trimQuiet(SpeechPcm &pcm, int leadMs, int tailMs)
 {
     auto &v = pcm.samples;
     const auto loud = [](std::int16_t x) { return std::abs(int(x)) > kVoicedLevel; };
@@ -141,8 +187,8 @@ void trimQuiet(SpeechPcm &pcm)
         return;
     }
     const auto last = std::find_if(v.rbegin(), v.rend(), loud).base();
-    const auto lead = std::size_t(pcm.sampleRate) * 30 / 1000;
-    const auto tail = std::size_t(pcm.sampleRate) * 250 / 1000;
+    const auto lead = std::size_t(pcm.sampleRate) * std::size_t(std::max(leadMs, 0)) / 1000;
+    const auto tail = std::size_t(pcm.sampleRate) * std::size_t(std::max(tailMs, 0)) / 1000;
     const std::size_t begin = std::size_t(first - v.begin()) > lead ? std::size_t(first - v.begin()) - lead : 0;
     const std::size_t end = std::min(v.size(), std::size_t(last - v.begin()) + tail);
     v = std::vector<std::int16_t>(v.begin() + std::ptrdiff_t(begin), v.begin() + std::ptrdiff_t(end));
@@ -267,8 +313,88 @@ std::vector<QString> speechPieces(const QString &text, int maxBytes)
     return pieces;
 }
 
-std::optional<SpeechPcm> synthesizeSpeech(const QString &text, const SpeechSettings &settings,
-                                          const OpenJTalkSetup &setup, int sampleRate, const std::atomic<bool> *cancel)
+int speechWeight(const QString &text)
+{
+    int weight = 0;
+    for (const QChar c : text) {
+        if (c.isSpace() || c.isPunct() || c.isLowSurrogate())
+            continue;
+        weight += isKana(c) ? 1 : 2;
+    }
+    return weight;
+}
+
+std::vector<QString> speechParts(const QString &text)
+{
+    std::vector<QString> sentences;
+    QString current;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        current += text[i];
+        if (!endsSentence(text[i]))
+            continue;
+        while (i + 1 < text.size() && closesSentence(text[i + 1]))
+            current += text[++i];
+        sentences.push_back(current);
+        current.clear();
+    }
+    if (!current.isEmpty())
+        sentences.push_back(current);
+
+    // Sentences with nothing to say go with the one before (or, at the start, the one after).
+    std::vector<QString> said;
+    QString leading;
+    for (const QString &sentence : sentences) {
+        if (speechWeight(sentence) == 0) {
+            if (said.empty())
+                leading += sentence;
+            else
+                said.back() += sentence;
+        } else {
+            said.push_back(leading + sentence);
+            leading.clear();
+        }
+    }
+    if (said.empty())
+        return {};
+
+    std::vector<QString> parts;
+    std::vector<QString> first = cutLongFirst(said.front());
+    parts.push_back(first.front());
+    said.erase(said.begin());
+    if (first.size() > 1)
+        said.insert(said.begin(), first.back());
+
+    int before = std::max(speechWeight(parts.front()), kLongFirstSentence);
+    QString part;
+    int weight = 0;
+    for (const QString &sentence : said) {
+        const int w = speechWeight(sentence);
+        if (!part.isEmpty() && weight + w > kPartGrowth * before) {
+            parts.push_back(part);
+            before += weight;
+            part.clear();
+            weight = 0;
+        }
+        part += sentence;
+        weight += w;
+    }
+    if (!part.isEmpty())
+        parts.push_back(part);
+    return parts;
+}
+
+PartPlace partPlace(std::size_t index, std::size_t count)
+{
+    if (count <= 1)
+        return PartPlace::Only;
+    if (index == 0)
+        return PartPlace::First;
+    return index + 1 >= count ? PartPlace::Last : PartPlace::Middle;
+}
+
+std::optional<SpeechPcm> synthesizePart(const QString &part, PartPlace place, const SpeechSettings &settings,
+                                        const OpenJTalkSetup &setup, int sampleRate, std::size_t maxSamples,
+                                        const std::atomic<bool> *cancel)
 {
     if (sampleRate <= 0)
         return std::nullopt;
@@ -277,8 +403,10 @@ std::optional<SpeechPcm> synthesizeSpeech(const QString &text, const SpeechSetti
     const QString voice = isRegularFile(s.voiceFile) ? s.voiceFile : setup.voice;
     SpeechPcm pcm;
     pcm.sampleRate = sampleRate;
-    const std::size_t maxSamples = std::size_t(kMaxSpeechSeconds) * std::size_t(sampleRate);
-    for (const QString &piece : speechPieces(text, kPieceBytes)) {
+    for (const QString &piece : speechPieces(part, kPieceBytes)) {
+        // The cap is reached: the rest would be thrown away, so it is not made.
+        if (pcm.samples.size() >= maxSamples)
+            break;
         const std::optional<std::string> wav = runOnce(piece, s, voice, setup, cancel);
         if (!wav)
             return std::nullopt;
@@ -290,18 +418,24 @@ std::optional<SpeechPcm> synthesizeSpeech(const QString &text, const SpeechSetti
                                               ? std::move(mono)
                                               : resampleCubic(mono, 1, audio->sampleRate, sampleRate);
         const std::size_t at = pcm.samples.size();
-        const std::size_t taken = std::min(atRate.size(), maxSamples - std::min(maxSamples, at));
+        const std::size_t taken = std::min(atRate.size(), maxSamples - at);
         pcm.samples.resize(at + taken);
         std::transform(atRate.begin(), atRate.begin() + std::ptrdiff_t(taken), pcm.samples.begin() + std::ptrdiff_t(at),
                        toSample);
         if (cancel && cancel->load())
             return std::nullopt;
-        // The cap is reached: the rest would be thrown away, so it is not made.
-        if (pcm.samples.size() >= maxSamples)
-            break;
     }
-    trimQuiet(pcm);
+    const bool opens = place == PartPlace::Only || place == PartPlace::First;
+    const bool closes = place == PartPlace::Only || place == PartPlace::Last;
+    trimQuiet(pcm, opens ? kOuterLeadMs : kJointLeadMs, closes ? kOuterTailMs : kJointTailMs);
     return pcm;
+}
+
+std::optional<SpeechPcm> synthesizeSpeech(const QString &text, const SpeechSettings &settings,
+                                          const OpenJTalkSetup &setup, int sampleRate, const std::atomic<bool> *cancel)
+{
+    return synthesizePart(text, PartPlace::Only, settings, setup, sampleRate,
+                          std::size_t(kMaxSpeechSeconds) * std::size_t(std::max(sampleRate, 0)), cancel);
 }
 
 } // namespace yoruka::sound

@@ -31,17 +31,20 @@ void OpenJTalkEngine::speak(const QString &text)
 {
     m_output.stop();
     m_status = 0;
+    m_heard = false;
     const std::uint64_t request = m_nextRequest++;
     std::shared_ptr<const SpeechPcm> ready;
+    Parts made;
     {
         std::lock_guard lock(m_mutex);
         m_prefetchPaused = false;
         ready = m_cache.find(text);
         if (!ready) {
-            if (m_busy && m_running == text && !m_cancel) {
-                // Already on its way: the result is wanted now.
-                m_runningUrgent = true;
-                m_runningRequest = request;
+            if (m_busy && m_job.text == text && !m_cancel) {
+                // Already on its way: what is made is heard now, the rest as it comes.
+                m_job.request = request;
+                made.assign(m_job.parts.begin(), m_job.parts.end());
+                m_job.delivered = m_job.parts.size();
             } else {
                 m_urgent = text;
                 m_urgentRequest = request;
@@ -56,31 +59,44 @@ void OpenJTalkEngine::speak(const QString &text)
         return;
     }
     m_wanted = request;
+    if (!made.empty())
+        deliver(request, made, false, false);
     ensureWorker();
     m_wake.notify_all();
 }
 
-void OpenJTalkEngine::play(const SpeechPcm &pcm)
+bool OpenJTalkEngine::play(const SpeechPcm &pcm)
 {
     if (pcm.samples.empty())
-        return;
+        return true;
     if (!m_output.push(pcm.samples)) {
         m_status = kStatusFailed;
-        return;
+        return false;
     }
-    emit speechStarted();
+    if (!m_heard) {
+        m_heard = true;
+        emit speechStarted();
+    }
+    return true;
 }
 
-void OpenJTalkEngine::deliver(std::uint64_t request, std::shared_ptr<const SpeechPcm> pcm)
+void OpenJTalkEngine::deliver(std::uint64_t request, const Parts &parts, bool last, bool failed)
 {
     if (request == 0 || request != m_wanted)
         return;
-    m_wanted = 0;
-    if (!pcm) {
+    if (failed) {
+        m_wanted = 0;
         m_status = kStatusFailed;
         return;
     }
-    play(*pcm);
+    for (const std::shared_ptr<const SpeechPcm> &part : parts) {
+        if (!play(*part)) {
+            m_wanted = 0;
+            return;
+        }
+    }
+    if (last)
+        m_wanted = 0;
 }
 
 void OpenJTalkEngine::stop()
@@ -89,10 +105,13 @@ void OpenJTalkEngine::stop()
     m_wanted = 0;
     std::lock_guard lock(m_mutex);
     m_urgent.reset();
-    // Quiet means quiet: the running synthesis is killed, and the background
-    // work waits for the tape's next move.
-    if (m_busy)
+    // Quiet means quiet: a synthesis asked to be spoken is killed, and the
+    // background work waits for the tape's next move. One made ahead is let
+    // finish: the tape stops before every text it speaks, and the text made
+    // ahead is most often the one it asks for next.
+    if (m_busy && m_job.request != 0)
         m_cancel = true;
+    m_job.request = 0;
     m_prefetchPaused = true;
 }
 
@@ -116,7 +135,9 @@ void OpenJTalkEngine::setSettings(const SpeechSettings &settings)
     m_settings = s;
     ++m_generation;
     m_cache.clear();
-    if (m_busy)
+    m_firstParts.clear();
+    // Speech partly heard goes on in the voice it began with.
+    if (m_busy && m_job.delivered == 0)
         m_cancel = true;
     m_wake.notify_all();
 }
@@ -151,61 +172,109 @@ int OpenJTalkEngine::cachedCount() const
     return m_cache.size();
 }
 
+void OpenJTalkEngine::handOver(bool last, bool failed)
+{
+    if (m_job.request == 0)
+        return;
+    const Parts fresh(m_job.parts.begin() + std::ptrdiff_t(m_job.delivered), m_job.parts.end());
+    m_job.delivered = m_job.parts.size();
+    const std::uint64_t request = m_job.request;
+    QMetaObject::invokeMethod(
+        this, [this, request, fresh, last, failed] { deliver(request, fresh, last, failed); }, Qt::QueuedConnection);
+}
+
+bool OpenJTalkEngine::makeParts(std::unique_lock<std::mutex> &lock, std::uint64_t generation,
+                                const SpeechSettings &settings, bool &failed)
+{
+    const std::vector<QString> parts = speechParts(m_job.text);
+    const std::size_t maxSamples = std::size_t(kMaxSpeechSeconds) * std::size_t(kSpeechSampleRate);
+    std::size_t total = 0;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const PartPlace place = partPlace(k, parts.size());
+        std::shared_ptr<const SpeechPcm> pcm;
+        if (place == PartPlace::First)
+            pcm = m_firstParts.value(parts[k]);
+        if (!pcm) {
+            lock.unlock();
+            std::optional<SpeechPcm> made = synthesizePart(parts[k], place, settings, m_setup, kSpeechSampleRate,
+                                                           maxSamples - total, &m_cancel);
+            lock.lock();
+            if (m_quit || m_cancel)
+                return false;
+            if (generation != m_generation && m_job.delivered == 0)
+                return false;
+            if (!made) {
+                failed = true;
+                handOver(true, true);
+                return false;
+            }
+            pcm = std::make_shared<const SpeechPcm>(std::move(*made));
+            if (place == PartPlace::First && generation == m_generation
+                && pcm->samples.size() <= kFirstPartMaxSamples) {
+                if (m_firstParts.size() >= kFirstPartsKept)
+                    m_firstParts.clear();
+                m_firstParts.insert(parts[k], pcm);
+            }
+        }
+        total += pcm->samples.size();
+        m_job.parts.push_back(std::move(pcm));
+        // Past the cap the rest would be thrown away, so it is not made.
+        const bool last = k + 1 == parts.size() || total >= maxSamples;
+        handOver(last, false);
+        if (last)
+            return true;
+    }
+    handOver(true, false); // nothing to say
+    return true;
+}
+
 void OpenJTalkEngine::workerLoop()
 {
     std::unique_lock lock(m_mutex);
     while (!m_quit) {
-        QString text;
-        bool urgent = false;
-        std::uint64_t request = 0;
+        Job job;
         if (m_urgent) {
-            text = *m_urgent;
-            urgent = true;
-            request = m_urgentRequest;
+            job.text = *m_urgent;
+            job.request = m_urgentRequest;
             m_urgent.reset();
         } else if (std::optional<QString> next = m_prefetchPaused ? std::nullopt : m_cache.nextToPrepare()) {
-            text = *next;
+            job.text = *next;
         } else {
             m_wake.wait(lock);
             continue;
         }
         const std::uint64_t generation = m_generation;
         const SpeechSettings settings = m_settings;
-        m_running = text;
-        m_runningUrgent = urgent;
-        m_runningRequest = request;
+        m_job = std::move(job);
         m_busy = true;
         m_cancel = false;
 
-        lock.unlock();
-        std::optional<SpeechPcm> made = synthesizeSpeech(text, settings, m_setup, kSpeechSampleRate, &m_cancel);
-        lock.lock();
+        bool failed = false;
+        const bool finished = makeParts(lock, generation, settings, failed);
 
         m_busy = false;
-        m_running.clear();
-        urgent = m_runningUrgent;
-        request = m_runningRequest;
         const bool cancelled = m_cancel.exchange(false);
+        const Job done = std::move(m_job);
+        m_job = Job{};
         if (m_quit)
             break;
         if (generation != m_generation) {
-            // Made with the old settings: a spoken text is made again with the new ones.
-            if (urgent && !m_urgent) {
-                m_urgent = text;
-                m_urgentRequest = request;
+            // Made with the old settings: a spoken text not yet heard is made again with the new ones.
+            if (done.request != 0 && done.delivered == 0 && !m_urgent) {
+                m_urgent = done.text;
+                m_urgentRequest = done.request;
             }
             continue;
         }
-        std::shared_ptr<const SpeechPcm> pcm;
-        if (made) {
-            pcm = std::make_shared<const SpeechPcm>(std::move(*made));
-            m_cache.insert(text, pcm);
-        } else if (!cancelled) {
-            m_cache.markFailed(text);
+        if (finished) {
+            auto whole = std::make_shared<SpeechPcm>();
+            whole->sampleRate = kSpeechSampleRate;
+            for (const std::shared_ptr<const SpeechPcm> &part : done.parts)
+                whole->samples.insert(whole->samples.end(), part->samples.begin(), part->samples.end());
+            m_cache.insert(done.text, std::move(whole));
+        } else if (failed && !cancelled) {
+            m_cache.markFailed(done.text);
         }
-        if (urgent && (pcm || !cancelled))
-            QMetaObject::invokeMethod(
-                this, [this, request, pcm] { deliver(request, pcm); }, Qt::QueuedConnection);
     }
 }
 

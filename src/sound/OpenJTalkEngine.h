@@ -5,7 +5,8 @@
 // (prepare) are synthesized while the tape stands still, nearest first, and
 // kept in memory within a byte budget, so that speaking them starts within
 // one output buffer. A text asked for before it is ready is synthesized
-// before any other.
+// before any other, part by part (speechParts): its first sentence is heard
+// while the rest is made, and each part is queued behind the one before.
 //
 // Creating the engine only remembers where Open JTalk is: the worker starts
 // with the first text.
@@ -14,6 +15,7 @@
 #include "sound/SpeechEngine.h"
 #include "sound/SpeechOutput.h"
 
+#include <QHash>
 #include <QObject>
 
 #include <atomic>
@@ -23,6 +25,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace yoruka::sound {
 
@@ -33,6 +36,10 @@ class OpenJTalkEngine : public QObject, public SpeechEngine
 public:
     // 32 MiB of samples: about six minutes of speech at 48 kHz.
     static constexpr std::size_t kCacheBudgetBytes = 32u * 1024u * 1024u;
+    // First parts kept apart, as many texts begin alike ("次は、"): at most
+    // this many, of at most three seconds each.
+    static constexpr int kFirstPartsKept = 32;
+    static constexpr std::size_t kFirstPartMaxSamples = 3u * 48000u;
 
     OpenJTalkEngine(OpenJTalkSetup setup, SpeechOutput &output, SpeechSettings settings = {},
                     std::size_t cacheBudgetBytes = kCacheBudgetBytes);
@@ -61,10 +68,27 @@ signals:
     void speechStarted();
 
 private:
+    using Parts = std::vector<std::shared_ptr<const SpeechPcm>>;
+
+    // The text the worker is making, and what of it is made.
+    struct Job
+    {
+        QString text;
+        std::uint64_t request = 0; // the speak() waiting for it; 0 while it is only prepared
+        Parts parts;               // made so far, in order
+        std::size_t delivered = 0; // of them handed to the GUI thread
+    };
+
     void ensureWorker();
     void workerLoop();
-    void deliver(std::uint64_t request, std::shared_ptr<const SpeechPcm> pcm);
-    void play(const SpeechPcm &pcm);
+    // Runs the job's synthesis, part by part; false when it was not finished.
+    bool makeParts(std::unique_lock<std::mutex> &lock, std::uint64_t generation, const SpeechSettings &settings,
+                   bool &failed);
+    // Hands the parts made and not yet handed over to the speak() waiting for them.
+    void handOver(bool last, bool failed);
+    // GUI thread: the next parts of request's speech, `last` when no more follow.
+    void deliver(std::uint64_t request, const Parts &parts, bool last, bool failed);
+    bool play(const SpeechPcm &pcm);
 
     const OpenJTalkSetup m_setup;
     SpeechOutput &m_output;
@@ -72,20 +96,20 @@ private:
     // GUI thread only.
     std::uint64_t m_nextRequest = 1;
     std::uint64_t m_wanted = 0; // the spoken text still being synthesized; 0 for none
+    bool m_heard = false;       // samples of m_wanted went to the output
     int m_status = 0;
 
     // Shared with the worker, under m_mutex.
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     SpeechCache m_cache;
+    QHash<QString, std::shared_ptr<const SpeechPcm>> m_firstParts;
     SpeechSettings m_settings;
     std::uint64_t m_generation = 0; // counts settings changes
     std::optional<QString> m_urgent;
     std::uint64_t m_urgentRequest = 0;
-    QString m_running;
+    Job m_job;
     bool m_busy = false;
-    bool m_runningUrgent = false;
-    std::uint64_t m_runningRequest = 0;
     bool m_prefetchPaused = false;
     bool m_quit = false;
     std::atomic<bool> m_cancel{false};

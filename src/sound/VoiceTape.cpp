@@ -79,7 +79,7 @@ int VoiceTape::flagSoundBox(std::int16_t soundFlag)
 
 void VoiceTape::prepareAround()
 {
-    if (!m_engine)
+    if (!m_engine || !m_preparesAhead)
         return;
     QStringList texts;
     for (const std::int32_t i : recordsNearest(m_position, m_table.TapeCount(), m_table.TapeCount()))

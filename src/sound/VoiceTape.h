@@ -57,6 +57,10 @@ public:
     SpeechEngine *engine() const { return m_engine.get(); }
     // Outcome of the last load, for tools and tests (the panel never shows it).
     board::AnnouncementLoad lastLoad() const { return m_lastLoad; }
+    // Off: the engine is never asked to make records ready ahead of their
+    // turn, so a program that draws the panel but never speaks (the tools)
+    // starts no synthesis at all. On by default.
+    void setPreparesAhead(bool on) { m_preparesAhead = on; }
 
 private:
     bool tapeOff() const;
@@ -75,6 +79,7 @@ private:
     board::AnnouncementTable m_table;
     std::int32_t m_position = 0;
     board::AnnouncementLoad m_lastLoad = board::AnnouncementLoad::NotFound;
+    bool m_preparesAhead = true;
 };
 
 // Records in the order they are likely to be spoken from `position`: the

@@ -135,7 +135,7 @@ TEST_F(SpeechEngineTest, ASpokenTextIsSynthesizedInTheBackgroundThenPlayed)
     // speak() returned before any synthesis was done.
     EXPECT_TRUE(output.pushes.empty());
     EXPECT_TRUE(engine.isWaitingForSpeech());
-    ASSERT_TRUE(testing::waitFor([&] { return !output.pushes.empty(); }));
+    ASSERT_TRUE(testing::waitFor([&] { return !output.pushes.empty() && !engine.isWaitingForSpeech(); }));
     EXPECT_GT(testing::rmsOf(output.pushes[0]), 0.02);
     EXPECT_EQ(engine.status(), 0);
     EXPECT_TRUE(engine.isCached(kSentence));
@@ -176,7 +176,7 @@ TEST_F(SpeechEngineTest, ATextAskedForBeforeItIsReadyGoesFirst)
         texts.append(QStringLiteral("%1番目の、少し長めのお知らせです。お降りの方はお知らせください。").arg(i));
     engine.prepare(texts);
     engine.speak(texts.last());
-    ASSERT_TRUE(testing::waitFor([&] { return !output.pushes.empty(); }));
+    ASSERT_TRUE(testing::waitFor([&] { return !output.pushes.empty() && !engine.isWaitingForSpeech(); }));
     // At most the one the worker had started before is also done.
     EXPECT_LE(engine.cachedCount(), 2);
     EXPECT_TRUE(engine.isCached(texts.last()));
@@ -215,10 +215,13 @@ TEST_F(SpeechEngineTest, OtherSettingsDropWhatWasMadeBefore)
     EXPECT_EQ(engine.settings().speed, 2.0);
     // Made again with the new values, shorter.
     engine.speak(kSentence);
-    ASSERT_TRUE(testing::waitFor([&] { return !output.pushes.empty(); }));
+    ASSERT_TRUE(testing::waitFor([&] { return !output.pushes.empty() && !engine.isWaitingForSpeech(); }));
+    std::size_t heard = 0;
+    for (const auto &push : output.pushes)
+        heard += push.size();
     const auto normal = synthesizeSpeech(kSentence, SpeechSettings{}, setup);
     ASSERT_TRUE(normal);
-    EXPECT_LT(output.pushes[0].size(), normal->samples.size() * 3 / 4);
+    EXPECT_LT(heard, normal->samples.size() * 3 / 4);
 }
 
 TEST_F(SpeechEngineTest, SpeechThatCannotBeHeardReportsFailure)

@@ -267,6 +267,28 @@ TEST(VoiceTape, TheEngineIsToldTheRecordsNearestThePositionFirst)
     EXPECT_EQ(rig.engine->prepared, (QStringList{"c", "a", "d"}));
 }
 
+TEST(VoiceTape, ALoadPreparesTheNewRouteFromItsFirstRecord)
+{
+    TapeRig rig(testing::tapeOptions(false, true));
+    rig.tape.InitVoice();
+    rig.writeRoute(QStringLiteral("1"), QStringLiteral("a,0,0\r\nb,0,0\r\nc,0,0\r\n"));
+    rig.writeRoute(QStringLiteral("2"), QStringLiteral("x,0,0\r\ny,0,0\r\n"));
+    rig.load(QStringLiteral("1"));
+    rig.tape.TapeNext();
+    rig.tape.TapeNext();
+    rig.tape.TapeNext();
+    ASSERT_EQ(rig.engine->prepared, (QStringList{"b", "a"}));
+    // The tape stood at the end of route 1: route 2 is made ready from the record its first "送り" speaks.
+    rig.load(QStringLiteral("2"));
+    EXPECT_EQ(rig.engine->prepared, (QStringList{"x", "y"}));
+    rig.clearLog();
+    rig.tape.TapeNext();
+    EXPECT_EQ(rig.log.entries, (QStringList{"stop", "speak x"}));
+    // A load that fails leaves the engine's work alone.
+    rig.load(QStringLiteral("9"));
+    EXPECT_EQ(rig.engine->prepared, (QStringList{"y"}));
+}
+
 TEST(RecordsNearest, NextThenPreviousThenOutwards)
 {
     EXPECT_EQ(recordsNearest(0, 3, 10), (std::vector<std::int32_t>{1, 2, 3}));

@@ -8,6 +8,7 @@
 #include "board/FareBoard.h"
 #include "files/FileWrite.h"
 #include "options/OptionsModel.h"
+#include "sound/VoiceTape.h"
 #include "ticket/TicketPlugin.h"
 #include "tools/shared/KeypadTyping.h"
 #include "widgets/ChimeiCtl_DX.h"
@@ -100,6 +101,8 @@ int runRender(const RenderOptions &o)
 {
     Program program(false);
     program.startUp();
+    // A picture says nothing: the route's announcements are never synthesized.
+    program.voiceTape().setPreparesAhead(false);
     bool messageShown = false;
     program.bridge().setMessageSink([&messageShown](const QString &text) {
         messageShown = true;

@@ -6,10 +6,11 @@
 
 namespace yoruka::video {
 
-std::unique_ptr<TripTape> makeTripTape(const TapeTargets &targets, std::unique_ptr<SpeechSource> speech, QString &note)
+std::unique_ptr<TripTape> makeTripTape(const TapeTargets &targets, std::unique_ptr<SpeechSource> speech,
+                                       const sound::SpeechSettings &voice, QString &note)
 {
     if (!speech)
-        speech = makeOpenJTalkSpeechSource();
+        speech = makeOpenJTalkSpeechSource(voice);
     if (!speech)
         note = QCoreApplication::translate("VideoTool", "Open JTalk is not installed: the announcements are silent");
     return makeVoiceTapeTrip(targets, std::move(speech));

@@ -5,6 +5,7 @@
 // the record says so, presses "データ送り" itself.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,8 @@ class OptionSource;
 } // namespace yoruka::board
 namespace yoruka::sound {
 class SoundPlayer;
-}
+struct SpeechSettings;
+} // namespace yoruka::sound
 
 namespace yoruka::video {
 
@@ -28,6 +30,10 @@ class SpeechSource
 public:
     virtual ~SpeechSource() = default;
     virtual std::vector<std::int16_t> speak(const QString &text) = 0;
+    // The texts the trip will speak, in their order (a text once per time it
+    // will be spoken), named before the first is: a source may make them
+    // ready in the background.
+    virtual void prepare(const QStringList &) {}
 };
 
 // What a tape press reaches outside the tape. All must outlive the tape.
@@ -48,10 +54,13 @@ public:
     virtual bool load(const QString &folder, const QString &routeText, QString &reason) = 0;
     // The button "送り".
     virtual void TapeNext() = 0;
+    // Names to the voice what the next `presses` presses of "送り" will speak.
+    virtual void prepareNext(int presses) = 0;
 };
 
 // The tape this build has for trips, speaking with `speech` (null: the
-// build's own voice, if it has one; `note` then says when it has none).
-std::unique_ptr<TripTape> makeTripTape(const TapeTargets &targets, std::unique_ptr<SpeechSource> speech, QString &note);
+// build's own voice with `voice`, if it has one; `note` then says when it has none).
+std::unique_ptr<TripTape> makeTripTape(const TapeTargets &targets, std::unique_ptr<SpeechSource> speech,
+                                       const sound::SpeechSettings &voice, QString &note);
 
 } // namespace yoruka::video

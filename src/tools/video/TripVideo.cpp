@@ -9,7 +9,10 @@
 #include "files/FolderPath.h"
 #include "options/OptionsModel.h"
 #include "sound/Mixer.h"
+#include "sound/OpenJTalk.h"
 #include "sound/SoundPlayer.h"
+#include "sound/SpeechSettingsFile.h"
+#include "sound/VoiceTape.h"
 #include "tools/shared/KeypadTyping.h"
 #include "tools/video/FrameClock.h"
 #include "tools/video/PendingFile.h"
@@ -45,12 +48,51 @@ void printNote(const QString &text)
     printError(QStringLiteral("yoruka-video: ") + text);
 }
 
+// The tape's speech settings: the user's own, the defaults, or a named
+// file's; false (the reason printed) for a file that cannot be used.
+bool readTapeVoice(const VideoOptions &o, sound::SpeechSettings &voice)
+{
+    if (o.voiceSettings.isEmpty()) {
+        voice = sound::loadSpeechSettings();
+        return true;
+    }
+    if (o.voiceSettings == QLatin1String(kVoiceSettingsNone)) {
+        voice = sound::SpeechSettings{};
+        return true;
+    }
+    const sound::SpeechSettingsFile read = sound::readSpeechSettingsFile(o.voiceSettings);
+    switch (read.outcome) {
+    case sound::SpeechSettingsFile::Outcome::Read:
+        voice = read.settings;
+        return true;
+    case sound::SpeechSettingsFile::Outcome::Unreadable:
+        printNote(QCoreApplication::translate("VideoTool", "--voice-settings: cannot read %1").arg(o.voiceSettings));
+        break;
+    case sound::SpeechSettingsFile::Outcome::BadValue:
+        printNote(QCoreApplication::translate("VideoTool", "--voice-settings: %1: not a number: %2")
+                      .arg(o.voiceSettings, read.what));
+        break;
+    case sound::SpeechSettingsFile::Outcome::NoVoiceFile:
+        printNote(QCoreApplication::translate("VideoTool", "--voice-settings: %1: no such voice file: %2")
+                      .arg(o.voiceSettings, read.what));
+        break;
+    }
+    return false;
+}
+
 } // namespace
 
 int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
 {
+    sound::SpeechSettings voice;
+    if (!readTapeVoice(o, voice))
+        return 1;
+
     app::Program program(false);
     program.startUp();
+    // The program's own tape is never pressed: it synthesizes nothing. With
+    // --tape the trip's tape speaks, each of its announcements made once.
+    program.voiceTape().setPreparesAhead(false);
     // The sound is mixed for the video, never played: no device is opened.
     sound::SoundPlayer &sound = program.soundPlayer();
     if (!sound.renderOffline(kSampleRate)) {
@@ -165,7 +207,7 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     std::unique_ptr<TripTape> tape;
     if (o.tape) {
         QString note;
-        tape = makeTripTape({sound, board, program.options()}, hooks.speech ? hooks.speech() : nullptr, note);
+        tape = makeTripTape({sound, board, program.options()}, hooks.speech ? hooks.speech() : nullptr, voice, note);
         if (!note.isEmpty())
             printNote(note);
         QString reason;
@@ -173,6 +215,10 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
                         reason)) {
             printNote(reason);
             tape.reset();
+        } else {
+            // The trip presses "送り" at most once a stop: those texts are made
+            // in the background while the frames are drawn.
+            tape->prepareNext(stops);
         }
     }
 

@@ -1,9 +1,12 @@
 #include "tools/video/VideoOptions.h"
 
+#include "sound/OpenJTalk.h"
+#include "sound/SpeechSettingsFile.h"
 #include "tools/shared/CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -65,8 +68,9 @@ QString videoUsage()
 {
     return QCoreApplication::translate(
         "VideoTool", "Usage: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS\n"
-                     "                    [--stops N] [--dwell SECONDS] [--tape] [--late-night]\n"
-                     "                    [--with-control-panel] [--fps F] [--size SIZE] --out TRIP.mp4|TRIP.webm\n"
+                     "                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]\n"
+                     "                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]\n"
+                     "                    --out TRIP.mp4|TRIP.webm\n"
                      "\n"
                      "Films a trip on the simulator's own panel, with its sounds, into a video file.\n"
                      "It types the route and section on the keypad and presses リセット (the lamp\n"
@@ -84,6 +88,11 @@ QString videoUsage()
                      "  --dwell SECONDS       time at every stop (default 8); a stop whose name\n"
                      "                        scrolls stays until the whole name has passed once\n"
                      "  --tape                press 送り on the voice tape when arriving at every stop\n"
+                     "  --voice-settings FILE the voice of --tape: speed, halfTones, volumeDb and\n"
+                     "                        voiceFile in the group [speech] of FILE, the form of\n"
+                     "                        the simulator's ~/.config/yoruka/speech.ini (used when\n"
+                     "                        this is not given); none: the built-in defaults with\n"
+                     "                        the installed voice, the same on every machine\n"
                      "  --late-night          tick 深夜料金 before the reset (doubled fares)\n"
                      "  --with-control-panel  show the control panel to the right of the fare panel\n"
                      "  --fps F               frames per second: 30 (default), 60, 25, 29.97, 30000/1001, ...\n"
@@ -101,6 +110,32 @@ QString videoUsage()
                      "written, and then no part of it is left behind; 2 on a wrong command line.\n");
 }
 
+QString voiceSettingsInUse()
+{
+    const QString path = sound::userSpeechSettingsPath();
+    const sound::SpeechSettings s = sound::loadSpeechSettings();
+    // The voice synthesis will take: the user's own if it is there, else the installed one.
+    QString voice = s.voiceFile;
+    if (voice.isEmpty() || !QFileInfo(voice).isFile()) {
+        const std::optional<sound::OpenJTalkSetup> setup = sound::findOpenJTalk();
+        voice = setup ? setup->voice : QString::fromUtf8(sound::kDefaultVoice);
+    }
+    const QString from
+        = QFileInfo::exists(path)
+              ? QCoreApplication::translate("VideoTool",
+                                            "Without --voice-settings, --tape speaks with the settings of %1:")
+              : QCoreApplication::translate(
+                  "VideoTool",
+                  "Without --voice-settings, --tape speaks with the built-in defaults (%1 does not exist):");
+    return from.arg(path) + u'\n'
+           + QCoreApplication::translate("VideoTool", "  speed %1, pitch %2 half tones, volume %3 dB, voice %4")
+                 .arg(s.speed, 0, 'f', 2)
+                 .arg(s.halfTones, 0, 'f', 1)
+                 .arg(s.volumeDb, 0, 'f', 1)
+                 .arg(voice)
+           + u'\n';
+}
+
 VideoParse parseVideoArguments(const QStringList &arguments)
 {
     VideoParse result;
@@ -116,6 +151,7 @@ VideoParse parseVideoArguments(const QStringList &arguments)
         {QStringLiteral("stops"), {}, QStringLiteral("N")},
         {QStringLiteral("dwell"), {}, QStringLiteral("SECONDS")},
         {QStringLiteral("tape"), {}},
+        {QStringLiteral("voice-settings"), {}, QStringLiteral("FILE")},
         {QStringLiteral("with-control-panel"), {}},
         {QStringLiteral("fps"), {}, QStringLiteral("F")},
         {QStringLiteral("size"), {}, QStringLiteral("SIZE")},
@@ -164,6 +200,10 @@ VideoParse parseVideoArguments(const QStringList &arguments)
         }
     }
     o.tape = parser.isSet(QStringLiteral("tape"));
+    o.voiceSettings = parser.value(QStringLiteral("voice-settings"));
+    if (parser.isSet(QStringLiteral("voice-settings")) && o.voiceSettings.isEmpty())
+        return fail(QCoreApplication::translate("VideoTool", "bad value for --%1: %2")
+                        .arg(QStringLiteral("voice-settings"), o.voiceSettings));
     o.withControlPanel = parser.isSet(QStringLiteral("with-control-panel"));
     o.out = parser.value(QStringLiteral("out"));
 

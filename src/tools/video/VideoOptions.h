@@ -22,6 +22,9 @@ struct VideoOptions : tools::RouteOptions
     int stops = 0;         // stops shown, the first included; 0 = to the last stop
     qint64 dwellMs = 8000; // time at every stop
     bool tape = false;     // "送り" on the voice tape at every stop
+    // The tape's speech settings: a file of the speech settings' form,
+    // kVoiceSettingsNone for the built-in defaults, empty for the user's own.
+    QString voiceSettings;
     bool withControlPanel = false;
     int fpsNum = 30; // frames per second, fpsNum / fpsDen
     int fpsDen = 1;
@@ -38,8 +41,13 @@ struct VideoParse
     bool version = false;
 };
 
+inline constexpr const char *kVoiceSettingsNone = "none";
+
 VideoParse parseVideoArguments(const QStringList &arguments);
 
 QString videoUsage();
+// The speech settings the tape uses without --voice-settings, and where they
+// come from, for --help.
+QString voiceSettingsInUse();
 
 } // namespace yoruka::video

@@ -9,12 +9,26 @@
 #include "sound/OpenJTalk.h"
 #include "sound/SoundPlayer.h"
 #include "sound/SpeechEngine.h"
+#include "sound/SpeechFileCache.h"
 #include "sound/SpeechOutput.h"
 #include "sound/VoiceTape.h"
+#include "tools/video/SpeechAhead.h"
+
+#include <QThread>
+
+#include <cstdio>
 
 namespace yoruka::video {
 
 namespace {
+
+void printCacheNote(const QString &folder, const QString &reason)
+{
+    const QString note = QCoreApplication::translate("VideoTool", "the speech cache %1 cannot be written (%2): "
+                                                                  "the announcements will be synthesized again")
+                             .arg(folder, reason);
+    std::fprintf(stderr, "yoruka-video: %s\n", note.toLocal8Bit().constData());
+}
 
 // speak() synthesizes before it returns and queues the whole utterance.
 class ImmediateSpeechEngine : public sound::SpeechEngine
@@ -38,22 +52,41 @@ private:
     int m_status = 0;
 };
 
+// Each text from the cache when it has it, else synthesized and kept there.
 class OpenJTalkSpeechSource : public SpeechSource
 {
 public:
-    explicit OpenJTalkSpeechSource(sound::OpenJTalkSetup setup)
-        : m_setup(std::move(setup)), m_settings(sound::loadSpeechSettings())
+    OpenJTalkSpeechSource(sound::OpenJTalkSetup setup, const sound::SpeechSettings &settings,
+                          std::shared_ptr<sound::SpeechFileCache> cache)
+        : m_setup(std::move(setup)), m_settings(settings.clamped()),
+          m_voiceKey(sound::speechVoiceKey(m_setup, m_settings)), m_cache(std::move(cache)),
+          m_ahead([this](const QString &text, const std::atomic<bool> &cancel) { return make(text, cancel); },
+                  QThread::idealThreadCount())
     {}
-    std::vector<std::int16_t> speak(const QString &text) override
-    {
-        std::optional<sound::SpeechPcm> pcm = sound::synthesizeSpeech(text, m_settings, m_setup,
-                                                                      sound::kSpeechSampleRate);
-        return pcm ? std::move(pcm->samples) : std::vector<std::int16_t>{};
-    }
+    std::vector<std::int16_t> speak(const QString &text) override { return m_ahead.speak(text); }
+    void prepare(const QStringList &texts) override { m_ahead.prepare(texts); }
 
 private:
-    sound::OpenJTalkSetup m_setup;
-    sound::SpeechSettings m_settings;
+    std::vector<std::int16_t> make(const QString &text, const std::atomic<bool> &cancel)
+    {
+        if (std::optional<sound::SpeechPcm> kept = m_cache->find(text, m_voiceKey, sound::kSpeechSampleRate))
+            return std::move(kept->samples);
+        std::optional<sound::SpeechPcm> pcm = sound::synthesizeSpeech(text, m_settings, m_setup,
+                                                                      sound::kSpeechSampleRate, &cancel);
+        if (!pcm)
+            return {};
+        QString error;
+        if (!m_cache->store(text, m_voiceKey, *pcm, &error) && !error.isEmpty() && !m_warned.exchange(true))
+            printCacheNote(m_cache->folder(), error);
+        return std::move(pcm->samples);
+    }
+
+    const sound::OpenJTalkSetup m_setup;
+    const sound::SpeechSettings m_settings;
+    const QByteArray m_voiceKey;
+    const std::shared_ptr<sound::SpeechFileCache> m_cache;
+    std::atomic<bool> m_warned{false};
+    SpeechAhead m_ahead; // last: its workers stop before the rest goes
 };
 
 // The tape's view of a trip: sounds on the program's player, steps on its
@@ -88,6 +121,18 @@ public:
 
     void TapeNext() override { m_tape.TapeNext(); }
 
+    void prepareNext(int presses) override
+    {
+        if (!m_speech)
+            return;
+        // Each press speaks the record after the last, until the table's end.
+        QStringList texts;
+        const board::AnnouncementTable &table = m_tape.table();
+        for (std::int32_t i = m_tape.TapePosition() + 1; i <= table.TapeCount() && texts.size() < presses; ++i)
+            texts.append(table.record(i).Text);
+        m_speech->prepare(texts);
+    }
+
 private:
     void setTapeFrameEnabled(bool) override {}
     void setTapeCaption(const QString &) override {}
@@ -106,12 +151,15 @@ private:
 
 } // namespace
 
-std::unique_ptr<SpeechSource> makeOpenJTalkSpeechSource()
+std::unique_ptr<SpeechSource> makeOpenJTalkSpeechSource(const sound::SpeechSettings &settings,
+                                                        std::shared_ptr<sound::SpeechFileCache> cache)
 {
     std::optional<sound::OpenJTalkSetup> setup = sound::findOpenJTalk();
     if (!setup)
         return nullptr;
-    return std::make_unique<OpenJTalkSpeechSource>(std::move(*setup));
+    if (!cache)
+        cache = std::make_shared<sound::SpeechFileCache>();
+    return std::make_unique<OpenJTalkSpeechSource>(std::move(*setup), settings, std::move(cache));
 }
 
 std::unique_ptr<TripTape> makeVoiceTapeTrip(const TapeTargets &targets, std::unique_ptr<SpeechSource> speech)

@@ -33,7 +33,8 @@ int main(int argc, char **argv)
     args.removeFirst();
     const yoruka::video::VideoParse parse = yoruka::video::parseVideoArguments(args);
     if (parse.help) {
-        std::fputs(yoruka::video::videoUsage().toLocal8Bit().constData(), stdout);
+        const QString help = yoruka::video::videoUsage() + u'\n' + yoruka::video::voiceSettingsInUse();
+        std::fputs(help.toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (parse.version) {

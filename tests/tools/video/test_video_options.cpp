@@ -31,18 +31,21 @@ TEST(VideoOptions, DefaultsAreAWholeTripAtEightSecondsAStopAndThirtyFrames)
     EXPECT_EQ(o.fpsDen, 1);
     EXPECT_EQ(o.size, QSize(1280, 720));
     EXPECT_FALSE(o.tape || o.lateNight || o.withControlPanel);
+    EXPECT_EQ(o.voiceSettings, QString()); // the user's own
     EXPECT_EQ(o.container, Container::Mp4);
 }
 
 TEST(VideoOptions, EverySwitchAndValueIsTaken)
 {
     const VideoOptions o = parsed({"--data", "fares", "--settings", "my.in4", "--stops", "5", "--dwell", "2.5",
-                                   "--tape", "--late-night", "--with-control-panel", "--size", "1280x720"});
+                                   "--tape", "--voice-settings", "voice.ini", "--late-night", "--with-control-panel",
+                                   "--size", "1280x720"});
     EXPECT_EQ(o.dataFolder, QStringLiteral("fares"));
     EXPECT_EQ(o.settingsFile, QStringLiteral("my.in4"));
     EXPECT_EQ(o.stops, 5);
     EXPECT_EQ(o.dwellMs, 2500);
     EXPECT_TRUE(o.tape && o.lateNight && o.withControlPanel);
+    EXPECT_EQ(o.voiceSettings, QStringLiteral("voice.ini"));
     EXPECT_EQ(o.size, QSize(1280, 720));
 }
 
@@ -141,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "bad value for --size: 667x335"},
         RefusedCase{{"--route", "1", "--section", "1", "--out", "t.mp4", "--size", "8x8"}, "bad value for --size: 8x8"},
         RefusedCase{{"--route", "1", "--section", "1", "--out", "t.mp4", "--size", "4k"}, "bad value for --size: 4k"},
+        RefusedCase{{"--route", "1", "--section", "1", "--out", "t.mp4", "--voice-settings", ""},
+                    "bad value for --voice-settings: "},
         RefusedCase{{"--route", "1", "--section", "1", "--out"}, "--out needs a value"},
         RefusedCase{{"--route", "1", "--section", "1", "--out", "t.mp4", "--bogus"}, "unknown argument: --bogus"}));
 
