@@ -87,6 +87,8 @@ EditorWindow::EditorWindow(QWidget *parent)
     updateTitle();
     runChecks();
     resize(1280, 760);
+    // The keyboard starts in the stop table.
+    m_stopsView->setFocus();
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -590,7 +592,9 @@ bool EditorWindow::openFile(const QString &farePath)
     m_pendingRoute = -1;
     if (m_recent)
         m_recent->add(m_document->farePath());
+    m_tabs->setCurrentIndex(StopsTab);
     m_stopsView->setCurrentIndex(m_stopsModel->index(0, StopsTableModel::kNameColumn));
+    m_stopsView->setFocus();
     statusBar()->showMessage(QStringLiteral("%1 を開きました（停留所 %2）")
                                  .arg(QDir::toNativeSeparators(m_document->farePath()))
                                  .arg(m_document->stopCount()));
