@@ -30,8 +30,13 @@ expected=$scratch/expected
   for p in "${programs[@]}"; do
     echo "bin/$p"
     echo "share/man/man1/$p.1.gz"
-    # The tools speak Japanese, in their man pages too.
-    [ "$p" = yoruka ] || echo "share/man/ja/man1/$p.1.gz"
+    # The tools speak Japanese, in their man pages too; the simulator and the
+    # editor are Japanese windows with an English command line.
+    case $p in
+    yoruka | yoruka-editor) ;;
+    *) echo "share/man/ja/man1/$p.1.gz" ;;
+    esac
+    [ "$p" = yoruka-editor ] && echo share/applications/yoruka-editor.desktop
   done
   for ts in "$source"/translations/*.ts; do
     echo "share/yoruka/translations/$(basename "$ts" .ts).qm"
@@ -101,6 +106,12 @@ done
 if command -v desktop-file-validate >/dev/null; then
   out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
   [ -z "$out" ] || fail "desktop-file-validate: $out"
+  editor_entry=$prefix/share/applications/yoruka-editor.desktop
+  if [ -f "$editor_entry" ]; then
+    out=$(desktop-file-validate "$editor_entry" 2>&1) || fail "desktop-file-validate: $out"
+    [ -z "$out" ] || fail "desktop-file-validate: $out"
+    grep -qx 'Name=ヨルカ 路線エディタ' "$editor_entry" || fail "editor entry: no Name=ヨルカ 路線エディタ"
+  fi
 fi
 if command -v appstreamcli >/dev/null; then
   out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" 2>&1) ||
@@ -117,7 +128,7 @@ done
 
 # The Japanese man pages: from the Japanese --help, with Japanese headings.
 for p in "${programs[@]}"; do
-  [ "$p" = yoruka ] && continue
+  [ "$p" = yoruka ] || [ "$p" = yoruka-editor ] && continue
   page=$(gzip -dc "$prefix/share/man/ja/man1/$p.1.gz" 2>/dev/null)
   [[ "$page" == *".SH 名前"* ]] || fail "Japanese man page of $p has no 名前"
   [[ "$page" == *".SH 例"* ]] || fail "Japanese man page of $p has no 例"

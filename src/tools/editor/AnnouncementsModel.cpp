@@ -1,0 +1,216 @@
+#include "tools/editor/AnnouncementsModel.h"
+
+#include "tools/editor/FareTriangle.h"
+#include "tools/editor/RouteDocument.h"
+#include "tools/editor/RouteFiles.h"
+#include "tools/editor/UnwritableMark.h"
+
+namespace yoruka::editor {
+
+AnnouncementsModel::AnnouncementsModel(RouteDocument &document, QObject *parent)
+    : SheetModel(parent), m_document(document)
+{
+    connect(&document, &RouteDocument::announcementsAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(&document, &RouteDocument::announcementsReset, this, [this] { endResetModel(); });
+    connect(&document, &RouteDocument::documentAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(&document, &RouteDocument::documentReset, this, [this] { endResetModel(); });
+    connect(&document, &RouteDocument::announcementsChanged, this, [this](int first, int last) {
+        last = std::min(last, rowCount() - 1);
+        if (first <= last)
+            emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+    });
+    // The rows are headed by the stops' names.
+    connect(&document, &RouteDocument::stopsChanged, this,
+            [this](int firstStop, int lastStop, int firstField, int lastField) {
+                if (firstField <= NameField && NameField <= lastField && firstStop <= lastStop)
+                    emit headerDataChanged(Qt::Vertical, firstStop, lastStop);
+            });
+}
+
+int AnnouncementsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_document.announcementCount();
+}
+
+int AnnouncementsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant AnnouncementsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_document.announcementCount())
+        return {};
+    const Announcement &record = m_document.announcement(index.row());
+    const QString text = m_document.announcementText(index.row());
+    if (index.column() == FollowsColumn) {
+        if (role == Qt::CheckStateRole)
+            return record.followsReading ? Qt::Checked : Qt::Unchecked;
+        // Copied as 1 or 0, so that a copied block pastes back as it was.
+        if (role == Qt::EditRole)
+            return record.followsReading ? 1 : 0;
+        if (role == Qt::ToolTipRole)
+            return QStringLiteral("チェックすると、放送文を停留所の読みから作ります。");
+        return {};
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        if (index.column() == TextColumn)
+            return text;
+        return index.column() == AdvanceColumn ? int(record.advanceFlag) : int(record.soundFlag);
+    case Qt::BackgroundRole:
+        if (index.column() == TextColumn && !unwritableCharacters(text).isEmpty())
+            return unwritableBackground();
+        return {};
+    case Qt::ToolTipRole:
+        return index.column() == TextColumn ? QVariant(unwritableMessage(text)) : QVariant();
+    case Qt::ForegroundRole:
+        // A text made from the reading is greyed, as it is not the user's own.
+        if (index.column() == TextColumn && record.followsReading)
+            return QColor(90, 90, 90);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant AnnouncementsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return SheetModel::headerData(section, orientation, role);
+    if (orientation == Qt::Vertical) {
+        if (section < m_document.stopCount())
+            return QStringLiteral("%1 %2").arg(section + 1).arg(m_document.stop(section).row.StopName);
+        return section + 1;
+    }
+    switch (section) {
+    case TextColumn:
+        return QStringLiteral("放送文");
+    case AdvanceColumn:
+        return QStringLiteral("送り連動");
+    case SoundColumn:
+        return QStringLiteral("放送前のサウンド");
+    case FollowsColumn:
+        return QStringLiteral("読みから作る");
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags AnnouncementsModel::flags(const QModelIndex &index) const
+{
+    if (index.column() == FollowsColumn)
+        return SheetModel::flags(index) | Qt::ItemIsUserCheckable;
+    return SheetModel::flags(index) | Qt::ItemIsEditable;
+}
+
+bool AnnouncementsModel::flagValue(const QString &text, std::int16_t &flag, QString *why) const
+{
+    const std::optional<std::int16_t> value = parseFare(text, why);
+    if (!value)
+        return false;
+    flag = *value;
+    return true;
+}
+
+bool AnnouncementsModel::apply(int row, int column, const QVariant &value, bool dryRun)
+{
+    const Announcement &record = m_document.announcement(row);
+    switch (column) {
+    case TextColumn:
+        if (value.toString() == m_document.announcementText(row) && !record.followsReading)
+            return false;
+        if (!dryRun)
+            m_document.setAnnouncementText(row, value.toString());
+        return true;
+    case AdvanceColumn:
+        if (value.toInt() == record.advanceFlag)
+            return false;
+        if (!dryRun)
+            m_document.setAnnouncementFlags(row, std::int16_t(value.toInt()), record.soundFlag);
+        return true;
+    case SoundColumn:
+        if (value.toInt() == record.soundFlag)
+            return false;
+        if (!dryRun)
+            m_document.setAnnouncementFlags(row, record.advanceFlag, std::int16_t(value.toInt()));
+        return true;
+    case FollowsColumn:
+        if (value.toBool() == record.followsReading)
+            return false;
+        if (!dryRun) {
+            if (value.toBool())
+                m_document.followReading(row);
+            else
+                m_document.setAnnouncementText(row, m_document.announcementText(row));
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool AnnouncementsModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return false;
+    if (index.column() == FollowsColumn) {
+        if (role != Qt::CheckStateRole)
+            return false;
+        apply(index.row(), FollowsColumn, value.toInt() == Qt::Checked, false);
+        return true;
+    }
+    if (role != Qt::EditRole)
+        return false;
+    if (index.column() == TextColumn) {
+        apply(index.row(), TextColumn, value.toString(), false);
+        return true;
+    }
+    std::int16_t flag = 0;
+    QString why;
+    if (!flagValue(value.toString(), flag, &why)) {
+        emit editRefused(why);
+        return false;
+    }
+    apply(index.row(), index.column(), int(flag), false);
+    return true;
+}
+
+bool AnnouncementsModel::setCells(const std::vector<CellEdit> &edits, QString *why)
+{
+    std::vector<std::tuple<int, int, QVariant>> values;
+    for (const CellEdit &edit : edits) {
+        if (edit.row < 0 || edit.row >= rowCount() || edit.column < 0 || edit.column >= ColumnCount)
+            continue;
+        if (edit.column == TextColumn) {
+            values.emplace_back(edit.row, edit.column, edit.text);
+        } else if (edit.column == FollowsColumn) {
+            // A pasted or blanked "読みから作る" reads as a check box would: anything but blank, 0 or false ticks it.
+            const QString t = edit.text.trimmed().toLower();
+            values.emplace_back(edit.row, edit.column, !(t.isEmpty() || t == u"0" || t == u"false"));
+        } else {
+            std::int16_t flag = 0;
+            QString reason;
+            if (!flagValue(edit.text, flag, &reason)) {
+                if (why)
+                    *why = QStringLiteral("%1 行目：%2").arg(edit.row + 1).arg(reason);
+                return false;
+            }
+            values.emplace_back(edit.row, edit.column, int(flag));
+        }
+    }
+    // A step only for what changes (an empty one would still count as an edit).
+    std::erase_if(values,
+                  [this](const auto &v) { return !apply(std::get<0>(v), std::get<1>(v), std::get<2>(v), true); });
+    if (values.empty())
+        return true;
+    QUndoStack *undo = m_document.undoStack();
+    undo->beginMacro(QStringLiteral("放送の %1 か所の変更").arg(values.size()));
+    for (const auto &[row, column, value] : values)
+        apply(row, column, value, false);
+    undo->endMacro();
+    return true;
+}
+
+} // namespace yoruka::editor

@@ -1,0 +1,156 @@
+#pragma once
+// The route editor's window: the three tabs 停留所, 運賃表 and 放送 over one
+// route document, the real fare panel beside them following the selected stop
+// and every edit, the checks below, and the menus that reach every action
+// by keyboard.
+
+#include "tools/editor/RouteChecks.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTabWidget;
+
+namespace yoruka::editor {
+
+class AnnouncementsModel;
+class ChecksPanel;
+class FareTriangleModel;
+class PanelPreview;
+class RecentFiles;
+class RouteDocument;
+class SheetView;
+class SimulatorLauncher;
+class SpeechPreview;
+class StopsTableModel;
+struct FillRequest;
+
+class EditorWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Answers a question box instead of showing it (tests); the box is made
+    // and filled as it would be shown.
+    using QuestionHook = std::function<QMessageBox::StandardButton(QMessageBox &)>;
+
+    explicit EditorWindow(QWidget *parent = nullptr);
+    ~EditorWindow() override;
+
+    RouteDocument &document() { return *m_document; }
+
+    // A new route of two empty stops, after asking about unsaved changes.
+    void newRoute();
+    // Opens a route's fare data file (and its announcement file); a failure is shown.
+    bool openFile(const QString &farePath);
+    // Opens route N of the folder; a route not there yet starts empty, to be saved there.
+    bool openRoute(const QString &folder, int route);
+
+    bool save();
+    bool saveAs();
+    // Asks "保存しますか？" when there are unsaved changes: true when the
+    // window may go on (saved, or the changes given up), false on Cancel.
+    bool maybeSave();
+
+    // Edits of the fare table by a fill tool, as the dialog gives them.
+    bool fill(const FillRequest &request);
+    void runChecks();
+    void jumpTo(EditorTab tab, int row, int column);
+    // 試聴 of the record at the current row of 放送.
+    void listen();
+    void tryInSimulator();
+
+    // The stop shown on the preview (0-based; -1 with no stops).
+    int selectedStop() const;
+
+    void setQuestionHook(QuestionHook hook) { m_questionHook = std::move(hook); }
+    void setRecentFiles(std::unique_ptr<RecentFiles> recent);
+    void setSpeechPreview(std::unique_ptr<SpeechPreview> speech);
+
+    QTabWidget *tabs() const { return m_tabs; }
+    SheetView *stopsView() const { return m_stopsView; }
+    SheetView *faresView() const { return m_faresView; }
+    SheetView *announcementsView() const { return m_announcementsView; }
+    StopsTableModel *stopsModel() const { return m_stopsModel; }
+    FareTriangleModel *faresModel() const { return m_faresModel; }
+    AnnouncementsModel *announcementsModel() const { return m_announcementsModel; }
+    PanelPreview *preview() const { return m_preview; }
+    ChecksPanel *checks() const { return m_checks; }
+    QAction *extraColumnsAction() const { return m_extraColumns; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildTabs();
+    void buildMenus();
+    void connectDocument();
+    QWidget *buildStopsTab();
+    QWidget *buildFaresTab();
+    QWidget *buildAnnouncementsTab();
+    QWidget *buildPreviewColumn();
+
+    QMessageBox::StandardButton ask(QMessageBox &box);
+    void showError(const QString &title, const QString &text);
+    void openDialog();
+    void rebuildRecentMenu();
+    void rebuildEditMenu();
+    void importCsv();
+    void importGtfs();
+    void exportCsv();
+    void openFillTool();
+    void insertStop(bool atEnd);
+    void startEmpty();
+    void removeStops();
+    void moveStop(int delta);
+    void showExtraColumns(bool on);
+    void updateTitle();
+    void scheduleChecks();
+    void followSelection();
+    void previewAll();
+    void previewStops(int first, int last);
+    SheetView *currentSheet() const;
+    bool saveTo(const QString &folder, int route);
+
+    std::unique_ptr<RouteDocument> m_document;
+    std::unique_ptr<RecentFiles> m_recent;
+    std::unique_ptr<SpeechPreview> m_speech;
+    SimulatorLauncher *m_launcher = nullptr;
+    QuestionHook m_questionHook;
+
+    QTabWidget *m_tabs = nullptr;
+    SheetView *m_stopsView = nullptr;
+    SheetView *m_faresView = nullptr;
+    SheetView *m_announcementsView = nullptr;
+    StopsTableModel *m_stopsModel = nullptr;
+    FareTriangleModel *m_faresModel = nullptr;
+    AnnouncementsModel *m_announcementsModel = nullptr;
+    QLineEdit *m_destination = nullptr;
+    PanelPreview *m_preview = nullptr;
+    QCheckBox *m_lateNight = nullptr;
+    QLabel *m_previewCaption = nullptr;
+    ChecksPanel *m_checks = nullptr;
+
+    QMenu *m_recentMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
+    QAction *m_fillTool = nullptr;
+    QAction *m_extraColumns = nullptr;
+
+    // Where a route given on the command line but not there yet is saved.
+    QString m_pendingFolder;
+    int m_pendingRoute = -1;
+    bool m_checksPending = false;
+    int m_previewStop = -1;
+};
+
+} // namespace yoruka::editor

@@ -1,0 +1,39 @@
+#pragma once
+// What the editor's tables have in common: a table model over the route
+// document whose edits of many cells at once (paste, fill, Delete) are one
+// undo step, so the sheet view can offer them on every tab alike.
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <vector>
+
+namespace yoruka::editor {
+
+struct CellEdit
+{
+    int row = 0;
+    int column = 0;
+    QString text; // as typed; empty blanks the cell
+
+    bool operator==(const CellEdit &) const = default;
+};
+
+class SheetModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Applies every edit as one step of the document's undo stack. Edits of
+    // cells that cannot be edited are left out. False, with the reason in
+    // Japanese, when an edit is refused: nothing is changed then.
+    virtual bool setCells(const std::vector<CellEdit> &edits, QString *why) = 0;
+
+signals:
+    // A refused edit, for the status bar.
+    void editRefused(const QString &why);
+};
+
+} // namespace yoruka::editor

@@ -1,0 +1,51 @@
+#pragma once
+// "試聴": an announcement text spoken as the simulator's tape speaks it, by
+// the same engine (Open JTalk in the background, never on the GUI thread) with
+// the voice of "音声の調節" as the user last set it, heard through the
+// program's own sound output.
+
+#include "sound/SpeechEngine.h"
+#include "sound/SpeechOutput.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace yoruka::sound {
+class SoundPlayer;
+}
+
+namespace yoruka::editor {
+
+class SpeechPreview
+{
+public:
+    // Makes the engine for an output; null when no speech can be made.
+    using EngineFactory = std::function<std::unique_ptr<sound::SpeechEngine>(sound::SpeechOutput &)>;
+
+    // Open JTalk as the simulator finds it, the user's voice settings read
+    // anew for every text, played through a SoundPlayer of its own.
+    SpeechPreview();
+    // Another engine and output (tests).
+    SpeechPreview(EngineFactory factory, sound::SpeechOutput &output);
+    ~SpeechPreview();
+    SpeechPreview(const SpeechPreview &) = delete;
+    SpeechPreview &operator=(const SpeechPreview &) = delete;
+
+    // Starts speaking and returns at once; what was being said is cut off.
+    // False, with the reason in Japanese, when it cannot be heard.
+    bool speak(const QString &text, QString *why);
+    void stop();
+
+private:
+    bool ensureEngine();
+
+    EngineFactory m_factory;
+    std::unique_ptr<sound::SoundPlayer> m_player;
+    sound::SpeechOutput *m_output = nullptr;
+    std::unique_ptr<sound::SpeechEngine> m_engine;
+    bool m_tried = false;
+};
+
+} // namespace yoruka::editor

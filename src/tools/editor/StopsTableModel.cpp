@@ -1,0 +1,203 @@
+#include "tools/editor/StopsTableModel.h"
+
+#include "tools/editor/DataColumns.h"
+#include "tools/editor/FareTriangle.h"
+#include "tools/editor/RouteDocument.h"
+#include "tools/editor/RouteFiles.h"
+#include "tools/editor/UnwritableMark.h"
+
+namespace yoruka::editor {
+
+namespace {
+
+constexpr int kExtraColumns = board::kDataValues - StopsTableModel::kFirstExtraData + 1;
+
+} // namespace
+
+StopsTableModel::StopsTableModel(RouteDocument &document, QObject *parent) : SheetModel(parent), m_document(document)
+{
+    connect(&document, &RouteDocument::stopsAboutToBeInserted, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(&document, &RouteDocument::stopsInserted, this, [this] { endInsertRows(); });
+    connect(&document, &RouteDocument::stopsAboutToBeRemoved, this,
+            [this](int first, int last) { beginRemoveRows({}, first, last); });
+    connect(&document, &RouteDocument::stopsRemoved, this, [this] { endRemoveRows(); });
+    connect(&document, &RouteDocument::stopAboutToBeMoved, this,
+            [this](int from, int to) { beginMoveRows({}, from, from, {}, to > from ? to + 1 : to); });
+    connect(&document, &RouteDocument::stopMoved, this, [this] { endMoveRows(); });
+    connect(&document, &RouteDocument::documentAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(&document, &RouteDocument::documentReset, this, [this] { endResetModel(); });
+    connect(&document, &RouteDocument::stopsChanged, this,
+            [this](int firstStop, int lastStop, int firstField, int lastField) {
+                int first = -1, last = -1;
+                for (int field = firstField; field <= lastField; ++field) {
+                    const int column = columnOfField(field);
+                    if (column < 0)
+                        continue;
+                    if (first < 0)
+                        first = column;
+                    last = column;
+                }
+                if (first >= 0 && firstStop <= lastStop)
+                    emit dataChanged(index(firstStop, first), index(lastStop, last));
+            });
+}
+
+int StopsTableModel::fieldOfColumn(int column)
+{
+    if (column == kNameColumn)
+        return NameField;
+    if (column == kReadingColumn)
+        return ReadingField;
+    if (column == kTicketColumn)
+        return TicketField;
+    if (column >= kFirstExtraColumn && column < kFirstExtraColumn + kExtraColumns)
+        return dataField(kFirstExtraData + column - kFirstExtraColumn);
+    return -1;
+}
+
+int StopsTableModel::columnOfField(int field)
+{
+    if (field == NameField)
+        return kNameColumn;
+    if (field == ReadingField)
+        return kReadingColumn;
+    if (field == TicketField)
+        return kTicketColumn;
+    const int i = dataIndexOfField(field);
+    return i >= kFirstExtraData && i <= board::kDataValues ? kFirstExtraColumn + i - kFirstExtraData : -1;
+}
+
+int StopsTableModel::dataIndexOfColumn(int column)
+{
+    const int field = fieldOfColumn(column);
+    return field < 0 ? 0 : dataIndexOfField(field);
+}
+
+int StopsTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_document.stopCount();
+}
+
+int StopsTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kFirstExtraColumn + kExtraColumns;
+}
+
+QVariant StopsTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_document.stopCount())
+        return {};
+    const int field = fieldOfColumn(index.column());
+    const QVariant value = m_document.stopField(index.row(), field);
+    const bool text = field == NameField || field == ReadingField;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        if (dataIndexOfField(field) == kKilometreColumn)
+            return kilometreText(std::int16_t(value.toInt()));
+        return text ? value : QVariant(value.toInt());
+    case Qt::BackgroundRole:
+        if (text && !unwritableCharacters(value.toString()).isEmpty())
+            return unwritableBackground();
+        return {};
+    case Qt::ToolTipRole:
+        return text ? QVariant(unwritableMessage(value.toString())) : QVariant();
+    case Qt::TextAlignmentRole:
+        return text ? QVariant() : QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
+    default:
+        return {};
+    }
+}
+
+QVariant StopsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return SheetModel::headerData(section, orientation, role);
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    switch (section) {
+    case kNameColumn:
+        return QStringLiteral("停留所名");
+    case kReadingColumn:
+        return QStringLiteral("読み");
+    case kTicketColumn:
+        return QStringLiteral("整理券番号");
+    default:
+        // The kilometre post is kept in tenths but shown and typed in km.
+        if (dataIndexOfColumn(section) == kKilometreColumn)
+            return QStringLiteral("キロ程 (km)");
+        return dataColumnName(dataIndexOfColumn(section));
+    }
+}
+
+Qt::ItemFlags StopsTableModel::flags(const QModelIndex &index) const
+{
+    return SheetModel::flags(index) | Qt::ItemIsEditable;
+}
+
+bool StopsTableModel::storedValue(int column, const QString &text, QVariant &value, QString *why) const
+{
+    const int field = fieldOfColumn(column);
+    if (field == NameField || field == ReadingField) {
+        value = text;
+        return true;
+    }
+    if (dataIndexOfField(field) == kKilometreColumn) {
+        std::int16_t tenths = 0;
+        if (!text.trimmed().isEmpty() && !parseKilometres(text.trimmed(), tenths, why))
+            return false;
+        value = int(tenths);
+        return true;
+    }
+    const std::optional<std::int16_t> number = parseFare(text, why);
+    if (!number)
+        return false;
+    value = int(*number);
+    return true;
+}
+
+bool StopsTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid())
+        return false;
+    QVariant stored;
+    QString why;
+    if (!storedValue(index.column(), value.toString(), stored, &why)
+        || !m_document.setStopField(index.row(), fieldOfColumn(index.column()), stored, &why)) {
+        emit editRefused(why);
+        return false;
+    }
+    return true;
+}
+
+bool StopsTableModel::setCells(const std::vector<CellEdit> &edits, QString *why)
+{
+    // Every value is checked before the first is set, so that a refused one changes nothing.
+    std::vector<std::pair<const CellEdit *, QVariant>> values;
+    for (const CellEdit &edit : edits) {
+        if (edit.row < 0 || edit.row >= rowCount() || fieldOfColumn(edit.column) < 0)
+            continue;
+        QVariant value;
+        QString reason;
+        if (!storedValue(edit.column, edit.text, value, &reason)) {
+            if (why)
+                *why = QStringLiteral("%1 行目「%2」：%3")
+                           .arg(edit.row + 1)
+                           .arg(headerData(edit.column, Qt::Horizontal).toString(), reason);
+            return false;
+        }
+        if (value != m_document.stopField(edit.row, fieldOfColumn(edit.column)))
+            values.emplace_back(&edit, value);
+    }
+    if (values.empty())
+        return true;
+    QUndoStack *undo = m_document.undoStack();
+    undo->beginMacro(QStringLiteral("停留所の %1 か所の変更").arg(values.size()));
+    for (const auto &[edit, value] : values)
+        m_document.setStopField(edit->row, fieldOfColumn(edit->column), value);
+    undo->endMacro();
+    return true;
+}
+
+} // namespace yoruka::editor
