@@ -131,12 +131,17 @@ bench_row() {
 bench_row 'BM_Editor' "editor: one fare edited in a 301-stop route until the preview is painted" 16
 bench_row 'BM_TapeForward[A-Za-z]*Uncached' "送り → first voiced sample, not yet synthesised" 200
 bench_row 'BM_TapeForwardToFirstVoiceCached' "送り → first voiced sample, prepared" ""
-while read -r line; do
-  [ -n "$line" ] || continue
-  row "GTFS import, 10⁶ stop times ($(awk '{print $1}' <<<"$line"))" "$(awk '{print $2, $3}' <<<"$line")" "" "" \
-    "memory ≤ 1.5 × the feed's text" "not judged here; counters: $(grep -oE '[a-z_]+=[0-9.]+[a-zA-Z]*' <<<"$line" | tr '\n' ' ')" \
+# The import's own peak (a process of its own) over the feed's text size.
+gtfs_line=$(grep -E '^BM_ImportAllRoutesFromZip/500' <<<"$bench_out" | head -1 || true)
+counter() { grep -oE "$1=[0-9.]+" <<<"$gtfs_line" | cut -d= -f2; }
+if [ -n "$gtfs_line" ] && [ -n "$(counter rss_per_text)" ]; then
+  row "GTFS import, 10⁶ stop times: peak memory" "$(counter peak_rss_mb) MiB, $(awk '{print $2, $3}' <<<"$gtfs_line")" \
+    "the feed's text: $(counter text_mb) MiB" "$(counter rss_per_text) ×" "memory ≤ 1.5 × the feed's text" \
+    "$(verdict "$(counter rss_per_text)" 1.5)" "${bench_cmd}BM_ImportAllRoutesFromZip/500"
+else
+  row "GTFS import, 10⁶ stop times: peak memory" "not measured" "" "" "memory ≤ 1.5 × the feed's text" "MISSED" \
     "${bench_cmd}BM_ImportAllRoutesFromZip/500"
-done < <(grep -E '^BM_ImportAllRoutesFromZip/500' <<<"$bench_out" || true)
+fi
 bench_row 'BM_ChimeiSetChimeiEightCells' "eight-cell name, warm cache" ""
 bench_row 'BM_ChimeiPlainDrawTextEightCells' "the same name with drawText" ""
 bench_row 'BM_ChimeiFreshCharacter' "a character never drawn before" ""
