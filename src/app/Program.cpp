@@ -10,6 +10,7 @@
 #include "app/TicketPreview.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
+#include "board/KeypadTyping.h"
 #include "color/BgrColor.h"
 #include "companion/InfoBox.h"
 #include "companion/JapaneseUi.h"
@@ -263,16 +264,8 @@ void Program::useDataFolderForThisRun(const QString &folder)
 
 void Program::setRouteOnKeypad(const QString &route, const QString &section)
 {
-    board::FareBoard &board = *m_board;
-    if (board.EntryFrame() == 0)
-        board.Frame1DblClick(0);
-    board.CommandButton1Click(10);
-    for (QChar d : route)
-        board.CommandButton1Click(d.digitValue());
-    board.CommandButton1Click(11);
-    for (QChar d : section)
-        board.CommandButton1Click(d.digitValue());
-    board.Command1Click(1);
+    board::typeOnKeypad(*m_board, route, section);
+    m_board->Command1Click(1);
 }
 
 bool Program::SetPlgin(const QString &path)

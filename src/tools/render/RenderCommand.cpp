@@ -6,11 +6,11 @@
 #include "app/TicketPicture.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
+#include "board/KeypadTyping.h"
 #include "files/FileWrite.h"
 #include "options/OptionsModel.h"
 #include "sound/VoiceTape.h"
 #include "ticket/TicketPlugin.h"
-#include "tools/shared/KeypadTyping.h"
 #include "widgets/ChimeiCtl_DX.h"
 
 #include <QBuffer>
@@ -28,7 +28,7 @@
 namespace yoruka::render {
 
 using namespace app;
-using tools::typeOnKeypad;
+using board::typeOnKeypad;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "board/FareData.h"
+#include "board/KeypadTyping.h"
 #include "files/FolderPath.h"
 #include "options/OptionsModel.h"
 #include "sound/Mixer.h"
@@ -13,7 +14,6 @@
 #include "sound/SoundPlayer.h"
 #include "sound/SpeechSettingsFile.h"
 #include "sound/VoiceTape.h"
-#include "tools/shared/KeypadTyping.h"
 #include "tools/video/FrameClock.h"
 #include "tools/video/PendingFile.h"
 #include "tools/video/ProgressLine.h"
@@ -188,7 +188,7 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     // A settings file has its own 深夜料金; --late-night still ticks it.
     if (o.settingsFile.isEmpty() || o.lateNight)
         ctl.Check2()->setChecked(o.lateNight);
-    tools::typeOnKeypad(board, o.route, o.section);
+    board::typeOnKeypad(board, o.route, o.section);
     // The lamp test's frames are made inside the reset.
     progress.plan(clock.framesFor(kLampTestMs), 0);
     clock.setFrameLimit(clock.framesFor(kLampTestMs + kSlackMs));

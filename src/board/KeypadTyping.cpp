@@ -1,10 +1,10 @@
-#include "tools/shared/KeypadTyping.h"
+#include "board/KeypadTyping.h"
 
 #include "board/FareBoard.h"
 
-namespace yoruka::tools {
+namespace yoruka::board {
 
-void typeOnKeypad(board::FareBoard &board, const QString &route, const QString &section)
+void typeOnKeypad(FareBoard &board, const QString &route, const QString &section)
 {
     if (board.EntryFrame() == 0)
         board.Frame1DblClick(0);
@@ -16,4 +16,4 @@ void typeOnKeypad(board::FareBoard &board, const QString &route, const QString &
         board.CommandButton1Click(d.digitValue());
 }
 
-} // namespace yoruka::tools
+} // namespace yoruka::board

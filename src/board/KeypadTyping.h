@@ -5,11 +5,9 @@
 #include <QString>
 
 namespace yoruka::board {
+
 class FareBoard;
-}
 
-namespace yoruka::tools {
+void typeOnKeypad(FareBoard &board, const QString &route, const QString &section);
 
-void typeOnKeypad(board::FareBoard &board, const QString &route, const QString &section);
-
-} // namespace yoruka::tools
+} // namespace yoruka::board
