@@ -41,6 +41,10 @@ public:
         // a substitute, which we treat as "no form".
         if (r != 0)
             return false;
+        // glibc's iconv drops some characters (the Unicode tag characters)
+        // without a word: a character that became nothing has no form.
+        if (outPtr == buffer)
+            return false;
         out.append(buffer, int(outPtr - buffer));
         return true;
     }
@@ -73,6 +77,37 @@ Converter &encoder()
     return c;
 }
 
+int codePoints(const QString &text)
+{
+    int n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!(text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate()))
+            ++n;
+    }
+    return n;
+}
+
+int cp932Characters(const QByteArray &bytes)
+{
+    int n = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i, ++n) {
+        if (isCp932LeadByte(static_cast<unsigned char>(bytes.at(i))))
+            ++i;
+    }
+    return n;
+}
+
+// The whole text in one call; false when a character has no form. Each
+// character becomes one code page 932 character, so a count that differs
+// means iconv dropped one without a word (glibc does so for tag characters).
+bool encodeWhole(const QString &text, QByteArray &out)
+{
+    Converter &enc = encoder();
+    if (!enc.valid() || !enc.convertAll(text.toUtf8(), out))
+        return false;
+    return cp932Characters(out) == codePoints(text);
+}
+
 Converter &decoder()
 {
     static Converter c("UTF-8", "CP932");
@@ -95,12 +130,11 @@ QByteArray toCp932(const QString &text)
     if (ascii)
         return text.toLatin1();
 
-    Converter &enc = encoder();
     // Whole text in one call when it converts cleanly (the usual case) ...
-    const QByteArray utf8 = text.toUtf8();
-    if (enc.valid() && enc.convertAll(utf8, out))
+    if (encodeWhole(text, out))
         return out;
     // ... otherwise character by character, with "?" for what has no form.
+    Converter &enc = encoder();
     out.clear();
     for (int i = 0; i < text.size();) {
         const char32_t cp = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
@@ -155,9 +189,7 @@ QString fromCp932(const QByteArray &bytes)
 bool isCp932Representable(const QString &text)
 {
     QByteArray out;
-    const QByteArray utf8 = text.toUtf8();
-    Converter &enc = encoder();
-    return enc.valid() && enc.convertAll(utf8, out);
+    return encodeWhole(text, out);
 }
 
 int firstCp932Code(const QString &text)

@@ -41,6 +41,16 @@ TEST(Cp932, UnrepresentableCharacterBecomesOneQuestionMark)
     EXPECT_TRUE(isCp932Representable(QString::fromUtf8("駅前ﾊﾞｽ")));
 }
 
+TEST(Cp932, ACharacterTheConverterWouldDropBecomesAQuestionMark)
+{
+    // iconv writes nothing for a tag character and says nothing: it must not
+    // pass for a character the code page holds, nor vanish from a saved name.
+    const QString tagged = QString::fromUtf8("駅") + QString::fromUcs4(U"\U000E0041") + QStringLiteral("前");
+    EXPECT_FALSE(isCp932Representable(QString::fromUcs4(U"\U000E0041")));
+    EXPECT_FALSE(isCp932Representable(tagged));
+    EXPECT_EQ(toCp932(tagged), QByteArray::fromHex("8977") + "?" + QByteArray::fromHex("914f"));
+}
+
 TEST(Cp932, OneWayMappingsFoldOntoTheFullWidthForms)
 {
     EXPECT_EQ(toCp932(QString::fromUtf8("〜")), QByteArray::fromHex("8160"));
