@@ -1,6 +1,8 @@
 // The floor of yoruka-render --frames: a minimal Qt program that writes one
 // picture N times as numbered PNG files, with the PNG settings the tool uses
-// (QImage's PNG writer at its default quality).
+// (QImage's PNG writer at its default quality). Each file is written as the
+// tool must write it: whole or not at all, through QSaveFile (a temporary
+// file, flushed to disk, then renamed over the name).
 //
 //   png-floor PICTURE.png DIR N      loads the picture once (a picture of the
 //                                    panel that yoruka-render wrote), then
@@ -8,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QSaveFile>
 #include <QString>
 
 #include <cstdio>
@@ -29,7 +32,8 @@ int main(int argc, char **argv)
     }
     const QDir dir(args[2]);
     for (int f = 0; f < frames; ++f) {
-        if (!picture.save(dir.filePath(QStringLiteral("frame-%1.png").arg(f, 5, 10, QLatin1Char('0'))), "PNG")) {
+        QSaveFile out(dir.filePath(QStringLiteral("frame-%1.png").arg(f, 5, 10, QLatin1Char('0'))));
+        if (!out.open(QIODevice::WriteOnly) || !picture.save(&out, "PNG") || !out.commit()) {
             std::fprintf(stderr, "png-floor: cannot write into %s\n", qPrintable(args[2]));
             return 1;
         }

@@ -13,8 +13,10 @@
 #
 # yoruka-render --frames writes the scrolling stop 6 for 8 s at 25 frames a
 # second; the floor (png-floor) writes the tool's picture of the same stop
-# as often with the same PNG settings. Per picture is the CPU of N pictures
-# less that of the program writing none (the tool: its one --out picture).
+# as often with the same PNG settings, each file whole or not at all through
+# QSaveFile (flushed to disk, then renamed), as the tool's checked writer
+# does. Per picture is the CPU of N pictures less that of the program writing
+# none (the tool: its one --out picture).
 #
 # CPU time is user + system of the process and its children (wait4, through
 # the shell's `times`), the least of three runs: on a shared machine the

@@ -25,6 +25,10 @@
 #include <cmath>
 #include <cstdio>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace yoruka::render {
 
 using namespace app;
@@ -37,6 +41,27 @@ void printError(const QString &text)
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void zeroUpperAvx()
+{
+    _mm256_zeroupper();
+}
+#endif
+
+// Qt's raster drawing of part of a picture can return with the upper halves
+// of the AVX registers still in use. Until they are cleared, every SSE
+// instruction that follows pays for merging them: zlib's window slide, which
+// the PNG encoder runs about twenty times a picture, then takes several times
+// as long. Cleared before each encoding, the PNG costs what it costs anywhere.
+void clearVectorUpperState()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        zeroUpperAvx();
+#endif
+}
+
 // A failed write leaves no half picture behind and no earlier one replaced.
 // `png` is the buffer to encode into, kept from picture to picture: emptied,
 // it keeps its memory.
@@ -45,6 +70,7 @@ bool savePicture(const QImage &picture, const QString &path, QByteArray &png)
     png.resize(0);
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
+    clearVectorUpperState();
     QString error = QCoreApplication::translate("RenderTool", "cannot encode the picture");
     if (picture.save(&buffer, "PNG") && files::writeFileAtomically(path, png, error))
         return true;
