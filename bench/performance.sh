@@ -77,7 +77,23 @@ else
 fi
 
 echo "== the tools against their floors"
-if [ -x "$root/bench/tool-figures.sh" ]; then "$root/bench/tool-figures.sh" "$build"; else
+if [ -x "$root/bench/tool-figures.sh" ]; then
+  tools_out=$("$root/bench/tool-figures.sh" "$build" 2>&1 || true)
+  grep -v '^summary|' <<<"$tools_out" || true
+  tools_rows=0
+  while IFS='|' read -r _ figure ours floor ratio goal; do
+    tools_rows=$((tools_rows + 1))
+    result=MISSED
+    if [ "$goal" = measured ]; then
+      row "$figure" "$ours" "$floor" "$ratio ×" "measured" "" "bench/tool-figures.sh"
+      continue
+    fi
+    [ "$ratio" != - ] && result=$(verdict "$ratio" "$goal")
+    row "$figure" "$ours" "$floor" "$ratio ×" "≤ $goal ×" "$result" "bench/tool-figures.sh"
+  done < <(grep '^summary|' <<<"$tools_out" || true)
+  [ "$tools_rows" -gt 0 ] || row "yoruka-video, yoruka-render against their floors" "not measured" "" "" \
+    "≤ 1.3 ×, ≤ 2 ×, ≤ 1.2 ×" "MISSED" "bench/tool-figures.sh"
+else
   echo "(bench/tool-figures.sh is not there: no figures of yoruka-video and yoruka-render)"
   row "yoruka-video, yoruka-render against their floors" "not measured" "" "" "≤ 1.3 ×, ≤ 2 ×, ≤ 1.2 ×" "MISSED" \
     "bench/tool-figures.sh"
@@ -133,7 +149,7 @@ bench_row 'BM_TapeForward[A-Za-z]*Uncached' "送り → first voiced sample, not
 bench_row 'BM_TapeForwardToFirstVoiceCached' "送り → first voiced sample, prepared" ""
 # The import's own peak (a process of its own) over the feed's text size.
 gtfs_line=$(grep -E '^BM_ImportAllRoutesFromZip/500' <<<"$bench_out" | head -1 || true)
-counter() { grep -oE "$1=[0-9.]+" <<<"$gtfs_line" | cut -d= -f2; }
+counter() { grep -oE "(^| )$1=[0-9.]+" <<<"$gtfs_line" | cut -d= -f2; }
 if [ -n "$gtfs_line" ] && [ -n "$(counter rss_per_text)" ]; then
   row "GTFS import, 10⁶ stop times: peak memory" "$(counter peak_rss_mb) MiB, $(awk '{print $2, $3}' <<<"$gtfs_line")" \
     "the feed's text: $(counter text_mb) MiB" "$(counter rss_per_text) ×" "memory ≤ 1.5 × the feed's text" \

@@ -2,8 +2,10 @@
 # The tools' figures beside their floors, in one run:
 #   bench/tool-figures.sh [BUILD_DIR]      (default: build)
 #
-# yoruka-video films the sample route (route 12 from section 1, no tape, its
-# announcement file absent); the floor is ffmpeg encoding the same frames
+# yoruka-video films the sample route (route 12 from section 1, its
+# announcement file beside it as the program comes), without the tape and
+# with it (--tape, an empty speech cache each run, the built-in voice
+# settings); the floor is ffmpeg encoding the same frames
 # from raw yuv420p with one thread (trip-frames writes them as the tool
 # converts them). The trip at
 # the windows' own size is filmed whole; at 1280 x 720 (the default) the first
@@ -28,9 +30,9 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 [ -f "$build/examples/12.hy3" ] || { echo "tool-figures.sh: the sample route is not built: $build/examples/12.hy3" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The fare data alone: without 12tp.csv no announcement is ever prepared.
+# The sample route with its announcement file, as the program comes.
 mkdir "$work/data"
-cp "$build/examples/12.hy3" "$work/data/"
+cp "$build/examples/12.hy3" "$build/examples/12tp.csv" "$work/data/"
 video=$build/bin/yoruka-video
 render=$build/bin/yoruka-render
 
@@ -52,6 +54,24 @@ cpu() {
   printf '%s\n' "${runs[@]}" | sort -g | head -1
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "-" }'; }
+# summary FIGURE OURS FLOOR RATIO GOAL: a line bench/performance.sh puts in its table.
+summary() { printf 'summary|%s|%s|%s|%s|%s\n' "$@"; }
+# yoruka-video with a speech cache that is empty each time.
+video_empty_cache() {
+  rm -rf "$work/cache"
+  XDG_CACHE_HOME=$work/cache "$video" "$@"
+}
+
+# open_jtalk once for each distinct text of the sample's announcement file.
+speak_each_text() {
+  local text
+  iconv -f CP932 -t UTF-8 "$work/data/12tp.csv" | sed -nE 's/^"([^"]*)".*/\1/p' | sort -u | while read -r text; do
+    printf '%s\n' "$text" >"$work/text.txt"
+    open_jtalk -x /var/lib/mecab/dic/open-jtalk/naist-jdic \
+      -m /usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice \
+      -ow "$work/text.wav" "$work/text.txt" || return 1
+  done
+}
 
 have_ffmpeg=1
 command -v ffmpeg >/dev/null 2>&1 || have_ffmpeg=0
@@ -60,9 +80,10 @@ command -v ffmpeg >/dev/null 2>&1 || have_ffmpeg=0
 video_figure() {
   local name=$1 size=$2
   shift 2
-  local out=$work/$name.mp4
+  local out=$work/video.mp4 tool=$video goal=1.3
+  [ "${1:-}" = --tape ] && tool=video_empty_cache goal=2
   local ours
-  ours=$(cpu "$video" --data "$work/data" --route 12 --section 1 --size "$size" "$@" --out "$out")
+  ours=$(cpu "$tool" --data "$work/data" --route 12 --section 1 --size "$size" "$@" --out "$out")
   if [ "$have_ffmpeg" = 0 ]; then
     printf '%-34s %8s s  floor: ffmpeg is not installed (scripts/setup.sh installs it)\n' \
       "yoruka-video $name" "$ours"
@@ -79,7 +100,20 @@ video_figure() {
   floor=$(cpu ffmpeg "${raw[@]}" -c:v libx264 -preset ultrafast -crf 18 -threads 1 "$work/floor.mp4")
   printf '%-34s %8s s  floor %8s s  %s x   (%s frames of %s; ffmpeg -preset ultrafast -crf 18, one thread)\n' \
     "yoruka-video $name" "$ours" "$floor" "$(ratio "$ours" "$floor")" "$frames" "$dims"
-  if [ "$name" != native ]; then
+  summary "yoruka-video $name, CPU" "$ours s" "ffmpeg, the same $frames frames: $floor s" "$(ratio "$ours" "$floor")" "$goal"
+  if [ "${1:-}" = --tape ]; then
+    # What the speech itself costs at the least: open_jtalk once for each
+    # text of the announcement file, as the voice settings' defaults run it.
+    local speech
+    speech=$(cpu speak_each_text)
+    printf '%-34s %8s    floor + open_jtalk of each text %8s s  %s x\n' "" "" \
+      "$(awk -v a="$floor" -v b="$speech" 'BEGIN { printf "%.3f", a + b }')" \
+      "$(ratio "$ours" "$(awk -v a="$floor" -v b="$speech" 'BEGIN { print a + b }')")"
+    summary "yoruka-video $name, CPU, against the video's floor and the speech's" "$ours s" \
+      "ffmpeg $floor s + open_jtalk of each text $speech s" \
+      "$(ratio "$ours" "$(awk -v a="$floor" -v b="$speech" 'BEGIN { print a + b }')")" measured
+  fi
+  if [ "$size" != native ]; then
     # The rate cap the tool gives this size: about 0.09 bits a pixel.
     local w=${dims%x*} h=${dims#*x} maxrate
     maxrate=$(awk -v w="$w" -v h="$h" -v r="$rate" 'BEGIN { split(r, f, "/"); m = int(w * h * f[1] / f[2] * 9 / 100);
@@ -95,8 +129,9 @@ video_figure() {
   rm -f "$work/frames.yuv" "$work/floor.mp4"
 }
 
-echo "== yoruka-video, sample trip, no tape, CPU (user + system)"
+echo "== yoruka-video, sample trip, CPU (user + system)"
 video_figure native native
+video_figure "native, --tape, empty speech cache" native --tape --voice-settings none
 video_figure "720p, first 4 stops" 720p --stops 4
 
 echo "== yoruka-render --frames, CPU per picture"
@@ -110,3 +145,4 @@ ours_ms=$(awk -v a="$many" -v b="$one" -v n="$n" 'BEGIN { printf "%.2f", (a - b)
 floor_ms=$(awk -v a="$floor" -v b="$none" -v n="$n" 'BEGIN { printf "%.2f", (a - b) * 1000 / n }')
 printf '%-34s %8s ms floor %8s ms %s x   (%s pictures of the scrolling stop 6; png-floor)\n' \
   "yoruka-render --frames" "$ours_ms" "$floor_ms" "$(ratio "$ours_ms" "$floor_ms")" "$n"
+summary "yoruka-render --frames, CPU per picture" "$ours_ms ms" "png-floor: $floor_ms ms" "$(ratio "$ours_ms" "$floor_ms")" 1.2
