@@ -19,11 +19,10 @@ export LC_ALL=C.UTF-8
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/editor.sh"
 
-names=(桜川駅前 中町 市民会館前 桜川橋 東小学校前 川端一丁目 川端三丁目 森林公園入口 高台団地 夜香台一丁目 夜香台中央 夜香台車庫)
-readings=(さくらがわえきまえ なかまち しみんかいかんまえ さくらがわばし ひがししょうがっこうまえ かわばたいっちょうめ
-  かわばたさんちょうめ しんりんこうえんいりぐち たかだいだんち よるかだいいっちょうめ よるかだいちゅうおう よるかだいしゃこ)
-# 1区 170, 2区 190, 3区 210 as the tool starts, then 4区 230 and 5区 250 added.
-scale=(170 190 210 230 250)
+# The example route of the guide (EXAMPLE_NAMES, EXAMPLE_READINGS, EXAMPLE_SCALE of editor.sh).
+names=("${EXAMPLE_NAMES[@]}")
+readings=("${EXAMPLE_READINGS[@]}")
+scale=("${EXAMPLE_SCALE[@]}")
 stops=${#names[@]}
 route=77
 folder="$XS_TMP/routes"
@@ -38,41 +37,9 @@ editor_start "$editor" "$XS_TMP"
 [ "$(editor_title)" = "新しい路線 - ヨルカ 路線エディタ" ] || xs_fail "the editor did not start on a new route: \"$(editor_title)\""
 xs_activate "$EDITOR_WIN"
 
-# --- 停留所: ten stops added to the two a new route has, then typed in ------
-for (( i = 2; i < stops; i++ )); do editor_click_button 末尾に停留所を追加; done
-xs_click "$EDITOR_WIN" "$EDITOR_STOP_NAME_X" "$(editor_stop_row_y 1)"
-for (( i = 0; i < stops; i++ )); do
-  # Typing starts editing the cell, Tab goes on to 読み, Enter to the next row.
-  xs_type "${names[i]}"
-  xs_key Tab
-  xs_type "${readings[i]}"
-  xs_key Return Home
-done
-editor_click_button 整理券番号を振り直す
-
-# --- 運賃表: the fill tool, 区間制 with five sections ----------------------
-editor_click_tab 運賃表
-editor_click_button 運賃の一括入力
-fill_win=$(xs_wait_window "$FILL_TITLE" 10) || exit 1
-xs_activate "$fill_win"
-# 区間制 is chosen with 1区 170, 2区 190, 3区 210 already; two sections more.
-xs_key alt+s
-# The fare box of section ROW (0-based) has its text selected (the highlight behind it).
-section_selected() {
-  local shot="$XS_TMP/section.png" p
-  p=$(xs_point "$fill_win" 52 $(( 114 + 30 * $1 )))
-  xs_capture "$shot" "${p% *}" "${p#* }" 1 1
-  [ "$(xs_pixel "$shot" 0 0)" = "#308CC6" ]
-}
-for (( i = 3; i < ${#scale[@]}; i++ )); do
-  # 区を足す (its button clicks a moment after the key): a new section with
-  # the last fare, selected to be typed over.
-  xs_key alt+a
-  xs_wait_until 5 section_selected "$i" || xs_fail "区を足す gave no section $(( i + 1 )) ready to type in"
-  xs_type "${scale[i]}"
-done
-xs_click "$fill_win" 327 397   # 入力する
-xs_wait_window_gone "$FILL_TITLE" 5 || xs_fail "the fill tool stayed open after 入力する"
+# --- 停留所, then 運賃表 by the fill tool's 区間制 -----------------------------
+editor_type_stops names readings
+editor_fill_sections scale
 
 # --- 名前を付けて保存: the test's folder, route 77 -------------------------
 xs_activate "$EDITOR_WIN"
