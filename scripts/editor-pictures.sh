@@ -13,7 +13,9 @@ out=$(mkdir -p "${2:-$here/../docs}" && cd "${2:-$here/../docs}" && pwd)
 editor="$build/bin/yoruka-editor"
 export LC_ALL=C.UTF-8
 export YORUKA_SOURCE_DIR="$here/.."
+# shellcheck source=../tests/e2e/xsession.sh
 source "$here/../tests/e2e/xsession.sh"
+# shellcheck source=../tests/e2e/editor.sh
 source "$here/../tests/e2e/editor.sh"
 [ -x "$editor" ] || xs_fail "no editor at $editor (build it first)"
 
