@@ -24,6 +24,8 @@ XS_TMP=$(mktemp -d "${TMPDIR:-/tmp}/yoruka-e2e.XXXXXX")
 XS_XVFB_PID=
 XS_WM_PID=
 XS_PROGRAM_PID=
+# Processes the program started itself (another program it runs): xs_track_pid.
+XS_OTHER_PIDS=()
 # shellcheck disable=SC2034  # set by xs_wait_program_exit for the tests
 XS_PROGRAM_STATUS=
 
@@ -58,6 +60,8 @@ xs_cleanup() {
   local status=$?
   set +e
   trap - EXIT INT TERM
+  local other
+  for other in "${XS_OTHER_PIDS[@]}"; do xs_stop_pid "$other"; done
   xs_stop_pid "$XS_PROGRAM_PID"
   xs_stop_pid "$XS_WM_PID"
   xs_stop_pid "$XS_XVFB_PID"
@@ -233,6 +237,9 @@ xs_start_program() {
   # shellcheck disable=SC2034
   XS_PROGRAM_STATUS=
 }
+
+# xs_track_pid PID: a process the program started, ended by the exit trap too.
+xs_track_pid() { XS_OTHER_PIDS+=("$1"); }
 
 xs_program_running() { [ -n "$XS_PROGRAM_PID" ] && kill -0 "$XS_PROGRAM_PID" 2>/dev/null; }
 

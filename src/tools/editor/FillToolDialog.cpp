@@ -171,14 +171,21 @@ void FillToolDialog::addScaleRow(QTableWidget *table)
 {
     const int row = table->rowCount();
     table->insertRow(row);
+    QAbstractSpinBox *first = nullptr;
     if (table == m_bandTable) {
         const double lastKm = row > 0 ? qobject_cast<QDoubleSpinBox *>(table->cellWidget(row - 1, 0))->value() : 0.0;
-        table->setCellWidget(row, 0, kmBox(table, lastKm + 1.0));
+        first = kmBox(table, lastKm + 1.0);
+        table->setCellWidget(row, 0, first);
         table->setCellWidget(row, 1, fareBox(table, row > 0 ? fareAt(table, row - 1, 1) : 170));
     } else {
-        table->setCellWidget(row, 0, fareBox(table, row > 0 ? fareAt(table, row - 1, 0) : 170));
+        first = fareBox(table, row > 0 ? fareAt(table, row - 1, 0) : 170);
+        table->setCellWidget(row, 0, first);
         relabelSections();
     }
+    // The keyboard goes on in the new row, its value selected: typing replaces it.
+    table->scrollToBottom();
+    first->setFocus();
+    first->selectAll();
 }
 
 void FillToolDialog::removeScaleRow(QTableWidget *table)

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Draws the route editor's pictures of the user guide: the example route of
+# the guide made in yoruka-editor on a private X server (Xvfb) as the guide
+# makes it, then each of the tabs 停留所, 運賃表 and 放送 with the panel preview.
+#   scripts/editor-pictures.sh [BUILD_DIR [OUT_DIR]]
+# BUILD_DIR defaults to build, OUT_DIR to docs. Needs Xvfb, xdotool and
+# ImageMagick (scripts/setup.sh installs them); XS_DISPLAY_BASE picks the
+# first display number tried.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../build}" && pwd)
+out=$(mkdir -p "${2:-$here/../docs}" && cd "${2:-$here/../docs}" && pwd)
+editor="$build/bin/yoruka-editor"
+export LC_ALL=C.UTF-8
+export YORUKA_SOURCE_DIR="$here/.."
+# shellcheck source=../tests/e2e/xsession.sh
+source "$here/../tests/e2e/xsession.sh"
+# shellcheck source=../tests/e2e/editor.sh
+source "$here/../tests/e2e/editor.sh"
+[ -x "$editor" ] || xs_fail "no editor at $editor (build it first)"
+
+xs_start_x
+xs_bind_characters "${EXAMPLE_NAMES[@]}" "${EXAMPLE_READINGS[@]}"
+editor_start "$editor" "$XS_TMP"
+editor_type_stops EXAMPLE_NAMES EXAMPLE_READINGS
+editor_fill_sections EXAMPLE_SCALE
+
+# picture NAME: the editor's window as it stands, once its painting has settled.
+picture() {
+  local g x y w h
+  g=$(xs_geometry "$EDITOR_WIN")
+  read -r x y w h <<<"$g"
+  # The pointer out of the way, so that no cell shows it hovering.
+  xs_move 1279 1023
+  xs_wait_still "$out/$1" "$x" "$y" "$w" "$h" 5 || xs_fail "the editor did not settle for $1"
+  xs_log "wrote $out/$1"
+}
+
+# 停留所 with the third stop chosen: the preview shows it as the simulator does.
+editor_click_tab 停留所
+xs_click "$EDITOR_WIN" "$EDITOR_STOP_NAME_X" "$(editor_stop_row_y 3)"
+picture editor-stops.png
+
+# 運賃表 with the cell of ticket 2 at the seventh stop (5 sections, 250 円) chosen.
+editor_click_tab 運賃表
+xs_click "$EDITOR_WIN" $(( EDITOR_FARE_FIRST_X + 6 * EDITOR_FARE_W )) "$(editor_fare_row_y 2)"
+picture editor-fares.png
+
+# 放送 with the announcement of the terminus chosen.
+editor_click_tab 放送
+xs_click "$EDITOR_WIN" 300 "$(editor_announcement_row_y 12)"
+picture editor-announcements.png
