@@ -176,6 +176,10 @@ QWidget *EditorWindow::buildFaresTab()
     m_faresView->setObjectName(QStringLiteral("fareTriangle"));
     m_faresView->setModel(m_faresModel);
     m_faresView->horizontalHeader()->setDefaultSectionSize(64);
+    // A stop's number first and its name cut at the end, rather than both ends
+    // clipped; the whole name is the header's tooltip.
+    m_faresView->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    m_faresView->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(m_faresView->selectionModel(), &QItemSelectionModel::currentChanged, this, &EditorWindow::followSelection);
     auto *hint = new QLabel(
         QStringLiteral("行は乗った停留所の整理券番号、列は降りる停留所です。灰色はまだ整理券が出ていない欄です。"),

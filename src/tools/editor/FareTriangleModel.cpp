@@ -76,7 +76,8 @@ QVariant FareTriangleModel::data(const QModelIndex &index, int role) const
 
 QVariant FareTriangleModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole)
+    const bool stopName = orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::ToolTipRole);
+    if (!stopName && role != Qt::DisplayRole)
         return SheetModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical)
         return QStringLiteral("整理券 %1").arg(section + 1);
