@@ -34,8 +34,16 @@ void styleTicketLabel(QLabel &label)
 
 void setTicketLabelTextColor(QLabel &label, quint32 bgr)
 {
+    // Setting a palette resolves it afresh and sends change events: a colour
+    // the label already has, set or taken from its window, is left as it is.
+    const QColor wanted = color::qColorFromBgr(bgr);
     QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, color::qColorFromBgr(bgr));
+    bool shown = true;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        shown = shown && palette.color(group, QPalette::WindowText) == wanted;
+    if (shown)
+        return;
+    palette.setColor(QPalette::WindowText, wanted);
     label.setPalette(palette);
 }
 
