@@ -31,9 +31,11 @@ Form1::Form1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
-    // The ticket-number labels' white: inherited, no label needs a palette of its own.
+    // The ticket-number labels' white and face: inherited, no label needs a
+    // palette or font of its own. Nothing else on the panel prints with them.
     pal.setColor(QPalette::WindowText, Qt::white);
     setPalette(pal);
+    setFont(options::ticketLabelFont());
 
     // The stop-name display, with the colours the panel was designed with.
     m_chimei = new widgets::ChimeiCtl_DX(this);

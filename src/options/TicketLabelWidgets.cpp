@@ -19,12 +19,20 @@ TicketLabelError missingLabel()
 
 } // namespace
 
-void styleTicketLabel(QLabel &label)
+QFont ticketLabelFont()
 {
     QFont face(kTicketDigitFamily);
     face.setPointSize(kTicketLabelPointSize);
     face.setStyleStrategy(QFont::PreferNoShaping); // numbers and a word: no shaping needed
-    label.setFont(face);
+    return face;
+}
+
+void styleTicketLabel(QLabel &label)
+{
+    // Setting a font resolves it afresh and sends change events.
+    const QFont face = ticketLabelFont();
+    if (label.font() != face)
+        label.setFont(face);
     label.setAlignment(Qt::AlignCenter);
     label.setAttribute(Qt::WA_TranslucentBackground);
     label.setAutoFillBackground(false);
