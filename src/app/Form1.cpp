@@ -31,7 +31,11 @@ Form1::Form1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
+    // The ticket-number labels' white and face: inherited, no label needs a
+    // palette or font of its own. Nothing else on the panel prints with them.
+    pal.setColor(QPalette::WindowText, Qt::white);
     setPalette(pal);
+    setFont(options::ticketLabelFont());
 
     // The stop-name display, with the colours the panel was designed with.
     m_chimei = new widgets::ChimeiCtl_DX(this);
@@ -122,18 +126,9 @@ void Form1::SeirikenNumSet(int style, int leadingZero)
 
 void Form1::setTicketLabelColor(int label, quint32 colour)
 {
-    QLabel &target = *m_labels.at(std::size_t(label));
     // Start-up gives every label its colour three times (its style, the
-    // options, the backlight); setting a palette resolves it afresh and sends
-    // change events each time, so a colour already set is left as it is.
-    const QColor wanted = color::qColorFromBgr(colour);
-    const QPalette &current = target.palette();
-    bool alreadySet = true;
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        alreadySet = alreadySet && current.isBrushSet(group, QPalette::WindowText)
-                     && current.color(group, QPalette::WindowText) == wanted;
-    if (!alreadySet)
-        options::setTicketLabelTextColor(target, colour);
+    // options, the backlight); a colour already set is left as it is.
+    options::setTicketLabelTextColor(*m_labels.at(std::size_t(label)), colour);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "options/OptionsModel.h"
 #include "options/SetPropTarget.h"
 #include "options/TicketPage.h"
+#include "settings/SettingsLayout.h"
 #include "widgets/ReversedScrollBar.h"
 
 #include <QCheckBox>
@@ -68,14 +69,15 @@ public:
 
     // An option button takes any non-zero value as selected (the file holds
     // -1); check boxes take 0 or 1. The field names the value for the reader.
-    template<class Set>
-    void option(const QString & /*field*/, qint16 v, Set set)
+    // A field's name is made into text only for a refusal.
+    template<class Field, class Set>
+    void option(const Field & /*field*/, qint16 v, Set set)
     {
         if (ok())
             set(v != 0);
     }
-    template<class Set>
-    void check(const QString &field, qint16 v, Set set)
+    template<class Field, class Set>
+    void check(const Field &field, qint16 v, Set set)
     {
         if (!ok())
             return;
@@ -85,8 +87,8 @@ public:
             set(v == 1);
     }
     // Lists refuse a choice outside them.
-    template<class Set>
-    void choice(const QString &field, qint16 v, Set set)
+    template<class Field, class Set>
+    void choice(const Field &field, qint16 v, Set set)
     {
         if (ok() && !set(int(v)))
             m_error = refused(field, v);
@@ -102,9 +104,9 @@ private:
     SettingsError m_error;
 };
 
-QString at(const char *name, int i)
+settings::FieldName at(const char *name, int i)
 {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+    return {name, i};
 }
 
 } // namespace

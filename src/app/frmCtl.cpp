@@ -40,7 +40,7 @@ frmCtl::frmCtl(QWidget *parent)
     m_listFrame = new ListEntryFrame(this);
     m_keypadFrame = new KeypadEntryFrame(this);
     // No settings yet: the keypad stands in front, the lists behind it.
-    m_keypadFrame->raise();
+    sendEntryFrameBack(0);
 
     buildStepping();
     buildTape();
@@ -204,6 +204,14 @@ void frmCtl::buildPreview()
     m_combo1 = new QComboBox(this);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setGeometry(362, 144, 200, 20);
+    // Beyond the narrow width: shown with the preview only.
+    for (QWidget *w : previewWidgets())
+        w->hide();
+}
+
+std::array<QWidget *, 3> frmCtl::previewWidgets() const
+{
+    return {m_label4, m_picSeirikenPrev, m_combo1};
 }
 
 int frmCtl::selectedBacklight() const
@@ -219,12 +227,18 @@ void frmCtl::sendEntryFrameBack(int index)
 {
     Frame1(index)->lower();
     m_frameBehind = index == 0 ? 0 : 1;
+    // Both frames have the same place and the front one paints all of it:
+    // the one behind is hidden, so that it is neither shown nor painted.
+    Frame1(1 - m_frameBehind)->show();
+    Frame1(m_frameBehind)->hide();
 }
 
 void frmCtl::setPreviewOpen(bool open)
 {
     const int frameExtra = frameGeometry().width() - width();
     setFixedSize(open ? kWideWidth : kNarrowWidth, kHeight);
+    for (QWidget *w : previewWidgets())
+        w->setVisible(open);
     // The panel stands in the screen's corner: widened in place, the preview
     // would lie off the screen.
     if (open) {

@@ -76,6 +76,7 @@ private:
     void buildSliders();
     void buildButtons();
     void buildPreview();
+    std::array<QWidget *, 3> previewWidgets() const;
 
     ListEntryFrame *m_listFrame = nullptr;
     KeypadEntryFrame *m_keypadFrame = nullptr;

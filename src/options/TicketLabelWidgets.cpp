@@ -19,12 +19,20 @@ TicketLabelError missingLabel()
 
 } // namespace
 
-void styleTicketLabel(QLabel &label)
+QFont ticketLabelFont()
 {
     QFont face(kTicketDigitFamily);
     face.setPointSize(kTicketLabelPointSize);
     face.setStyleStrategy(QFont::PreferNoShaping); // numbers and a word: no shaping needed
-    label.setFont(face);
+    return face;
+}
+
+void styleTicketLabel(QLabel &label)
+{
+    // Setting a font resolves it afresh and sends change events.
+    const QFont face = ticketLabelFont();
+    if (label.font() != face)
+        label.setFont(face);
     label.setAlignment(Qt::AlignCenter);
     label.setAttribute(Qt::WA_TranslucentBackground);
     label.setAutoFillBackground(false);
@@ -34,8 +42,16 @@ void styleTicketLabel(QLabel &label)
 
 void setTicketLabelTextColor(QLabel &label, quint32 bgr)
 {
+    // Setting a palette resolves it afresh and sends change events: a colour
+    // the label already has, set or taken from its window, is left as it is.
+    const QColor wanted = color::qColorFromBgr(bgr);
     QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, color::qColorFromBgr(bgr));
+    bool shown = true;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        shown = shown && palette.color(group, QPalette::WindowText) == wanted;
+    if (shown)
+        return;
+    palette.setColor(QPalette::WindowText, wanted);
     label.setPalette(palette);
 }
 

@@ -4,6 +4,7 @@
 
 #include "board/TicketLabels.h"
 
+#include <QFont>
 #include <QString>
 
 #include <array>
@@ -26,7 +27,11 @@ inline constexpr int kTicketLabelPointSize = 12;
 // lblSeiriNum(0..40); index 0 is the placeholder and never written.
 using TicketLabelArray = std::array<QLabel *, board::kTicketLabelCount + 1>;
 
-// White, centred, transparent, in the digit face; hidden until the options show it.
+// The labels' digit face at their size.
+QFont ticketLabelFont();
+
+// White, centred, transparent, in the digit face; hidden until the options show
+// it. A face or colour the label already takes from its window is not set again.
 void styleTicketLabel(QLabel &label);
 void setTicketLabelTextColor(QLabel &label, quint32 bgr);
 

@@ -41,9 +41,18 @@ struct Writer
         out.append(buffer, qsizetype(sizeof(T)));
     }
 
-    void operator()(const QString &, FieldKind, const qint16 &v) { number(v); }
-    void operator()(const QString &, FieldKind, const qint32 &v) { number(v); }
-    void operator()(const QString &, FieldKind, const QString &v)
+    template<class Name>
+    void operator()(const Name &, FieldKind, const qint16 &v)
+    {
+        number(v);
+    }
+    template<class Name>
+    void operator()(const Name &, FieldKind, const qint32 &v)
+    {
+        number(v);
+    }
+    template<class Name>
+    void operator()(const Name &, FieldKind, const QString &v)
     {
         const QByteArray bytes = storableBytes(v);
         number(qint16(bytes.size()));
@@ -80,25 +89,29 @@ struct Reader
         result.error = SettingsError::make(code, detail);
     }
 
-    void operator()(const QString &, FieldKind, qint16 &v)
+    // The names are made into text only for an error.
+    template<class Name>
+    void operator()(const Name &, FieldKind, qint16 &v)
     {
         if (number(v))
             ++result.fieldsRead;
     }
-    void operator()(const QString &, FieldKind, qint32 &v)
+    template<class Name>
+    void operator()(const Name &, FieldKind, qint32 &v)
     {
         if (number(v))
             ++result.fieldsRead;
     }
-    void operator()(const QString &name, FieldKind, QString &v)
+    template<class Name>
+    void operator()(const Name &name, FieldKind, QString &v)
     {
         qint16 count = 0;
         if (!number(count))
             return;
         if (count < 0)
-            return fail(SettingsError::kInvalidArgument, QStringLiteral("%1: %2").arg(name).arg(count));
+            return fail(SettingsError::kInvalidArgument, QStringLiteral("%1: %2").arg(QString(name)).arg(count));
         if (count > left())
-            return fail(SettingsError::kInputPastEnd, name);
+            return fail(SettingsError::kInputPastEnd, QString(name));
         v = text::fromCp932(in.mid(pos, count));
         pos += count;
         ++result.fieldsRead;
@@ -108,8 +121,8 @@ struct Reader
 struct Counter
 {
     int n = 0;
-    template<class T>
-    void operator()(const QString &, FieldKind, const T &)
+    template<class Name, class T>
+    void operator()(const Name &, FieldKind, const T &)
     {
         ++n;
     }

@@ -6,7 +6,8 @@
 //
 // visitFields(records, visitor) calls visitor(name, kind, field) for each
 // field, where field is a qint16&, qint32& or QString& into `records`
-// (const when `records` is).
+// (const when `records` is) and name a QString or a FieldName, which
+// converts to one.
 
 #include "settings/SettingsRecords.h"
 
@@ -26,10 +27,25 @@ enum class FieldKind {
     Number,   // I16, plain number (cell count, digit settings)
 };
 
+// The name of one field of an array, "Base(i)" or "Base(i)Member": made into
+// text only for a visitor that takes its names as QString (reading and
+// writing need none).
+struct FieldName
+{
+    const char *base;
+    int index;
+    const char *member = "";
+
+    operator QString() const
+    {
+        return QStringLiteral("%1(%2)%3").arg(QLatin1String(base)).arg(index).arg(QLatin1String(member));
+    }
+};
+
 template<class Records, class Visitor>
 void visitFields(Records &r, Visitor &&v)
 {
-    const auto at = [](const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); };
+    const auto at = [](const char *name, int i, const char *member = "") { return FieldName{name, i, member}; };
     auto &o = r.Option;
 
     for (int i = 0; i < 2; ++i)
@@ -118,9 +134,9 @@ void visitFields(Records &r, Visitor &&v)
 
     for (int i = 1; i <= kCellCount; ++i) {
         auto &cell = r.Cells[std::size_t(i)];
-        v(at("DegitCellInfo", i) + QStringLiteral(".Shift"), FieldKind::Number, cell.Shift);
-        v(at("DegitCellInfo", i) + QStringLiteral(".ZeroMode"), FieldKind::Number, cell.ZeroMode);
-        v(at("DegitCellInfo", i) + QStringLiteral(".FillZero"), FieldKind::Number, cell.FillZero);
+        v(at("DegitCellInfo", i, ".Shift"), FieldKind::Number, cell.Shift);
+        v(at("DegitCellInfo", i, ".ZeroMode"), FieldKind::Number, cell.ZeroMode);
+        v(at("DegitCellInfo", i, ".FillZero"), FieldKind::Number, cell.FillZero);
     }
 }
 

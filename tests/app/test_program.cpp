@@ -3,6 +3,7 @@
 #include "app/FarePanelBridge.h"
 #include "app/Form1.h"
 #include "app/Program.h"
+#include "app/TicketPicture.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "widgets/ChimeiCtl_DX.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -154,11 +156,33 @@ TEST_F(ProgramTest, EntryFrameDoubleClickSendsTheFrontFrameBack)
     EXPECT_GT(children.indexOf(ctl.Frame1(0)), children.indexOf(ctl.Frame1(1)));
     EXPECT_EQ(program.fareBoard().EntryFrame(), 1);
     EXPECT_EQ(ctl.entryFrameBehind(), 1);
+    // Only the frame in front is shown: the one behind it is covered whole.
+    EXPECT_TRUE(ctl.Frame1(0)->isVisibleTo(&ctl));
+    EXPECT_FALSE(ctl.Frame1(1)->isVisibleTo(&ctl));
 
     program.fareBoard().Frame1DblClick(0);
     children = ctl.children();
     EXPECT_GT(children.indexOf(ctl.Frame1(1)), children.indexOf(ctl.Frame1(0)));
     EXPECT_EQ(program.fareBoard().EntryFrame(), 0);
+    EXPECT_TRUE(ctl.Frame1(1)->isVisibleTo(&ctl));
+    EXPECT_FALSE(ctl.Frame1(0)->isVisibleTo(&ctl));
+}
+
+TEST_F(ProgramTest, TheTicketPreviewShowsOnlyWhileItIsOpen)
+{
+    app::frmCtl &ctl = program.controlPanel();
+    const QList<QWidget *> preview{ctl.findChild<QLabel *>(QStringLiteral("Label4")), ctl.picSeirikenPrev(),
+                                   ctl.Combo1()};
+    for (QWidget *w : preview)
+        EXPECT_FALSE(w->isVisibleTo(&ctl)) << w->objectName().toStdString();
+    ctl.Check4()->setChecked(true);
+    EXPECT_EQ(ctl.width(), 600);
+    for (QWidget *w : preview)
+        EXPECT_TRUE(w->isVisibleTo(&ctl)) << w->objectName().toStdString();
+    ctl.Check4()->setChecked(false);
+    EXPECT_EQ(ctl.width(), 353);
+    for (QWidget *w : preview)
+        EXPECT_FALSE(w->isVisibleTo(&ctl)) << w->objectName().toStdString();
 }
 
 } // namespace

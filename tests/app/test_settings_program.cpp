@@ -224,6 +224,9 @@ TEST_F(SettingsProgramTest, ADamagedFileShowsItsErrorAndKeepsWhatWasApplied)
             ASSERT_EQ(messages.size(), 1);
             EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:%1\r\n内容:").arg(c.code)))
                 << messages[0].toStdString();
+            if (c.refused) {
+                EXPECT_TRUE(messages[0].contains(QLatin1String(c.refused))) << messages[0].toStdString();
+            }
         }
 
         SettingsRecords expected = defaults;
