@@ -129,7 +129,8 @@ void FarePanelBridge::PlayUserSound(const QString &path, const QString &channel,
 
 void FarePanelBridge::processEvents()
 {
-    QCoreApplication::processEvents();
+    if (m_processesEvents)
+        QCoreApplication::processEvents();
 }
 
 void FarePanelBridge::lampTestPause(int milliseconds)

@@ -27,6 +27,9 @@ public:
 
     // Commands that only draw the panel skip the lamp test's pause.
     void setLampTestPauses(bool pauses) { m_lampTestPauses = pauses; }
+    // A panel drawn inside another program's handlers (the editor's preview)
+    // must not run that program's pending events in the middle of them.
+    void setProcessesEvents(bool processes) { m_processesEvents = processes; }
     // What draws the ticket at each stop display.
     void setTicketPreview(TicketPreview *preview) { m_ticketPreview = preview; }
     // The voice tape that resets load announcements into (none: no tape).
@@ -73,6 +76,7 @@ private:
     TicketPreview *m_ticketPreview = nullptr;
     sound::VoiceTape *m_tape = nullptr;
     bool m_lampTestPauses = true;
+    bool m_processesEvents = true;
     clock::Clock *m_clock;
     std::function<void(const QString &)> m_messageSink;
 };

@@ -98,15 +98,41 @@ editor_type_stops() {
   local i count=${#stop_names[@]}
   xs_activate "$EDITOR_WIN"
   for (( i = 2; i < count; i++ )); do editor_click_button 末尾に停留所を追加; done
-  xs_click "$EDITOR_WIN" "$EDITOR_STOP_NAME_X" "$(editor_stop_row_y 1)"
+  # The clicks are handled one after another: typing into a row before the
+  # last one is there would put names into rows that then move.
+  xs_wait_until 20 editor_stop_rows_shown "$count" || xs_fail "the stops table did not grow to $count rows"
   for (( i = 0; i < count; i++ )); do
-    # Typing starts editing the cell, Tab goes on to 読み, Enter to the next row.
+    # A click on the row's name, typing starts editing the cell, Tab goes on
+    # to 読み, Enter commits.
+    xs_click "$EDITOR_WIN" "$EDITOR_STOP_NAME_X" "$(editor_stop_row_y $(( i + 1 )))"
     xs_type "${stop_names[i]}"
     xs_key Tab
     xs_type "${stop_readings[i]}"
-    xs_key Return Home
+    xs_key Return
+    # The row committed and drawn before the next click (a slow build
+    # otherwise takes the click while it still handles the keys).
+    editor_wait_table_still
   done
   editor_click_button 整理券番号を振り直す
+}
+
+# editor_wait_table_still: the stops table unchanged over two captures in a row.
+editor_wait_table_still() {
+  local p
+  p=$(xs_point "$EDITOR_WIN" 0 80)
+  xs_wait_still "$XS_TMP/table-still.png" "${p% *}" "${p#* }" 780 480 5 || true
+}
+
+# editor_stop_rows_shown N: the stops table's row N has its number drawn
+# (its header differs from that of a row two below, which is empty).
+editor_stop_rows_shown() {
+  local a b status=0
+  a=$(xs_point "$EDITOR_WIN" 8 $(( $(editor_stop_row_y "$1") - 8 )))
+  b=$(xs_point "$EDITOR_WIN" 8 $(( $(editor_stop_row_y $(( $1 + 2 ))) - 8 )))
+  xs_capture "$XS_TMP/row-shown.png" "${a% *}" "${a#* }" 16 16
+  xs_capture "$XS_TMP/row-empty.png" "${b% *}" "${b#* }" 16 16
+  xs_compare "$XS_TMP/row-shown.png" "$XS_TMP/row-empty.png" >/dev/null 2>&1 || status=$?
+  [ "$status" -eq 1 ]
 }
 
 # editor_fill_sections SCALE_ARRAY: on the tab 運賃表, opens 運賃の一括入力 and

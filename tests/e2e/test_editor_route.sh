@@ -52,7 +52,10 @@ xs_key alt+r ctrl+a
 xs_type "$route"
 xs_key Return
 saved_title="$folder/$route.hy3 - ヨルカ 路線エディタ"
-xs_wait_until 10 editor_title_is "$saved_title" || xs_fail "not saved as route $route: the title is \"$(editor_title)\""
+if ! xs_wait_until 10 editor_title_is "$saved_title"; then
+  xs_screenshot "$XS_TMP/not-saved.png" || true
+  xs_fail "not saved as route $route: the title is \"$(editor_title)\" (the screen in $XS_TMP/not-saved.png)"
+fi
 
 # What was saved: the names and readings typed, tickets 1..12, the scale's fares.
 "$data_tool" dump "$folder/$route.hy3" >"$XS_TMP/dump.csv" || xs_fail "yoruka-data cannot read the saved $route.hy3"

@@ -1,5 +1,6 @@
 #include "tools/editor/PanelPreview.h"
 
+#include "app/FarePanelBridge.h"
 #include "app/Form1.h"
 #include "app/Program.h"
 #include "app/frmCtl.h"
@@ -26,6 +27,10 @@ PanelPreview::PanelPreview(QWidget *parent) : QWidget(parent), m_program(std::ma
     m_program->setVoiceEnabled(false);
     m_program->setMessageSink([this](const QString &text) { m_lastMessage = text; });
     m_program->startUp();
+    // It is drawn from the editor's own handlers (a cell's commit as the focus
+    // leaves it, say): events run in the middle of those could delete the
+    // very widgets being handled.
+    m_program->bridge().setProcessesEvents(false);
     app::Form1 &panel = m_program->farePanel();
     m_panel = QImage(panel.size(), QImage::Format_RGB32);
     m_panel.fill(Qt::black);

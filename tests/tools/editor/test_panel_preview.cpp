@@ -157,6 +157,28 @@ TEST_F(PanelPreviewTest, FollowsEveryEditAsTheSavedRouteWouldShow)
     }
 }
 
+// The editor redraws the preview from inside its own handlers (a cell's
+// commit while the focus moves): an event run in the middle of one, a click
+// that deletes the cell's editor say, would pull the widget out from under it.
+TEST_F(PanelPreviewTest, DrawsAnEditWithoutRunningPendingEvents)
+{
+    std::vector<board::FareRow> rows = sampleRoute();
+    PanelPreview preview;
+    preview.setRows(rows);
+    preview.setStop(6);
+    bool ran = false;
+    QMetaObject::invokeMethod(
+        &preview, [&ran] { ran = true; }, Qt::QueuedConnection);
+    rows[5].StopName = QStringLiteral("中央図書館前");
+    rows[5].Data(1) = 990;
+    preview.setRow(6, rows[5]);
+    preview.setStop(7);
+    preview.setRows(rows);
+    EXPECT_FALSE(ran);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(PanelPreviewTest, ShorterRouteHoldsTheStopWithinIt)
 {
     std::vector<board::FareRow> rows = sampleRoute();
