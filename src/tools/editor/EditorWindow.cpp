@@ -91,7 +91,15 @@ EditorWindow::EditorWindow(QWidget *parent)
     m_stopsView->setFocus();
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow()
+{
+    // The views and their models read the document, a member, which would be
+    // gone before the widget's own end hides and deletes them: they go first.
+    hide();
+    m_stopsView->setModel(nullptr);
+    m_faresView->setModel(nullptr);
+    m_announcementsView->setModel(nullptr);
+}
 
 void EditorWindow::setRecentFiles(std::unique_ptr<RecentFiles> recent)
 {
