@@ -25,6 +25,10 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 // The status of a child reaped by someone else (SIGCHLD ignored): its end is unknown.
 constexpr int kStatusLost = -1;
 
+// Set from a signal handler: lock-free, so that setting it is safe there.
+std::atomic<bool> programEnding{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
 class Descriptor
 {
 public:
@@ -282,6 +286,8 @@ ChildResult runChild(const std::string &program, const std::vector<std::string> 
                      const ChildLimits &limits)
 {
     ChildResult result;
+    if (childProcessesEnded())
+        return ended(ChildEnd::Cancelled, std::move(result));
     Descriptor inputRead, inputWrite, outputRead, outputWrite;
     if (!makePipe(inputRead, inputWrite) || !makePipe(outputRead, outputWrite))
         return result;
@@ -302,7 +308,7 @@ ChildResult runChild(const std::string &program, const std::vector<std::string> 
     const Clock::time_point deadline = Clock::now() + limits.timeout;
     int status = 0;
     for (;;) {
-        if (limits.cancel && limits.cancel->load())
+        if ((limits.cancel && limits.cancel->load()) || childProcessesEnded())
             return ended(ChildEnd::Cancelled, std::move(result));
         if (Clock::now() > deadline)
             return ended(ChildEnd::TimedOut, std::move(result));
@@ -351,6 +357,16 @@ ChildResult runChild(const std::string &program, const std::vector<std::string> 
     }
     result.exitCode = WTERMSIG(status);
     return ended(ChildEnd::Signalled, std::move(result));
+}
+
+void endChildProcesses()
+{
+    programEnding.store(true, std::memory_order_relaxed);
+}
+
+bool childProcessesEnded()
+{
+    return programEnding.load(std::memory_order_relaxed);
 }
 
 } // namespace yoruka::sound

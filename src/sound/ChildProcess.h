@@ -28,7 +28,7 @@ enum class ChildEnd {
     NotStarted,    // no pipe, or the program could not be started
     Exited,        // the child exited by itself: exitCode is its status
     Signalled,     // a signal ended the child: exitCode is the signal
-    Cancelled,     // killed: *cancel was set
+    Cancelled,     // killed: *cancel was set, or the program is ending (endChildProcesses)
     TimedOut,      // killed: ran longer than the timeout
     TooMuchOutput, // killed: wrote more than maxOutputBytes
     Failed,        // waiting on the pipes failed (it was killed), or the child was reaped elsewhere
@@ -49,5 +49,12 @@ struct ChildResult
 // Writing to a child that stopped reading does not raise SIGPIPE in the program.
 ChildResult runChild(const std::string &program, const std::vector<std::string> &arguments, std::string_view input,
                      const ChildLimits &limits);
+
+// The program is ending: every child running now is killed with its group
+// within about 10 ms, its run ending as Cancelled, and none is started any
+// more. For the handler of SIGTERM and SIGINT: async-signal-safe, and never
+// taken back, so that a run waited for does not keep the program alive.
+void endChildProcesses();
+bool childProcessesEnded();
 
 } // namespace yoruka::sound

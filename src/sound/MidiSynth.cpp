@@ -1,5 +1,6 @@
 #include "sound/MidiSynth.h"
 
+#include "files/MatchedFile.h"
 #include "sound/MidiFile.h"
 
 #include <QFile>
@@ -8,6 +9,8 @@
 #include "sound/LazyLibrary.h"
 
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace yoruka::sound {
 namespace {
@@ -59,8 +62,16 @@ bool MidiSynth::loadSoundFont(const QString &path)
         return false;
     if (m_soundFontLoaded)
         return true;
-    const QByteArray name = QFile::encodeName(path);
-    if (path.isEmpty() || m_fs->fluid_is_soundfont(name.constData()) == 0)
+    // FluidSynth opens the file itself and would wait for ever on a FIFO: it
+    // is given the name of our own descriptor of the regular file instead,
+    // which cannot be swapped for anything else while it is open (the name
+    // itself only where /proc is missing, just after it was found regular).
+    QFile file;
+    if (!files::openRegularFile(path, file).ok())
+        return false;
+    const QByteArray opened = "/proc/self/fd/" + QByteArray::number(file.handle());
+    const QByteArray name = ::access(opened.constData(), R_OK) == 0 ? opened : QFile::encodeName(path);
+    if (m_fs->fluid_is_soundfont(name.constData()) == 0)
         return false;
     m_soundFontLoaded = m_fs->fluid_synth_sfload(m_synth, name.constData(), 1) != FLUID_FAILED;
     if (m_soundFontLoaded) {

@@ -1,6 +1,7 @@
 #include "sound/OpenJTalk.h"
 
 #include "files/FileWrite.h"
+#include "files/MatchedFile.h"
 #include "sound/ChildProcess.h"
 #include "sound/PcmClip.h"
 #include "sound/Resampler.h"
@@ -13,6 +14,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <chrono>
@@ -40,6 +42,23 @@ bool isRegularFile(const QString &path)
 QString settingsFile()
 {
     return userSpeechSettingsPath();
+}
+
+// Far more than the four values take: a larger file is none of ours.
+constexpr qint64 kMaxSettingsBytes = 64 * 1024;
+
+// QSettings opens a file by its name and would wait for ever on a FIFO put
+// there: it reads a private copy of the regular file instead. Empty when
+// there is no such file.
+QString copyOfSettingsFile(const QString &path, QTemporaryFile &copy)
+{
+    QFile file;
+    if (!files::openRegularFile(path, file).ok() || file.size() > kMaxSettingsBytes)
+        return {};
+    const QByteArray bytes = file.read(file.size());
+    if (file.error() != QFileDevice::NoError || !copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return {};
+    return copy.fileName();
 }
 
 int utf8Bytes(const QString &s)
@@ -198,21 +217,54 @@ void trimQuiet(SpeechPcm &pcm, int leadMs, int tailMs)
         v[i] = std::int16_t(std::lround(double(v[i]) * double(i) / double(fade)));
 }
 
-std::optional<OpenJTalkSetup> checkOpenJTalk(const QString &program, const QString &dictionary, const QString &voice)
+std::optional<OpenJTalkSetup> OpenJTalkSearch::setup() const
 {
+    if (!missing.empty())
+        return std::nullopt;
+    return places;
+}
+
+const char *openJTalkPackage(OpenJTalkPart part)
+{
+    switch (part) {
+    case OpenJTalkPart::Program:
+        return "open-jtalk";
+    case OpenJTalkPart::Dictionary:
+        return "open-jtalk-mecab-naist-jdic";
+    case OpenJTalkPart::Voice:
+        return "hts-voice-nitech-jp-atr503-m001";
+    }
+    return "";
+}
+
+OpenJTalkSearch inspectOpenJTalk(const QString &program, const QString &dictionary, const QString &voice)
+{
+    OpenJTalkSearch search{{program, dictionary, voice}, {}};
     const QFileInfo exe(program);
     if (program.isEmpty() || !exe.isFile() || !exe.isExecutable())
-        return std::nullopt;
-    if (dictionary.isEmpty() || !QFileInfo(dictionary).isDir() || !isRegularFile(voice))
-        return std::nullopt;
-    return OpenJTalkSetup{program, dictionary, voice};
+        search.missing.push_back(OpenJTalkPart::Program);
+    if (dictionary.isEmpty() || !QFileInfo(dictionary).isDir())
+        search.missing.push_back(OpenJTalkPart::Dictionary);
+    if (!isRegularFile(voice))
+        search.missing.push_back(OpenJTalkPart::Voice);
+    return search;
+}
+
+OpenJTalkSearch searchOpenJTalk()
+{
+    return inspectOpenJTalk(QStandardPaths::findExecutable(QStringLiteral("open_jtalk")),
+                            fromEnvironment("YORUKA_OPENJTALK_DIC", kDefaultDictionary),
+                            fromEnvironment("YORUKA_HTS_VOICE", kDefaultVoice));
+}
+
+std::optional<OpenJTalkSetup> checkOpenJTalk(const QString &program, const QString &dictionary, const QString &voice)
+{
+    return inspectOpenJTalk(program, dictionary, voice).setup();
 }
 
 std::optional<OpenJTalkSetup> findOpenJTalk()
 {
-    return checkOpenJTalk(QStandardPaths::findExecutable(QStringLiteral("open_jtalk")),
-                          fromEnvironment("YORUKA_OPENJTALK_DIC", kDefaultDictionary),
-                          fromEnvironment("YORUKA_HTS_VOICE", kDefaultVoice));
+    return searchOpenJTalk().setup();
 }
 
 SpeechSettings SpeechSettings::clamped() const
@@ -229,8 +281,12 @@ SpeechSettings SpeechSettings::clamped() const
 
 SpeechSettings loadSpeechSettings()
 {
-    QSettings store(settingsFile(), QSettings::IniFormat);
     SpeechSettings s;
+    QTemporaryFile copy;
+    const QString readable = copyOfSettingsFile(settingsFile(), copy);
+    if (readable.isEmpty())
+        return s;
+    const QSettings store(readable, QSettings::IniFormat);
     s.speed = store.value(QStringLiteral("speech/speed"), s.speed).toDouble();
     s.halfTones = store.value(QStringLiteral("speech/halfTones"), s.halfTones).toDouble();
     s.volumeDb = store.value(QStringLiteral("speech/volumeDb"), s.volumeDb).toDouble();

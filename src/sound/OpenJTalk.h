@@ -30,11 +30,30 @@ inline constexpr const char *kDefaultDictionary = "/var/lib/mecab/dic/open-jtalk
 inline constexpr const char *kDefaultVoice
     = "/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice";
 
+// The three parts, each in a Debian package of its own.
+enum class OpenJTalkPart { Program, Dictionary, Voice };
+
+// What was found where Open JTalk was looked for.
+struct OpenJTalkSearch
+{
+    OpenJTalkSetup places;              // where each part was looked for; program empty when not on the PATH
+    std::vector<OpenJTalkPart> missing; // in the order program, dictionary, voice
+
+    std::optional<OpenJTalkSetup> setup() const;
+};
+
+// The package that holds the part: open-jtalk, open-jtalk-mecab-naist-jdic,
+// hts-voice-nitech-jp-atr503-m001 (the last in Debian's contrib section).
+const char *openJTalkPackage(OpenJTalkPart part);
+
 // open_jtalk on the PATH, the dictionary from YORUKA_OPENJTALK_DIC and the
 // voice from YORUKA_HTS_VOICE, else Debian's places. Only looks whether they
-// exist (nothing is loaded or run); nothing when one of them is missing.
-std::optional<OpenJTalkSetup> findOpenJTalk();
+// exist (nothing is loaded or run).
+OpenJTalkSearch searchOpenJTalk();
 // The same for given places.
+OpenJTalkSearch inspectOpenJTalk(const QString &program, const QString &dictionary, const QString &voice);
+// The setup when all three are there; nothing when one of them is missing.
+std::optional<OpenJTalkSetup> findOpenJTalk();
 std::optional<OpenJTalkSetup> checkOpenJTalk(const QString &program, const QString &dictionary, const QString &voice);
 
 // The adjustable voice: open_jtalk's own controls.

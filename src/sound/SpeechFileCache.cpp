@@ -1,6 +1,7 @@
 #include "sound/SpeechFileCache.h"
 
 #include "files/FileWrite.h"
+#include "files/MatchedFile.h"
 #include "files/SystemError.h"
 
 #include <QCryptographicHash>
@@ -101,16 +102,18 @@ std::optional<SpeechPcm> SpeechFileCache::find(const QString &text, const QByteA
     if (sampleRate <= 0 || m_folder.isEmpty())
         return std::nullopt;
     const QString path = entryPath(text, voiceKey, sampleRate);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file is an entry; a FIFO or device put in its place is
+    // neither waited on nor removed (the next store replaces it).
+    QFile file;
+    if (!files::openRegularFile(path, file).ok())
         return std::nullopt;
     const QByteArray key = entryKey(text, voiceKey, sampleRate);
     const qint64 maxSamples = qint64(kMaxSpeechSeconds) * sampleRate;
     const qint64 size = file.size();
     // Not to be trusted: gone, so that it is made again.
-    const auto refuse = [&file]() -> std::optional<SpeechPcm> {
+    const auto refuse = [&file, &path]() -> std::optional<SpeechPcm> {
         file.close();
-        file.remove();
+        QFile::remove(path);
         return std::nullopt;
     };
     // Only a file of a size an entry can have is read, and then by its size.

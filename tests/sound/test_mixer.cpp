@@ -1,6 +1,7 @@
 // The mixer alone, without any audio device: what comes out of mix() for
 // the sounds put on its channels.
 #include "common/NeededSkip.h"
+#include "common/fifo_trap.h"
 #include "sound/MidiFile.h"
 #include "sound/MidiSynth.h"
 #include "sound/Mixer.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -165,6 +167,18 @@ protected:
     std::unique_ptr<MidiSynth> m_synth;
     Mixer m_mixer{kRate, kBuffer};
 };
+
+// FluidSynth would open a FIFO at the SoundFont's name and wait for a writer.
+TEST(MidiSynth, AFifoIsNoSoundFontAndIsNeverOpened)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("default-GM.sf2"));
+    yoruka::testing::FifoTrap fifo(path);
+    MidiSynth synth(kRate);
+    EXPECT_FALSE(synth.loadSoundFont(path));
+    EXPECT_FALSE(fifo.blockedAReader());
+}
 
 TEST_F(MixerMidi, ASongSoundsUntilItsLastEventAndThenFadesToSilence)
 {

@@ -1,7 +1,9 @@
 // The real Open JTalk: one sentence synthesized, the settings passed on,
 // cancelling and stopping kill the child process, and a missing piece makes
 // the engine unavailable. Needs open_jtalk (scripts/setup.sh): fails without.
+#include "common/fifo_trap.h"
 #include "sound/OpenJTalkEngine.h"
+#include "sound/SpeechSettingsFile.h"
 #include "sound/speech_fixture.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +279,104 @@ TEST(SpeechSettingsStore, ValuesSurviveInThePerUserConfiguration)
     EXPECT_EQ(loadSpeechSettings().speed, SpeechSettings::kMaxSpeed);
     EXPECT_EQ(loadSpeechSettings().volumeDb, SpeechSettings::kMinVolumeDb);
     QStandardPaths::setTestModeEnabled(false);
+}
+
+// The user's own file is read whenever the program starts: a FIFO at its
+// name gives the defaults at once instead of holding the start.
+TEST(SpeechSettingsStore, AFifoInPlaceOfTheUsersFileGivesTheDefaults)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString path = userSpeechSettingsPath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile::remove(path);
+    {
+        yoruka::testing::FifoTrap fifo(path);
+        EXPECT_EQ(loadSpeechSettings(), SpeechSettings{});
+        EXPECT_FALSE(fifo.blockedAReader());
+    }
+    QFile::remove(path);
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+// Which of the three parts is missing, found with the places in the
+// environment pointed at a temporary folder.
+struct SearchCase
+{
+    const char *name;
+    bool program, dictionary, voice; // present?
+    std::vector<OpenJTalkPart> missing;
+};
+
+void PrintTo(const SearchCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class OpenJTalkSearchTable : public ::testing::TestWithParam<SearchCase>
+{
+};
+
+TEST_P(OpenJTalkSearchTable, NamesEachMissingPart)
+{
+    const SearchCase &c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("bin")));
+    const QString program = dir.filePath(QStringLiteral("bin/open_jtalk"));
+    const QString dictionary = dir.filePath(QStringLiteral("dic"));
+    const QString voice = dir.filePath(QStringLiteral("voice.htsvoice"));
+    if (c.program) {
+        QFile exe(program);
+        ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+        exe.write("#!/bin/sh\n");
+        exe.close();
+        ASSERT_TRUE(exe.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    if (c.dictionary) {
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("dic")));
+    }
+    if (c.voice) {
+        QFile file(voice);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct
+    {
+        const char *name;
+        QByteArray value;
+    } environment[] = {{"PATH", QFile::encodeName(dir.filePath(QStringLiteral("bin")))},
+                       {"YORUKA_OPENJTALK_DIC", QFile::encodeName(dictionary)},
+                       {"YORUKA_HTS_VOICE", QFile::encodeName(voice)}};
+    std::vector<QByteArray> before;
+    for (const auto &e : environment) {
+        before.push_back(qgetenv(e.name));
+        qputenv(e.name, e.value);
+    }
+    const OpenJTalkSearch search = searchOpenJTalk();
+    for (std::size_t i = 0; i < std::size(environment); ++i)
+        qputenv(environment[i].name, before[i]);
+
+    EXPECT_EQ(search.missing, c.missing);
+    EXPECT_EQ(search.places.program, c.program ? program : QString());
+    EXPECT_EQ(search.places.dictionary, dictionary);
+    EXPECT_EQ(search.places.voice, voice);
+    EXPECT_EQ(bool(search.setup()), c.missing.empty());
+}
+
+using P = OpenJTalkPart;
+INSTANTIATE_TEST_SUITE_P(Table, OpenJTalkSearchTable,
+                         ::testing::Values(SearchCase{"AllThere", true, true, true, {}},
+                                           SearchCase{"NoVoice", true, true, false, {P::Voice}},
+                                           SearchCase{"NoDictionary", true, false, true, {P::Dictionary}},
+                                           SearchCase{"NoProgram", false, true, true, {P::Program}},
+                                           SearchCase{"OnlyTheProgram", true, false, false, {P::Dictionary, P::Voice}},
+                                           SearchCase{
+                                               "Nothing", false, false, false, {P::Program, P::Dictionary, P::Voice}}));
+
+TEST(OpenJTalk, EachPartNamesItsDebianPackage)
+{
+    EXPECT_STREQ(openJTalkPackage(OpenJTalkPart::Program), "open-jtalk");
+    EXPECT_STREQ(openJTalkPackage(OpenJTalkPart::Dictionary), "open-jtalk-mecab-naist-jdic");
+    EXPECT_STREQ(openJTalkPackage(OpenJTalkPart::Voice), "hts-voice-nitech-jp-atr503-m001");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // voice and rate only; a damaged entry is never trusted; the folder keeps to its limit.
 #include "sound/SpeechFileCache.h"
 
+#include "common/fifo_trap.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -110,6 +112,26 @@ INSTANTIATE_TEST_SUITE_P(Table, SpeechFileCacheDamage,
                                            DamageCase{"SampleChanged", [](QByteArray &b) {
                                                           b[b.size() - 100] = char(b[b.size() - 100] ^ 4);
                                                       }}));
+
+// A FIFO would hold the reader until someone wrote to it: at an entry's
+// name it is no entry, and the next store puts a real one in its place.
+TEST_F(SpeechFileCacheTest, AFifoInPlaceOfAnEntryIsNeverOpenedAndAStoreReplacesIt)
+{
+    SpeechFileCache cache(folder());
+    const QString text = QStringLiteral("次は、停留所2です。");
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    yoruka::testing::FifoTrap fifo(cache.entryPath(text, kVoice, 48000));
+    EXPECT_FALSE(cache.find(text, kVoice, 48000));
+    EXPECT_FALSE(fifo.blockedAReader());
+
+    const SpeechPcm pcm = pcmOf(480);
+    QString error;
+    ASSERT_TRUE(cache.store(text, kVoice, pcm, &error)) << error.toStdString();
+    const std::optional<SpeechPcm> found = cache.find(text, kVoice, 48000);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->samples, pcm.samples);
+    EXPECT_FALSE(fifo.blockedAReader());
+}
 
 TEST_F(SpeechFileCacheTest, BeyondTheLimitTheEntriesUsedLongestAgoGo)
 {

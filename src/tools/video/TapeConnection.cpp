@@ -1,8 +1,7 @@
 // Trips run on the program's own voice tape (sound::VoiceTape) and speak with
 // Open JTalk, unless a test hands them a voice of its own.
+#include "tools/video/MissingSpeechNote.h"
 #include "tools/video/VoiceTapeTrip.h"
-
-#include <QCoreApplication>
 
 namespace yoruka::video {
 
@@ -12,7 +11,7 @@ std::unique_ptr<TripTape> makeTripTape(const TapeTargets &targets, std::unique_p
     if (!speech)
         speech = makeOpenJTalkSpeechSource(voice);
     if (!speech)
-        note = QCoreApplication::translate("VideoTool", "Open JTalk is not installed: the announcements are silent");
+        note = missingSpeechNote(sound::searchOpenJTalk());
     return makeVoiceTapeTrip(targets, std::move(speech));
 }
 

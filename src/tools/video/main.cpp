@@ -1,4 +1,5 @@
 // yoruka-video: films a trip on the simulator's panel, with its sounds, into a video file.
+#include "sound/ChildProcess.h"
 #include "tools/shared/ToolTranslation.h"
 #include "tools/video/TripVideo.h"
 #include "tools/video/VideoOptions.h"
@@ -9,11 +10,13 @@
 #include <cstdio>
 
 namespace {
-// Set from the signal handler: the trip ends at the next frame and removes its temporary file.
+// Set from the signal handler: the trip ends at the next frame and removes its
+// temporary file. A synthesis the frame waits for is killed at once.
 volatile std::sig_atomic_t stopRequested = 0;
 void requestStop(int)
 {
     stopRequested = 1;
+    yoruka::sound::endChildProcesses();
 }
 } // namespace
 

@@ -61,9 +61,25 @@ public:
     }
     void forgetRuns() const { QFile::remove(log()); }
 
-    // Runs a program of the build with the fake first on PATH, its messages
-    // in English; its exit code (-1: it did not end).
-    int run(const QString &program, const QStringList &arguments, QString *err = nullptr, QString *out = nullptr) const
+    // From now on every run takes 30 s: it waits for a helper of its own (as
+    // a user's wrapper may start one), whose process number it writes to
+    // helperPidFile() when it has begun.
+    void makeSlow() const
+    {
+        const QString script = m_dir.filePath(QStringLiteral("bin/open_jtalk"));
+        write(script, QStringLiteral("#!/bin/sh\n"
+                                     "cat >/dev/null\n"
+                                     "sleep 30 &\n"
+                                     "echo $! > '%1.part' && mv '%1.part' '%1'\n"
+                                     "wait\n")
+                          .arg(helperPidFile())
+                          .toUtf8());
+    }
+    QString helperPidFile() const { return m_dir.filePath(QStringLiteral("helper.pid")); }
+
+    // The environment run() gives a program: the fake first on PATH, its own
+    // home folders, messages in English.
+    QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PATH"), m_dir.filePath(QStringLiteral("bin")) + u':' + env.value("PATH"));
@@ -73,8 +89,14 @@ public:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
         env.remove(QStringLiteral("LANGUAGE"));
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        return env;
+    }
+
+    // Runs a program of the build with environment(); its exit code (-1: it did not end).
+    int run(const QString &program, const QStringList &arguments, QString *err = nullptr, QString *out = nullptr) const
+    {
         QProcess process;
-        process.setProcessEnvironment(env);
+        process.setProcessEnvironment(environment());
         process.start(QStringLiteral(YORUKA_BINARY_DIR "/bin/") + program, arguments);
         if (!process.waitForFinished(300'000))
             return -1;

@@ -3,12 +3,19 @@
 #include "tools/video/fake_open_jtalk.h"
 
 #include "common/fare_file_fixture.h"
+#include "common/fifo_trap.h"
 #include "text/Cp932.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
 
 using namespace yoruka;
 using yoruka::testing::FakeOpenJTalk;
@@ -216,6 +223,86 @@ TEST_F(TripSpeechTest, HelpNamesTheSpeechSettingsTheTapeUses)
     EXPECT_TRUE(out.contains(engine.configHome() + QStringLiteral("/yoruka/speech.ini"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("speed 1.25"))) << out.toStdString();
     EXPECT_TRUE(out.contains(engine.voice())) << out.toStdString();
+}
+
+// A FIFO in the speech cache would hold the worker that opens it, and the
+// trip with it: it is passed over, the text synthesized, and the entry made.
+TEST_F(TripSpeechTest, AFifoInTheSpeechCacheIsPassedOverAndReplaced)
+{
+    const QStringList tape{QStringLiteral("--tape"), QStringLiteral("--stops"), QStringLiteral("1")};
+    ASSERT_EQ(engine.run(QStringLiteral("yoruka-video"), trip(QStringLiteral("first.mp4"), tape)), 0);
+    const QStringList entries = QDir(engine.speechCache()).entryList(QDir::Files);
+    ASSERT_EQ(entries.size(), 1);
+    const QString entry = QDir(engine.speechCache()).filePath(entries.front());
+    ASSERT_TRUE(QFile::remove(entry));
+    yoruka::testing::FifoTrap fifo(entry);
+
+    engine.forgetRuns();
+    QString err;
+    ASSERT_EQ(engine.run(QStringLiteral("yoruka-video"), trip(QStringLiteral("second.mp4"), tape), &err), 0)
+        << err.toStdString();
+    EXPECT_FALSE(fifo.blockedAReader());
+    EXPECT_EQ(engine.runs().size(), 1);
+    EXPECT_TRUE(QFileInfo(entry).isFile());
+    EXPECT_EQ(hashOf(data.filePath(QStringLiteral("first.mp4"))), hashOf(data.filePath(QStringLiteral("second.mp4"))));
+}
+
+TEST_F(TripSpeechTest, WithoutTheVoiceTheNoteNamesItsPackageAndTheVideoIsSilent)
+{
+    ASSERT_TRUE(QFile::remove(engine.voice()));
+    QString err;
+    ASSERT_EQ(engine.run(QStringLiteral("yoruka-video"),
+                         trip(QStringLiteral("trip.mp4"),
+                              {QStringLiteral("--tape"), QStringLiteral("--stops"), QStringLiteral("1")}),
+                         &err),
+              0);
+    EXPECT_TRUE(err.contains(QStringLiteral("yoruka-video: Open JTalk's voice %1 is missing "
+                                            "(package hts-voice-nitech-jp-atr503-m001")
+                                 .arg(engine.voice())))
+        << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("not installed"))) << err.toStdString();
+    EXPECT_EQ(engine.runs(), QStringList());
+}
+
+bool processGone(qint64 pid)
+{
+    for (int i = 0; i < 200; ++i) {
+        if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+// SIGTERM while the trip waits for a synthesis: the engine and the helper it
+// started are killed at once, and the tool ends as stopped, leaving no file.
+TEST_F(TripSpeechTest, AnEndSignalDuringASynthesisKillsTheEngineAndItsHelperAtOnce)
+{
+    engine.makeSlow();
+    QProcess video;
+    video.setProcessEnvironment(engine.environment());
+    video.start(QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-video"),
+                trip(QStringLiteral("trip.mp4"),
+                     {QStringLiteral("--tape"), QStringLiteral("--voice-settings"), QStringLiteral("none")}));
+    ASSERT_TRUE(video.waitForStarted());
+    QFile helper(engine.helperPidFile());
+    QElapsedTimer waited;
+    waited.start();
+    while (!helper.exists() && waited.elapsed() < 60'000 && video.state() == QProcess::Running)
+        QThread::msleep(20);
+    ASSERT_TRUE(helper.open(QIODevice::ReadOnly)) << "the engine never ran";
+    const qint64 helperPid = helper.readAll().trimmed().toLongLong();
+    ASSERT_GT(helperPid, 0);
+    // Time enough for the trip's first press, which then waits for the engine.
+    QThread::msleep(1500);
+
+    video.terminate();
+    // The engine would take 30 s: far less means it was not waited for.
+    ASSERT_TRUE(video.waitForFinished(10'000)) << "still running 10 s after SIGTERM";
+    EXPECT_EQ(video.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(video.exitCode(), 130);
+    EXPECT_TRUE(processGone(helperPid)) << "the engine's helper was left running";
+    EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("trip.mp4"))));
 }
 
 } // namespace
