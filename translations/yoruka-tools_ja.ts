@@ -1224,10 +1224,6 @@ cannot be written; 2 on a wrong command line.
         <translation>--settings: ファイルがありません: %1</translation>
     </message>
     <message>
-        <source>Open JTalk is not installed: the announcements are silent</source>
-        <translation>Open JTalk がインストールされていません: 案内放送は無音になります</translation>
-    </message>
-    <message>
         <source>the sound output was opened before the trip</source>
         <translation>運行の前に音声出力が開かれていました</translation>
     </message>
@@ -1450,6 +1446,26 @@ written, and then no part of it is left behind; 2 on a wrong command line.
     <message>
         <source>the speech cache %1 cannot be written (%2): the announcements will be synthesized again</source>
         <translation>音声キャッシュ %1 に書き込めません (%2): 案内放送は次回も合成し直します</translation>
+    </message>
+    <message>
+        <source>open_jtalk is not on the PATH (package %1)</source>
+        <translation>open_jtalk が PATH にありません (パッケージ %1)</translation>
+    </message>
+    <message>
+        <source>Open JTalk&apos;s dictionary %1 is missing (package %2)</source>
+        <translation>Open JTalk の辞書 %1 がありません (パッケージ %2)</translation>
+    </message>
+    <message>
+        <source>Open JTalk&apos;s voice %1 is missing (package %2, in Debian&apos;s contrib section)</source>
+        <translation>Open JTalk の音声 %1 がありません (パッケージ %2、Debian の contrib セクション)</translation>
+    </message>
+    <message>
+        <source>Open JTalk cannot be used</source>
+        <translation>Open JTalk を使えません</translation>
+    </message>
+    <message>
+        <source>%1: the announcements are silent</source>
+        <translation>%1: 案内放送は無音になります</translation>
     </message>
 </context>
 </TS>
