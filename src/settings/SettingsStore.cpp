@@ -1,6 +1,7 @@
 #include "settings/SettingsStore.h"
 
 #include "files/FileWrite.h"
+#include "files/MatchedFile.h"
 #include "settings/SettingsFile.h"
 
 #include <QDir>
@@ -78,9 +79,13 @@ SettingsRead readSettingsFile(const QString &path)
         return {SettingsError::make(SettingsError::kFileNotFound, path), {}};
     if (!info.isFile())
         return {SettingsError::make(SettingsError::kPathAccess, path), {}};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {fileError(file, path, SettingsError::kPathAccess), {}};
+    // Never waits on a FIFO put at the name since it was looked at.
+    QFile file;
+    const files::MatchedFile opened = files::openRegularFile(path, file);
+    if (opened.state == files::FileState::NoAccess)
+        return {SettingsError::make(SettingsError::kPermissionDenied, path), {}};
+    if (!opened.ok())
+        return {SettingsError::make(SettingsError::kPathAccess, path), {}};
     SettingsRead r;
     r.bytes = file.read(kMaxFileBytes);
     if (file.error() != QFileDevice::NoError)

@@ -1,5 +1,6 @@
 #include "tools/data/RouteIndex.h"
 
+#include "files/MatchedFile.h"
 #include "gtfs/FeedTable.h"
 
 #include <QCoreApplication>
@@ -37,11 +38,14 @@ bool wholeNumber(const QString &text, int low, int high, int &value)
 bool readRouteIndex(const QString &path, std::vector<IndexEntry> &entries, QString &error)
 {
     entries.clear();
-    QFile file(path);
-    if (!file.exists())
+    // Never a FIFO or device: the import would wait on it or read it for ever.
+    QFile file;
+    const files::MatchedFile opened = files::openRegularFile(path, file);
+    if (opened.state == files::FileState::Missing)
         return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QCoreApplication::translate("GtfsCommands", "%1: cannot read: %2").arg(path, file.errorString());
+    if (!opened.ok()) {
+        error = QCoreApplication::translate("GtfsCommands", "%1: cannot read: %2")
+                    .arg(path, files::describeFileState(opened));
         return false;
     }
     gtfs::FeedTable t(path, file.readAll());

@@ -4,6 +4,7 @@
 #include "text/Cp932.h"
 #include "tools/data/GtfsCommands.h"
 
+#include "common/fifo_trap.h"
 #include "feed_fixture.h"
 
 #include <QDir>
@@ -332,6 +333,20 @@ TEST(ImportAll, AnIndexThatCannotBeReadIsLeftAndNothingIsWritten)
     EXPECT_TRUE(r.err.contains("line 3, column number: the number 5 appears twice")) << r.err.toStdString();
     EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{"routes.csv"});
     EXPECT_EQ(readAll(QDir(out).filePath("routes.csv")), index);
+}
+
+TEST(ImportAll, AFifoInPlaceOfTheIndexIsRefusedWithoutBeingOpened)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QDir().mkpath(out);
+    yoruka::testing::FifoTrap fifo(QDir(out).filePath("routes.csv"));
+    const data::ToolResult r = run(
+        {"import-gtfs", writeFeed(dir.path(), operatorFeed(), FeedForm::Folder), "--all", "--out", out});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QDir(out).filePath("routes.csv").toUtf8())) << r.err.toStdString();
+    EXPECT_FALSE(fifo.blockedAReader());
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList());
 }
 
 TEST(ImportAll, OptionsOfOneRouteAreRefusedWithAll)
