@@ -10,6 +10,9 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace yoruka::settings {
 
 namespace {
@@ -44,12 +47,31 @@ bool folderWritable(const QString &folder)
     return probe.open();
 }
 
+bool installedFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    QString path = info.canonicalFilePath();
+    if (path.isEmpty())
+        path = QDir::cleanPath(info.absoluteFilePath());
+    for (const char *prefix : {"/usr", "/opt", "/bin", "/sbin"}) {
+        const QString p = QLatin1String(prefix);
+        if (path == p || path.startsWith(p + QLatin1Char('/')))
+            return true;
+    }
+    // A folder of another user's (a package's, an administrator's) is theirs,
+    // even where this user may write into it.
+    struct stat st
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && st.st_uid != ::geteuid();
+}
+
 QString settingsFileFor(const QString &executablePath)
 {
     const QFileInfo exe(executablePath);
     const QString name = exe.completeBaseName() + QStringLiteral(".in4");
     const QString beside = exe.absolutePath();
-    if (folderWritable(beside))
+    if (!installedFolder(beside) && folderWritable(beside))
         return QDir(beside).filePath(name);
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(name);
 }

@@ -10,11 +10,18 @@
 
 namespace yoruka::settings {
 
-// The file beside the executable: its folder, its file name without the
-// extension, ".in4". Where that folder cannot be written (an installed
-// program), the same file name in the per-user configuration folder
-// (QStandardPaths::AppConfigLocation). Reading and writing use the same place.
+// The file beside the executable, for a build or a portable folder of the
+// user's own: its folder, its file name without the extension, ".in4". For an
+// installed program (installedFolder) or a folder that cannot be written, the
+// same file name in the per-user configuration folder
+// (QStandardPaths::AppConfigLocation), for root too. Reading and writing use
+// the same place.
 QString settingsFileFor(const QString &executablePath);
+
+// True for a folder under a system prefix (/usr, /opt, /bin, /sbin, after
+// links are resolved) or owned by another user than the one running: no
+// program files of the user's own live there.
+bool installedFolder(const QString &folder);
 
 // The system-wide defaults for a user who has no settings file yet: the
 // first "yoruka/<name of userFile>" that is a file in the folders of

@@ -10,6 +10,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace yoruka::settings;
 
@@ -70,6 +72,39 @@ TEST_F(SettingsStoreTest, AFolderThatCannotBeWrittenSendsItToThePerUserFolder)
     const QString target = settingsFileFor(QStringLiteral("/proc/self/yoruka"));
     EXPECT_TRUE(writeSettingsFile(target, "abc").ok());
     EXPECT_EQ(contents(target), QByteArray("abc"));
+}
+
+TEST_F(SettingsStoreTest, AnInstalledProgramKeepsItsSettingsInThePerUserFolder)
+{
+    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // System prefixes, whether or not this user (root) may write there.
+    for (const char *program : {"/usr/bin/yoruka", "/usr/local/bin/yoruka", "/opt/yoruka/bin/yoruka", "/bin/yoruka"}) {
+        EXPECT_TRUE(installedFolder(QFileInfo(QString::fromLatin1(program)).absolutePath())) << program;
+        EXPECT_EQ(settingsFileFor(QString::fromLatin1(program)), perUser + QStringLiteral("/yoruka.in4")) << program;
+    }
+
+    // A folder that this user may write into but that belongs to another user.
+    QString foreign;
+    if (::geteuid() == 0) {
+        foreign = path(QStringLiteral("shared"));
+        ASSERT_TRUE(QDir().mkpath(foreign));
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(foreign).constData(), 0777), 0);
+    } else {
+        foreign = QStringLiteral("/tmp"); // root's, open to everyone
+        struct stat st
+        {
+        };
+        ASSERT_EQ(::stat("/tmp", &st), 0);
+        ASSERT_EQ(st.st_uid, 0u);
+    }
+    ASSERT_TRUE(folderWritable(foreign));
+    EXPECT_TRUE(installedFolder(foreign));
+    EXPECT_EQ(settingsFileFor(foreign + QStringLiteral("/yoruka")), perUser + QStringLiteral("/yoruka.in4"));
+
+    // The user's own build folder keeps the file beside the program.
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("build/bin"))));
+    EXPECT_FALSE(installedFolder(path(QStringLiteral("build/bin"))));
 }
 
 TEST_F(SettingsStoreTest, ReadingRefusesWhatIsNoSettingsFile)
