@@ -9,7 +9,9 @@
 #   - two folders that include each other,
 #   - a folder of src/ missing from the order, or a listed folder src/ lacks,
 #   - a CMakeLists whose targets link a target of a folder that is not below
-#     it, link none of a folder it includes, or link one it includes nothing of.
+#     it, link none of a folder it includes, or link one it includes nothing of,
+#   - a source of a model library (a target named *_model, in a folder that
+#     also builds its views) that includes a QtWidgets header.
 # A folder is a directory under src/, except src/tools, whose sub-folders are
 # each a folder ("tools/data"). Includes are read from every .cpp/.h/.hpp/.cc;
 # one is a folder's when its first part names a folder ("board/FareBoard.h").
@@ -59,7 +61,7 @@ records() {
                     if (n < 4) exit
                     folder = "tools/" part[3]
                 }
-                while (match(text, /(yoruka_library|add_library|add_executable|target_link_libraries)[ \t]*\([^)]*\)/)) {
+                while (match(text, /(yoruka_library|add_library|add_executable|target_link_libraries|set)[ \t]*\([^)]*\)/)) {
                     call = substr(text, RSTART, RLENGTH)
                     text = substr(text, RSTART + RLENGTH)
                     name = call
@@ -69,7 +71,32 @@ records() {
                     count = split(call, arg, /[ \t]+/)
                     first = 1
                     while (first <= count && arg[first] == "") ++first
+                    if (name == "set") {
+                        value[arg[first]] = ""
+                        for (i = first + 1; i <= count; ++i) value[arg[first]] = value[arg[first]] " " arg[i]
+                        continue
+                    }
                     if (name != "target_link_libraries") print "DEF", folder, arg[first]
+                    if (arg[first] ~ /_model$/ && name != "target_link_libraries") {
+                        # MODEL <target> <source>: the files of a model library.
+                        dirpath = list
+                        sub(/\/CMakeLists\.txt$/, "", dirpath)
+                        listed = ""
+                        for (i = first + 1; i <= count; ++i) {
+                            a = arg[i]
+                            if (a ~ /^\$\{[A-Za-z0-9_]+\}$/) { v = a; gsub(/[${}]/, "", v); listed = listed " " value[v]; continue }
+                            listed = listed " " a
+                        }
+                        k = split(listed, item, /[ \t]+/)
+                        taking = name != "yoruka_library"
+                        for (i = 1; i <= k; ++i) {
+                            a = item[i]
+                            if (a == "") continue
+                            if (a == "SOURCES") { taking = 1; continue }
+                            if (a == "LIBS") { taking = 0; continue }
+                            if (taking && a ~ /\.(cpp|h|hpp|cc)$/) print "MODEL", arg[first], dirpath "/" a
+                        }
+                    }
                     links = name == "target_link_libraries"
                     for (i = first + 1; i <= count; ++i) {
                         if (name == "yoruka_library" && arg[i] == "LIBS") { links = 1; continue }
@@ -82,8 +109,20 @@ records() {
     done
 }
 
-records | awk -v doc="docs/architecture.md" '
+# The headers of Qt Widgets: from the Qt headers when installed, else the common ones.
+widgets_dir=$(find /usr/include /usr/local/include -maxdepth 3 -type d -name QtWidgets 2>/dev/null | head -n 1 || true)
+if [ -n "$widgets_dir" ]; then
+    widget_headers=$(cd "$widgets_dir" && ls | grep -E '^Q[A-Z][A-Za-z]*$' | tr '\n' ' ')
+else
+    widget_headers="QApplication QWidget QDialog QMainWindow QPushButton QAbstractButton QLabel QLineEdit QComboBox
+        QCheckBox QRadioButton QSpinBox QGroupBox QFrame QScrollBar QMessageBox QFileDialog QLayout QBoxLayout
+        QVBoxLayout QHBoxLayout QGridLayout QTableView QTreeView QListView QAbstractItemView QHeaderView QMenu
+        QTabWidget QStackedWidget QStyle QUndoView QPlainTextEdit QTextEdit QToolButton QSplitter QScrollArea"
+fi
+
+records | awk -v doc="docs/architecture.md" -v widget_headers="$widget_headers" '
     function fail(message) { print message; ++failures }
+    BEGIN { n = split(widget_headers, name, /[ \t\n]+/); for (i = 1; i <= n; ++i) if (name[i] != "") widget[name[i]] = 1 }
     $1 == "ORDER" {
         if ($3 in level) fail(doc ":" $4 ": " $3 " is listed twice in the layer order")
         level[$3] = $2; ++ordered
@@ -92,6 +131,7 @@ records | awk -v doc="docs/architecture.md" '
     $1 == "DIR" { dir[$2] = 1; ++dirs; next }
     $1 == "INC" {
         file = $2; line = $3; path = $4
+        if (path ~ /^QtWidgets\// || (path in widget)) { ++widgetcount; widgetfile[widgetcount] = file; widgetline[widgetcount] = line; widgetpath[widgetcount] = path }
         n = split(file, part, "/")
         if (n < 3 || (part[2] == "tools" && n < 4)) {
             fail(file ": a source file outside any folder of src/")
@@ -117,6 +157,7 @@ records | awk -v doc="docs/architecture.md" '
         next
     }
     $1 == "DEF" { owner[$3] = $2; hastargets[$2] = 1; next }
+    $1 == "MODEL" { model[$3] = $2; next }
     $1 == "LINK" { ++linkcount; linkfrom[linkcount] = $2; linklist[linkcount] = $3; linkname[linkcount] = $4; next }
     END {
         if (ordered == 0) fail(doc ": no ```layers block with the layer order")
@@ -150,6 +191,10 @@ records | awk -v doc="docs/architecture.md" '
             if ((a in hastargets) && (b in hastargets) && !((a, b) in linked) && level[b] < level[a])
                 fail("src/" a "/CMakeLists.txt: links no target of " b ", which " edge[a, b] " includes")
         }
+
+        for (i = 1; i <= widgetcount; ++i)
+            if (widgetfile[i] in model)
+                fail(widgetfile[i] ":" widgetline[i] ": #include <" widgetpath[i] ">: " model[widgetfile[i]] " is a model library and uses no widgets")
 
         if (failures) {
             print "check-layers: " failures " fault(s); the layer order is in " doc > "/dev/stderr"

@@ -31,6 +31,18 @@ printf 'yoruka_library(fake_other LIBS fake_base)\n' >"$clean/src/other/CMakeLis
 printf '#pragma once\n' >"$clean/src/top/Top.h"
 printf '#include "top/Top.h"\n#include "low/Low.h"\n#include "other/Other.h"\n' >"$clean/src/top/main.cpp"
 printf 'add_library(fake_top INTERFACE)\nadd_executable(fake-top main.cpp)\ntarget_link_libraries(fake-top PRIVATE fake_low fake_other)\n' >"$clean/src/top/CMakeLists.txt"
+# top also builds two model libraries beside its view: one from a source list
+# variable, one through SOURCES; the view may use widgets, the models may not.
+printf '#pragma once\n#include <QString>\n' >"$clean/src/top/Model.h"
+printf '#pragma once\n#include <QObject>\n' >"$clean/src/top/Document.h"
+printf '#include <QWidget>\n#include <QtWidgets/QLabel>\n' >"$clean/src/top/View.cpp"
+cat >>"$clean/src/top/CMakeLists.txt" <<'CMAKE'
+set(model_sources Model.cpp
+  Model.h)
+add_library(fake_top_model STATIC ${model_sources})
+yoruka_library(fake_document_model SOURCES Document.cpp Document.h LIBS Qt6::Core)
+yoruka_library(fake_top_view SOURCES View.cpp LIBS Qt6::Widgets fake_top_model)
+CMAKE
 printf 'add_subdirectory(shared)\nadd_subdirectory(run)\n' >"$clean/src/tools/CMakeLists.txt"
 printf '#pragma once\n#include "top/Top.h"\n' >"$clean/src/tools/shared/Shared.h"
 printf 'yoruka_library(fake_shared LIBS fake_top)\n' >"$clean/src/tools/shared/CMakeLists.txt"
@@ -110,6 +122,14 @@ expect missing_link 1 'src/top/CMakeLists.txt: links no target of other, which s
 fresh unneeded_link
 printf 'target_link_libraries(fake-top PRIVATE fake_base)\n' >>"$tree/src/top/CMakeLists.txt"
 expect unneeded_link 1 'src/top/CMakeLists.txt: links fake_base of base, but top includes nothing of base'
+
+fresh model_includes_widgets
+printf '#include <QtWidgets/QComboBox>\n' >>"$tree/src/top/Model.h"
+expect model_includes_widgets 1 'src/top/Model.h:3: #include <QtWidgets/QComboBox>: fake_top_model is a model library and uses no widgets'
+
+fresh document_model_includes_widgets
+printf '#include "top/Document.h"\n#include <QPushButton>\n' >"$tree/src/top/Document.cpp"
+expect document_model_includes_widgets 1 'src/top/Document.cpp:2: #include <QPushButton>: fake_document_model is a model library and uses no widgets'
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures case(s) failed"
