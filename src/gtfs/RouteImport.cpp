@@ -155,6 +155,11 @@ bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &ro
                     .arg(kMaxRouteStops);
         return false;
     }
+    const QString fault = feed.routeFault(pattern.route);
+    if (!fault.isEmpty()) {
+        error = fault;
+        return false;
+    }
     const Route &r = feed.routes[std::size_t(pattern.route)];
     const FareLookup lookup(feed, r.id);
     const auto stopAt = [&](int k) -> const Stop & {
@@ -210,7 +215,7 @@ bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &ro
             }
         }
     }
-    if (!feed.hasFares && !feed.hasFaresV2)
+    if (!feed.hasFares && !feed.hasFaresV2 && !feed.faresLeftOut)
         route.feedWarnings << QCoreApplication::translate(
             "Gtfs", "the feed has no fare_attributes.txt and fare_rules.txt: every fare cell is blank");
     else if (feed.hasFares && !feed.hasFaresV2 && route.faresMissing > 0
