@@ -148,7 +148,10 @@ bool FeedTable::readRecord(std::vector<std::string> &fields, bool &blank)
     if (failed())
         return false;
     fields.resize(count);
-    blank = !quotedAny && count == 1 && trimmed(fields[0]).empty();
+    // A spreadsheet's empty rows end the table as ",,,," lines.
+    blank = !quotedAny;
+    for (std::size_t i = 0; blank && i < count; ++i)
+        blank = trimmed(fields[i]).empty();
     return true;
 }
 

@@ -6,7 +6,8 @@
 // Comma-separated UTF-8 as feeds are published in practice: an optional byte
 // order mark, CRLF or LF line ends, quoting as in RFC 4180 (commas, quotes and
 // line breaks inside a quoted field, a quote inside doubled), columns in any
-// order, unknown columns ignored, blank lines skipped, spaces around a value
+// order, unknown columns ignored, blank lines and rows of
+// empty values only (",,,,") skipped, spaces around a value
 // dropped, a byte order mark inside the header line too (files joined by a
 // tool that leaves each file's mark). A row shorter than the header reads
 // empty for the missing columns.

@@ -144,6 +144,12 @@ int ticketAtStop(int k)
 bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &route, QString &error)
 {
     route = ImportedRoute{};
+    // Its stops may be wrong for the fault: that is the reason to give.
+    const QString fault = feed.routeFault(pattern.route);
+    if (!fault.isEmpty()) {
+        error = fault;
+        return false;
+    }
     const int n = int(pattern.stops.size());
     if (n < 2) {
         error = QCoreApplication::translate("Gtfs", "the pattern has %1 stop(s); a route needs at least 2").arg(n);
@@ -153,11 +159,6 @@ bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &ro
         error = QCoreApplication::translate("Gtfs", "the pattern has %1 stops; a fare data file holds at most %2")
                     .arg(n)
                     .arg(kMaxRouteStops);
-        return false;
-    }
-    const QString fault = feed.routeFault(pattern.route);
-    if (!fault.isEmpty()) {
-        error = fault;
         return false;
     }
     const Route &r = feed.routes[std::size_t(pattern.route)];
