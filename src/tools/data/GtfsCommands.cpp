@@ -158,15 +158,22 @@ QByteArray gtfsUsage()
                                "      announcements welcome the passengers at the first stop, name each stop\n"
                                "      (\"次は、…です。\") and the last as the terminal, using the ja-Hrkt\n"
                                "      reading of translations.txt (a platform's or its station's) where there\n"
-                               "      is one. Nothing is written unless the whole feed is read.\n"
+                               "      is one. Nothing is written unless the route can be read whole.\n"
                                "  yoruka-data import-gtfs FEED --all [--patterns main|all] [--first-number N]\n"
-                               "                          --out DIR\n"
+                               "                          [--numbers free|short-name] --out DIR\n"
                                "      Import every route and direction (its most frequent pattern, or every\n"
                                "      pattern) into DIR. DIR/routes.csv keeps the numbers: a pattern imported\n"
                                "      before keeps its number, a new one gets the next after the highest (or\n"
                                "      N for an empty index, skipping numbers whose files are already there).\n"
                                "      Each route's two files are written together or not at all; a refused\n"
-                               "      route is listed with its reason (exit code 1) and the others written.\n")
+                               "      route is listed with its reason (exit code 1) and the others written.\n"
+                               "      With --numbers short-name a route whose route_short_name is a number\n"
+                               "      (1 to 5 digits) keeps it; its other patterns get the next free numbers.\n"
+                               "  A fault that loses only something optional (a parent_station naming no\n"
+                               "  stop, a broken translations.txt, fare_rules.txt or office_jp.txt) is a\n"
+                               "  warning and the import goes on without it; one that makes a route wrong\n"
+                               "  (a stop time naming no stop, a fare rule naming no fare) refuses that\n"
+                               "  route. --strict refuses the feed for either.\n")
         .toUtf8();
 }
 
