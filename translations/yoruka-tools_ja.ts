@@ -389,11 +389,11 @@ Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
     </message>
     <message>
         <source>the pattern has %1 stop(s); a route needs at least 2</source>
-        <translation>運行パターンの停留所が %1 件です。系統には 2 件以上必要です</translation>
+        <translation>運行パターンの停留所は %1 か所です。系統には 2 か所以上必要です</translation>
     </message>
     <message>
         <source>the pattern has %1 stops; a fare data file holds at most %2</source>
-        <translation>運行パターンの停留所が %1 件あります。運賃データファイルは %2 件までです</translation>
+        <translation>運行パターンの停留所が %1 か所あります。運賃データファイルは %2 か所までです</translation>
     </message>
     <message>
         <source>stop %1 &quot;%2&quot;: characters Shift_JIS cannot hold are written as &quot;?&quot;</source>
@@ -447,6 +447,48 @@ Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
         <source>no trip of route &quot;%1&quot; runs in direction %2 (yoruka-data gtfs-list shows the directions)</source>
         <translation>路線 &quot;%1&quot; には方向 %2 の便がありません (方向は yoruka-data gtfs-list で表示できます)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (and %n more row(s) like it)</source>
+        <translation>
+            <numerusform>%1 (ほかに同様の行が %n 行)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no stop &quot;%1&quot; in stops.txt; stop &quot;%2&quot; is read without a station</source>
+        <translation>stops.txt に停留所 &quot;%1&quot; がありません。停留所 &quot;%2&quot; は親の駅なしで読み込みます</translation>
+    </message>
+    <message>
+        <source>the names of %1 are left out</source>
+        <translation>%1 の名前は使いません</translation>
+    </message>
+    <message>
+        <source>the rest of %1 is left out</source>
+        <translation>%1 のここから先は使いません</translation>
+    </message>
+    <message>
+        <source>the fares of fare_attributes.txt and fare_rules.txt are left out: their cells stay blank</source>
+        <translation>fare_attributes.txt と fare_rules.txt の運賃は使いません。その欄は空欄になります</translation>
+    </message>
+    <message>
+        <source>the fare %1 has no price to use (%2)</source>
+        <translation>運賃 %1 には使える金額がありません (%2)</translation>
+    </message>
+    <message>
+        <source>the fares of GTFS Fares v2 (fare_leg_rules.txt) are left out: their cells stay blank</source>
+        <translation>GTFS Fares v2 (fare_leg_rules.txt) の運賃は使いません。その欄は空欄になります</translation>
+    </message>
+    <message>
+        <source>the fare product %1 has no price to use (%2)</source>
+        <translation>運賃商品 %1 には使える金額がありません (%2)</translation>
+    </message>
+    <message>
+        <source>the readings of translations.txt are left out</source>
+        <translation>translations.txt の読みは使いません</translation>
+    </message>
+    <message>
+        <source>no stop %1 in stops.txt; its translation is left out</source>
+        <translation>stops.txt に停留所 %1 がありません。この翻訳は使いません</translation>
+    </message>
 </context>
 <context>
     <name>GtfsCommands</name>
@@ -493,7 +535,7 @@ Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
     <message>
         <source>stops: %1, %2
 </source>
-        <translation>停留所: %1 件、%2
+        <translation>停留所 %1 か所、%2
 </translation>
     </message>
     <message>
@@ -543,84 +585,12 @@ Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
         <translation>gtfs-list の引数は 1 個です</translation>
     </message>
     <message>
-        <source>  yoruka-data gtfs-list FEED
-      List the routes of a GTFS / GTFS-JP feed (a zip file or a folder of its
-      .txt files) with their trip patterns, numbered: direction, first and last
-      stop, stop count, trip count, one trip_id, and where the feed gives them
-      the trip&apos;s description and headsign, the parent route and the office.
-  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]
-                          --number N --out DIR
-  yoruka-data import-gtfs FEED --pattern K --number N --out DIR
-      Write route N (1..99999) into DIR as N.hy3 and Ntp.csv, from the most
-      frequent trip pattern of the route (in that direction), from the
-      pattern of the given trip, or from pattern K as gtfs-list numbers them.
-      Stop k issues ticket k; the fares come from fare_attributes.txt and
-      fare_rules.txt by the stops&apos; zone_id, by the zones a ride passes
-      (contains_id) or one fare for the route, and where none of these
-      matches from GTFS Fares v2 (fare_leg_rules.txt, fare_products.txt,
-      stop_areas.txt); the lowest price where several rules match, blank
-      where none does. With more than 40 stops, stop 40 and all after it
-      issue ticket 40, and cell 40 shows a fare only where it is the same
-      from each of them the bus has left
-      (blank otherwise: no passenger is shown a fare not theirs). The
-      announcements welcome the passengers at the first stop, name each stop
-      (&quot;次は、…です。&quot;) and the last as the terminal, using the ja-Hrkt
-      reading of translations.txt (a platform&apos;s or its station&apos;s) where there
-      is one. Nothing is written unless the whole feed is read.
-  yoruka-data import-gtfs FEED --all [--patterns main|all] [--first-number N]
-                          --out DIR
-      Import every route and direction (its most frequent pattern, or every
-      pattern) into DIR. DIR/routes.csv keeps the numbers: a pattern imported
-      before keeps its number, a new one gets the next after the highest (or
-      N for an empty index, skipping numbers whose files are already there).
-      Each route&apos;s two files are written together or not at all; a refused
-      route is listed with its reason (exit code 1) and the others written.
-</source>
-        <translation>  yoruka-data gtfs-list FEED
-      GTFS / GTFS-JP フィード (zip ファイル、またはその .txt ファイルのフォルダー)
-      の路線を、番号付きの運行パターン (方向、始発と終着の停留所、停留所の数、
-      便の数、trip_id の例 1 つ、フィードにあれば便の説明と行先、親路線、
-      営業所) とともに一覧表示します。
-  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]
-                          --number N --out DIR
-  yoruka-data import-gtfs FEED --pattern K --number N --out DIR
-      路線の (その方向で) 最も多い運行パターン、指定した便の運行パターン、
-      または gtfs-list の番号 K の運行パターンから、系統 N (1..99999) を DIR に
-      N.hy3 と Ntp.csv として書き込みます。k 番目の停留所は整理券 k を発行し、
-      運賃は fare_attributes.txt と fare_rules.txt から、停留所の zone_id、
-      乗車で通過するゾーン (contains_id) または路線の均一運賃によって求め、
-      どれにも合わなければ GTFS Fares v2 (fare_leg_rules.txt、
-      fare_products.txt、stop_areas.txt) から求めます (複数の規則に合う場合は
-      最も安い運賃、合うものがなければ空欄)。停留所が 40 を超える場合、
-      40 番目以降の停留所はすべて整理券 40 を発行し、40 番の欄には、バスが
-      通過したそれらの停留所のどこから乗っても同じ運賃のときだけ運賃を表示
-      します (違うときは空欄: 乗客に自分のものでない運賃を見せません)。
-      案内放送は始発の停留所で乗客を迎え、各停留所 (「次は、…です。」) と
-      終点を案内します。translations.txt に ja-Hrkt の読み (のりば、または
-      その駅のもの) があればそれを使います。フィード全体を読めない限り何も
-      書き込みません。
-  yoruka-data import-gtfs FEED --all [--patterns main|all] [--first-number N]
-                          --out DIR
-      すべての路線と方向 (最も多い運行パターン、またはすべての運行パターン)
-      を DIR に取り込みます。番号は DIR/routes.csv に残ります: 前に取り込んだ
-      運行パターンは同じ番号のまま、新しいものには最大の番号の次 (索引が空なら
-      N から、ファイルがすでにある番号は飛ばして) を付けます。各系統の 2 つの
-      ファイルはまとめて書き込むか、まったく書き込まないかのどちらかです。
-      取り込めなかった系統は理由とともに表示し (終了コード 1)、ほかの系統は
-      書き込みます。
-</translation>
-    </message>
-    <message>
         <source>route %1  short &quot;%2&quot;  long &quot;%3&quot;  agency &quot;%4&quot;</source>
         <translation>路線 %1  略称 &quot;%2&quot;  名称 &quot;%3&quot;  事業者 &quot;%4&quot;</translation>
     </message>
     <message>
         <source>  parent route %1</source>
         <translation>  親路線 %1</translation>
-    </message>
-    <message>
-        <source>  %1. direction %2: %3 stops, %4, %5 trip(s), e.g. trip %6</source>
-        <translation>  %1. 方向 %2: 停留所 %3 件、%4、%5 便、例: 便 %6</translation>
     </message>
     <message>
         <source>, &quot;%1&quot;</source>
@@ -631,20 +601,8 @@ Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
         <translation>、営業所 &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>by zone %1</source>
-        <translation>ゾーン別 %1</translation>
-    </message>
-    <message>
-        <source>by zones passed (contains_id) %1</source>
-        <translation>通過ゾーン別 (contains_id) %1</translation>
-    </message>
-    <message>
         <source>flat %1</source>
-        <translation>均一 %1</translation>
-    </message>
-    <message>
-        <source>Fares v2 %1</source>
-        <translation>Fares v2 %1</translation>
+        <translation>均一 %1 件</translation>
     </message>
     <message>
         <source>none</source>
@@ -663,12 +621,6 @@ Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
         <translation>: 空いている系統番号がありません (番号は %1 まで)</translation>
     </message>
     <message>
-        <source>%1: %2, %3 stops, %4 fare(s) missing
-</source>
-        <translation>%1: %2、停留所 %3 件、運賃なし %4 件
-</translation>
-    </message>
-    <message>
         <source>yoruka-data: refused: </source>
         <translation>yoruka-data: 取り込めません: </translation>
     </message>
@@ -681,7 +633,7 @@ Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
     <message>
         <source>fares: %1 missing; rules used: %2
 </source>
-        <translation>運賃: %1 件なし。使った規則: %2
+        <translation>運賃: %1 区間なし。使った規則: %2
 </translation>
     </message>
     <message>
@@ -697,7 +649,7 @@ Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
     <message>
         <source>fares: %1 found, %2 missing; rules used: %3
 </source>
-        <translation>運賃: %1 件あり、%2 件なし。使った規則: %3
+        <translation>運賃: %1 区間あり、%2 区間なし。使った規則: %3
 </translation>
     </message>
     <message>
@@ -711,10 +663,6 @@ Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
     <message>
         <source>import-gtfs --all needs FEED and --out</source>
         <translation>import-gtfs --all には FEED と --out が必要です</translation>
-    </message>
-    <message>
-        <source>--patterns and --first-number go with --all</source>
-        <translation>--patterns と --first-number は --all と一緒に指定してください</translation>
     </message>
     <message>
         <source>--pattern is a number gtfs-list shows, not &quot;%1&quot;</source>
@@ -743,6 +691,152 @@ Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
     <message>
         <source>importing %1 of %2 pattern(s)...</source>
         <translation>運行パターン %2 件中 %1 件目を取り込み中...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s), on standard error
+</source>
+        <translation>
+            <numerusform>警告 %n 件 (標準エラー出力に表示)
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  yoruka-data gtfs-list FEED
+      List the routes of a GTFS / GTFS-JP feed (a zip file or a folder of its
+      .txt files) with their trip patterns, numbered: direction, first and last
+      stop, stop count, trip count, one trip_id, and where the feed gives them
+      the trip&apos;s description and headsign, the parent route and the office.
+  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]
+                          --number N --out DIR
+  yoruka-data import-gtfs FEED --pattern K --number N --out DIR
+      Write route N (1..99999) into DIR as N.hy3 and Ntp.csv, from the most
+      frequent trip pattern of the route (in that direction), from the
+      pattern of the given trip, or from pattern K as gtfs-list numbers them.
+      Stop k issues ticket k; the fares come from fare_attributes.txt and
+      fare_rules.txt by the stops&apos; zone_id, by the zones a ride passes
+      (contains_id) or one fare for the route, and where none of these
+      matches from GTFS Fares v2 (fare_leg_rules.txt, fare_products.txt,
+      stop_areas.txt); the lowest price where several rules match, blank
+      where none does. With more than 40 stops, stop 40 and all after it
+      issue ticket 40, and cell 40 shows a fare only where it is the same
+      from each of them the bus has left
+      (blank otherwise: no passenger is shown a fare not theirs). The
+      announcements welcome the passengers at the first stop, name each stop
+      (&quot;次は、…です。&quot;) and the last as the terminal, using the ja-Hrkt
+      reading of translations.txt (a platform&apos;s or its station&apos;s) where there
+      is one. Nothing is written unless the route can be read whole.
+  yoruka-data import-gtfs FEED --all [--patterns main|all] [--first-number N]
+                          [--numbers free|short-name] --out DIR
+      Import every route and direction (its most frequent pattern, or every
+      pattern) into DIR. DIR/routes.csv keeps the numbers: a pattern imported
+      before keeps its number, a new one gets the next after the highest (or
+      N for an empty index, skipping numbers whose files are already there).
+      Each route&apos;s two files are written together or not at all; a refused
+      route is listed with its reason (exit code 1) and the others written.
+      With --numbers short-name a route whose route_short_name is a number
+      (1 to 5 digits) keeps it; its other patterns get the next free numbers.
+  A fault that loses only something optional (a parent_station naming no
+  stop, a broken translations.txt, fare_rules.txt or office_jp.txt) is a
+  warning and the import goes on without it; one that makes a route wrong
+  (a stop time naming no stop, a fare rule naming no fare) refuses that
+  route. --strict refuses the feed for either.
+</source>
+        <translation>  yoruka-data gtfs-list FEED
+      GTFS / GTFS-JP フィード (zip ファイル、またはその .txt ファイルのフォルダー)
+      の路線を、番号付きの運行パターン (方向、始発と終着の停留所、停留所の数、
+      便の数、trip_id の例 1 つ、フィードにあれば便の説明と行先、親路線、
+      営業所) とともに一覧表示します。
+  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]
+                          --number N --out DIR
+  yoruka-data import-gtfs FEED --pattern K --number N --out DIR
+      路線の (その方向で) 最も多い運行パターン、指定した便の運行パターン、
+      または gtfs-list の番号 K の運行パターンから、系統 N (1..99999) を DIR に
+      N.hy3 と Ntp.csv として書き込みます。k 番目の停留所は整理券 k を発行し、
+      運賃は fare_attributes.txt と fare_rules.txt から、停留所の zone_id、
+      乗車で通過するゾーン (contains_id) または路線の均一運賃によって求め、
+      どれにも合わなければ GTFS Fares v2 (fare_leg_rules.txt、
+      fare_products.txt、stop_areas.txt) から求めます (複数の規則に合う場合は
+      最も安い運賃、合うものがなければ空欄)。停留所が 40 を超える場合、
+      40 番目以降の停留所はすべて整理券 40 を発行し、40 番の欄には、バスが
+      通過したそれらの停留所のどこから乗っても同じ運賃のときだけ運賃を表示
+      します (違うときは空欄: 乗客に自分のものでない運賃を見せません)。
+      案内放送は始発の停留所で乗客を迎え、各停留所 (「次は、…です。」) と
+      終点を案内します。translations.txt に ja-Hrkt の読み (のりば、または
+      その駅のもの) があればそれを使います。その系統を読み切れない限り何も
+      書き込みません。
+  yoruka-data import-gtfs FEED --all [--patterns main|all] [--first-number N]
+                          [--numbers free|short-name] --out DIR
+      すべての路線と方向 (最も多い運行パターン、またはすべての運行パターン)
+      を DIR に取り込みます。番号は DIR/routes.csv に残ります: 前に取り込んだ
+      運行パターンは同じ番号のまま、新しいものには最大の番号の次 (索引が空なら
+      N から、ファイルがすでにある番号は飛ばして) を付けます。各系統の 2 つの
+      ファイルはまとめて書き込むか、まったく書き込まないかのどちらかです。
+      取り込めなかった系統は理由とともに表示し (終了コード 1)、ほかの系統は
+      書き込みます。
+      --numbers short-name では、route_short_name が数字 (1～5 桁) の路線は
+      その番号を系統番号にし、ほかの運行パターンにはその次の空き番号を付けます。
+  なくても運賃と停留所の順が変わらないものだけを失う不備 (どの停留所でもない
+  parent_station、読めない translations.txt、fare_rules.txt、office_jp.txt) は
+  警告となり、それを除いて取り込みます。系統を誤らせる不備 (どの停留所でもない
+  stop_times の停留所、どの運賃でもない運賃規則) はその系統を取り込みません。
+  --strict ではどちらの不備でもフィード全体を取り込みません。
+</translation>
+    </message>
+    <message>
+        <source>  not imported: %1
+</source>
+        <translation>  取り込めません: %1
+</translation>
+    </message>
+    <message>
+        <source>  pattern %1: direction %2: %3 stops, %4, %5 trip(s), e.g. trip %6</source>
+        <translation>  運行パターン %1: 方向 %2: 停留所 %3 か所、%4、%5 便、例: 便 %6</translation>
+    </message>
+    <message>
+        <source>origin and destination zones %1</source>
+        <translation>区間（発着ゾーン） %1 件</translation>
+    </message>
+    <message>
+        <source>zones passed %1</source>
+        <translation>経由ゾーン %1 件</translation>
+    </message>
+    <message>
+        <source>GTFS Fares v2 %1</source>
+        <translation>GTFS Fares v2 %1 件</translation>
+    </message>
+    <message>
+        <source>系統 = the number to type on the keypad; pattern = the number gtfs-list shows (--pattern)
+</source>
+        <translation>系統 = 運賃表示器のキーで入力する番号、運行パターン = gtfs-list が表示する番号 (--pattern)
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>系統 %1  pattern %2  %3  %4  %n stop(s)</source>
+        <translation>
+            <numerusform>系統 %1  運行パターン %2  %3  %4  停留所 %n か所</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n fare(s) missing
+</source>
+        <translation>
+            <numerusform>  運賃なし %n 区間
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stop names translated: %1
+</source>
+        <translation>停留所名の翻訳: %1
+</translation>
+    </message>
+    <message>
+        <source>--numbers is free or short-name, not &quot;%1&quot;</source>
+        <translation>--numbers は free か short-name です (&quot;%1&quot; は使えません)</translation>
+    </message>
+    <message>
+        <source>--patterns, --first-number and --numbers go with --all</source>
+        <translation>--patterns、--first-number、--numbers は --all と一緒に指定します</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -74,6 +75,11 @@ struct LegRule
     int priority = 0; // rule_priority
 };
 
+// How the reader treats faults that lose only something optional (a platform's
+// station, a table such as translations.txt or fare_rules.txt): Lenient reads
+// on without it and says so in Feed::warnings, Strict refuses the feed.
+enum class FeedChecks { Lenient, Strict };
+
 struct Feed
 {
     std::vector<Stop> stops;
@@ -90,6 +96,7 @@ struct Feed
     QHash<QByteArray, QString> officeNames; // office_jp.txt (GTFS-JP)
 
     bool hasFares = false;           // fare_attributes.txt and fare_rules.txt present
+    bool faresLeftOut = false;       // a fare table could not be read: its fares are missing
     std::vector<FareRule> fareRules; // rules without contains_id
     std::vector<ContainsRule> containsRules;
 
@@ -104,6 +111,18 @@ struct Feed
     // GTFS-JP layout's trans_id).
     QHash<QByteArray, QString> readingByStopId;
     QHash<QString, QString> readingByName;
+    // How many stop names translations.txt translates into each language,
+    // by the language's usual tag ("en", "zh-Hans", "zh-Hant", "ko", ...).
+    QMap<QString, int> stopNameLanguages;
+
+    // What a lenient read left out, each naming the file and line.
+    QStringList warnings;
+    // Why a route cannot be imported (a stop time naming no stop, a fare rule
+    // naming no fare): by route index, and for every route.
+    QHash<int, QString> routeFaults;
+    QString everyRouteFault;
+    // The fault that keeps a route from being imported, or an empty text.
+    QString routeFault(int route) const;
 
     // The stops of a trip in stop_sequence order; empty without stop times.
     const std::vector<int> &stopsOf(const Trip &trip) const;
@@ -113,10 +132,13 @@ struct Feed
     QString reading(const Stop &stop) const;
 };
 
-// Reads stops, routes, trips, stop times, and optionally agencies, fares and
-// translations. A broken feed (missing required file or column, a reference to
-// an unknown stop, route or trip, a value that is not a number where one is
-// needed) gives false and a description naming the file, line and column.
-bool loadFeed(const FeedSource &source, Feed &feed, QString &error);
+// Reads stops, routes, trips, stop times, and optionally agencies, offices,
+// fares and translations. A broken required table (a missing file or column,
+// a reference to an unknown route or trip, a value that is not a number where
+// one is needed) gives false and a description naming the file, line and
+// column. Leniently, a fault that makes only some routes wrong is kept in
+// routeFaults, and one that loses something optional in warnings; Strict
+// refuses the feed for either.
+bool loadFeed(const FeedSource &source, Feed &feed, QString &error, FeedChecks checks = FeedChecks::Lenient);
 
 } // namespace yoruka::gtfs

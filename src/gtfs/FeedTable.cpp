@@ -148,7 +148,10 @@ bool FeedTable::readRecord(std::vector<std::string> &fields, bool &blank)
     if (failed())
         return false;
     fields.resize(count);
-    blank = !quotedAny && count == 1 && trimmed(fields[0]).empty();
+    // A spreadsheet's empty rows end the table as ",,,," lines.
+    blank = !quotedAny;
+    for (std::size_t i = 0; blank && i < count; ++i)
+        blank = trimmed(fields[i]).empty();
     return true;
 }
 
@@ -180,8 +183,11 @@ bool FeedTable::readHeader()
             return false;
     }
     m_readingHeader = false;
-    for (std::string &name : m_header)
+    for (std::string &name : m_header) {
+        for (std::size_t at; (at = name.find("\xEF\xBB\xBF")) != std::string::npos;)
+            name.erase(at, 3);
         name = std::string(trimmed(name));
+    }
     return true;
 }
 
@@ -233,11 +239,16 @@ QByteArray FeedTable::bytes(int index) const
 
 QString FeedTable::located(int index, const QString &message) const
 {
+    return locatedAt(m_rowLine, index, message);
+}
+
+QString FeedTable::locatedAt(int line, int index, const QString &message) const
+{
     if (index < 0 || std::size_t(index) >= m_header.size())
-        return QCoreApplication::translate("Gtfs", "%1: line %2: %3").arg(m_file).arg(m_rowLine).arg(message);
+        return QCoreApplication::translate("Gtfs", "%1: line %2: %3").arg(m_file).arg(line).arg(message);
     return QCoreApplication::translate("Gtfs", "%1: line %2, column %3: %4")
         .arg(m_file)
-        .arg(m_rowLine)
+        .arg(line)
         .arg(QString::fromStdString(m_header[std::size_t(index)]), message);
 }
 

@@ -6,8 +6,11 @@
 // Comma-separated UTF-8 as feeds are published in practice: an optional byte
 // order mark, CRLF or LF line ends, quoting as in RFC 4180 (commas, quotes and
 // line breaks inside a quoted field, a quote inside doubled), columns in any
-// order, unknown columns ignored, blank lines skipped, spaces around a value
-// dropped. A row shorter than the header reads empty for the missing columns.
+// order, unknown columns ignored, blank lines and rows of
+// empty values only (",,,,") skipped, spaces around a value
+// dropped, a byte order mark inside the header line too (files joined by a
+// tool that leaves each file's mark). A row shorter than the header reads
+// empty for the missing columns.
 // A value longer than kMaxFieldBytes is an error.
 
 #include "gtfs/FeedSource.h"
@@ -59,6 +62,8 @@ public:
     // "stops.txt: line 4, column stop_id: " + message; the column part is
     // left out for index -1.
     QString located(int index, const QString &message) const;
+    // As located(), for a row read before.
+    QString locatedAt(int line, int index, const QString &message) const;
     // Records an error about a value of the current row and returns false.
     bool fail(int index, const QString &message);
 

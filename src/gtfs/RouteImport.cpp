@@ -144,6 +144,12 @@ int ticketAtStop(int k)
 bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &route, QString &error)
 {
     route = ImportedRoute{};
+    // Its stops may be wrong for the fault: that is the reason to give.
+    const QString fault = feed.routeFault(pattern.route);
+    if (!fault.isEmpty()) {
+        error = fault;
+        return false;
+    }
     const int n = int(pattern.stops.size());
     if (n < 2) {
         error = QCoreApplication::translate("Gtfs", "the pattern has %1 stop(s); a route needs at least 2").arg(n);
@@ -210,7 +216,7 @@ bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &ro
             }
         }
     }
-    if (!feed.hasFares && !feed.hasFaresV2)
+    if (!feed.hasFares && !feed.hasFaresV2 && !feed.faresLeftOut)
         route.feedWarnings << QCoreApplication::translate(
             "Gtfs", "the feed has no fare_attributes.txt and fare_rules.txt: every fare cell is blank");
     else if (feed.hasFares && !feed.hasFaresV2 && route.faresMissing > 0

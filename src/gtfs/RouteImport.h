@@ -77,7 +77,8 @@ private:
     std::vector<const LegRule *> m_rules; // of the route's network, or of any
 };
 
-// false and a description for a pattern of fewer than 2 or more than 301 stops.
+// false and a description for a pattern of fewer than 2 or more than 301
+// stops, and for a route the feed gives wrongly (Feed::routeFault).
 bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &route, QString &error);
 
 // The ticket issued at stop k (1-based) of a route of stopCount stops.

@@ -42,10 +42,33 @@ ToolResult usageError(const QString &message)
         2, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8() + data::dataToolUsage(gtfsUsage())};
 }
 
-bool openFeed(const QString &path, Feed &feed, QString &error)
+bool openFeed(const QString &path, Feed &feed, QString &error, bool strict = false)
 {
     const std::unique_ptr<FeedSource> source = FeedSource::open(path, error);
-    return source && loadFeed(*source, feed, error);
+    return source && loadFeed(*source, feed, error, strict ? FeedChecks::Strict : FeedChecks::Lenient);
+}
+
+QString warningLines(const QStringList &warnings, const QString &prefix = {})
+{
+    QString err;
+    for (const QString &w : warnings)
+        err += QCoreApplication::translate("GtfsCommands", "yoruka-data: warning: ") + prefix + w + u'\n';
+    return err;
+}
+
+// The summary's line for the warnings written to standard error; none without any.
+QString warningCount(int warnings)
+{
+    return warnings == 0
+               ? QString()
+               : QCoreApplication::translate("GtfsCommands", "%n warning(s), on standard error\n", nullptr, warnings);
+}
+
+// "31 みなと台駅－岬温泉": the names the operator gives a route, or its route_id.
+QString routeNames(const Route &route)
+{
+    const QString names = (route.shortName + u' ' + route.longName).trimmed();
+    return names.isEmpty() ? QString::fromUtf8(route.id) : names;
 }
 
 QString directionText(int direction)
@@ -135,15 +158,22 @@ QByteArray gtfsUsage()
                                "      announcements welcome the passengers at the first stop, name each stop\n"
                                "      (\"次は、…です。\") and the last as the terminal, using the ja-Hrkt\n"
                                "      reading of translations.txt (a platform's or its station's) where there\n"
-                               "      is one. Nothing is written unless the whole feed is read.\n"
+                               "      is one. Nothing is written unless the route can be read whole.\n"
                                "  yoruka-data import-gtfs FEED --all [--patterns main|all] [--first-number N]\n"
-                               "                          --out DIR\n"
+                               "                          [--numbers free|short-name] --out DIR\n"
                                "      Import every route and direction (its most frequent pattern, or every\n"
                                "      pattern) into DIR. DIR/routes.csv keeps the numbers: a pattern imported\n"
                                "      before keeps its number, a new one gets the next after the highest (or\n"
                                "      N for an empty index, skipping numbers whose files are already there).\n"
                                "      Each route's two files are written together or not at all; a refused\n"
-                               "      route is listed with its reason (exit code 1) and the others written.\n")
+                               "      route is listed with its reason (exit code 1) and the others written.\n"
+                               "      With --numbers short-name a route whose route_short_name is a number\n"
+                               "      (1 to 5 digits) keeps it; its other patterns get the next free numbers.\n"
+                               "  A fault that loses only something optional (a parent_station naming no\n"
+                               "  stop, a broken translations.txt, fare_rules.txt or office_jp.txt) is a\n"
+                               "  warning and the import goes on without it; one that makes a route wrong\n"
+                               "  (a stop time naming no stop, a fare rule naming no fare) refuses that\n"
+                               "  route. --strict refuses the feed for either.\n")
         .toUtf8();
 }
 
@@ -154,6 +184,7 @@ ToolResult gtfsListCommand(const QString &feedPath)
     if (!openFeed(feedPath, feed, error))
         return failed(error);
     const std::vector<TripPattern> patterns = tripPatterns(feed);
+    QString err = warningLines(feed.warnings);
     QString out;
     std::size_t p = 0;
     for (int r = 0; r < int(feed.routes.size()); ++r) {
@@ -164,11 +195,14 @@ ToolResult gtfsListCommand(const QString &feedPath)
             out += QCoreApplication::translate("GtfsCommands", "  parent route %1")
                        .arg(QString::fromUtf8(route.parentRouteId));
         out += u'\n';
+        const QString fault = feed.routeFault(r);
+        if (!fault.isEmpty())
+            out += QCoreApplication::translate("GtfsCommands", "  not imported: %1\n").arg(fault);
         bool any = false;
         for (; p < patterns.size() && patterns[p].route == r; ++p) {
             const TripPattern &t = patterns[p];
             out += QCoreApplication::translate("GtfsCommands",
-                                               "  %1. direction %2: %3 stops, %4, %5 trip(s), e.g. trip %6")
+                                               "  pattern %1: direction %2: %3 stops, %4, %5 trip(s), e.g. trip %6")
                        .arg(p + 1)
                        .arg(directionText(t.direction))
                        .arg(t.stops.size())
@@ -187,7 +221,24 @@ ToolResult gtfsListCommand(const QString &feedPath)
         if (!any)
             out += QCoreApplication::translate("GtfsCommands", "  (no trips with stop times)\n");
     }
-    return ToolResult{0, out.toUtf8(), {}};
+    return ToolResult{0, out.toUtf8(), err.toUtf8()};
+}
+
+int shortNameNumber(const QString &shortName)
+{
+    const QString name = shortName.trimmed();
+    if (name.isEmpty() || name.size() > 5)
+        return 0;
+    int value = 0;
+    for (QChar c : name) {
+        // Half-width 0-9 or full-width ０-９; other scripts' digits are no keypad's.
+        const char16_t u = c.unicode();
+        const int digit = u >= u'0' && u <= u'9' ? u - u'0' : u >= 0xFF10 && u <= 0xFF19 ? u - 0xFF10 : -1;
+        if (digit < 0)
+            return 0;
+        value = value * 10 + digit;
+    }
+    return value;
 }
 
 namespace {
@@ -207,26 +258,19 @@ bool encodeRoute(ImportedRoute &route, QByteArray &fareBytes, QByteArray &tapeBy
     return true;
 }
 
-QString warningLines(const QStringList &warnings, const QString &prefix = {})
-{
-    QString err;
-    for (const QString &w : warnings)
-        err += QCoreApplication::translate("GtfsCommands", "yoruka-data: warning: ") + prefix + w + u'\n';
-    return err;
-}
-
-// "zone 12, flat by route 3": the kinds of fare rules that gave the cells.
+// "origin and destination zones 12, flat 3": the kinds of fare rules that
+// gave the cells, each by its name.
 QString rulesUsed(const FareSources &used)
 {
     QStringList parts;
     if (used.byZone)
-        parts << QCoreApplication::translate("GtfsCommands", "by zone %1").arg(used.byZone);
+        parts << QCoreApplication::translate("GtfsCommands", "origin and destination zones %1").arg(used.byZone);
     if (used.byContains)
-        parts << QCoreApplication::translate("GtfsCommands", "by zones passed (contains_id) %1").arg(used.byContains);
+        parts << QCoreApplication::translate("GtfsCommands", "zones passed %1").arg(used.byContains);
     if (used.flat)
         parts << QCoreApplication::translate("GtfsCommands", "flat %1").arg(used.flat);
     if (used.faresV2)
-        parts << QCoreApplication::translate("GtfsCommands", "Fares v2 %1").arg(used.faresV2);
+        parts << QCoreApplication::translate("GtfsCommands", "GTFS Fares v2 %1").arg(used.faresV2);
     return parts.isEmpty() ? QCoreApplication::translate("GtfsCommands", "none") : parts.join(QStringLiteral(", "));
 }
 
@@ -271,7 +315,7 @@ ToolResult importAll(const ImportRequest &request)
     }
     Feed feed;
     QString error;
-    if (!openFeed(request.feed, feed, error))
+    if (!openFeed(request.feed, feed, error, request.strict))
         return failed(error);
     if (!makeOutFolder(request.outDir, error))
         return failed(error);
@@ -281,24 +325,50 @@ ToolResult importAll(const ImportRequest &request)
         return failed(error);
     RouteNumbering numbering(std::move(known), first, request.outDir);
 
-    // The main pattern of each route and direction is the first tripPatterns gives.
-    std::vector<TripPattern> chosen;
-    for (const TripPattern &p : tripPatterns(feed)) {
-        if (request.allPatterns || chosen.empty() || chosen.back().route != p.route
-            || chosen.back().direction != p.direction)
-            chosen.push_back(p);
+    // The main pattern of each route and direction is the first tripPatterns
+    // gives; each keeps its number k of gtfs-list.
+    struct Chosen
+    {
+        TripPattern pattern;
+        int listed;    // its number in gtfs-list
+        int ownNumber; // the route's own number (--numbers short-name), 0: none
+        bool firstOfRoute;
+    };
+    std::vector<Chosen> chosen;
+    const std::vector<TripPattern> patterns = tripPatterns(feed);
+    QSet<int> ownNumbers;
+    for (std::size_t k = 0; k < patterns.size(); ++k) {
+        const TripPattern &p = patterns[k];
+        const bool newRoute = chosen.empty() || chosen.back().pattern.route != p.route;
+        if (!request.allPatterns && !newRoute && chosen.back().pattern.direction == p.direction)
+            continue;
+        int own = newRoute ? 0 : chosen.back().ownNumber;
+        if (newRoute && request.numbersFromShortNames) {
+            own = shortNameNumber(feed.routes[std::size_t(p.route)].shortName);
+            if (ownNumbers.contains(own))
+                own = 0; // two routes of one name: the first keeps it
+            if (own > 0)
+                ownNumbers.insert(own);
+        }
+        chosen.push_back(Chosen{p, int(k) + 1, own, newRoute});
     }
+    numbering.reserve(ownNumbers);
 
     QString out;
-    QString err;
+    QString err = warningLines(feed.warnings);
+    int warnings = int(feed.warnings.size());
     QStringList refused;
     QSet<QString> feedWarnings;
     FareSources used;
     int written = 0;
     int missing = 0;
+    if (!chosen.empty())
+        out += QCoreApplication::translate("GtfsCommands",
+                                           "系統 = the number to type on the keypad; pattern = the number gtfs-list "
+                                           "shows (--pattern)\n");
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         showProgress(int(i), int(chosen.size()));
-        const TripPattern &pattern = chosen[i];
+        const TripPattern &pattern = chosen[i].pattern;
         const Route &r = feed.routes[std::size_t(pattern.route)];
         const QString name = QCoreApplication::translate("GtfsCommands", "route %1 direction %2 (%3)")
                                  .arg(QString::fromUtf8(r.id), directionText(pattern.direction),
@@ -318,7 +388,10 @@ ToolResult importAll(const ImportRequest &request)
         entry.lastStop = feed.stops[std::size_t(pattern.stops.back())].name;
         entry.stops = int(pattern.stops.size());
         entry.faresMissing = route.faresMissing;
-        entry.number = numbering.numberFor(entry, !request.allPatterns);
+        entry.shortName = r.shortName;
+        entry.longName = r.longName;
+        const int own = chosen[i].ownNumber;
+        entry.number = numbering.numberFor(entry, !request.allPatterns, chosen[i].firstOfRoute ? own : 0, own);
         if (entry.number == 0) {
             refused << name
                            + QCoreApplication::translate("GtfsCommands", ": no route number is left (they end at %1)")
@@ -335,15 +408,19 @@ ToolResult importAll(const ImportRequest &request)
         ++written;
         missing += route.faresMissing;
         used += route.sources;
-        out += QCoreApplication::translate("GtfsCommands", "%1: %2, %3 stops, %4 fare(s) missing\n")
-                   .arg(stem, name)
-                   .arg(entry.stops)
-                   .arg(route.faresMissing);
+        out += QCoreApplication::translate("GtfsCommands", "系統 %1  pattern %2  %3  %4  %n stop(s)", nullptr,
+                                           entry.stops)
+                   .arg(stem)
+                   .arg(chosen[i].listed)
+                   .arg(routeNames(r), patternEnds(feed, pattern));
+        out += QCoreApplication::translate("GtfsCommands", "  %n fare(s) missing\n", nullptr, route.faresMissing);
         for (const QString &w : route.warnings) {
-            if (route.feedWarnings.contains(w))
+            if (route.feedWarnings.contains(w)) {
                 feedWarnings.insert(w);
-            else
+            } else {
                 err += warningLines({w}, name + QStringLiteral(": "));
+                ++warnings;
+            }
         }
     }
     showProgress(int(chosen.size()), int(chosen.size()));
@@ -353,6 +430,7 @@ ToolResult importAll(const ImportRequest &request)
     QStringList sortedFeedWarnings(feedWarnings.cbegin(), feedWarnings.cend());
     sortedFeedWarnings.sort();
     err += warningLines(sortedFeedWarnings);
+    warnings += int(sortedFeedWarnings.size());
     for (const QString &why : refused)
         err += QCoreApplication::translate("GtfsCommands", "yoruka-data: refused: ") + why + u'\n';
     out += QCoreApplication::translate("GtfsCommands",
@@ -365,6 +443,7 @@ ToolResult importAll(const ImportRequest &request)
     out += QCoreApplication::translate("GtfsCommands", "fares: %1 missing; rules used: %2\n")
                .arg(missing)
                .arg(rulesUsed(used));
+    out += warningCount(warnings);
     out += QCoreApplication::translate("GtfsCommands", "index: %1\n").arg(indexPath);
     return ToolResult{refused.isEmpty() ? 0 : 1, out.toUtf8(), err.toUtf8()};
 }
@@ -384,7 +463,7 @@ ToolResult importGtfsCommand(const ImportRequest &request)
 
     Feed feed;
     QString error;
-    if (!openFeed(request.feed, feed, error))
+    if (!openFeed(request.feed, feed, error, request.strict))
         return failed(error);
     TripPattern pattern;
     if (request.pattern > 0) {
@@ -419,6 +498,13 @@ ToolResult importGtfsCommand(const ImportRequest &request)
         out += QCoreApplication::translate("GtfsCommands", ", \"%1\"").arg(patternLabel(pattern));
     out += u'\n';
     out += QCoreApplication::translate("GtfsCommands", "stops: %1, %2\n").arg(stops).arg(patternEnds(feed, pattern));
+    if (!feed.stopNameLanguages.isEmpty()) {
+        QStringList languages;
+        for (auto it = feed.stopNameLanguages.cbegin(); it != feed.stopNameLanguages.cend(); ++it)
+            languages << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        out += QCoreApplication::translate("GtfsCommands", "stop names translated: %1\n")
+                   .arg(languages.join(QStringLiteral(", ")));
+    }
     out += QCoreApplication::translate("GtfsCommands", "fares: %1 found, %2 missing; rules used: %3\n")
                .arg(route.faresFound)
                .arg(route.faresMissing)
@@ -433,10 +519,12 @@ ToolResult importGtfsCommand(const ImportRequest &request)
     out += QCoreApplication::translate("GtfsCommands", "announcements: %1, %2 with the operator's reading\n")
                .arg(route.announcements.size())
                .arg(route.readings);
+    const QStringList warnings = feed.warnings + route.warnings;
+    out += warningCount(int(warnings.size()));
     out += QCoreApplication::translate("GtfsCommands", "wrote: %1 %2\n")
                .arg(QDir(request.outDir).filePath(fareName), QDir(request.outDir).filePath(tapeName));
 
-    return ToolResult{0, out.toUtf8(), warningLines(route.warnings).toUtf8()};
+    return ToolResult{0, out.toUtf8(), warningLines(warnings).toUtf8()};
 }
 
 namespace {
@@ -454,6 +542,8 @@ ToolResult runImportGtfs(const QStringList &arguments)
     const QString trip = QStringLiteral("trip");
     const QString number = QStringLiteral("number");
     const QString out = QStringLiteral("out");
+    const QString numbers = QStringLiteral("numbers");
+    const QString strict = QStringLiteral("strict");
     QCommandLineParser parser;
     tools::addHelpAndVersion(parser);
     // The usage text describes them; a value name makes an option take a value.
@@ -467,6 +557,9 @@ ToolResult runImportGtfs(const QStringList &arguments)
         {all, {}},
         {patterns, {}, QStringLiteral("main|all")},
         {firstNumber, {}, QStringLiteral("N")},
+        {numbers, QStringLiteral("With --all: short-name keeps a route's own number (route_short_name)."),
+         QStringLiteral("free|short-name")},
+        {strict, QStringLiteral("Refuse the feed for any fault, also one that loses only something optional.")},
     });
     const tools::ParsedLine line = tools::parseCommandLine(parser, arguments, 1);
     switch (line.request) {
@@ -507,6 +600,12 @@ ToolResult runImportGtfs(const QStringList &arguments)
         return usageError(
             QCoreApplication::translate("GtfsCommands", "--patterns is main or all, not \"%1\"").arg(which));
     request.allPatterns = which == u"all";
+    request.strict = parser.isSet(strict);
+    const QString numbering = parser.value(numbers);
+    if (parser.isSet(numbers) && numbering != u"free" && numbering != u"short-name")
+        return usageError(
+            QCoreApplication::translate("GtfsCommands", "--numbers is free or short-name, not \"%1\"").arg(numbering));
+    request.numbersFromShortNames = numbering == u"short-name";
     if (request.all) {
         if (parser.isSet(route) || parser.isSet(direction) || parser.isSet(trip) || parser.isSet(number)
             || parser.isSet(patternOption))
@@ -517,8 +616,9 @@ ToolResult runImportGtfs(const QStringList &arguments)
             return usageError(QCoreApplication::translate("GtfsCommands", "import-gtfs --all needs FEED and --out"));
         return importGtfsCommand(request);
     }
-    if (parser.isSet(patterns) || parser.isSet(firstNumber))
-        return usageError(QCoreApplication::translate("GtfsCommands", "--patterns and --first-number go with --all"));
+    if (parser.isSet(patterns) || parser.isSet(firstNumber) || parser.isSet(numbers))
+        return usageError(
+            QCoreApplication::translate("GtfsCommands", "--patterns, --first-number and --numbers go with --all"));
     if (parser.isSet(patternOption)) {
         bool ok = false;
         request.pattern = parser.value(patternOption).toInt(&ok);

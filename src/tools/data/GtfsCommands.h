@@ -24,14 +24,24 @@ struct ImportRequest
     bool all = false;
     bool allPatterns = false;
     QString firstNumber; // for an empty index; empty: 1
+    // With all: a route whose route_short_name is a route number keeps it
+    // for its first pattern; its others get the next free numbers after it.
+    bool numbersFromShortNames = false;
+    // Refuse the feed for faults that lose only something optional.
+    bool strict = false;
 };
 
-// Routes with their agency and their trip patterns.
+// Routes with their agency and their trip patterns, numbered as --pattern
+// takes them; what the feed leaves out goes to standard error.
 ToolResult gtfsListCommand(const QString &feed);
+
+// The route number a route_short_name is: 1 to 5 digits (half or full width)
+// giving 1..99999; 0 for any other name.
+int shortNameNumber(const QString &shortName);
 
 // Writes N.hy3 and Ntp.csv into outDir and a summary to standard output.
 // Nothing is written unless the whole import succeeds; warnings go to
-// standard error. With all, each route's pair of files is written or not as
+// standard error, and the summary counts them. With all, each route's pair of files is written or not as
 // a whole, the refused ones are listed and the exit code is 1 if there are
 // any, and routes.csv is written last.
 ToolResult importGtfsCommand(const ImportRequest &request);

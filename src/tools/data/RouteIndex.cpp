@@ -68,6 +68,8 @@ bool readRouteIndex(const QString &path, std::vector<IndexEntry> &entries, QStri
     const int last = t.column("last_stop");
     const int stops = t.column("stops");
     const int missing = t.column("fares_missing");
+    const int shortName = t.column("route_short_name");
+    const int longName = t.column("route_long_name");
     QSet<int> numbers;
     while (t.next()) {
         IndexEntry e;
@@ -97,6 +99,8 @@ bool readRouteIndex(const QString &path, std::vector<IndexEntry> &entries, QStri
         e.lastStop = t.text(last);
         e.stops = t.text(stops).toInt();
         e.faresMissing = t.text(missing).toInt();
+        e.shortName = t.text(shortName);
+        e.longName = t.text(longName);
         entries.push_back(std::move(e));
     }
     if (t.failed()) {
@@ -111,7 +115,8 @@ QByteArray routeIndexBytes(std::vector<IndexEntry> entries)
     std::sort(entries.begin(), entries.end(),
               [](const IndexEntry &a, const IndexEntry &b) { return a.number < b.number; });
     QString out = QStringLiteral(
-        "number,route_id,direction,pattern,headsign,first_stop,last_stop,stops,fares_missing\n");
+        "number,route_id,direction,pattern,headsign,first_stop,last_stop,stops,fares_missing,route_short_name,"
+        "route_long_name\n");
     for (const IndexEntry &e : entries) {
         out += QStringList{QString::number(e.number),
                            csvField(e.routeId),
@@ -121,7 +126,9 @@ QByteArray routeIndexBytes(std::vector<IndexEntry> entries)
                            csvField(e.firstStop),
                            csvField(e.lastStop),
                            QString::number(e.stops),
-                           QString::number(e.faresMissing)}
+                           QString::number(e.faresMissing),
+                           csvField(e.shortName),
+                           csvField(e.longName)}
                    .join(u',');
         out += u'\n';
     }
@@ -131,11 +138,21 @@ QByteArray routeIndexBytes(std::vector<IndexEntry> entries)
 RouteNumbering::RouteNumbering(std::vector<IndexEntry> entries, int first, QString folder)
     : m_entries(std::move(entries)), m_next(first), m_folder(std::move(folder))
 {
-    for (const IndexEntry &e : m_entries)
+    for (const IndexEntry &e : m_entries) {
         m_next = std::max(m_next, e.number + 1);
+        m_used.insert(e.number);
+    }
 }
 
-int RouteNumbering::numberFor(const IndexEntry &entry, bool sameRoute)
+bool RouteNumbering::isFree(int number, int wanted) const
+{
+    const QDir folder(m_folder);
+    return !m_used.contains(number) && (number == wanted || !m_reserved.contains(number))
+           && !folder.exists(QString::number(number) + QStringLiteral(".hy3"))
+           && !folder.exists(QString::number(number) + QStringLiteral("tp.csv"));
+}
+
+int RouteNumbering::numberFor(const IndexEntry &entry, bool sameRoute, int wanted, int after)
 {
     const IndexEntry *sameDirection = nullptr;
     int sameCount = 0;
@@ -149,10 +166,19 @@ int RouteNumbering::numberFor(const IndexEntry &entry, bool sameRoute)
     }
     if (sameRoute && sameCount == 1)
         return sameDirection->number;
-    const QDir folder(m_folder);
-    while (m_next <= kMaxNumber
-           && (folder.exists(QString::number(m_next) + QStringLiteral(".hy3"))
-               || folder.exists(QString::number(m_next) + QStringLiteral("tp.csv"))))
+    if (wanted > 0 && isFree(wanted, wanted)) {
+        ++m_newNumbers;
+        return wanted;
+    }
+    if (after > 0) {
+        for (int n = after + 1; n <= kMaxNumber; ++n) {
+            if (isFree(n, 0)) {
+                ++m_newNumbers;
+                return n;
+            }
+        }
+    }
+    while (m_next <= kMaxNumber && !isFree(m_next, 0))
         ++m_next;
     if (m_next > kMaxNumber)
         return 0;
@@ -169,6 +195,7 @@ void RouteNumbering::record(const IndexEntry &entry)
         }
     }
     m_entries.push_back(entry);
+    m_used.insert(entry.number);
 }
 
 } // namespace yoruka::data

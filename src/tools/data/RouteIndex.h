@@ -4,11 +4,15 @@
 // newer feed keeps the numbers the fare box and the drivers already know.
 //
 // One header line and one row per route number:
-//   number,route_id,direction,pattern,headsign,first_stop,last_stop,stops,fares_missing
+//   number,route_id,direction,pattern,headsign,first_stop,last_stop,stops,fares_missing,
+//   route_short_name,route_long_name
 // "pattern" names the stops a pattern calls at (a digest of their stop_ids);
-// direction is empty when the feed gives none.
+// direction is empty when the feed gives none. The names came last, so an
+// index written before them still reads, and a reader that knows only the
+// first columns reads a newer one.
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -26,6 +30,8 @@ struct IndexEntry
     QString lastStop;
     int stops = 0;
     int faresMissing = 0;
+    QString shortName; // route_short_name
+    QString longName;  // route_long_name
 };
 
 inline const QString kRouteIndexName = QStringLiteral("routes.csv");
@@ -47,11 +53,17 @@ class RouteNumbering
 public:
     RouteNumbering(std::vector<IndexEntry> entries, int first, QString folder);
 
+    // Numbers that new patterns get only when they ask for them (the routes'
+    // own numbers): the usual next number passes them by.
+    void reserve(const QSet<int> &numbers) { m_reserved = numbers; }
+
     // The entry's number, found by route, direction and pattern; with
     // sameRoute, a pattern not in the index takes the number of the only
     // entry of its route and direction (the main pattern whose stops
-    // changed). 0 when no number is left.
-    int numberFor(const IndexEntry &entry, bool sameRoute);
+    // changed). A new pattern takes wanted if it is free, else the first
+    // free number after after (when not 0), else the next number. 0 when no
+    // number is left.
+    int numberFor(const IndexEntry &entry, bool sameRoute, int wanted = 0, int after = 0);
     // Records the entry (under its number) as imported.
     void record(const IndexEntry &entry);
 
@@ -59,7 +71,12 @@ public:
     int newNumbers() const { return m_newNumbers; }
 
 private:
+    // No entry has it, no file of the folder has it, and it is not kept for another.
+    bool isFree(int number, int wanted) const;
+
     std::vector<IndexEntry> m_entries;
+    QSet<int> m_used; // the entries' numbers
+    QSet<int> m_reserved;
     int m_next;
     QString m_folder;
     int m_newNumbers = 0;

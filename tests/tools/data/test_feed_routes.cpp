@@ -26,10 +26,11 @@ data::ToolResult run(const QStringList &arguments)
     return data::runDataTool(arguments);
 }
 
-bool loadFiles(const QTemporaryDir &dir, const FeedFiles &files, Feed &feed, QString &error)
+bool loadFiles(const QTemporaryDir &dir, const FeedFiles &files, Feed &feed, QString &error,
+               FeedChecks checks = FeedChecks::Lenient)
 {
     const std::unique_ptr<FeedSource> source = FeedSource::open(writeFeed(dir.path(), files, FeedForm::Folder), error);
-    return source && loadFeed(*source, feed, error);
+    return source && loadFeed(*source, feed, error, checks);
 }
 
 // Platforms A1, B1 and B2 under stations A and B (listed after them, and
@@ -107,15 +108,33 @@ TEST(ParentReading, TheAnnouncementsUseTheStationsReading)
     EXPECT_TRUE(r.out.contains("announcements: 4, 3 with the operator's reading")) << r.out.toStdString();
 }
 
-TEST(ParentReading, AnUnknownParentStationIsRefused)
+TEST(ParentReading, AnUnknownParentStationIsRefusedWhenStrict)
 {
     QTemporaryDir dir;
     FeedFiles f = stationFeed({});
     f["stops.txt"].replace("0,B,Z2", "0,X,Z2");
     Feed feed;
     QString error;
-    EXPECT_FALSE(loadFiles(dir, f, feed, error));
+    EXPECT_FALSE(loadFiles(dir, f, feed, error, FeedChecks::Strict));
     EXPECT_EQ(error, QStringLiteral("stops.txt: the parent_station \"X\" of stop \"B1\" is no stop_id"));
+}
+
+// Leniently the platform has no station: its own reading, or none, is used.
+TEST(ParentReading, AnUnknownParentStationLeavesThePlatformWithoutOne)
+{
+    QTemporaryDir dir;
+    FeedFiles f = stationFeed(
+        lines({"table_name,field_name,language,translation,record_id", "stops,stop_name,ja-Hrkt,いちのせ,B"}));
+    f["stops.txt"].replace("B1,一ノ瀬 1番のりば,0,B,Z2", "B1,一ノ瀬 1番のりば,0,X,Z2");
+    Feed feed;
+    QString error;
+    ASSERT_TRUE(loadFiles(dir, f, feed, error)) << error.toStdString();
+    EXPECT_EQ(feed.warnings, QStringList{"stops.txt: line 5, column parent_station: no stop \"X\" in stops.txt; stop "
+                                         "\"B1\" is read without a station"});
+    const Stop &b1 = feed.stops[std::size_t(feed.stopIndex.value("B1"))];
+    EXPECT_EQ(b1.parent, -1);
+    EXPECT_EQ(feed.reading(b1), QString());
+    EXPECT_EQ(feed.reading(feed.stops[std::size_t(feed.stopIndex.value("B2"))]), QStringLiteral("いちのせ"));
 }
 
 namespace {
@@ -165,7 +184,7 @@ const FareCase kFareCases[] = {
                                       "F190,R1,,,Z2", "F190,R1,,,Z3", "F100,R2,,,Z1"});
      },
      {{0, 0, 0}, {210, 0, 0}, {210, 170, 0}, {250, 190, 190}},
-     "fares: 6 found, 0 missing; rules used: by zones passed (contains_id) 6"},
+     "fares: 6 found, 0 missing; rules used: zones passed 6"},
     {"FaresV2Alone",
      [](FeedFiles &f) {
          f.remove("fare_attributes.txt");
@@ -173,7 +192,7 @@ const FareCase kFareCases[] = {
          faresV2(f);
      },
      {{0, 0, 0}, {210, 0, 0}, {210, 170, 0}, {250, 210, 210}},
-     "fares: 6 found, 0 missing; rules used: Fares v2 6"},
+     "fares: 6 found, 0 missing; rules used: GTFS Fares v2 6"},
     {"FaresV2WhereNoZoneRuleMatches",
      [](FeedFiles &f) {
          f["fare_rules.txt"].replace("F170,,Z2,Z2\n", "");
@@ -181,7 +200,7 @@ const FareCase kFareCases[] = {
          f["fare_products.txt"].replace("P170,,170", "P170,,160");
      },
      {{0, 0, 0}, {210, 0, 0}, {210, 160, 0}, {190, 210, 210}},
-     "fares: 6 found, 0 missing; rules used: by zone 5, Fares v2 1"},
+     "fares: 6 found, 0 missing; rules used: origin and destination zones 5, GTFS Fares v2 1"},
     {"FaresV2ByPriority",
      [](FeedFiles &f) {
          f.remove("fare_attributes.txt");
@@ -191,7 +210,7 @@ const FareCase kFareCases[] = {
                                           ",,,P250,0", ",AR2,,P170,1", ",,AR3,P210,2"});
      },
      {{0, 0, 0}, {250, 0, 0}, {250, 170, 0}, {210, 210, 210}},
-     "fares: 6 found, 0 missing; rules used: Fares v2 6"},
+     "fares: 6 found, 0 missing; rules used: GTFS Fares v2 6"},
 };
 
 class FareRules : public ::testing::TestWithParam<FareCase>
@@ -263,18 +282,21 @@ TEST(ImportAll, WritesEveryRouteAndDirectionListsTheRefusedAndIndexesThem)
     EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("yoruka-data: refused: route R2 direction 0 (駅前 → 駅前): the pattern has 1 stop(s)"))
         << r.err.toStdString();
-    EXPECT_TRUE(r.out.contains("10: route R1 direction 0 (駅前 → 温泉), 4 stops, 0 fare(s) missing\n"))
+    EXPECT_TRUE(r.out.startsWith("系統 = the number to type on the keypad")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("\n系統 10  pattern 1  1 駅前－温泉  駅前 → 温泉  4 stop(s)  0 fare(s) missing\n"))
         << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("imported: 2 of 3 pattern(s) into " + out.toUtf8() + ", 2 new number(s), 1 refused\n"))
         << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains("fares: 5 missing; rules used: by zone 7\n")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("fares: 5 missing; rules used: origin and destination zones 7\n"))
+        << r.out.toStdString();
     EXPECT_EQ(QDir(out).entryList(QDir::Files, QDir::Name),
               (QStringList{"10.hy3", "10tp.csv", "11.hy3", "11tp.csv", "routes.csv"}));
     const QStringList index = indexLines(out);
     ASSERT_EQ(index.size(), 3);
-    EXPECT_EQ(index[0], "number,route_id,direction,pattern,headsign,first_stop,last_stop,stops,fares_missing");
+    EXPECT_EQ(index[0], "number,route_id,direction,pattern,headsign,first_stop,last_stop,stops,fares_missing,"
+                        "route_short_name,route_long_name");
     EXPECT_TRUE(index[1].startsWith("10,R1,0,")) << index[1].toStdString();
-    EXPECT_TRUE(index[1].endsWith(",温泉,駅前,温泉,4,0")) << index[1].toStdString();
+    EXPECT_TRUE(index[1].endsWith(",温泉,駅前,温泉,4,0,1,駅前－温泉")) << index[1].toStdString();
     EXPECT_TRUE(index[2].startsWith("11,R1,1,")) << index[2].toStdString();
     EXPECT_TRUE(
         readAll(QDir(out).filePath("11tp.csv"))
@@ -308,7 +330,7 @@ TEST(ImportAll, AReimportKeepsTheNumbersAndAppendsNewPatterns)
         {"import-gtfs", writeFeed(newer.path(), f, FeedForm::Folder), "--all", "--out", out});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(indexKeys(out), (QStringList{"1,R1,0", "2,R1,1", "4,R2,0"}));
-    EXPECT_TRUE(indexLines(out)[1].endsWith(",駅前,温泉,5,0")) << indexLines(out)[1].toStdString();
+    EXPECT_TRUE(indexLines(out)[1].endsWith(",駅前,温泉,5,0,1,駅前－温泉")) << indexLines(out)[1].toStdString();
     EXPECT_EQ(readAll(QDir(out).filePath("3.hy3")), "someone else's");
     EXPECT_TRUE(r.out.contains(", 1 new number(s), 0 refused")) << r.out.toStdString();
 

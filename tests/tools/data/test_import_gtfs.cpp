@@ -170,6 +170,9 @@ struct BrokenCase
     const char *name;
     std::function<void(FeedFiles &)> change;
     QByteArray message; // what the refusal must say
+    // The fault loses only something optional: without --strict the route is
+    // imported and the message is a warning.
+    bool onlyWarnedOf = false;
 };
 
 void PrintTo(const BrokenCase &c, std::ostream *os)
@@ -180,7 +183,7 @@ void PrintTo(const BrokenCase &c, std::ostream *os)
 const BrokenCase kBrokenCases[] = {
     {"MissingRequiredFile", [](FeedFiles &f) { f.remove("stops.txt"); }, "stops.txt: missing from the feed"},
     {"MissingFareAttributesBesideRules", [](FeedFiles &f) { f.remove("fare_attributes.txt"); },
-     "fare_attributes.txt: missing from the feed"},
+     "fare_attributes.txt: missing from the feed", true},
     {"MissingRequiredColumn",
      [](FeedFiles &f) {
          f["stop_times.txt"] = lines({"trip_id,stop_id,seq", "T1,A,1"});
@@ -190,7 +193,7 @@ const BrokenCase kBrokenCases[] = {
      [](FeedFiles &f) {
          f["translations.txt"] = lines({"trans_id,lang", "駅前,ja-Hrkt"});
      },
-     "translations.txt: line 1: the column translation is missing"},
+     "translations.txt: line 1: the column translation is missing", true},
     {"StopTimesNameAnUnknownStop",
      [](FeedFiles &f) { f["stop_times.txt"].replace("T1,08:05:00,08:05:00,B,2", "T1,08:05:00,08:05:00,X,2"); },
      "stop_times.txt: line 3, column stop_id: no stop \"X\" in stops.txt"},
@@ -240,11 +243,23 @@ TEST_P(BrokenFeed, IsRefusedWhereItBreaksAndNothingIsWritten)
     ASSERT_TRUE(QDir().mkpath(out));
     ASSERT_TRUE(writeFile(QDir(out).filePath("12.hy3"), "old route"));
 
-    const data::ToolResult r = run({"import-gtfs", feed, "--route", "R1", "--number", "12", "--out", out});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
-    EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"12.hy3"});
-    EXPECT_EQ(readAll(QDir(out).filePath("12.hy3")), "old route");
+    for (const bool strict : {true, false}) {
+        SCOPED_TRACE(strict ? "--strict" : "lenient");
+        QStringList arguments{"import-gtfs", feed, "--route", "R1", "--number", "12", "--out", out};
+        if (strict)
+            arguments << "--strict";
+        const data::ToolResult r = run(arguments);
+        if (!strict && c.onlyWarnedOf) {
+            EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains("yoruka-data: warning: " + c.message)) << r.err.toStdString();
+            EXPECT_TRUE(r.out.contains("warning(s), on standard error")) << r.out.toStdString();
+            continue;
+        }
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+        EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"12.hy3"});
+        EXPECT_EQ(readAll(QDir(out).filePath("12.hy3")), "old route");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Feeds, BrokenFeed,

@@ -197,9 +197,9 @@ TEST(GtfsList, ShowsRoutesWithTheirPatternsNumbered)
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(QString::fromUtf8(r.out).toStdString(),
               QStringLiteral("route R1  short \"1\"  long \"駅前－温泉\"  agency \"桜川交通\"\n"
-                             "  1. direction 0: 4 stops, 駅前 → 温泉, 2 trip(s), e.g. trip T1\n"
-                             "  2. direction 0: 2 stops, 駅前 → 本町, 1 trip(s), e.g. trip T4\n"
-                             "  3. direction 1: 4 stops, 温泉 → 駅前, 1 trip(s), e.g. trip T3\n"
+                             "  pattern 1: direction 0: 4 stops, 駅前 → 温泉, 2 trip(s), e.g. trip T1\n"
+                             "  pattern 2: direction 0: 2 stops, 駅前 → 本町, 1 trip(s), e.g. trip T4\n"
+                             "  pattern 3: direction 1: 4 stops, 温泉 → 駅前, 1 trip(s), e.g. trip T3\n"
                              "route R2  short \"2\"  long \"ほか\"  agency \"桜川交通\"\n"
                              "  (no trips with stop times)\n")
                   .toStdString());
@@ -223,15 +223,17 @@ TEST(GtfsList, TellsPatternsOfTheSameStopsCountApart)
     const QString out = QString::fromUtf8(r.out);
     EXPECT_TRUE(out.contains("route R1  short \"1\"  long \"駅前－温泉\"  agency \"桜川交通\"  parent route P1\n"))
         << out.toStdString();
-    EXPECT_TRUE(out.contains("  1. direction 0: 4 stops, 駅前 → 温泉, 2 trip(s), e.g. trip T1, \"温泉\", office "
-                             "\"駅前営業所\"\n"))
-        << out.toStdString();
-    EXPECT_TRUE(out.contains("  2. direction 0: 2 stops, 駅前 → 本町, 1 trip(s), e.g. trip T4, \"本町止まり\", office "
-                             "\"駅前営業所\"\n"))
+    EXPECT_TRUE(
+        out.contains("  pattern 1: direction 0: 4 stops, 駅前 → 温泉, 2 trip(s), e.g. trip T1, \"温泉\", office "
+                     "\"駅前営業所\"\n"))
         << out.toStdString();
     EXPECT_TRUE(
-        out.contains("  3. direction 0: 2 stops, 駅前 → 市役所, 1 trip(s), e.g. trip T5, \"急行 市役所\", office "
-                     "\"温泉営業所\"\n"))
+        out.contains("  pattern 2: direction 0: 2 stops, 駅前 → 本町, 1 trip(s), e.g. trip T4, \"本町止まり\", office "
+                     "\"駅前営業所\"\n"))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(
+        "  pattern 3: direction 0: 2 stops, 駅前 → 市役所, 1 trip(s), e.g. trip T5, \"急行 市役所\", office "
+        "\"温泉営業所\"\n"))
         << out.toStdString();
     EXPECT_TRUE(out.contains("route R2  short \"2\"  long \"ほか\"  agency \"桜川交通\"\n")) << out.toStdString();
 }
