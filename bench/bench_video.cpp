@@ -2,7 +2,7 @@
 // every step) filmed into an .mp4. The counter realtime_x says how many times
 // faster than the trip itself the video is made; pin the run to one core
 // (taskset -c 0) to read it as one core's figure.
-#include "app/Program.h"
+#include "app/PanelSession.h"
 #include "options/OptionsModel.h"
 #include "tools/video/TripVideo.h"
 
@@ -53,7 +53,7 @@ void BM_TripVideoWholeSampleRoute(benchmark::State &state)
                                            : video::kVideoSize1080p;
     options.out = dir.filePath(QStringLiteral("trip.mp4"));
     video::TripHooks hooks;
-    hooks.configure = [&](app::Program &program) { program.options().setTxtSelectSound(7, chime); };
+    hooks.configure = [&](app::PanelSession &session) { session.options().setTxtSelectSound(7, chime); };
     std::int64_t frames = 0;
     hooks.frameMade = [&](const QImage &, bool, const video::FrameClock::Step &) { ++frames; };
     double filmed = 0;

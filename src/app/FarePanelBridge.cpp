@@ -1,9 +1,8 @@
 #include "app/FarePanelBridge.h"
 
-#include "app/EntryFrames.h"
+#include "app/ConsoleControls.h"
 #include "app/Form1.h"
 #include "app/TicketPreview.h"
-#include "app/frmCtl.h"
 #include "clock/BlockingWait.h"
 #include "clock/Clock.h"
 #include "sound/SoundPlayer.h"
@@ -11,18 +10,14 @@
 #include "widgets/ChimeiCtl_DX.h"
 #include "widgets/DegitCtl.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
-#include <QGroupBox>
-#include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 
 namespace yoruka::app {
 
-FarePanelBridge::FarePanelBridge(Form1 &form1, frmCtl &ctl, sound::SoundPlayer &sound)
-    : m_form1(form1), m_ctl(ctl), m_sound(sound), m_clock(&clock::Clock::real())
+FarePanelBridge::FarePanelBridge(Form1 &form1, ConsoleControls &console, sound::SoundPlayer &sound)
+    : m_form1(form1), m_console(console), m_sound(sound), m_clock(&clock::Clock::real())
 {}
 
 void FarePanelBridge::setCellValue(int cell, std::int16_t value)
@@ -75,40 +70,22 @@ void FarePanelBridge::setClockDigitText(int digit, const QString &text)
 
 void FarePanelBridge::setKeypadLabel(int label, const QString &text)
 {
-    m_ctl.keypadFrame()->Label2(label)->setText(text);
+    m_console.setKeypadLabel(label, text);
 }
 
 void FarePanelBridge::sendEntryFrameToBack(int index)
 {
-    m_ctl.sendEntryFrameBack(index);
+    m_console.sendEntryFrameToBack(index);
 }
 
 void FarePanelBridge::setControlEnabled(board::PanelControl control, bool enabled)
 {
-    switch (control) {
-    case board::PanelControl::EntryFrames:
-        m_ctl.Frame1(0)->setEnabled(enabled);
-        m_ctl.Frame1(1)->setEnabled(enabled);
-        break;
-    case board::PanelControl::StepButtons:
-        m_ctl.Command2(0)->setEnabled(enabled);
-        m_ctl.Command2(1)->setEnabled(enabled);
-        break;
-    case board::PanelControl::DisplayClear:
-        m_ctl.Check1()->setEnabled(enabled);
-        break;
-    case board::PanelControl::Tape:
-        m_ctl.grpTape()->setEnabled(enabled);
-        break;
-    case board::PanelControl::Frame6:
-        m_ctl.Frame6()->setEnabled(enabled);
-        break;
-    }
+    m_console.setControlEnabled(control, enabled);
 }
 
 bool FarePanelBridge::lateNightFare() const
 {
-    return m_ctl.Check2()->isChecked();
+    return m_console.lateNightFare();
 }
 
 void FarePanelBridge::showMessage(const QString &text)
@@ -118,7 +95,7 @@ void FarePanelBridge::showMessage(const QString &text)
         return;
     }
     // The application's title: the program's name as its menu entry shows it.
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ヨルカ"), text, QMessageBox::Ok, &m_ctl);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ヨルカ"), text, QMessageBox::Ok, m_console.messageParent());
     box.exec();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The fare board engine's view of the windows: the fare panel's cells and
-// stop-name display, the control panel's controls, message boxes and sounds.
+// stop-name display, the console's controls, message boxes and sounds.
 
 #include "board/FarePanelView.h"
 
@@ -16,14 +16,14 @@ class VoiceTape;
 
 namespace yoruka::app {
 
+class ConsoleControls;
 class Form1;
-class frmCtl;
 class TicketPreview;
 
 class FarePanelBridge : public board::FarePanelView
 {
 public:
-    FarePanelBridge(Form1 &form1, frmCtl &ctl, sound::SoundPlayer &sound);
+    FarePanelBridge(Form1 &form1, ConsoleControls &console, sound::SoundPlayer &sound);
 
     // Commands that only draw the panel skip the lamp test's pause.
     void setLampTestPauses(bool pauses) { m_lampTestPauses = pauses; }
@@ -71,7 +71,7 @@ public:
 
 private:
     Form1 &m_form1;
-    frmCtl &m_ctl;
+    ConsoleControls &m_console;
     sound::SoundPlayer &m_sound;
     TicketPreview *m_ticketPreview = nullptr;
     sound::VoiceTape *m_tape = nullptr;

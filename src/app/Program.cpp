@@ -4,47 +4,32 @@
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
 #include "app/Form1.h"
-#include "app/SettingsTransfer.h"
-#include "app/StoredPanelPicture.h"
+#include "app/PanelBacklight.h"
+#include "app/PanelSession.h"
+#include "app/PanelSettings.h"
 #include "app/TapePanel.h"
 #include "app/TicketPreview.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
-#include "board/KeypadTyping.h"
-#include "color/BgrColor.h"
 #include "companion/InfoBox.h"
 #include "companion/JapaneseUi.h"
-#include "companion/OsInfo.h"
-#include "files/FileExists.h"
-#include "options/ApplyOptions.h"
 #include "options/OptionsModel.h"
-#include "options/TicketPage.h"
 #include "options/frmOption.h"
-#include "panel/Backlight.h"
 #include "panel/VersionText.h"
-#include "settings/SettingsFile.h"
-#include "settings/SettingsStore.h"
-#include "sound/OpenJTalkEngine.h"
 #include "sound/SoundPlayer.h"
 #include "sound/VoiceTape.h"
 #include "widgets/ChimeiCtl_DX.h"
 #include "widgets/DegitCtl.h"
 #include "widgets/DegitSettingsCopy.h"
 #include "widgets/DigitList.h"
-#include "widgets/ReversedScrollBar.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDate>
 #include <QFileInfo>
-#include <QImage>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
-
-#include <algorithm>
-#include <csignal>
 
 namespace yoruka::app {
 
@@ -53,114 +38,116 @@ QString executableBaseName()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
+
+PanelSession::Setup simulatorSetup(bool showWindows)
+{
+    PanelSession::Setup setup;
+    setup.controlPanel = true;
+    setup.lampTestPauses = showWindows;
+    return setup;
+}
 } // namespace
 
-Program::Program(bool showWindows) : m_showWindows(showWindows) {}
+Program::Program(bool showWindows)
+    : m_showWindows(showWindows), m_session(std::make_unique<PanelSession>(simulatorSetup(showWindows))),
+      m_settings(std::make_unique<PanelSettings>(*m_session))
+{
+    // A stored place of the control panel replaces the corner placement.
+    m_settings->setControlPanelPlaced([this] { delete m_ctlPlacement; });
+}
 
 Program::~Program() = default;
 
 void Program::startUp()
 {
-    m_sound = std::make_unique<sound::SoundPlayer>();
-    m_optionsModel = std::make_unique<options::OptionsModel>();
-    m_form1 = std::make_unique<Form1>();
-
-    // 1. Close every sound channel, also those a previous run left open.
-    m_sound->CloseAllSounds();
-
-    // 2. Every fare cell to 0.
-    for (widgets::DegitCtl *cell : m_form1->fareCells())
-        cell->setValue(widgets::DegitValue(0));
-
-    // 3. Built-in defaults on the options and the panel picture, then apply
-    //    the options; their first touch of the control panel creates it.
-    options::OptionsModel &o = *m_optionsModel;
-    o.setCheck1(true);
-    o.setCommand5Color(0, color::bgrFromQColor(QColor(255, 255, 255)));
-    o.setCommand5Color(1, color::bgrFromQColor(QColor(192, 255, 192)));
-    o.setCommand5Color(2, color::bgrFromQColor(QColor(192, 255, 192)));
-    m_imgRes.fill(storedPanelPicture());
-    m_form1->setPicture(m_imgRes[0]);
-    createControlPanel();
-    options::SetProp(o, m_form1.get(), this);
+    // 1.-3. The sounds, the cells, the built-in options and picture, the
+    //    control panel and the engine, the options applied.
+    m_session->start();
+    connectControlPanel();
+    Form1 &form1 = m_session->farePanel();
+    frmCtl &ctl = m_session->controlPanel();
 
     // 4. The options dialog exists, hidden; its controls are built when it is
-    //    first opened. Commands that only draw have no dialog.
+    //    first opened. Windows never shown have no dialog.
     if (m_showWindows)
         optionsDialog();
 
     // 5. The control panel shows, on top.
     if (m_showWindows) {
-        m_ctl->show();
-        m_ctl->raise();
+        ctl.show();
+        ctl.raise();
     }
 
     // 6. Fare panel at the top-left, control panel at the bottom-right.
-    const QRect screen = m_form1->screen()->geometry();
-    m_form1->move(screen.topLeft());
-    m_ctlPlacement = new CornerPlacement(m_ctl.get());
+    const QRect screen = form1.screen()->geometry();
+    form1.move(screen.topLeft());
+    m_ctlPlacement = new CornerPlacement(&ctl);
     m_ctlPlacement->place();
 
     // 7. The fare panel's shape: its client rectangle. 8. Redraw.
-    m_form1->applyClientShape();
-    m_form1->update();
+    form1.applyClientShape();
+    form1.update();
 
     // 9. The settings file.
-    if (!m_settingsFile.isEmpty())
-        LoadSettings();
+    if (!m_settings->file().isEmpty())
+        m_settings->load();
 
     // The load step is over: the fare panel shows, below the control panel.
     if (m_showWindows) {
-        m_form1->show();
-        m_ctl->raise();
+        form1.show();
+        ctl.raise();
     }
 }
 
-void Program::createControlPanel()
+Form1 &Program::farePanel()
 {
-    m_ctl = std::make_unique<frmCtl>();
-    loadControlPanel();
+    return m_session->farePanel();
 }
 
-void Program::loadControlPanel()
+frmCtl &Program::controlPanel()
 {
-    m_bridge = std::make_unique<FarePanelBridge>(*m_form1, *m_ctl, *m_sound);
-    m_bridge->setLampTestPauses(m_showWindows);
-    if (m_messageSink)
-        m_bridge->setMessageSink(m_messageSink);
-    m_board = std::make_unique<board::FareBoard>(*m_bridge, *m_optionsModel);
-    m_ticketPreview = std::make_unique<TicketPreview>(*m_ctl, *m_optionsModel, *m_board);
-    m_bridge->setTicketPreview(m_ticketPreview.get());
-    m_tapePanel = std::make_unique<TapePanel>(*m_ctl, *m_sound, [this](int i) { m_board->Command2Click(i); });
-    // Creating the engine only looks whether Open JTalk is installed; nothing is synthesized yet.
-    sound::SoundPlayer *player = m_sound.get();
-    m_tape = std::make_unique<sound::VoiceTape>(
-        *m_tapePanel, *m_optionsModel,
-        [player, voice = m_voiceEnabled]() -> std::unique_ptr<sound::SpeechEngine> {
-            if (!voice)
-                return nullptr;
-            const std::optional<sound::OpenJTalkSetup> setup = sound::findOpenJTalk();
-            if (!setup)
-                return nullptr;
-            return std::make_unique<sound::OpenJTalkEngine>(*setup, player->speech(), sound::loadSpeechSettings());
-        },
-        companion::GetOsInfo());
-    m_tapePanel->setTape(m_tape.get());
-    m_bridge->setVoiceTape(m_tape.get());
-    connectControlPanel();
+    return m_session->controlPanel();
+}
 
-    // 1. The fare panel is named after the model, the executable's base name.
-    m_form1->setWindowTitle(QStringLiteral("ヨルカ - 型番:") + executableBaseName());
-    // 2. The keypad keys get their rounded shape.
-    m_ctl->keypadFrame()->shapeKeys();
-    // 3. The voice.
-    m_tape->InitVoice();
+options::OptionsModel &Program::options()
+{
+    return m_session->options();
+}
+
+board::FareBoard &Program::fareBoard()
+{
+    return m_session->fareBoard();
+}
+
+FarePanelBridge &Program::bridge()
+{
+    return m_session->bridge();
+}
+
+TicketPreview &Program::ticketPreview()
+{
+    return *m_session->ticketPreview();
+}
+
+sound::VoiceTape &Program::voiceTape()
+{
+    return *m_session->voiceTape();
+}
+
+sound::SoundPlayer &Program::soundPlayer()
+{
+    return m_session->soundPlayer();
+}
+
+PanelBacklight &Program::backlight()
+{
+    return m_session->backlight();
 }
 
 void Program::connectControlPanel()
 {
-    frmCtl *ctl = m_ctl.get();
-    board::FareBoard *board = m_board.get();
+    frmCtl *ctl = &m_session->controlPanel();
+    board::FareBoard *board = &m_session->fareBoard();
     ListEntryFrame *lists = ctl->listFrame();
     KeypadEntryFrame *keypad = ctl->keypadFrame();
 
@@ -177,133 +164,92 @@ void Program::connectControlPanel()
     for (int i = 0; i < 2; ++i)
         connect(ctl->Command2(i), &QPushButton::clicked, this, [board, i] { board->Command2Click(i); });
     connect(ctl->Check1(), &QPushButton::clicked, this, [board](bool ticked) { board->Check1Click(ticked); });
-    sound::VoiceTape *tape = m_tape.get();
+    sound::VoiceTape *tape = m_session->voiceTape();
     connect(ctl->tapeButton(0), &QPushButton::clicked, this, [tape] { tape->TapeBack(); });
     connect(ctl->tapeButton(1), &QPushButton::clicked, this, [tape] { tape->TapeNext(); });
     connect(ctl->tapeButton(2), &QPushButton::clicked, this, [tape] { tape->StopSpeaking(); });
     connect(ctl->tapeButton(3), &QPushButton::clicked, this, [tape] { tape->ShowVoiceSettings(); });
 
+    PanelBacklight *backlight = &m_session->backlight();
     for (int i = 0; i < 3; ++i)
-        connect(ctl->Option4(i), &QPushButton::clicked, this, [this, i] { Option4_Click(i); });
-    for (int i = 0; i < 2; ++i)
-        connect(ctl->HScroll1(i), &widgets::ReversedScrollBar::valueChanged, this, [this, i] { HScroll1Change(i); });
+        connect(ctl->Option4(i), &QPushButton::clicked, this, [backlight, i] { backlight->Option4_Click(i); });
     connect(ctl->Command4(), &QPushButton::clicked, this, &Program::Command4Click);
     connect(ctl->Command8(), &QPushButton::clicked, this, &Program::showVersion);
 
-    connect(m_form1.get(), &Form1::fareCellDoubleClicked, this, &Program::copyDigitSettingsFrom);
-}
-
-int Program::selectedBacklight() const
-{
-    return m_ctl->selectedBacklight();
-}
-
-void Program::Option4_Click(int index)
-{
-    // Per state: OFF uses Option3(6), ON1 Option3(2), ON2 Option3(5) for its user panel.
-    const options::OptionsModel &o = *m_optionsModel;
-    panel::BacklightOptions options;
-    options.perState = o.Option3(1);
-    options.userPanel = {o.Option3(6), o.Option3(2), o.Option3(5)};
-    for (int i = 0; i < 3; ++i) {
-        options.panelPath[std::size_t(i)] = o.txtSelectPanel(i);
-        options.labelColour[std::size_t(i)] = o.Command5Color(i);
-    }
-    const panel::BacklightPlan plan = panel::planBacklight(index, options, files::FileExists);
-    int error = 0;
-    if (plan.source == panel::PictureSource::BuiltIn) {
-        m_form1->setPicture(m_imgRes[std::size_t(std::clamp(index, 0, 2))]);
-    } else if (plan.source == panel::PictureSource::UserFile) {
-        const panel::PictureLoad loaded = panel::loadPanelPicture(plan.path);
-        if (loaded.errorNumber == 0)
-            m_form1->setPicture(loaded.image);
-        error = loaded.errorNumber;
-    }
-    if (error != 0) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("エラー"), panel::pictureErrorMessage(error),
-                        QMessageBox::Ok, m_ctl.get());
-        box.exec();
-    }
-    for (int i = 1; i <= 40; ++i)
-        m_form1->setTicketLabelColor(i, plan.labelColour);
+    connect(&m_session->farePanel(), &Form1::fareCellDoubleClicked, this, &Program::copyDigitSettingsFrom);
 }
 
 options::frmOption &Program::optionsDialog()
 {
     if (!m_options) {
-        m_options = std::make_unique<options::frmOption>(*m_optionsModel, m_form1.get());
-        m_options->setTargets(m_form1.get(), this);
-        m_options->setTicketPreviewTarget(m_ticketPreview.get());
+        Form1 *form1 = &m_session->farePanel();
+        m_options = std::make_unique<options::frmOption>(m_session->options(), form1);
+        m_options->setTargets(form1, &m_session->backlight());
+        m_options->setTicketPreviewTarget(m_session->ticketPreview());
     }
     return *m_options;
 }
 
 void Program::Command4Click()
 {
-    options::showOptionsModal(optionsDialog(), *m_form1, *m_ctl);
-    const board::FareBoardState &state = m_board->state();
-    m_form1->ChimeiCtl()->SetChimei(QString());
-    m_form1->ChimeiCtl()->SetChimei(state.table.row(state.CurrentRow + 1).StopName);
+    Form1 &form1 = m_session->farePanel();
+    options::showOptionsModal(optionsDialog(), form1, m_session->controlPanel());
+    const board::FareBoardState &state = m_session->fareBoard().state();
+    form1.ChimeiCtl()->SetChimei(QString());
+    form1.ChimeiCtl()->SetChimei(state.table.row(state.CurrentRow + 1).StopName);
+}
+
+void Program::setVoiceEnabled(bool enabled)
+{
+    m_session->setVoiceEnabled(enabled);
 }
 
 void Program::setFareDataFolder(const QString &folder)
 {
-    m_optionsModel->setText2(0, folder);
+    m_session->setFareDataFolder(folder);
 }
 
 void Program::useDataFolderForThisRun(const QString &folder)
 {
-    if (m_runDataFolder.isEmpty()) {
-        for (int i = 0; i < 2; ++i)
-            m_userDataFolders[std::size_t(i)] = m_optionsModel->Text2(i);
-    }
-    m_runDataFolder = folder;
-    for (int i = 0; i < 2; ++i)
-        m_optionsModel->setText2(i, folder);
+    m_settings->useDataFolderForThisRun(folder);
 }
 
 void Program::setRouteOnKeypad(const QString &route, const QString &section)
 {
-    board::typeOnKeypad(*m_board, route, section);
-    m_board->Command1Click(1);
+    m_session->setRouteOnKeypad(route, section);
 }
 
 bool Program::SetPlgin(const QString &path)
 {
-    return options::SetPlgin(*m_optionsModel, path, m_ticketPreview.get());
-}
-
-void Program::HScroll1Change(int index)
-{
-    m_ctl->Label1(index)->setText(QString::number(m_ctl->HScroll1(index)->value()));
-    m_form1->ChimeiCtl()->setSpeed(qint16(m_ctl->HScroll1(0)->value()));
-    m_form1->ChimeiCtl()->setScrollStartWait(m_ctl->HScroll1(1)->value());
+    return m_session->SetPlgin(path);
 }
 
 void Program::copyDigitSettingsFrom(int cell)
 {
-    widgets::editAndCopyDigitSettings(*m_form1->Degit(cell), m_form1->fareCells(),
-                                      [this](bool enabled) { m_ctl->setEnabled(enabled); });
+    Form1 &form1 = m_session->farePanel();
+    frmCtl *ctl = &m_session->controlPanel();
+    widgets::editAndCopyDigitSettings(*form1.Degit(cell), form1.fareCells(),
+                                      [ctl](bool enabled) { ctl->setEnabled(enabled); });
 }
 
 void Program::showVersion()
 {
-    m_form1->setEnabled(false);
-    companion::Call_dlg110(m_ctl.get(), 1, panel::versionText(executableBaseName(), QDate::currentDate().year()));
-    m_form1->setEnabled(true);
+    Form1 &form1 = m_session->farePanel();
+    form1.setEnabled(false);
+    companion::Call_dlg110(&m_session->controlPanel(), 1,
+                           panel::versionText(executableBaseName(), QDate::currentDate().year()));
+    form1.setEnabled(true);
 }
 
 void Program::setClock(clock::Clock &clock)
 {
-    m_form1->ChimeiCtl()->setClock(clock);
-    m_bridge->setClock(clock);
-    m_sound->setClock(clock);
+    m_session->setClock(clock);
 }
 
 void Program::requestShutdown()
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("ヨルカの終了確認"), QStringLiteral("ヨルカを終了しますか？"),
-                    QMessageBox::Yes | QMessageBox::No, m_ctl.get());
+                    QMessageBox::Yes | QMessageBox::No, &m_session->controlPanel());
     box.setDefaultButton(QMessageBox::Yes);
     companion::setJapaneseButtonTexts(box);
     if (box.exec() != QMessageBox::Yes)
@@ -322,127 +268,46 @@ void Program::shutDown()
     m_ended = true;
     // Clear the stop name, give up the window shapes, close the sounds, drop
     // the voice, write the settings; then end at once.
-    m_form1->ChimeiCtl()->SetChimei(QString());
-    m_form1->DeleteRgn();
-    m_ctl->keypadFrame()->releaseKeyShapes();
-    m_sound->CloseAllSounds();
-    m_tape->ReleaseVoice();
-    SaveSettings();
-    m_ctl->allowClose();
+    Form1 &form1 = m_session->farePanel();
+    frmCtl &ctl = m_session->controlPanel();
+    form1.ChimeiCtl()->SetChimei(QString());
+    form1.DeleteRgn();
+    ctl.keypadFrame()->releaseKeyShapes();
+    m_session->soundPlayer().CloseAllSounds();
+    m_session->voiceTape()->ReleaseVoice();
+    m_settings->save();
+    ctl.allowClose();
     QCoreApplication::exit(0);
 }
 
 void Program::setMessageSink(std::function<void(const QString &)> sink)
 {
-    m_messageSink = sink;
-    if (m_bridge)
-        m_bridge->setMessageSink(std::move(sink));
+    m_session->setMessageSink(std::move(sink));
 }
 
-settings::SettingsError Program::LoadSettingsReadOnly(const QString &file)
+void Program::setSettingsFile(const QString &path)
 {
-    const QString kept = m_settingsFile;
-    m_settingsFile = file;
-    const settings::SettingsError error = LoadSettings();
-    m_settingsFile = kept;
-    return error;
+    m_settings->setFile(path);
+}
+
+QString Program::settingsFile() const
+{
+    return m_settings->file();
+}
+
+void Program::setDefaultSettingsFile(const QString &path)
+{
+    m_settings->setDefaultFile(path);
 }
 
 settings::SettingsError Program::LoadSettings()
 {
-    settings::SettingsRead read = settings::readSettingsFile(m_settingsFile);
-    if (read.error.noFile() && !m_defaultSettingsFile.isEmpty())
-        read = settings::readSettingsFile(m_defaultSettingsFile);
-    if (read.error.noFile())
-        return read.error;
-    const auto fail = [this](const settings::SettingsError &error) {
-        m_bridge->showMessage(settings::settingsErrorMessage(error));
-        return error;
-    };
-    if (!read.error.ok())
-        return fail(read.error);
-
-    // Start from what the windows hold, so that the fields of a file that
-    // ends early keep their start-up values.
-    settings::SettingsRecords r = collectSettings();
-    const settings::SettingsParse parse = settings::parseSettings(read.bytes, r);
-    if (!parse.error.ok())
-        return fail(parse.error);
-
-    // The cells: digit settings, the three colours, and blank.
-    const settings::DegitInfo &d = r.Option.Degit;
-    for (int i = 1; i <= settings::kCellCount; ++i) {
-        widgets::DegitCtl *cell = m_form1->Degit(i);
-        const settings::DegitCellInfo &info = r.Cells[std::size_t(i)];
-        cell->setZeroMode(info.ZeroMode);
-        cell->setShift(info.Shift);
-        cell->setFillZero(info.FillZero);
-        m_form1->setDegitColors(i, quint32(d.Command8[0]), quint32(d.Command8[1]), quint32(d.Command8[2]));
-        cell->setValue(widgets::DegitValue(QStringLiteral(" ")));
-    }
-    for (int i = 0; i <= 1; ++i)
-        m_form1->setTimeDegitColors(i, quint32(d.Command8[0]), quint32(d.Command8[1]), quint32(d.Command8[2]));
-
-    const settings::ChimeiInfo &c = r.Option.Chimei;
-    m_form1->setChimeiBackColor(quint32(c.Command9[0]));
-    m_form1->setChimeiForeColor(quint32(c.Command9[1]));
-    m_form1->setChimeiTsugiwaMode(c.Combo6);
-    m_form1->setChimeiTsugiwaColor(quint32(c.Command9[2]));
-    m_form1->setChimeiTsugiwaBold(c.Check5 != 0);
-    m_form1->setChimeiTsugiwaFontMode(c.Combo5);
-
-    for (std::size_t i = 0; i < r.CustColors.size(); ++i)
-        m_optionsModel->CustColors()[i] = quint32(r.CustColors[i]);
-
-    settings::SettingsError error = SetOptionInfo(*m_optionsModel, r.Option, *this, m_ticketPreview.get());
-    if (!error.ok())
-        return fail(error);
-    // A stored place of the control panel replaces the corner placement.
-    if (positionShowsOnScreen(*m_ctl, r.CtrlData.Left, r.CtrlData.Top))
-        delete m_ctlPlacement;
-    error = SetCtrlDataInfo(*m_ctl, *m_board, r.CtrlData);
-    if (!error.ok())
-        return fail(error);
-    SetFormInfo(*m_form1, r.Form);
-    options::SetProp(*m_optionsModel, m_form1.get(), this);
-    return {};
-}
-
-settings::SettingsRecords Program::collectSettings() const
-{
-    settings::SettingsRecords r;
-    for (int i = 1; i <= settings::kCellCount; ++i) {
-        const widgets::DegitCtl *cell = m_form1->Degit(i);
-        r.Cells[std::size_t(i)] = {cell->Shift(), cell->ZeroMode(), cell->FillZero()};
-    }
-    r.Option = GetOptionInfo(*m_optionsModel);
-    if (!m_runDataFolder.isEmpty()) {
-        for (std::size_t i = 0; i < 2; ++i) {
-            if (r.Option.DataPath.Text2[i] == m_runDataFolder)
-                r.Option.DataPath.Text2[i] = m_userDataFolders[i];
-        }
-    }
-    r.CtrlData = GetCtrlDataInfo(*m_ctl);
-    r.Form = GetFormInfo(*m_form1);
-    for (std::size_t i = 0; i < r.CustColors.size(); ++i)
-        r.CustColors[i] = qint32(m_optionsModel->CustColors()[i]);
-    return r;
+    return m_settings->load();
 }
 
 settings::SettingsError Program::SaveSettings()
 {
-    if (m_settingsFile.isEmpty())
-        return {};
-    // For the tests of an interrupted save: stop after writing, before the
-    // new file replaces the old one, until the process is killed or continued.
-    std::function<void()> beforeCommit;
-    if (qEnvironmentVariableIsSet("YORUKA_STOP_BEFORE_SETTINGS_COMMIT"))
-        beforeCommit = [] { std::raise(SIGSTOP); };
-    const settings::SettingsError error = settings::writeSettingsFile(
-        m_settingsFile, settings::encodeSettings(collectSettings()), beforeCommit);
-    if (!error.ok())
-        m_bridge->showMessage(settings::settingsErrorMessage(error));
-    return error;
+    return m_settings->save();
 }
 
 } // namespace yoruka::app

@@ -2,6 +2,7 @@
 // as the last step of start-up, and what a damaged file does.
 #include "app/EntryFrames.h"
 #include "app/Form1.h"
+#include "app/PanelSettings.h"
 #include "app/Program.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
@@ -327,7 +328,7 @@ TEST_F(SettingsProgramTest, ACommandThatOnlyDrawsReadsTheFileIntoTheOptionsWitho
     app::Program p(false);
     p.setMessageSink([this](const QString &text) { messages << text; });
     p.startUp();
-    ASSERT_TRUE(p.LoadSettingsReadOnly(file()).ok()) << messages.join(u'|').toStdString();
+    ASSERT_TRUE(p.settings().loadReadOnly(file()).ok()) << messages.join(u'|').toStdString();
     EXPECT_FALSE(p.hasOptionsDialog());
     EXPECT_TRUE(watch.seen.isEmpty()) << watch.seen.join(u' ').toStdString();
     EXPECT_EQ(p.options().Text2(0), QStringLiteral("/data/運賃"));

@@ -4,13 +4,16 @@
 # first start shows the keypad) and
 # the fare panel where it was dragged. A save stopped between writing and
 # replacing the file, then killed, leaves the previous file as it was.
-# usage: test_settings_kept.sh YORUKA SOURCE_DIR YORUKA_RENDER YORUKA_DATA DATA_DIR
+# usage: test_settings_kept.sh YORUKA SOURCE_DIR YORUKA_RENDER YORUKA_DATA DATA_DIR STOPPING_SAVE
+# (STOPPING_SAVE: the program whose exit stops after writing the new settings
+# file, before it replaces the old one)
 set -euo pipefail
 exe=$1
 export YORUKA_SOURCE_DIR=$2
 render=$3
 datatool=$4
 data=$5
+stopping=$6
 source "$(dirname "$0")/xsession.sh"
 
 [ -f "$data/12.hy3" ] || xs_fail "the sample route is not built: $data/12.hy3"
@@ -57,7 +60,9 @@ for line in "DataPathInfo.Text2(0) \"$data\"" "CtrlDataInfo.Check2 1" "CtrlDataI
 done
 
 # --- Second run: all of it is back. -------------------------------------------
-export YORUKA_STOP_BEFORE_SETTINGS_COMMIT=1 # for the interrupted save below
+# The same program whose save stops midway, for the interrupted save below;
+# under the same name, so that it reads and writes the same settings file.
+cp "$stopping" "$XS_PROGRAM_DIR/$(basename "$exe")"
 yoruka_start "$exe" "$work"
 xs_wait_geometry "$FARE_WIN" "100 50 $FARE_W $FARE_H" 5 || xs_fail "the fare panel is at $(xs_geometry "$FARE_WIN"), not (100, 50)"
 xs_wait_until 3 ctl_width_is 600 || xs_fail "the ticket preview is closed again: $(xs_geometry "$CTL_WIN")"

@@ -1,6 +1,7 @@
 #include "tools/default-settings/DefaultSettings.h"
 
-#include "app/Program.h"
+#include "app/PanelSession.h"
+#include "app/PanelSettings.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 
@@ -40,15 +41,18 @@ settings::SettingsError writeDefaultSettings(const QString &file, const QString 
         return settings::SettingsError::make(settings::SettingsError::kPathAccess, scratch.path());
     const QString firstStartFile = scratch.filePath(QStringLiteral("first-start.in4"));
 
-    // The values a first start saves, as the program itself holds them.
+    // The values a first start saves, as the simulator's own session holds them.
     settings::SettingsRecords r;
     {
-        app::Program program(false);
+        app::PanelSession::Setup setup;
+        setup.controlPanel = true;
         // No message boxes at build time: a failed save is returned below.
-        program.setMessageSink([](const QString &) {});
-        program.startUp();
-        program.setSettingsFile(firstStartFile);
-        const settings::SettingsError saved = program.SaveSettings();
+        setup.messageSink = [](const QString &) {};
+        app::PanelSession session(std::move(setup));
+        session.start();
+        app::PanelSettings settings(session);
+        settings.setFile(firstStartFile);
+        const settings::SettingsError saved = settings.save();
         if (!saved.ok())
             return saved;
     }

@@ -1,14 +1,11 @@
 #include "tools/editor/PanelPreview.h"
 
-#include "app/FarePanelBridge.h"
 #include "app/Form1.h"
-#include "app/Program.h"
-#include "app/frmCtl.h"
+#include "app/PanelSession.h"
 #include "board/FareBoard.h"
 #include "widgets/ChimeiCtl_DX.h"
 #include "widgets/DegitCtl.h"
 
-#include <QCheckBox>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -21,17 +18,20 @@ namespace {
 constexpr int kScrollFollowMs = 40;
 } // namespace
 
-PanelPreview::PanelPreview(QWidget *parent) : QWidget(parent), m_program(std::make_unique<app::Program>(false))
+PanelPreview::PanelPreview(QWidget *parent) : QWidget(parent)
 {
-    // The panel alone: no voice, no settings file, messages kept instead of boxes.
-    m_program->setVoiceEnabled(false);
-    m_program->setMessageSink([this](const QString &text) { m_lastMessage = text; });
-    m_program->startUp();
+    // The panel alone: no control panel, no voice, no settings file, messages
+    // kept instead of boxes.
+    app::PanelSession::Setup setup;
+    setup.voice = false;
+    setup.messageSink = [this](const QString &text) { m_lastMessage = text; };
     // It is drawn from the editor's own handlers (a cell's commit as the focus
     // leaves it, say): events run in the middle of those could delete the
     // very widgets being handled.
-    m_program->bridge().setProcessesEvents(false);
-    app::Form1 &panel = m_program->farePanel();
+    setup.processesEvents = false;
+    m_session = std::make_unique<app::PanelSession>(std::move(setup));
+    m_session->start();
+    app::Form1 &panel = m_session->farePanel();
     m_panel = QImage(panel.size(), QImage::Format_RGB32);
     m_panel.fill(Qt::black);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -47,8 +47,8 @@ PanelPreview::~PanelPreview() = default;
 
 void PanelPreview::setRows(const std::vector<board::FareRow> &rows)
 {
-    m_program->fareBoard().setRouteRows(rows);
-    m_rowCount = m_program->fareBoard().state().RowCount;
+    m_session->fareBoard().setRouteRows(rows);
+    m_rowCount = m_session->fareBoard().state().RowCount;
     showStop();
 }
 
@@ -56,7 +56,7 @@ void PanelPreview::setRow(int stop, const board::FareRow &row)
 {
     if (stop < 1 || stop > m_rowCount)
         return;
-    m_program->fareBoard().setRouteRow(stop, row);
+    m_session->fareBoard().setRouteRow(stop, row);
     // Another stop's fares are not on the panel: nothing to draw.
     if (stop == std::clamp(m_stop, 1, m_rowCount))
         showStop();
@@ -71,10 +71,9 @@ void PanelPreview::setStop(int stop)
 
 void PanelPreview::setLateNight(bool on)
 {
-    QCheckBox *lateNight = m_program->controlPanel().Check2();
-    if (lateNight->isChecked() == on)
+    if (m_session->lateNight() == on)
         return;
-    lateNight->setChecked(on);
+    m_session->setLateNight(on);
     if (m_rowCount > 0)
         showStop();
 }
@@ -82,8 +81,8 @@ void PanelPreview::setLateNight(bool on)
 void PanelPreview::showStop()
 {
     m_lastMessage.clear();
-    m_program->fareBoard().showRow(m_stop);
-    app::Form1 &panel = m_program->farePanel();
+    m_session->fareBoard().showRow(m_stop);
+    app::Form1 &panel = m_session->farePanel();
     QRegion changed;
     for (int i = 1; i <= board::kFareCells; ++i) {
         const widgets::DegitValue shown = panel.Degit(i)->Value();
@@ -105,7 +104,7 @@ void PanelPreview::showStop()
 QRegion PanelPreview::changedName()
 {
     // The name is drawn anew at every display; only a different picture counts.
-    const widgets::ChimeiCtl_DX &name = *m_program->farePanel().ChimeiCtl();
+    const widgets::ChimeiCtl_DX &name = *m_session->farePanel().ChimeiCtl();
     if (name.stripLeft() == m_drawnStripLeft && name.stripImage() == m_drawnStrip)
         return {};
     m_drawnStrip = name.stripImage();
@@ -115,7 +114,7 @@ QRegion PanelPreview::changedName()
 
 void PanelPreview::followScroll()
 {
-    if (!m_program->farePanel().ChimeiCtl()->isScrolling())
+    if (!m_session->farePanel().ChimeiCtl()->isScrolling())
         m_scrollFollow.stop();
     const QRegion changed = changedName();
     if (!changed.isEmpty())
@@ -124,7 +123,7 @@ void PanelPreview::followScroll()
 
 void PanelPreview::drawPanel(const QRegion &changed)
 {
-    m_program->farePanel().render(&m_panel, changed.boundingRect().topLeft(), changed,
+    m_session->farePanel().render(&m_panel, changed.boundingRect().topLeft(), changed,
                                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
     const QRect target = panelTarget();
     if (target.size() == m_panel.size()) {

@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace yoruka::app {
-class Program;
+class PanelSession;
 }
 
 namespace yoruka::editor {
@@ -36,7 +36,7 @@ public:
     void setRow(int stop, const board::FareRow &row);
     // The stop shown (1-based; held within the route's stops).
     void setStop(int stop);
-    // The late-night fare (深夜料金) of the control panel.
+    // The late-night fare (深夜料金).
     void setLateNight(bool on);
 
     // The panel at its own size, as the simulator's fare panel shows it now.
@@ -61,7 +61,7 @@ private:
     void drawPanel(const QRegion &changed);
     QRect panelTarget() const;
 
-    std::unique_ptr<app::Program> m_program;
+    std::unique_ptr<app::PanelSession> m_session;
     QImage m_panel;
     int m_stop = 1;
     int m_rowCount = 0;

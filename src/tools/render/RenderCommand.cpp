@@ -1,8 +1,8 @@
 #include "tools/render/RenderCommand.h"
 
-#include "app/FarePanelBridge.h"
 #include "app/Form1.h"
-#include "app/Program.h"
+#include "app/PanelSession.h"
+#include "app/PanelSettings.h"
 #include "app/TicketPicture.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
@@ -121,13 +121,13 @@ bool save(QWidget &window, const QString &path)
 // The preview switched on with the plugin, as the options page does it, and
 // the preview area opened. False (with the message printed) for a file that
 // is no plugin or a company the plugin does not have.
-bool setUpTicketPreview(Program &program, const RenderOptions &o, int &exitCode)
+bool setUpTicketPreview(PanelSession &session, const RenderOptions &o, int &exitCode)
 {
-    options::OptionsModel &options = program.options();
-    frmCtl &ctl = program.controlPanel();
+    options::OptionsModel &options = session.options();
+    frmCtl &ctl = session.controlPanel();
     options.setChkUseSeiriPrev(true);
     ctl.Combo1()->clear();
-    if (!program.SetPlgin(o.ticketPlugin)) {
+    if (!session.SetPlgin(o.ticketPlugin)) {
         printError(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
         // What is wrong with it, for the plugin's author.
         printError(QCoreApplication::translate("RenderTool", "yoruka-render: %1: %2")
@@ -155,17 +155,21 @@ bool setUpTicketPreview(Program &program, const RenderOptions &o, int &exitCode)
 
 int runRender(const RenderOptions &o)
 {
-    Program program(false);
-    program.startUp();
-    // A picture says nothing: the route's announcements are never synthesized.
-    program.voiceTape().setPreparesAhead(false);
     bool messageShown = false;
-    program.bridge().setMessageSink([&messageShown](const QString &text) {
+    PanelSession::Setup setup;
+    // The control panel only where a picture shows it or an option goes into it.
+    setup.controlPanel = !o.ctlOut.isEmpty() || !o.ticketPlugin.isEmpty() || !o.settingsFile.isEmpty();
+    setup.messageSink = [&messageShown](const QString &text) {
         messageShown = true;
         QString shown = text;
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         printError(shown);
-    });
+    };
+    PanelSession session(std::move(setup));
+    session.start();
+    // A picture says nothing: the route's announcements are never synthesized.
+    if (sound::VoiceTape *tape = session.voiceTape())
+        tape->setPreparesAhead(false);
     if (!o.settingsFile.isEmpty()) {
         // Asked for by name, a missing file is a failure too.
         if (!QFileInfo::exists(o.settingsFile)) {
@@ -173,22 +177,21 @@ int runRender(const RenderOptions &o)
                            .arg(o.settingsFile));
             return 1;
         }
-        if (!program.LoadSettingsReadOnly(o.settingsFile).ok())
+        if (!PanelSettings(session).loadReadOnly(o.settingsFile).ok())
             return 1; // refused: the program's message has been printed
     }
     // A settings file names its own fare data folder; --data still wins.
     if (o.settingsFile.isEmpty() || !o.dataFolder.isEmpty())
-        program.setFareDataFolder(o.dataFolder);
+        session.setFareDataFolder(o.dataFolder);
     if (!o.ticketPlugin.isEmpty()) {
         int exitCode = 0;
-        if (!setUpTicketPreview(program, o, exitCode))
+        if (!setUpTicketPreview(session, o, exitCode))
             return exitCode;
     }
 
-    board::FareBoard &board = program.fareBoard();
-    frmCtl &ctl = program.controlPanel();
+    board::FareBoard &board = session.fareBoard();
     if (o.settingsFile.isEmpty() || o.lateNight)
-        ctl.Check2()->setChecked(o.lateNight);
+        session.setLateNight(o.lateNight);
     typeOnKeypad(board, o.route, o.section);
     board.Command1Click(1);
     if (board.state().RowCount == 0)
@@ -199,11 +202,12 @@ int runRender(const RenderOptions &o)
     for (int i = 0; i < o.back; ++i)
         board.Command2Click(0);
     if (o.clear) {
-        ctl.Check1()->setChecked(true);
+        if (session.hasControlPanel())
+            session.controlPanel().Check1()->setChecked(true);
         board.Check1Click(true);
     }
 
-    Form1 &panel = program.farePanel();
+    Form1 &panel = session.farePanel();
     widgets::ChimeiCtl_DX &chimei = *panel.ChimeiCtl();
     if (!o.framesDir.isEmpty()) {
         if (!QDir().mkpath(o.framesDir)) {
@@ -216,9 +220,9 @@ int runRender(const RenderOptions &o)
     chimei.advanceScrollTo(o.scrollMs);
     if (!o.out.isEmpty() && !save(panel, o.out))
         return 1;
-    if (!o.ctlOut.isEmpty() && !save(ctl, o.ctlOut))
+    if (!o.ctlOut.isEmpty() && !save(session.controlPanel(), o.ctlOut))
         return 1;
-    if (!o.ticketOut.isEmpty() && !savePicture(ctl.picSeirikenPrev()->surface(), o.ticketOut))
+    if (!o.ticketOut.isEmpty() && !savePicture(session.controlPanel().picSeirikenPrev()->surface(), o.ticketOut))
         return 1;
     return 0;
 }

@@ -4,16 +4,16 @@
 #include <QString>
 
 namespace yoruka::app {
-class Program;
+class PanelSession;
 }
 
 namespace yoruka::video {
 
 enum class SettingsLoad { Loaded, Failed };
 
-// Reads `file` into the running program's options, as the start-up does,
+// Reads `file` into the running session's options, as the start-up does,
 // without ever writing it. `message` says why when it is not Loaded (empty
 // when the program has shown its own message).
-SettingsLoad loadTripSettings(app::Program &program, const QString &file, QString &message);
+SettingsLoad loadTripSettings(app::PanelSession &session, const QString &file, QString &message);
 
 } // namespace yoruka::video

@@ -1,8 +1,7 @@
 #include "tools/video/TripVideo.h"
 
-#include "app/FarePanelBridge.h"
 #include "app/Form1.h"
-#include "app/Program.h"
+#include "app/PanelSession.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "board/FareData.h"
@@ -22,7 +21,6 @@
 #include "tools/video/VideoWriter.h"
 #include "widgets/ChimeiCtl_DX.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -88,26 +86,31 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     if (!readTapeVoice(o, voice))
         return 1;
 
-    app::Program program(false);
-    program.startUp();
-    // The program's own tape is never pressed: it synthesizes nothing. With
+    app::PanelSession::Setup setup;
+    // The control panel only where the video shows it or the settings file
+    // has its record.
+    setup.controlPanel = o.withControlPanel || !o.settingsFile.isEmpty();
+    setup.messageSink = [](const QString &text) {
+        QString shown = text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        printError(shown);
+    };
+    app::PanelSession session(std::move(setup));
+    session.start();
+    // The session's own tape is never pressed: it synthesizes nothing. With
     // --tape the trip's tape speaks, each of its announcements made once.
-    program.voiceTape().setPreparesAhead(false);
+    if (sound::VoiceTape *ownTape = session.voiceTape())
+        ownTape->setPreparesAhead(false);
     // The sound is mixed for the video, never played: no device is opened.
-    sound::SoundPlayer &sound = program.soundPlayer();
+    sound::SoundPlayer &sound = session.soundPlayer();
     if (!sound.renderOffline(kSampleRate)) {
         printNote(QCoreApplication::translate("VideoTool", "the sound output was opened before the trip"));
         return 1;
     }
-    program.bridge().setMessageSink([](const QString &text) {
-        QString shown = text;
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        printError(shown);
-    });
 
     if (!o.settingsFile.isEmpty()) {
         QString message;
-        switch (loadTripSettings(program, o.settingsFile, message)) {
+        switch (loadTripSettings(session, o.settingsFile, message)) {
         case SettingsLoad::Loaded:
             break;
         case SettingsLoad::Failed:
@@ -118,11 +121,11 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     }
     // The command line's folder is the one for both kinds of route data.
     if (o.settingsFile.isEmpty() || !o.dataFolder.isEmpty()) {
-        program.setFareDataFolder(o.dataFolder);
-        program.options().setText2(1, o.dataFolder);
+        session.setFareDataFolder(o.dataFolder);
+        session.options().setText2(1, o.dataFolder);
     }
     if (hooks.configure)
-        hooks.configure(program);
+        hooks.configure(session);
 
     // The output is tried first: a trip is not filmed for a file that cannot be written.
     PendingFile file(o.out);
@@ -134,12 +137,11 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     // Everything that measures time runs on the video's clock from here on.
     sound::Mixer &mixer = *sound.mixer();
     FrameClock clock(o.fpsNum, o.fpsDen, kSampleRate);
-    program.setClock(clock);
-    program.bridge().setLampTestPauses(true);
+    session.setClock(clock);
+    session.setLampTestPauses(true);
 
-    app::Form1 &panel = program.farePanel();
-    app::frmCtl &ctl = program.controlPanel();
-    QWidget *const beside = o.withControlPanel ? &ctl : nullptr;
+    app::Form1 &panel = session.farePanel();
+    QWidget *const beside = o.withControlPanel ? &session.controlPanel() : nullptr;
     // Drawn at the frame's scale where the dots stay whole pixels; a frame
     // smaller than the windows gets their own picture made smaller.
     const int pitch = o.size.isEmpty() ? 3 : TripPicture::dotPitchFor(o.size, TripPicture::naturalSize(panel, beside));
@@ -162,7 +164,7 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
         return 1;
     }
 
-    board::FareBoard &board = program.fareBoard();
+    board::FareBoard &board = session.fareBoard();
     ProgressLine progress;
     std::vector<float> samples;
     QString failure;
@@ -187,7 +189,7 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
 
     // A settings file has its own 深夜料金; --late-night still ticks it.
     if (o.settingsFile.isEmpty() || o.lateNight)
-        ctl.Check2()->setChecked(o.lateNight);
+        session.setLateNight(o.lateNight);
     board::typeOnKeypad(board, o.route, o.section);
     // The lamp test's frames are made inside the reset.
     progress.plan(clock.framesFor(kLampTestMs), 0);
@@ -207,11 +209,11 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     std::unique_ptr<TripTape> tape;
     if (o.tape) {
         QString note;
-        tape = makeTripTape({sound, board, program.options()}, hooks.speech ? hooks.speech() : nullptr, voice, note);
+        tape = makeTripTape({sound, board, session.options()}, hooks.speech ? hooks.speech() : nullptr, voice, note);
         if (!note.isEmpty())
             printNote(note);
         QString reason;
-        if (!tape->load(files::withSeparator(program.options().Text2(1)), board::routeText(state.RouteDigits),
+        if (!tape->load(files::withSeparator(session.options().Text2(1)), board::routeText(state.RouteDigits),
                         reason)) {
             printNote(reason);
             tape.reset();

@@ -1,5 +1,5 @@
 #pragma once
-// yoruka-video: a trip filmed on the program's own windows and engine, on a
+// yoruka-video: a trip filmed on the simulator's own panel and engine, on a
 // frame clock, with the sound mixed offline by the program's mixer.
 
 #include "tools/video/FrameClock.h"
@@ -10,16 +10,16 @@
 #include <memory>
 
 namespace yoruka::app {
-class Program;
+class PanelSession;
 }
 
 namespace yoruka::video {
 
 struct TripHooks
 {
-    // Runs once the program has started and its settings are read, before
-    // the route is set: options a caller wants beyond the command line.
-    std::function<void(app::Program &)> configure;
+    // Runs once the panel session has started and its settings are read,
+    // before the route is set: options a caller wants beyond the command line.
+    std::function<void(app::PanelSession &)> configure;
     // The voice of the tape; null: the build's own.
     std::function<std::unique_ptr<SpeechSource>()> speech;
     // Asked at every frame; true ends the trip at once, writing nothing.

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QPaintEvent>
 #include <QTemporaryDir>
@@ -116,6 +117,37 @@ TEST_F(PanelPreviewTest, ShowsEachStopAsTheSimulatorDoes)
         preview.setStop(c.stop);
         EXPECT_TRUE(preview.panelImage() == simulatorPanel(kExamples, c.stop, c.lateNight));
         EXPECT_EQ(preview.lastMessage(), QString());
+    }
+}
+
+// The pictures as recorded: a change of the drawing shows as another checksum
+// (of the pixels, independent of any file format).
+TEST_F(PanelPreviewTest, DrawsTheSampleRouteAsRecorded)
+{
+    const struct
+    {
+        int stop;
+        bool lateNight;
+        const char *sha256;
+    } cases[] = {
+        {1, false, "57069b02a26ed5ed72f3f438e6b41255bc981780998a29fcd7707fa50564d1ea"},
+        {6, false, "5712a45fcf830d7a27f7b38805345445698875243c1e5b77298c1d8cd2dde9d2"},
+        {9, true, "df55f536cb021377823d8df3ab490ced266e8b4eaafb6bada7c28dbc31c3467e"},
+        {20, false, "d1bb90e1af3841e9baa608bfb90496eeb28d473b104a9be98bfe32a20b89c1e4"},
+    };
+    PanelPreview preview;
+    preview.setRows(sampleRoute());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "stop " << c.stop << (c.lateNight ? " late night" : ""));
+        preview.setLateNight(c.lateNight);
+        preview.setStop(c.stop);
+        const QImage &picture = preview.panelImage();
+        ASSERT_EQ(picture.format(), QImage::Format_RGB32);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (int y = 0; y < picture.height(); ++y)
+            hash.addData(QByteArrayView(reinterpret_cast<const char *>(picture.constScanLine(y)),
+                                        qsizetype(picture.width()) * 4));
+        EXPECT_EQ(hash.result().toHex().toStdString(), c.sha256);
     }
 }
 

@@ -2,24 +2,29 @@
 #include "tools/video/video_fixture.h"
 
 #include "app/Form1.h"
+#include "app/PanelSession.h"
+#include "app/PanelSettings.h"
 #include "app/Program.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "common/dialog_watch.h"
 #include "common/fare_file_fixture.h"
 #include "options/OptionsModel.h"
+#include "options/frmOption.h"
 #include "sound/Mixer.h"
 #include "text/Cp932.h"
 #include "tools/video/TripVideo.h"
 #include "widgets/ChimeiCtl_DX.h"
 #include "widgets/ReversedScrollBar.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <map>
@@ -86,10 +91,10 @@ protected:
 
         // The chime on the reset and on every step; the long name scrolls
         // past within a frame or two, so that every stop lasts its dwell.
-        hooks.configure = [this](app::Program &program) {
-            program.options().setTxtSelectSound(0, chime());
-            program.options().setTxtSelectSound(7, chime());
-            program.controlPanel().HScroll1(0)->setValue(2000);
+        hooks.configure = [this](app::PanelSession &session) {
+            session.options().setTxtSelectSound(0, chime());
+            session.options().setTxtSelectSound(7, chime());
+            session.setNameScrollSpeed(2000);
         };
     }
 
@@ -199,13 +204,13 @@ INSTANTIATE_TEST_SUITE_P(Table, TripVideoContainers,
 
 TEST_F(TripVideoTest, EveryFrameShowsThePanelAsItStandsWhileTheNameScrolls)
 {
-    app::Program *running = nullptr;
+    app::PanelSession *running = nullptr;
     const auto configure = hooks.configure;
-    hooks.configure = [&](app::Program &program) {
-        configure(program);
-        running = &program;
+    hooks.configure = [&](app::PanelSession &session) {
+        configure(session);
+        running = &session;
         // Fast enough that the name moves every frame.
-        program.controlPanel().HScroll1(0)->setValue(20);
+        session.setNameScrollSpeed(20);
     };
     int compared = 0;
     std::set<QByteArray> scrolling;
@@ -365,12 +370,12 @@ TEST_F(TripVideoTest, TheStopNamesDotsAreSharpAtEveryScale)
 // longer than the dwell; the short-named stops keep the dwell.
 TEST_F(TripVideoTest, AStopWhoseNameScrollsIsHeldUntilTheNameHasPassed)
 {
-    app::Program *running = nullptr;
+    app::PanelSession *running = nullptr;
     const auto configure = hooks.configure;
-    hooks.configure = [&](app::Program &program) {
-        configure(program);
-        running = &program;
-        program.controlPanel().HScroll1(0)->setValue(20);
+    hooks.configure = [&](app::PanelSession &session) {
+        configure(session);
+        running = &session;
+        session.setNameScrollSpeed(20);
     };
     std::map<int, int> framesAtRow;
     int longRow = -1, stripWidth = 0, leftmost = 1 << 20;
@@ -422,10 +427,10 @@ TEST_F(TripVideoTest, ASynchronousPreAnnouncementChimeComesBeforeTheVoiceAndTake
     QStringList spoken;
     hooks.speech = [&spoken] { return std::make_unique<ToneSpeech>(&spoken); };
     const auto configure = hooks.configure;
-    hooks.configure = [&](app::Program &program) {
-        configure(program);
+    hooks.configure = [&](app::PanelSession &session) {
+        configure(session);
         // The built-in choices: always this sound before the voice, played synchronously.
-        program.options().setTxtSelectSound(3, chime());
+        session.options().setTxtSelectSound(3, chime());
     };
     ASSERT_EQ(runTripVideo(options, hooks), 0);
     EXPECT_EQ(spoken.size(), 3);
@@ -604,13 +609,17 @@ TEST_F(TripVideoTest, ASettingsFileGivesTheTripItsSounds)
     {
         app::Program program(false);
         program.startUp();
-        hooks.configure(program);
+        hooks.configure(program.session());
         program.options().setText2(0, folder.path());
         program.setSettingsFile(saved);
         ASSERT_TRUE(program.SaveSettings().ok());
     }
     bool dialogMade = true;
-    hooks.configure = [&dialogMade](app::Program &program) { dialogMade = program.hasOptionsDialog(); };
+    hooks.configure = [&dialogMade](app::PanelSession &) {
+        const QWidgetList widgets = QApplication::allWidgets();
+        dialogMade = std::any_of(widgets.begin(), widgets.end(),
+                                 [](QWidget *w) { return qobject_cast<options::frmOption *>(w) != nullptr; });
+    };
     options.settingsFile = saved;
     options.dataFolder.clear(); // the file's own fare data folder
     test_common::DialogWatch watch;

@@ -1,0 +1,26 @@
+#pragma once
+// The console's controls as the control panel shows them.
+
+#include "app/ConsoleControls.h"
+
+namespace yoruka::app {
+
+class frmCtl;
+
+class ControlPanelControls : public ConsoleControls
+{
+public:
+    explicit ControlPanelControls(frmCtl &ctl) : m_ctl(ctl) {}
+
+    void setKeypadLabel(int label, const QString &text) override;
+    void sendEntryFrameToBack(int index) override;
+    void setControlEnabled(board::PanelControl control, bool enabled) override;
+    bool lateNightFare() const override;
+    void setLateNightFare(bool on) override;
+    QWidget *messageParent() override;
+
+private:
+    frmCtl &m_ctl;
+};
+
+} // namespace yoruka::app

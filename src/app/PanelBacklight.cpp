@@ -1,0 +1,54 @@
+#include "app/PanelBacklight.h"
+
+#include "app/Form1.h"
+#include "files/FileExists.h"
+#include "options/OptionsModel.h"
+#include "panel/Backlight.h"
+
+#include <QMessageBox>
+
+#include <algorithm>
+
+namespace yoruka::app {
+
+PanelBacklight::PanelBacklight(Form1 &panel, const options::OptionsModel &options, std::function<int()> selected,
+                               std::function<QWidget *()> messageParent)
+    : m_panel(panel), m_options(options), m_selected(std::move(selected)), m_messageParent(std::move(messageParent))
+{}
+
+const QImage &PanelBacklight::builtInPicture(int state) const
+{
+    return m_builtIn[std::size_t(std::clamp(state, 0, 2))];
+}
+
+void PanelBacklight::Option4_Click(int index)
+{
+    // Per state: OFF uses Option3(6), ON1 Option3(2), ON2 Option3(5) for its user panel.
+    const options::OptionsModel &o = m_options;
+    panel::BacklightOptions options;
+    options.perState = o.Option3(1);
+    options.userPanel = {o.Option3(6), o.Option3(2), o.Option3(5)};
+    for (int i = 0; i < 3; ++i) {
+        options.panelPath[std::size_t(i)] = o.txtSelectPanel(i);
+        options.labelColour[std::size_t(i)] = o.Command5Color(i);
+    }
+    const panel::BacklightPlan plan = panel::planBacklight(index, options, files::FileExists);
+    int error = 0;
+    if (plan.source == panel::PictureSource::BuiltIn) {
+        m_panel.setPicture(builtInPicture(index));
+    } else if (plan.source == panel::PictureSource::UserFile) {
+        const panel::PictureLoad loaded = panel::loadPanelPicture(plan.path);
+        if (loaded.errorNumber == 0)
+            m_panel.setPicture(loaded.image);
+        error = loaded.errorNumber;
+    }
+    if (error != 0) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("エラー"), panel::pictureErrorMessage(error),
+                        QMessageBox::Ok, m_messageParent());
+        box.exec();
+    }
+    for (int i = 1; i <= 40; ++i)
+        m_panel.setTicketLabelColor(i, plan.labelColour);
+}
+
+} // namespace yoruka::app

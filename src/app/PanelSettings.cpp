@@ -1,0 +1,134 @@
+#include "app/PanelSettings.h"
+
+#include "app/Form1.h"
+#include "app/PanelBacklight.h"
+#include "app/PanelSession.h"
+#include "app/SettingsTransfer.h"
+#include "app/TicketPreview.h"
+#include "app/frmCtl.h"
+#include "options/ApplyOptions.h"
+#include "options/OptionsModel.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
+#include "widgets/DegitCtl.h"
+
+namespace yoruka::app {
+
+void PanelSettings::useDataFolderForThisRun(const QString &folder)
+{
+    options::OptionsModel &options = m_session.options();
+    if (m_runDataFolder.isEmpty()) {
+        for (int i = 0; i < 2; ++i)
+            m_userDataFolders[std::size_t(i)] = options.Text2(i);
+    }
+    m_runDataFolder = folder;
+    for (int i = 0; i < 2; ++i)
+        options.setText2(i, folder);
+}
+
+settings::SettingsError PanelSettings::loadReadOnly(const QString &file)
+{
+    const QString kept = m_file;
+    m_file = file;
+    const settings::SettingsError error = load();
+    m_file = kept;
+    return error;
+}
+
+settings::SettingsError PanelSettings::load()
+{
+    settings::SettingsRead read = settings::readSettingsFile(m_file);
+    if (read.error.noFile() && !m_defaultFile.isEmpty())
+        read = settings::readSettingsFile(m_defaultFile);
+    if (read.error.noFile())
+        return read.error;
+    const auto fail = [this](const settings::SettingsError &error) {
+        m_session.showMessage(settings::settingsErrorMessage(error));
+        return error;
+    };
+    if (!read.error.ok())
+        return fail(read.error);
+
+    // Start from what the session holds, so that the fields of a file that
+    // ends early keep their start-up values.
+    settings::SettingsRecords r = collect();
+    const settings::SettingsParse parse = settings::parseSettings(read.bytes, r);
+    if (!parse.error.ok())
+        return fail(parse.error);
+
+    // The cells: digit settings, the three colours, and blank.
+    Form1 &panel = m_session.farePanel();
+    const settings::DegitInfo &d = r.Option.Degit;
+    for (int i = 1; i <= settings::kCellCount; ++i) {
+        widgets::DegitCtl *cell = panel.Degit(i);
+        const settings::DegitCellInfo &info = r.Cells[std::size_t(i)];
+        cell->setZeroMode(info.ZeroMode);
+        cell->setShift(info.Shift);
+        cell->setFillZero(info.FillZero);
+        panel.setDegitColors(i, quint32(d.Command8[0]), quint32(d.Command8[1]), quint32(d.Command8[2]));
+        cell->setValue(widgets::DegitValue(QStringLiteral(" ")));
+    }
+    for (int i = 0; i <= 1; ++i)
+        panel.setTimeDegitColors(i, quint32(d.Command8[0]), quint32(d.Command8[1]), quint32(d.Command8[2]));
+
+    const settings::ChimeiInfo &c = r.Option.Chimei;
+    panel.setChimeiBackColor(quint32(c.Command9[0]));
+    panel.setChimeiForeColor(quint32(c.Command9[1]));
+    panel.setChimeiTsugiwaMode(c.Combo6);
+    panel.setChimeiTsugiwaColor(quint32(c.Command9[2]));
+    panel.setChimeiTsugiwaBold(c.Check5 != 0);
+    panel.setChimeiTsugiwaFontMode(c.Combo5);
+
+    options::OptionsModel &options = m_session.options();
+    for (std::size_t i = 0; i < r.CustColors.size(); ++i)
+        options.CustColors()[i] = quint32(r.CustColors[i]);
+
+    settings::SettingsError error = SetOptionInfo(options, r.Option, m_session.backlight(), m_session.ticketPreview());
+    if (!error.ok())
+        return fail(error);
+    frmCtl &ctl = m_session.controlPanel();
+    if (m_controlPanelPlaced && positionShowsOnScreen(ctl, r.CtrlData.Left, r.CtrlData.Top))
+        m_controlPanelPlaced();
+    error = SetCtrlDataInfo(ctl, m_session.fareBoard(), r.CtrlData);
+    if (!error.ok())
+        return fail(error);
+    SetFormInfo(panel, r.Form);
+    options::SetProp(options, &panel, &m_session.backlight());
+    return {};
+}
+
+settings::SettingsRecords PanelSettings::collect() const
+{
+    settings::SettingsRecords r;
+    Form1 &panel = m_session.farePanel();
+    for (int i = 1; i <= settings::kCellCount; ++i) {
+        const widgets::DegitCtl *cell = panel.Degit(i);
+        r.Cells[std::size_t(i)] = {cell->Shift(), cell->ZeroMode(), cell->FillZero()};
+    }
+    options::OptionsModel &options = m_session.options();
+    r.Option = GetOptionInfo(options);
+    if (!m_runDataFolder.isEmpty()) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (r.Option.DataPath.Text2[i] == m_runDataFolder)
+                r.Option.DataPath.Text2[i] = m_userDataFolders[i];
+        }
+    }
+    r.CtrlData = GetCtrlDataInfo(m_session.controlPanel());
+    r.Form = GetFormInfo(panel);
+    for (std::size_t i = 0; i < r.CustColors.size(); ++i)
+        r.CustColors[i] = qint32(options.CustColors()[i]);
+    return r;
+}
+
+settings::SettingsError PanelSettings::save()
+{
+    if (m_file.isEmpty())
+        return {};
+    const settings::SettingsError error = settings::writeSettingsFile(m_file, settings::encodeSettings(collect()),
+                                                                      m_beforeReplace);
+    if (!error.ok())
+        m_session.showMessage(settings::settingsErrorMessage(error));
+    return error;
+}
+
+} // namespace yoruka::app
