@@ -1,5 +1,6 @@
 #include "tools/data/RouteIndex.h"
 
+#include "board/RouteNumber.h"
 #include "gtfs/FeedTable.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@
 namespace yoruka::data {
 namespace {
 
-constexpr int kMaxNumber = 99999;
+constexpr int kMaxNumber = board::kMaxRouteNumber;
 
 QString csvField(const QString &value)
 {
@@ -146,9 +147,11 @@ int RouteNumbering::numberFor(const IndexEntry &entry, bool sameRoute)
     if (sameRoute && sameCount == 1)
         return sameDirection->number;
     const QDir folder(m_folder);
-    while (m_next <= kMaxNumber
-           && (folder.exists(QString::number(m_next) + QStringLiteral(".hy3"))
-               || folder.exists(QString::number(m_next) + QStringLiteral("tp.csv"))))
+    const auto taken = [&folder](int number) {
+        const board::RouteFileNames names = board::routeFileNames(QString::number(number));
+        return folder.exists(names.fare) || folder.exists(names.announcements);
+    };
+    while (m_next <= kMaxNumber && taken(m_next))
         ++m_next;
     if (m_next > kMaxNumber)
         return 0;

@@ -13,6 +13,7 @@
 #include "tools/editor/RecentFiles.h"
 #include "tools/editor/RouteContent.h"
 #include "tools/editor/RouteDocument.h"
+#include "tools/editor/RouteFiles.h"
 #include "tools/editor/SaveAsDialog.h"
 #include "tools/editor/SheetView.h"
 #include "tools/editor/SimulatorLauncher.h"
@@ -563,8 +564,7 @@ void EditorWindow::updateTitle()
     if (m_document->hasFile())
         name = QDir::toNativeSeparators(m_document->farePath());
     else if (!m_pendingFolder.isEmpty() && m_pendingRoute >= 0)
-        name = QDir::toNativeSeparators(
-                   QDir(m_pendingFolder).filePath(QString::number(m_pendingRoute) + QStringLiteral(".hy3")))
+        name = QDir::toNativeSeparators(fareSavePath(m_pendingFolder, QString::number(m_pendingRoute)))
                + QStringLiteral("（新規）");
     setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, kTitle));
     setWindowModified(!m_document->isClean());
@@ -615,7 +615,7 @@ bool EditorWindow::openFile(const QString &farePath)
 
 bool EditorWindow::openRoute(const QString &folder, int route)
 {
-    const QString path = QDir(folder).filePath(QString::number(route) + QStringLiteral(".hy3"));
+    const QString path = fareSavePath(folder, QString::number(route));
     const files::MatchedFile found = files::matchFileName(path);
     if (found.ok())
         return openFile(found.path);
@@ -684,7 +684,7 @@ bool EditorWindow::saveAs()
         dialog.setRoute(m_document->routeNumber().toInt());
     } else if (!m_pendingFolder.isEmpty()) {
         dialog.setFolder(m_pendingFolder);
-        dialog.setRoute(std::max(m_pendingRoute, 0));
+        dialog.setRoute(std::max(m_pendingRoute, 1));
     }
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -1,6 +1,7 @@
 #include "tools/editor/RouteDocument.h"
 
 #include "board/FareData.h"
+#include "board/RouteNumber.h"
 #include "files/FileWrite.h"
 #include "files/MatchedFile.h"
 #include "gtfs/RouteImport.h"
@@ -156,12 +157,14 @@ bool RouteDocument::save(QString *error)
 
 bool RouteDocument::saveAs(const QString &folder, const QString &routeNumber, QString *error)
 {
-    const QString number = board::routeText(routeNumber);
-    if (routeNumber.isEmpty() || number != board::routeText(number)
-        || std::any_of(routeNumber.begin(), routeNumber.end(), [](QChar c) { return c < u'0' || c > u'9'; })) {
-        setError(error, QStringLiteral("系統番号「%1」は数字だけで書いてください。").arg(routeNumber));
+    if (!board::routeNumber(routeNumber)) {
+        setError(error, QStringLiteral("系統番号「%1」は 1 から %2 までの数字（%3 桁まで）で書いてください。")
+                            .arg(routeNumber)
+                            .arg(board::kMaxRouteNumber)
+                            .arg(board::kRouteDigits));
         return false;
     }
+    const QString number = board::routeText(routeNumber);
     QString why;
     const QString target = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
     if (!saveRoute(m_content, target, number, why)) {
@@ -339,28 +342,25 @@ void RouteDocument::clearFares(const QRect &cells)
 
 void RouteDocument::fillDown(const QRect &cells)
 {
-    const QRect clipped = cells.intersected(QRect(0, 0, stopCount(), kTriangleRows));
-    if (clipped.height() < 2)
-        return;
-    FareBlock block = fareBlock(clipped);
-    for (int r = 1; r < block.rows; ++r) {
-        for (int c = 0; c < block.columns; ++c)
-            block.values[std::size_t(r * block.columns + c)] = block.at(0, c);
-    }
-    setCells(clipped, block, QStringLiteral("下へコピー"));
+    copyFirstLine(cells, true, QStringLiteral("下へコピー"));
 }
 
 void RouteDocument::fillRight(const QRect &cells)
 {
+    copyFirstLine(cells, false, QStringLiteral("右へコピー"));
+}
+
+void RouteDocument::copyFirstLine(const QRect &cells, bool down, const QString &text)
+{
     const QRect clipped = cells.intersected(QRect(0, 0, stopCount(), kTriangleRows));
-    if (clipped.width() < 2)
+    if ((down ? clipped.height() : clipped.width()) < 2)
         return;
     FareBlock block = fareBlock(clipped);
     for (int r = 0; r < block.rows; ++r) {
-        for (int c = 1; c < block.columns; ++c)
-            block.values[std::size_t(r * block.columns + c)] = block.at(r, 0);
+        for (int c = 0; c < block.columns; ++c)
+            block.values[std::size_t(r * block.columns + c)] = block.at(down ? 0 : r, down ? c : 0);
     }
-    setCells(clipped, block, QStringLiteral("右へコピー"));
+    setCells(clipped, block, text);
 }
 
 // ---- fill tools --------------------------------------------------------------

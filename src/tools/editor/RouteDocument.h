@@ -243,6 +243,8 @@ private:
     template<typename Place, typename Value>
     void set(Place place, Value value, const QString &text, int mergeId = -1);
     void setCells(const QRect &cells, const FareBlock &block, const QString &text);
+    // Copies the first row (down) or column of the cells over the others.
+    void copyFirstLine(const QRect &cells, bool down, const QString &text);
     // A fill tool's fares as one step; false with the tool's refusal.
     bool fillWith(std::optional<std::vector<FareCells>> fares, const QString &text);
     void rebuildIssued();
