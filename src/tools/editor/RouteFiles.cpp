@@ -61,7 +61,9 @@ bool openRoute(const QString &farePath, OpenedRoute &route, QString &error)
     const QString fileName = QFileInfo(farePath).fileName();
     const std::optional<int> number = board::routeOfFareFileName(fileName);
     if (!number) {
-        error = QStringLiteral("%1: 運賃データのファイル名は「系統番号.hy3」です（系統番号は 1 から 99999、12.hy3 など）").arg(farePath);
+        error = QStringLiteral(
+                    "%1: 運賃データのファイル名は「系統番号.hy3」です（系統番号は 1 から 99999、12.hy3 など）")
+                    .arg(farePath);
         return false;
     }
     const files::MatchedFile fare = files::matchFileName(farePath);
