@@ -119,6 +119,10 @@ Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
         <source>%1 takes %2 argument(s)</source>
         <translation>%1 の引数は %2 個です</translation>
     </message>
+    <message>
+        <source>ROUTE must be a route number (1 to 5 digits, 1 to %1), not &quot;%2&quot;</source>
+        <translation>ROUTE には 1～%1 の系統番号 (5 桁までの数字) を指定してください (&quot;%2&quot; は使えません)</translation>
+    </message>
 </context>
 <context>
     <name>FareCsv</name>

@@ -1,6 +1,7 @@
 #include "app/ProgramCommandLine.h"
 
 #include "app/Program.h"
+#include "board/RouteNumber.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -73,7 +74,7 @@ ProgramOptions programOptions(const QStringList &arguments)
         options.dataFolder = folder.absoluteFilePath();
     }
     if (route) {
-        if (!isDigits(*route, 5))
+        if (!board::routeNumber(*route))
             return failure(QStringLiteral("--route: not a route number (1 to 5 digits): %1").arg(*route));
         options.route = *route;
     }

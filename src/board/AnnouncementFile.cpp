@@ -1,5 +1,6 @@
 #include "board/AnnouncementFile.h"
 
+#include "board/RouteNumber.h"
 #include "files/MatchedFile.h"
 #include "text/Cp932.h"
 
@@ -118,7 +119,7 @@ void AnnouncementTable::recreate(std::int32_t count)
 
 QString announcementFilePath(const QString &folder, const QString &routeText)
 {
-    return folder + routeText + QStringLiteral("tp.csv");
+    return folder + routeFileNames(routeText).announcements;
 }
 
 std::int32_t countAnnouncementLines(const QByteArray &bytes)

@@ -310,18 +310,7 @@ bool encodeFareFile(const std::vector<FareRow> &rows, QByteArray &bytes, QString
 
 QString fareFilePath(const QString &folder, const QString &routeDigits)
 {
-    return files::withSeparator(folder) + routeText(routeDigits) + QStringLiteral(".hy3");
-}
-
-QString routeText(const QString &routeDigits)
-{
-    qsizetype end = 0;
-    while (end < routeDigits.size() && routeDigits[end] >= u'0' && routeDigits[end] <= u'9')
-        ++end;
-    qsizetype start = 0;
-    while (start < end && routeDigits[start] == u'0')
-        ++start;
-    return start == end ? QStringLiteral("0") : routeDigits.mid(start, end - start);
+    return files::withSeparator(folder) + routeFileNames(routeDigits).fare;
 }
 
 QString outcomeName(FareLoadOutcome outcome)

@@ -8,6 +8,7 @@
 //     150 x int16 Data(1..150).
 
 #include "board/FareTable.h"
+#include "board/RouteNumber.h"
 #include "files/MatchedFile.h"
 
 #include <QByteArray>
@@ -87,12 +88,6 @@ bool encodeFareFile(const std::vector<FareRow> &rows, QByteArray &bytes, QString
 // it is not empty and does not end in one), the route number without leading
 // zeros, ".hy3".
 QString fareFilePath(const QString &folder, const QString &routeDigits);
-
-// The route number text that names a route's files: the decimal value of the
-// typed digits ("00012" gives "12", "" gives "0"). Only leading zeros are
-// dropped, so a digit string of any length keeps its exact value; reading
-// stops at the first character that is not a digit.
-QString routeText(const QString &routeDigits);
 
 // Name of an outcome as the data tool prints it ("Accepted", "NotFound", ...).
 QString outcomeName(FareLoadOutcome outcome);

@@ -4,6 +4,8 @@
 #include "board/FareBoard.h"
 #include "options/OptionsModel.h"
 
+#include "common/route_number_cases.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -94,6 +96,22 @@ TEST(ProgramCommandLine, RouteOptionsAreCheckedBeforeAnyWindow)
         EXPECT_EQ(o.dataFolder, c.dataFolder);
         EXPECT_EQ(o.route, c.route);
         EXPECT_EQ(o.section, c.section);
+    }
+}
+
+// --route takes the route numbers every program takes, as typed.
+TEST(ProgramCommandLine, RouteTakesTheRouteNumbersEveryProgramTakes)
+{
+    for (const auto &c : yoruka::testing::kRouteNumberCases) {
+        const QString text = yoruka::testing::routeNumberText(c);
+        SCOPED_TRACE(text.toStdString());
+        const ProgramOptions o = programOptions({QStringLiteral("--route=") + text});
+        EXPECT_EQ(o.request == ProgramRequest::Run, c.value >= 0) << o.error.toStdString();
+        if (c.value >= 0) {
+            EXPECT_EQ(o.route, text);
+        } else {
+            EXPECT_TRUE(o.error.contains(QLatin1String("not a route number"))) << o.error.toStdString();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/FareCsv.h"
 #include "board/FareData.h"
+#include "board/RouteNumber.h"
 #include "settings/SettingsDump.h"
 
 #include "files/FileWrite.h"
@@ -234,6 +235,12 @@ ToolResult runFareDataCommand(const DataCommandLine &line, const QByteArray &mor
             const settings::DumpResult d = settings::dumpSettingsFile(rest[0]);
             return ToolResult{d.exitCode, d.out, d.err.isEmpty() ? QByteArray() : "yoruka-data: " + d.err};
         }
+        if (!routeNumber(rest[1]))
+            return usageError(QCoreApplication::translate(
+                                  "DataTool", "ROUTE must be a route number (1 to 5 digits, 1 to %1), not \"%2\"")
+                                  .arg(kMaxRouteNumber)
+                                  .arg(rest[1]),
+                              moreCommands);
         return checkCommand(rest[0], rest[1], rest[2]);
     }
     return usageError(QCoreApplication::translate("DataTool", "unknown command \"%1\"").arg(command), moreCommands);

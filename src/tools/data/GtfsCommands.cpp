@@ -4,6 +4,7 @@
 
 #include "board/AnnouncementFile.h"
 #include "board/FareData.h"
+#include "board/RouteNumber.h"
 #include "files/FileWrite.h"
 #include "gtfs/Feed.h"
 #include "gtfs/ImportedTape.h"
@@ -28,8 +29,6 @@ using namespace board;
 using namespace gtfs;
 
 namespace {
-
-constexpr int kMaxRouteNumber = 99999;
 
 ToolResult failed(const QString &message)
 {
@@ -107,27 +106,12 @@ bool makeOutFolder(const QString &dir, QString &error)
 
 // Both files are written in full before either replaces what is there; if
 // the second cannot be put in place, the first gets its old content back.
-bool writeRouteFiles(const QString &dir, const QString &fareName, const QByteArray &fare, const QString &tapeName,
-                     const QByteArray &tape, QString &error)
+bool writeRouteFiles(const QString &dir, int number, const QByteArray &fare, const QByteArray &tape, QString &error)
 {
+    const RouteFileNames names = routeFileNames(QString::number(number));
     return makeOutFolder(dir, error)
-           && files::writeFilesTogether({{QDir(dir).filePath(fareName), fare}, {QDir(dir).filePath(tapeName), tape}},
-                                        error);
-}
-
-bool parseRouteNumber(const QString &text, QString &fileStem)
-{
-    if (text.isEmpty() || text.size() > 9)
-        return false;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    const int value = text.toInt();
-    if (value < 1 || value > kMaxRouteNumber)
-        return false;
-    fileStem = QString::number(value);
-    return true;
+           && files::writeFilesTogether(
+               {{QDir(dir).filePath(names.fare), fare}, {QDir(dir).filePath(names.announcements), tape}}, error);
 }
 
 } // namespace
@@ -305,13 +289,14 @@ ToolResult importAll(const ImportRequest &request)
 {
     int first = 1;
     if (!request.firstNumber.isEmpty()) {
-        QString stem;
-        if (!parseRouteNumber(request.firstNumber, stem))
+        // The import numbers from 1: route 0 is the panel's empty entry.
+        const std::optional<int> number = routeNumber(request.firstNumber);
+        if (!number || *number == 0)
             return failed(QCoreApplication::translate("GtfsCommands",
                                                       "--first-number must be a route number from 1 to %1, not \"%2\"")
                               .arg(kMaxRouteNumber)
                               .arg(request.firstNumber));
-        first = stem.toInt();
+        first = *number;
     }
     Feed feed;
     QString error;
@@ -399,8 +384,7 @@ ToolResult importAll(const ImportRequest &request)
             continue;
         }
         const QString stem = QString::number(entry.number);
-        if (!writeRouteFiles(request.outDir, stem + QStringLiteral(".hy3"), fareBytes, stem + QStringLiteral("tp.csv"),
-                             tapeBytes, error)) {
+        if (!writeRouteFiles(request.outDir, entry.number, fareBytes, tapeBytes, error)) {
             refused << name + QStringLiteral(": ") + error;
             continue;
         }
@@ -454,8 +438,8 @@ ToolResult importGtfsCommand(const ImportRequest &request)
 {
     if (request.all)
         return importAll(request);
-    QString stem;
-    if (!parseRouteNumber(request.number, stem))
+    const std::optional<int> number = routeNumber(request.number);
+    if (!number || *number == 0)
         return failed(
             QCoreApplication::translate("GtfsCommands", "--number must be a route number from 1 to %1, not \"%2\"")
                 .arg(kMaxRouteNumber)
@@ -481,9 +465,8 @@ ToolResult importGtfsCommand(const ImportRequest &request)
     if (!encodeRoute(route, fareBytes, tapeBytes, error))
         return failed(error);
 
-    const QString fareName = stem + QStringLiteral(".hy3");
-    const QString tapeName = stem + QStringLiteral("tp.csv");
-    if (!writeRouteFiles(request.outDir, fareName, fareBytes, tapeName, tapeBytes, error))
+    const RouteFileNames names = routeFileNames(QString::number(*number));
+    if (!writeRouteFiles(request.outDir, *number, fareBytes, tapeBytes, error))
         return failed(error);
 
     const int stops = int(pattern.stops.size());
@@ -522,7 +505,7 @@ ToolResult importGtfsCommand(const ImportRequest &request)
     const QStringList warnings = feed.warnings + route.warnings;
     out += warningCount(int(warnings.size()));
     out += QCoreApplication::translate("GtfsCommands", "wrote: %1 %2\n")
-               .arg(QDir(request.outDir).filePath(fareName), QDir(request.outDir).filePath(tapeName));
+               .arg(QDir(request.outDir).filePath(names.fare), QDir(request.outDir).filePath(names.announcements));
 
     return ToolResult{0, out.toUtf8(), warningLines(warnings).toUtf8()};
 }

@@ -1,5 +1,6 @@
 #include "tools/data/RouteIndex.h"
 
+#include "board/RouteNumber.h"
 #include "files/MatchedFile.h"
 #include "gtfs/FeedTable.h"
 
@@ -14,7 +15,7 @@
 namespace yoruka::data {
 namespace {
 
-constexpr int kMaxNumber = 99999;
+constexpr int kMaxNumber = board::kMaxRouteNumber;
 
 QString csvField(const QString &value)
 {
@@ -147,9 +148,9 @@ RouteNumbering::RouteNumbering(std::vector<IndexEntry> entries, int first, QStri
 bool RouteNumbering::isFree(int number, int wanted) const
 {
     const QDir folder(m_folder);
-    return !m_used.contains(number) && (number == wanted || !m_reserved.contains(number))
-           && !folder.exists(QString::number(number) + QStringLiteral(".hy3"))
-           && !folder.exists(QString::number(number) + QStringLiteral("tp.csv"));
+    const board::RouteFileNames names = board::routeFileNames(QString::number(number));
+    return !m_used.contains(number) && (number == wanted || !m_reserved.contains(number)) && !folder.exists(names.fare)
+           && !folder.exists(names.announcements);
 }
 
 int RouteNumbering::numberFor(const IndexEntry &entry, bool sameRoute, int wanted, int after)

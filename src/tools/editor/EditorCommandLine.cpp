@@ -1,11 +1,11 @@
 #include "tools/editor/EditorCommandLine.h"
 
+#include "board/RouteNumber.h"
 #include "tools/shared/CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace yoruka::editor {
 
@@ -13,9 +13,6 @@ namespace {
 
 const QString kData = QStringLiteral("data");
 const QString kRoute = QStringLiteral("route");
-
-// The route numbers the fare data files are named after.
-constexpr int kMaxRoute = 99999;
 
 EditorStart fault(const QString &message)
 {
@@ -49,10 +46,7 @@ QString editorUsage()
 
 int routeOfFareFile(const QString &fileName)
 {
-    static const QRegularExpression name(QStringLiteral("^([0-9]{1,5})\\.hy3$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = name.match(QFileInfo(fileName).fileName());
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
+    return board::routeOfFareFileName(QFileInfo(fileName).fileName()).value_or(-1);
 }
 
 EditorStart readEditorCommandLine(const QStringList &arguments)
@@ -91,8 +85,8 @@ EditorStart readEditorCommandLine(const QStringList &arguments)
         return {};
 
     const QString routeText = parser.value(kRoute);
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
-    if (!digits.match(routeText).hasMatch() || routeText.toInt() > kMaxRoute)
+    const std::optional<int> route = board::routeNumber(routeText);
+    if (!route)
         return fault(QStringLiteral("--route: not a route number: %1").arg(routeText));
     const QString folder = parser.value(kData);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
@@ -100,7 +94,7 @@ EditorStart readEditorCommandLine(const QStringList &arguments)
     EditorStart start;
     start.kind = EditorStart::Kind::Route;
     start.folder = QDir(folder).absolutePath();
-    start.route = routeText.toInt();
+    start.route = *route;
     return start;
 }
 

@@ -6,6 +6,7 @@
 #include "tools/editor/AnnouncementsModel.h"
 #include "tools/editor/ChecksPanel.h"
 #include "tools/editor/DataColumns.h"
+#include "tools/editor/EditorPage.h"
 #include "tools/editor/FareTriangleModel.h"
 #include "tools/editor/FillToolDialog.h"
 #include "tools/editor/GtfsImportDialog.h"
@@ -13,6 +14,7 @@
 #include "tools/editor/RecentFiles.h"
 #include "tools/editor/RouteContent.h"
 #include "tools/editor/RouteDocument.h"
+#include "tools/editor/RouteFiles.h"
 #include "tools/editor/SaveAsDialog.h"
 #include "tools/editor/SheetView.h"
 #include "tools/editor/SimulatorLauncher.h"
@@ -51,17 +53,6 @@ const QString kTitle = QStringLiteral("ヨルカ 路線エディタ");
 
 enum TabIndex { StopsTab = 0, FaresTab = 1, AnnouncementsTab = 2 };
 
-// A button that runs an action, captioned as the action is (without its accelerator).
-QPushButton *actionButton(QAction *action, QWidget *parent, const QString &name)
-{
-    auto *button = new QPushButton(action->text(), parent);
-    button->setObjectName(name);
-    button->setToolTip(action->toolTip());
-    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    QObject::connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
-    return button;
-}
-
 QAction *menuAction(QMenu *menu, const QString &text, const QString &name, const QKeySequence &keys = {})
 {
     QAction *action = menu->addAction(text);
@@ -79,6 +70,7 @@ EditorWindow::EditorWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("editorWindow"));
     m_launcher = new SimulatorLauncher(this);
+    buildActions();
     buildTabs();
     buildMenus();
     connectDocument();
@@ -112,6 +104,54 @@ void EditorWindow::setSpeechPreview(std::unique_ptr<SpeechPreview> speech)
 }
 
 // ---- building -----------------------------------------------------------
+
+QAction *EditorWindow::newAction(const QString &text, const QString &name, const QKeySequence &keys)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    return action;
+}
+
+void EditorWindow::buildActions()
+{
+    QAction *insert = newAction(QStringLiteral("停留所を挿入(&I)"), QStringLiteral("insertStop"),
+                                QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    QAction *append = newAction(QStringLiteral("末尾に停留所を追加(&A)"), QStringLiteral("appendStop"),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert));
+    QAction *remove = newAction(QStringLiteral("停留所を削除(&D)"), QStringLiteral("removeStops"),
+                                QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    QAction *up = newAction(QStringLiteral("上へ移す(&U)"), QStringLiteral("moveStopUp"),
+                            QKeySequence(Qt::ALT | Qt::Key_Up));
+    QAction *down = newAction(QStringLiteral("下へ移す(&W)"), QStringLiteral("moveStopDown"),
+                              QKeySequence(Qt::ALT | Qt::Key_Down));
+    QAction *renumber = newAction(QStringLiteral("整理券番号を振り直す(&N)"), QStringLiteral("renumberTickets"));
+    connect(insert, &QAction::triggered, this, [this] { insertStop(false); });
+    connect(append, &QAction::triggered, this, [this] { insertStop(true); });
+    connect(remove, &QAction::triggered, this, &EditorWindow::removeStops);
+    connect(up, &QAction::triggered, this, [this] { moveStop(-1); });
+    connect(down, &QAction::triggered, this, [this] { moveStop(+1); });
+    connect(renumber, &QAction::triggered, this, [this] { m_document->renumberTickets(); });
+    m_stopActions = {insert, append, remove, up, down, renumber};
+
+    m_fillTool = newAction(QStringLiteral("運賃の一括入力(&F)..."), QStringLiteral("fillTool"),
+                           QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(m_fillTool, &QAction::triggered, this, &EditorWindow::openFillTool);
+
+    QAction *listen = newAction(QStringLiteral("試聴(&P)"), QStringLiteral("listen"),
+                                QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction *stop = newAction(QStringLiteral("試聴を止める(&S)"), QStringLiteral("stopListening"),
+                              QKeySequence(Qt::CTRL | Qt::Key_Period));
+    QAction *regenerate = newAction(QStringLiteral("すべて読みから作り直す(&R)"),
+                                    QStringLiteral("regenerateAnnouncements"));
+    connect(listen, &QAction::triggered, this, &EditorWindow::listen);
+    connect(stop, &QAction::triggered, this, [this] {
+        if (m_speech)
+            m_speech->stop();
+    });
+    connect(regenerate, &QAction::triggered, this, [this] { m_document->regenerateAnnouncements(); });
+    m_tapeActions = {listen, stop, regenerate};
+}
 
 void EditorWindow::buildTabs()
 {
@@ -150,8 +190,7 @@ void EditorWindow::buildTabs()
 
 QWidget *EditorWindow::buildStopsTab()
 {
-    auto *page = new QWidget(this);
-    page->setObjectName(QStringLiteral("stopsTab"));
+    auto *page = new EditorPage(QStringLiteral("stopsTab"), this);
     m_stopsModel = new StopsTableModel(*m_document, this);
     m_stopsView = new SheetView(page);
     m_stopsView->setObjectName(QStringLiteral("stopsTable"));
@@ -170,15 +209,14 @@ QWidget *EditorWindow::buildStopsTab()
     connect(m_stopsModel, &QAbstractItemModel::modelReset, this, widths);
     connect(m_stopsView->selectionModel(), &QItemSelectionModel::currentChanged, this, &EditorWindow::followSelection);
 
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(m_stopsView, 1);
+    page->addButtons(m_stopActions);
+    page->addSheet(m_stopsView);
     return page;
 }
 
 QWidget *EditorWindow::buildFaresTab()
 {
-    auto *page = new QWidget(this);
-    page->setObjectName(QStringLiteral("faresTab"));
+    auto *page = new EditorPage(QStringLiteral("faresTab"), this);
     m_faresModel = new FareTriangleModel(*m_document, this);
     m_faresView = new SheetView(page);
     m_faresView->setObjectName(QStringLiteral("fareTriangle"));
@@ -189,20 +227,16 @@ QWidget *EditorWindow::buildFaresTab()
     m_faresView->horizontalHeader()->setTextElideMode(Qt::ElideRight);
     m_faresView->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(m_faresView->selectionModel(), &QItemSelectionModel::currentChanged, this, &EditorWindow::followSelection);
-    auto *hint = new QLabel(
-        QStringLiteral("行は乗った停留所の整理券番号、列は降りる停留所です。灰色はまだ整理券が出ていない欄です。"),
-        page);
-    hint->setWordWrap(true);
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(hint);
-    layout->addWidget(m_faresView, 1);
+    page->addButtons({m_fillTool});
+    page->addText(
+        QStringLiteral("行は乗った停留所の整理券番号、列は降りる停留所です。灰色はまだ整理券が出ていない欄です。"));
+    page->addSheet(m_faresView);
     return page;
 }
 
 QWidget *EditorWindow::buildAnnouncementsTab()
 {
-    auto *page = new QWidget(this);
-    page->setObjectName(QStringLiteral("announcementsTab"));
+    auto *page = new EditorPage(QStringLiteral("announcementsTab"), this);
     m_announcementsModel = new AnnouncementsModel(*m_document, this);
     m_announcementsView = new SheetView(page);
     m_announcementsView->setObjectName(QStringLiteral("announcementsTable"));
@@ -228,9 +262,9 @@ QWidget *EditorWindow::buildAnnouncementsTab()
     auto *row = new QHBoxLayout;
     row->addWidget(destinationLabel);
     row->addWidget(m_destination, 1);
-    auto *layout = new QVBoxLayout(page);
-    layout->addLayout(row);
-    layout->addWidget(m_announcementsView, 1);
+    page->addRow(row, m_destination);
+    page->addButtons(m_tapeActions);
+    page->addSheet(m_announcementsView);
     return page;
 }
 
@@ -297,92 +331,22 @@ void EditorWindow::buildMenus()
     m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addAction(m_undo);
     addAction(m_redo);
-    m_fillTool = new QAction(QStringLiteral("運賃の一括入力(&F)..."), this);
-    m_fillTool->setObjectName(QStringLiteral("fillTool"));
-    m_fillTool->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     addAction(m_fillTool);
-    connect(m_fillTool, &QAction::triggered, this, &EditorWindow::openFillTool);
     rebuildEditMenu();
 
-    // 停留所
+    // 停留所: the last action after a separator.
     QMenu *stops = menuBar()->addMenu(QStringLiteral("停留所(&S)"));
     stops->setObjectName(QStringLiteral("stopsMenu"));
-    QAction *insert = menuAction(stops, QStringLiteral("停留所を挿入(&I)"), QStringLiteral("insertStop"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    QAction *append = menuAction(stops, QStringLiteral("末尾に停留所を追加(&A)"), QStringLiteral("appendStop"),
-                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert));
-    QAction *remove = menuAction(stops, QStringLiteral("停留所を削除(&D)"), QStringLiteral("removeStops"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    QAction *up = menuAction(stops, QStringLiteral("上へ移す(&U)"), QStringLiteral("moveStopUp"),
-                             QKeySequence(Qt::ALT | Qt::Key_Up));
-    QAction *down = menuAction(stops, QStringLiteral("下へ移す(&W)"), QStringLiteral("moveStopDown"),
-                               QKeySequence(Qt::ALT | Qt::Key_Down));
+    stops->addActions(m_stopActions.mid(0, m_stopActions.size() - 1));
     stops->addSeparator();
-    QAction *renumber = menuAction(stops, QStringLiteral("整理券番号を振り直す(&N)"),
-                                   QStringLiteral("renumberTickets"));
-    connect(insert, &QAction::triggered, this, [this] { insertStop(false); });
-    connect(append, &QAction::triggered, this, [this] { insertStop(true); });
-    connect(remove, &QAction::triggered, this, &EditorWindow::removeStops);
-    connect(up, &QAction::triggered, this, [this] { moveStop(-1); });
-    connect(down, &QAction::triggered, this, [this] { moveStop(+1); });
-    connect(renumber, &QAction::triggered, this, [this] { m_document->renumberTickets(); });
+    stops->addAction(m_stopActions.last());
 
-    // The stop tab's own row of buttons runs the same actions.
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(actionButton(insert, m_stopsView->parentWidget(), QStringLiteral("insertStopButton")));
-    buttons->addWidget(actionButton(append, m_stopsView->parentWidget(), QStringLiteral("appendStopButton")));
-    buttons->addWidget(actionButton(remove, m_stopsView->parentWidget(), QStringLiteral("removeStopsButton")));
-    buttons->addWidget(actionButton(up, m_stopsView->parentWidget(), QStringLiteral("moveStopUpButton")));
-    buttons->addWidget(actionButton(down, m_stopsView->parentWidget(), QStringLiteral("moveStopDownButton")));
-    buttons->addWidget(actionButton(renumber, m_stopsView->parentWidget(), QStringLiteral("renumberButton")));
-    buttons->addStretch();
-    qobject_cast<QVBoxLayout *>(m_stopsView->parentWidget()->layout())->insertLayout(0, buttons);
-
-    auto *fareButtons = new QHBoxLayout;
-    fareButtons->addWidget(actionButton(m_fillTool, m_faresView->parentWidget(), QStringLiteral("fillToolButton")));
-    fareButtons->addStretch();
-    qobject_cast<QVBoxLayout *>(m_faresView->parentWidget()->layout())->insertLayout(0, fareButtons);
-
-    // 放送
+    // 放送: the same.
     QMenu *tape = menuBar()->addMenu(QStringLiteral("放送(&A)"));
     tape->setObjectName(QStringLiteral("announcementsMenu"));
-    QAction *listen = menuAction(tape, QStringLiteral("試聴(&P)"), QStringLiteral("listen"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_P));
-    QAction *stop = menuAction(tape, QStringLiteral("試聴を止める(&S)"), QStringLiteral("stopListening"),
-                               QKeySequence(Qt::CTRL | Qt::Key_Period));
+    tape->addActions(m_tapeActions.mid(0, m_tapeActions.size() - 1));
     tape->addSeparator();
-    QAction *regenerate = menuAction(tape, QStringLiteral("すべて読みから作り直す(&R)"),
-                                     QStringLiteral("regenerateAnnouncements"));
-    connect(listen, &QAction::triggered, this, &EditorWindow::listen);
-    connect(stop, &QAction::triggered, this, [this] {
-        if (m_speech)
-            m_speech->stop();
-    });
-    connect(regenerate, &QAction::triggered, this, [this] { m_document->regenerateAnnouncements(); });
-    auto *tapeButtons = new QHBoxLayout;
-    QWidget *tapePage = m_announcementsView->parentWidget();
-    tapeButtons->addWidget(actionButton(listen, tapePage, QStringLiteral("listenButton")));
-    tapeButtons->addWidget(actionButton(stop, tapePage, QStringLiteral("stopListeningButton")));
-    tapeButtons->addWidget(actionButton(regenerate, tapePage, QStringLiteral("regenerateButton")));
-    tapeButtons->addStretch();
-    qobject_cast<QVBoxLayout *>(tapePage->layout())->insertLayout(1, tapeButtons);
-
-    // Tab goes top to bottom in each tab: its buttons, then its table.
-    const auto chain = [](const QList<QWidget *> &widgets) {
-        for (qsizetype i = 1; i < widgets.size(); ++i)
-            QWidget::setTabOrder(widgets[i - 1], widgets[i]);
-    };
-    QWidget *stopsPage = m_stopsView->parentWidget();
-    chain({stopsPage->findChild<QPushButton *>(QStringLiteral("insertStopButton")),
-           stopsPage->findChild<QPushButton *>(QStringLiteral("appendStopButton")),
-           stopsPage->findChild<QPushButton *>(QStringLiteral("removeStopsButton")),
-           stopsPage->findChild<QPushButton *>(QStringLiteral("moveStopUpButton")),
-           stopsPage->findChild<QPushButton *>(QStringLiteral("moveStopDownButton")),
-           stopsPage->findChild<QPushButton *>(QStringLiteral("renumberButton")), m_stopsView});
-    chain({m_faresView->parentWidget()->findChild<QPushButton *>(QStringLiteral("fillToolButton")), m_faresView});
-    chain({m_destination, tapePage->findChild<QPushButton *>(QStringLiteral("listenButton")),
-           tapePage->findChild<QPushButton *>(QStringLiteral("stopListeningButton")),
-           tapePage->findChild<QPushButton *>(QStringLiteral("regenerateButton")), m_announcementsView});
+    tape->addAction(m_tapeActions.last());
 
     // 表示
     QMenu *view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
@@ -563,8 +527,7 @@ void EditorWindow::updateTitle()
     if (m_document->hasFile())
         name = QDir::toNativeSeparators(m_document->farePath());
     else if (!m_pendingFolder.isEmpty() && m_pendingRoute >= 0)
-        name = QDir::toNativeSeparators(
-                   QDir(m_pendingFolder).filePath(QString::number(m_pendingRoute) + QStringLiteral(".hy3")))
+        name = QDir::toNativeSeparators(fareSavePath(m_pendingFolder, QString::number(m_pendingRoute)))
                + QStringLiteral("（新規）");
     setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, kTitle));
     setWindowModified(!m_document->isClean());
@@ -615,7 +578,7 @@ bool EditorWindow::openFile(const QString &farePath)
 
 bool EditorWindow::openRoute(const QString &folder, int route)
 {
-    const QString path = QDir(folder).filePath(QString::number(route) + QStringLiteral(".hy3"));
+    const QString path = fareSavePath(folder, QString::number(route));
     const files::MatchedFile found = files::matchFileName(path);
     if (found.ok())
         return openFile(found.path);
@@ -684,7 +647,7 @@ bool EditorWindow::saveAs()
         dialog.setRoute(m_document->routeNumber().toInt());
     } else if (!m_pendingFolder.isEmpty()) {
         dialog.setFolder(m_pendingFolder);
-        dialog.setRoute(std::max(m_pendingRoute, 0));
+        dialog.setRoute(std::max(m_pendingRoute, 1));
     }
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -6,6 +6,7 @@
 
 #include "tools/editor/RouteChecks.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QMessageBox>
 
@@ -90,6 +91,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QAction *newAction(const QString &text, const QString &name, const QKeySequence &keys = {});
+    void buildActions();
     void buildTabs();
     void buildMenus();
     void connectDocument();
@@ -144,6 +147,10 @@ private:
     QAction *m_undo = nullptr;
     QAction *m_redo = nullptr;
     QAction *m_fillTool = nullptr;
+    // The actions of the stops and announcements tabs, in their menus' order;
+    // the last comes after a separator.
+    QList<QAction *> m_stopActions;
+    QList<QAction *> m_tapeActions;
     QAction *m_extraColumns = nullptr;
 
     // Where a route given on the command line but not there yet is saved.

@@ -68,6 +68,7 @@ struct FareBlock
     std::vector<std::int16_t> values; // rows * columns, row by row
 
     std::int16_t at(int row, int column) const { return values[std::size_t(row * columns + column)]; }
+    bool operator==(const FareBlock &) const = default;
 };
 
 // Spreadsheet text: cells separated by tabs, rows by LF or CR LF, a final line

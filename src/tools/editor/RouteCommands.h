@@ -1,91 +1,85 @@
 #pragma once
-// The undo commands of RouteDocument, one class per kind of edit. Each holds
-// what it changes before and after and applies it through the document's
-// apply* calls, so that redo and undo run the same path as the edit itself.
+// The undo commands of RouteDocument. Most edits set one value at one place
+// of the document and are one template over that place; changing the stop
+// list itself has two commands of its own. Each applies its change through
+// the document's private apply calls, so that redo and undo run the same
+// path as the edit itself and nothing else can change the document.
 
 #include "tools/editor/RouteDocument.h"
 
 #include <QUndoCommand>
 
+#include <type_traits>
+#include <utility>
+
 namespace yoruka::editor {
 
-// Ids for QUndoCommand::mergeWith.
+// Ids for QUndoCommand::mergeWith: each is used by one kind of place only.
 enum CommandId : int {
+    NoMerge = -1,
     StopFieldId = 1,
     FareCellId,
     AnnouncementTextId,
 };
 
-// One field of one stop. Merges with the next set of the same field of the
-// same stop (typing into a cell is one step).
-class SetStopFieldCommand : public QUndoCommand
+// Sets the value at `place` (one of RouteDocument's edit places), keeping the
+// value that was there. With a merge id it takes over the next command of
+// the same id at the same place (typing into a cell is one step), and goes
+// from the stack when the value typed last is the one it started from.
+template<typename Place>
+class SetValueCommand : public QUndoCommand
 {
 public:
-    SetStopFieldCommand(RouteDocument &document, int stop, int field, const QVariant &value);
-    int id() const override;
-    bool mergeWith(const QUndoCommand *other) override;
-    void redo() override;
-    void undo() override;
+    using Value = std::decay_t<decltype(std::declval<const RouteDocument &>().current(std::declval<Place>()))>;
+
+    SetValueCommand(RouteDocument &document, Place place, Value value, const QString &text, int mergeId = NoMerge)
+        : QUndoCommand(text), m_document(document), m_place(std::move(place)), m_old(document.current(m_place)),
+          m_new(std::move(value)), m_mergeId(mergeId)
+    {}
+
+    bool changesNothing() const { return m_new == m_old; }
+    int id() const override { return m_mergeId; }
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        const auto *next = static_cast<const SetValueCommand *>(other);
+        if (!(next->m_place == m_place))
+            return false;
+        m_new = next->m_new;
+        setObsolete(changesNothing());
+        return true;
+    }
+    void redo() override { m_document.apply(m_place, m_new); }
+    void undo() override { m_document.apply(m_place, m_old); }
 
 private:
     RouteDocument &m_document;
-    int m_stop;
-    int m_field;
-    QVariant m_old;
-    QVariant m_new;
+    Place m_place;
+    Value m_old;
+    Value m_new;
+    int m_mergeId;
 };
 
-// A rectangle of triangle cells (typing one cell, paste, delete, fill down
-// or right). A single cell merges with the next set of the same cell.
-class SetFareBlockCommand : public QUndoCommand
+// Stops put in or taken out, with their records; undo does the other.
+class StopsCommand : public QUndoCommand
 {
 public:
-    SetFareBlockCommand(RouteDocument &document, const QRect &cells, const FareBlock &block, const QString &text);
-    int id() const override;
-    bool mergeWith(const QUndoCommand *other) override;
+    static StopsCommand *insertion(RouteDocument &document, int before, std::vector<Stop> stops,
+                                   std::vector<Announcement> records, int recordAt);
+    static StopsCommand *removal(RouteDocument &document, int first, int last);
     void redo() override;
     void undo() override;
 
 private:
+    StopsCommand(RouteDocument &document, const QString &text, bool inserts, int first);
+    void putIn();
+    void takeOut();
+
     RouteDocument &m_document;
-    QRect m_cells;
-    FareBlock m_old;
-    FareBlock m_new;
-};
-
-// Stops inserted, with their records.
-class InsertStopsCommand : public QUndoCommand
-{
-public:
-    InsertStopsCommand(RouteDocument &document, int before, std::vector<Stop> stops, std::vector<Announcement> records,
-                       int recordAt);
-    void redo() override;
-    void undo() override;
-
-private:
-    RouteDocument &m_document;
-    int m_before;
-    std::vector<Stop> m_stops;
-    std::vector<Announcement> m_records;
-    int m_recordAt; // -1: no records inserted
-};
-
-// Stops removed, with their records.
-class RemoveStopsCommand : public QUndoCommand
-{
-public:
-    RemoveStopsCommand(RouteDocument &document, int first, int last);
-    void redo() override;
-    void undo() override;
-
-private:
-    RouteDocument &m_document;
+    bool m_inserts;
     int m_first;
-    int m_last;
     std::vector<Stop> m_stops;
     std::vector<Announcement> m_records;
-    int m_recordFirst = -1;
-    int m_recordLast = -2;
+    int m_recordFirst = -1; // -1: no records go with the stops
 };
 
 // A stop moved one place, its record with it.
@@ -100,96 +94,6 @@ private:
     RouteDocument &m_document;
     int m_from;
     int m_to;
-};
-
-// Every stop's ticket number.
-class RenumberTicketsCommand : public QUndoCommand
-{
-public:
-    RenumberTicketsCommand(RouteDocument &document, std::vector<std::int16_t> tickets);
-    void redo() override;
-    void undo() override;
-
-private:
-    RouteDocument &m_document;
-    std::vector<std::int16_t> m_old;
-    std::vector<std::int16_t> m_new;
-};
-
-// A fill tool: Data(1..40) of every stop.
-class FillFaresCommand : public QUndoCommand
-{
-public:
-    FillFaresCommand(RouteDocument &document, std::vector<FareCells> fares, const QString &text);
-    void redo() override;
-    void undo() override;
-
-private:
-    RouteDocument &m_document;
-    std::vector<FareCells> m_old;
-    std::vector<FareCells> m_new;
-};
-
-// One record (text, flags, following). Hand-typed text merges with the next
-// text of the same record.
-class SetAnnouncementCommand : public QUndoCommand
-{
-public:
-    SetAnnouncementCommand(RouteDocument &document, int index, const Announcement &record, bool typing,
-                           const QString &text);
-    int id() const override;
-    bool mergeWith(const QUndoCommand *other) override;
-    void redo() override;
-    void undo() override;
-
-private:
-    RouteDocument &m_document;
-    int m_index;
-    Announcement m_old;
-    Announcement m_new;
-    bool m_typing;
-};
-
-// All records at once (made anew from the readings).
-class SetAnnouncementsCommand : public QUndoCommand
-{
-public:
-    SetAnnouncementsCommand(RouteDocument &document, std::vector<Announcement> records, const QString &text);
-    void redo() override;
-    void undo() override;
-
-private:
-    RouteDocument &m_document;
-    std::vector<Announcement> m_old;
-    std::vector<Announcement> m_new;
-};
-
-// The destination the welcome names.
-class SetDestinationCommand : public QUndoCommand
-{
-public:
-    SetDestinationCommand(RouteDocument &document, const QString &destination);
-    void redo() override;
-    void undo() override;
-
-private:
-    RouteDocument &m_document;
-    QString m_old;
-    QString m_new;
-};
-
-// An import: the whole content replaced.
-class ReplaceContentCommand : public QUndoCommand
-{
-public:
-    ReplaceContentCommand(RouteDocument &document, RouteContent content, const QString &text);
-    void redo() override;
-    void undo() override;
-
-private:
-    RouteDocument &m_document;
-    RouteContent m_old;
-    RouteContent m_new;
 };
 
 } // namespace yoruka::editor

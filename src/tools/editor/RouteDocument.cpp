@@ -1,6 +1,7 @@
 #include "tools/editor/RouteDocument.h"
 
 #include "board/FareData.h"
+#include "board/RouteNumber.h"
 #include "files/FileWrite.h"
 #include "files/MatchedFile.h"
 #include "gtfs/RouteImport.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 
 #include <limits>
+#include <memory>
 
 namespace yoruka::editor {
 
@@ -44,7 +46,30 @@ bool standardTickets(const std::vector<Stop> &stops)
     return true;
 }
 
+QString fieldCommandText(int field)
+{
+    static const char16_t *const named[] = {u"停留所名の変更", u"読みの変更", u"整理券番号の変更"};
+    if (field < FirstDataField)
+        return QString::fromUtf16(named[field]);
+    return QStringLiteral("Data %1 の変更").arg(dataIndexOfField(field));
+}
+
 } // namespace
+
+template<typename Place, typename Value>
+void RouteDocument::set(Place place, Value value, const QString &text, int mergeId)
+{
+    auto command = std::make_unique<SetValueCommand<Place>>(*this, std::move(place), std::move(value), text, mergeId);
+    if (!command->changesNothing())
+        m_undo.push(command.release());
+}
+
+void RouteDocument::setCells(const QRect &cells, const FareBlock &block, const QString &text)
+{
+    // A single cell merges like typing; a block is a step of its own.
+    const bool one = cells.width() == 1 && cells.height() == 1;
+    set(FareCellsAt{cells}, block, text, one ? FareCellId : NoMerge);
+}
 
 RouteDocument::RouteDocument(QObject *parent) : QObject(parent)
 {
@@ -96,7 +121,7 @@ QString RouteDocument::announcementText(int index) const
 void RouteDocument::newDocument()
 {
     m_undo.clear();
-    applyContent({});
+    apply(WholeContent{}, {});
     m_folder.clear();
     m_routeNumber.clear();
     emit fileChanged();
@@ -111,7 +136,7 @@ bool RouteDocument::open(const QString &farePath, QString *error)
         return false;
     }
     m_undo.clear();
-    applyContent(opened.content);
+    apply(WholeContent{}, opened.content);
     m_folder = opened.folder;
     m_routeNumber = opened.routeNumber;
     // The generated records are not on disk yet: saving writes them.
@@ -132,12 +157,14 @@ bool RouteDocument::save(QString *error)
 
 bool RouteDocument::saveAs(const QString &folder, const QString &routeNumber, QString *error)
 {
-    const QString number = board::routeText(routeNumber);
-    if (routeNumber.isEmpty() || number != board::routeText(number)
-        || std::any_of(routeNumber.begin(), routeNumber.end(), [](QChar c) { return c < u'0' || c > u'9'; })) {
-        setError(error, QStringLiteral("系統番号「%1」は数字だけで書いてください。").arg(routeNumber));
+    if (!board::routeNumber(routeNumber)) {
+        setError(error, QStringLiteral("系統番号「%1」は 0 から %2 までの数字（%3 桁まで）で書いてください。")
+                            .arg(routeNumber)
+                            .arg(board::kMaxRouteNumber)
+                            .arg(board::kRouteDigits));
         return false;
     }
+    const QString number = board::routeText(routeNumber);
     QString why;
     const QString target = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
     if (!saveRoute(m_content, target, number, why)) {
@@ -186,9 +213,7 @@ bool RouteDocument::setStopField(int stop, int field, const QVariant &value, QSt
             stored = int(number);
         }
     }
-    if (stored == stopField(stop, field))
-        return true;
-    m_undo.push(new SetStopFieldCommand(*this, stop, field, stored));
+    set(StopFieldAt{stop, field}, stored, fieldCommandText(field), StopFieldId);
     return true;
 }
 
@@ -207,7 +232,7 @@ bool RouteDocument::insertStops(int before, int count)
             records.push_back(defaultAnnouncement(before + i));
     }
     m_undo.beginMacro(QStringLiteral("停留所の挿入"));
-    m_undo.push(new InsertStopsCommand(*this, before, std::move(stops), std::move(records), recordAt));
+    m_undo.push(StopsCommand::insertion(*this, before, std::move(stops), std::move(records), recordAt));
     if (numbered)
         renumberTickets();
     m_undo.endMacro();
@@ -220,7 +245,7 @@ bool RouteDocument::removeStops(int first, int last)
         return false;
     const bool numbered = standardTickets(m_content.stops);
     m_undo.beginMacro(QStringLiteral("停留所の削除"));
-    m_undo.push(new RemoveStopsCommand(*this, first, last));
+    m_undo.push(StopsCommand::removal(*this, first, last));
     if (numbered)
         renumberTickets();
     m_undo.endMacro();
@@ -246,11 +271,7 @@ void RouteDocument::renumberTickets()
     std::vector<std::int16_t> tickets;
     for (int k = 0; k < stopCount(); ++k)
         tickets.push_back(standardTicket(k));
-    bool same = true;
-    for (int k = 0; k < stopCount(); ++k)
-        same = same && tickets[std::size_t(k)] == m_content.stops[std::size_t(k)].row.TicketNumber;
-    if (!same)
-        m_undo.push(new RenumberTicketsCommand(*this, std::move(tickets)));
+    set(EveryTicket{}, std::move(tickets), QStringLiteral("整理券番号の振り直し"));
 }
 
 // ---- the fare triangle -----------------------------------------------------
@@ -264,10 +285,7 @@ bool RouteDocument::setFare(int row, int stop, const QString &text, QString *err
     const auto value = parseFare(text, error);
     if (!value)
         return false;
-    if (*value == fare(row, stop))
-        return true;
-    m_undo.push(new SetFareBlockCommand(*this, QRect(stop, row, 1, 1), FareBlock{1, 1, {*value}},
-                                        QStringLiteral("運賃の変更")));
+    setCells(QRect(stop, row, 1, 1), FareBlock{1, 1, {*value}}, QStringLiteral("運賃の変更"));
     return true;
 }
 
@@ -296,9 +314,7 @@ bool RouteDocument::pasteFares(const QPoint &at, const FareBlock &block, const Q
     }
     if (cells.isEmpty())
         return false;
-    if (filled.values == fareBlock(cells).values)
-        return true;
-    m_undo.push(new SetFareBlockCommand(*this, cells, filled, QStringLiteral("運賃の貼り付け")));
+    setCells(cells, filled, QStringLiteral("運賃の貼り付け"));
     return true;
 }
 
@@ -321,64 +337,54 @@ void RouteDocument::clearFares(const QRect &cells)
         return;
     const FareBlock blank{clipped.height(), clipped.width(),
                           std::vector<std::int16_t>(std::size_t(clipped.width() * clipped.height()), 0)};
-    if (blank.values != fareBlock(clipped).values)
-        m_undo.push(new SetFareBlockCommand(*this, clipped, blank, QStringLiteral("運賃の削除")));
+    setCells(clipped, blank, QStringLiteral("運賃の削除"));
 }
 
 void RouteDocument::fillDown(const QRect &cells)
 {
-    const QRect clipped = cells.intersected(QRect(0, 0, stopCount(), kTriangleRows));
-    if (clipped.height() < 2)
-        return;
-    FareBlock block = fareBlock(clipped);
-    for (int r = 1; r < block.rows; ++r) {
-        for (int c = 0; c < block.columns; ++c)
-            block.values[std::size_t(r * block.columns + c)] = block.at(0, c);
-    }
-    if (block.values != fareBlock(clipped).values)
-        m_undo.push(new SetFareBlockCommand(*this, clipped, block, QStringLiteral("下へコピー")));
+    copyFirstLine(cells, true, QStringLiteral("下へコピー"));
 }
 
 void RouteDocument::fillRight(const QRect &cells)
 {
+    copyFirstLine(cells, false, QStringLiteral("右へコピー"));
+}
+
+void RouteDocument::copyFirstLine(const QRect &cells, bool down, const QString &text)
+{
     const QRect clipped = cells.intersected(QRect(0, 0, stopCount(), kTriangleRows));
-    if (clipped.width() < 2)
+    if ((down ? clipped.height() : clipped.width()) < 2)
         return;
     FareBlock block = fareBlock(clipped);
     for (int r = 0; r < block.rows; ++r) {
-        for (int c = 1; c < block.columns; ++c)
-            block.values[std::size_t(r * block.columns + c)] = block.at(r, 0);
+        for (int c = 0; c < block.columns; ++c)
+            block.values[std::size_t(r * block.columns + c)] = block.at(down ? 0 : r, down ? c : 0);
     }
-    if (block.values != fareBlock(clipped).values)
-        m_undo.push(new SetFareBlockCommand(*this, clipped, block, QStringLiteral("右へコピー")));
+    setCells(clipped, block, text);
 }
 
 // ---- fill tools --------------------------------------------------------------
 
 bool RouteDocument::fillUniform(int fare, QString *error)
 {
-    auto fares = editor::fillUniform(m_content.stops, fare, error);
-    if (!fares)
-        return false;
-    m_undo.push(new FillFaresCommand(*this, std::move(*fares), QStringLiteral("均一制で埋める")));
-    return true;
+    return fillWith(editor::fillUniform(m_content.stops, fare, error), QStringLiteral("均一制で埋める"));
 }
 
 bool RouteDocument::fillBySections(const std::vector<int> &scale, QString *error)
 {
-    auto fares = editor::fillBySections(m_content.stops, scale, error);
-    if (!fares)
-        return false;
-    m_undo.push(new FillFaresCommand(*this, std::move(*fares), QStringLiteral("区間制で埋める")));
-    return true;
+    return fillWith(editor::fillBySections(m_content.stops, scale, error), QStringLiteral("区間制で埋める"));
 }
 
 bool RouteDocument::fillByDistance(const std::vector<DistanceBand> &bands, QString *error)
 {
-    auto fares = editor::fillByDistance(m_content.stops, bands, error);
+    return fillWith(editor::fillByDistance(m_content.stops, bands, error), QStringLiteral("対キロ区間制で埋める"));
+}
+
+bool RouteDocument::fillWith(std::optional<std::vector<FareCells>> fares, const QString &text)
+{
     if (!fares)
         return false;
-    m_undo.push(new FillFaresCommand(*this, std::move(*fares), QStringLiteral("対キロ区間制で埋める")));
+    set(EveryFare{}, std::move(*fares), text);
     return true;
 }
 
@@ -392,11 +398,9 @@ void RouteDocument::setAnnouncementText(int index, const QString &text)
     // As the announcement file holds it: no quotes, one line.
     QString stored = oneLine(text);
     stored.remove(u'"');
-    if (!record.followsReading && record.text == stored)
-        return;
     record.text = stored;
     record.followsReading = false;
-    m_undo.push(new SetAnnouncementCommand(*this, index, record, true, QStringLiteral("放送文の変更")));
+    set(AnnouncementAt{index}, record, QStringLiteral("放送文の変更"), AnnouncementTextId);
 }
 
 void RouteDocument::setAnnouncementFlags(int index, std::int16_t advanceFlag, std::int16_t soundFlag)
@@ -404,11 +408,9 @@ void RouteDocument::setAnnouncementFlags(int index, std::int16_t advanceFlag, st
     if (index < 0 || index >= announcementCount())
         return;
     Announcement record = announcement(index);
-    if (record.advanceFlag == advanceFlag && record.soundFlag == soundFlag)
-        return;
     record.advanceFlag = advanceFlag;
     record.soundFlag = soundFlag;
-    m_undo.push(new SetAnnouncementCommand(*this, index, record, false, QStringLiteral("放送のフラグの変更")));
+    set(AnnouncementAt{index}, record, QStringLiteral("放送のフラグの変更"));
 }
 
 void RouteDocument::followReading(int index)
@@ -418,22 +420,19 @@ void RouteDocument::followReading(int index)
     Announcement record = announcement(index);
     record.followsReading = true;
     record.text.clear();
-    m_undo.push(new SetAnnouncementCommand(*this, index, record, false, QStringLiteral("読みから放送文を作る")));
+    set(AnnouncementAt{index}, record, QStringLiteral("読みから放送文を作る"));
 }
 
 void RouteDocument::regenerateAnnouncements()
 {
-    std::vector<Announcement> records = defaultAnnouncements(stopCount());
-    if (records != m_content.announcements)
-        m_undo.push(new SetAnnouncementsCommand(*this, std::move(records), QStringLiteral("放送を作り直す")));
+    set(EveryAnnouncement{}, defaultAnnouncements(stopCount()), QStringLiteral("放送を作り直す"));
 }
 
 void RouteDocument::setDestination(const QString &destination)
 {
     QString stored = oneLine(destination);
     stored.remove(u'"');
-    if (stored != m_content.destination)
-        m_undo.push(new SetDestinationCommand(*this, stored));
+    set(Destination{}, stored, QStringLiteral("行先の変更"));
 }
 
 // ---- import / export ---------------------------------------------------------
@@ -486,10 +485,29 @@ bool RouteDocument::importGtfs(const GtfsFeed &feed, const gtfs::TripPattern &pa
 
 void RouteDocument::replaceContent(const RouteContent &content, const QString &text)
 {
-    m_undo.push(new ReplaceContentCommand(*this, content, text));
+    set(WholeContent{}, content, text);
 }
 
 // ---- applied by the commands ---------------------------------------------------
+
+std::vector<std::int16_t> RouteDocument::current(EveryTicket) const
+{
+    std::vector<std::int16_t> tickets;
+    for (const Stop &s : m_content.stops)
+        tickets.push_back(s.row.TicketNumber);
+    return tickets;
+}
+
+std::vector<FareCells> RouteDocument::current(EveryFare) const
+{
+    std::vector<FareCells> fares;
+    for (const Stop &s : m_content.stops) {
+        FareCells cells{};
+        std::copy_n(s.row.data.begin(), cells.size(), cells.begin());
+        fares.push_back(cells);
+    }
+    return fares;
+}
 
 void RouteDocument::rebuildIssued()
 {
@@ -504,8 +522,10 @@ void RouteDocument::announceFollowing()
         emit announcementsChanged(0, announcementCount() - 1);
 }
 
-void RouteDocument::applyStopFields(int stop, int field, const QVariant &value)
+void RouteDocument::apply(StopFieldAt place, const QVariant &value)
 {
+    const int stop = place.stop;
+    const int field = place.field;
     Stop &s = m_content.stops[std::size_t(stop)];
     switch (field) {
     case NameField:
@@ -532,7 +552,7 @@ void RouteDocument::applyStopFields(int stop, int field, const QVariant &value)
     }
 }
 
-void RouteDocument::applyFares(const std::vector<FareCells> &fares)
+void RouteDocument::apply(EveryFare, const std::vector<FareCells> &fares)
 {
     for (int k = 0; k < stopCount() && k < int(fares.size()); ++k)
         std::copy(fares[std::size_t(k)].begin(), fares[std::size_t(k)].end(),
@@ -543,8 +563,9 @@ void RouteDocument::applyFares(const std::vector<FareCells> &fares)
     emit fareCellsChanged(QRect(0, 0, stopCount(), kTriangleRows));
 }
 
-void RouteDocument::applyCells(const QRect &cells, const FareBlock &block)
+void RouteDocument::apply(FareCellsAt place, const FareBlock &block)
 {
+    const QRect &cells = place.cells;
     for (int r = 0; r < block.rows; ++r) {
         for (int c = 0; c < block.columns; ++c)
             m_content.stops[std::size_t(cells.left() + c)].row.Data(dataIndexOfRow(cells.top() + r)) = block.at(r, c);
@@ -601,7 +622,7 @@ void RouteDocument::applyMove(int from, int to)
     announceFollowing();
 }
 
-void RouteDocument::applyTickets(const std::vector<std::int16_t> &tickets)
+void RouteDocument::apply(EveryTicket, const std::vector<std::int16_t> &tickets)
 {
     for (int k = 0; k < stopCount() && k < int(tickets.size()); ++k)
         m_content.stops[std::size_t(k)].row.TicketNumber = tickets[std::size_t(k)];
@@ -612,26 +633,26 @@ void RouteDocument::applyTickets(const std::vector<std::int16_t> &tickets)
     emit fareCellsChanged(QRect(0, 0, stopCount(), kTriangleRows));
 }
 
-void RouteDocument::applyAnnouncement(int index, const Announcement &record)
+void RouteDocument::apply(AnnouncementAt place, const Announcement &record)
 {
-    m_content.announcements[std::size_t(index)] = record;
-    emit announcementsChanged(index, index);
+    m_content.announcements[std::size_t(place.index)] = record;
+    emit announcementsChanged(place.index, place.index);
 }
 
-void RouteDocument::applyAnnouncements(const std::vector<Announcement> &records)
+void RouteDocument::apply(EveryAnnouncement, const std::vector<Announcement> &records)
 {
     emit announcementsAboutToBeReset();
     m_content.announcements = records;
     emit announcementsReset();
 }
 
-void RouteDocument::applyDestination(const QString &destination)
+void RouteDocument::apply(Destination, const QString &destination)
 {
     m_content.destination = destination;
     announceFollowing();
 }
 
-void RouteDocument::applyContent(const RouteContent &content)
+void RouteDocument::apply(WholeContent, const RouteContent &content)
 {
     emit documentAboutToBeReset();
     m_content = content;

@@ -20,6 +20,7 @@
 #include <QUndoStack>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 namespace yoruka::editor {
@@ -142,20 +143,6 @@ public:
     // Any content replaces the document as one step named `text`.
     void replaceContent(const RouteContent &content, const QString &text);
 
-    // ---- used by the undo commands only --------------------------------
-    void applyStopFields(int stop, int field, const QVariant &value);
-    void applyFares(const std::vector<FareCells> &fares); // Data(1..40) of every stop
-    void applyCells(const QRect &cells, const FareBlock &block);
-    void applyInsert(int before, const std::vector<Stop> &stops, const std::vector<Announcement> &records,
-                     int recordAt);
-    void applyRemove(int first, int last, int recordFirst, int recordLast);
-    void applyMove(int from, int to);
-    void applyTickets(const std::vector<std::int16_t> &tickets);
-    void applyAnnouncement(int index, const Announcement &record);
-    void applyAnnouncements(const std::vector<Announcement> &records);
-    void applyDestination(const QString &destination);
-    void applyContent(const RouteContent &content);
-
 signals:
     // As QAbstractItemModel's begin/end pairs want them. A stop's columns
     // of the triangle come and go with it.
@@ -185,6 +172,81 @@ signals:
     void cleanChanged(bool clean);
 
 private:
+    // Only the undo commands change the document.
+    template<typename Place>
+    friend class SetValueCommand;
+    friend class StopsCommand;
+    friend class MoveStopCommand;
+
+    // The places a SetValueCommand sets: current() reads the value there,
+    // apply() writes it and sends the signals the item models need.
+    struct StopFieldAt
+    {
+        int stop;
+        int field;
+        bool operator==(const StopFieldAt &) const = default;
+    };
+    struct FareCellsAt
+    {
+        QRect cells;
+        bool operator==(const FareCellsAt &) const = default;
+    };
+    struct AnnouncementAt
+    {
+        int index;
+        bool operator==(const AnnouncementAt &) const = default;
+    };
+    struct EveryTicket // each stop's ticket number
+    {
+        bool operator==(const EveryTicket &) const = default;
+    };
+    struct EveryFare // Data(1..40) of each stop
+    {
+        bool operator==(const EveryFare &) const = default;
+    };
+    struct EveryAnnouncement
+    {
+        bool operator==(const EveryAnnouncement &) const = default;
+    };
+    struct Destination
+    {
+        bool operator==(const Destination &) const = default;
+    };
+    struct WholeContent
+    {
+        bool operator==(const WholeContent &) const = default;
+    };
+
+    QVariant current(StopFieldAt place) const { return stopField(place.stop, place.field); }
+    FareBlock current(FareCellsAt place) const { return fareBlock(place.cells); }
+    Announcement current(AnnouncementAt place) const { return announcement(place.index); }
+    std::vector<std::int16_t> current(EveryTicket) const;
+    std::vector<FareCells> current(EveryFare) const;
+    std::vector<Announcement> current(EveryAnnouncement) const { return m_content.announcements; }
+    QString current(Destination) const { return m_content.destination; }
+    RouteContent current(WholeContent) const { return m_content; }
+
+    void apply(StopFieldAt place, const QVariant &value);
+    void apply(FareCellsAt place, const FareBlock &block);
+    void apply(AnnouncementAt place, const Announcement &record);
+    void apply(EveryTicket, const std::vector<std::int16_t> &tickets);
+    void apply(EveryFare, const std::vector<FareCells> &fares);
+    void apply(EveryAnnouncement, const std::vector<Announcement> &records);
+    void apply(Destination, const QString &destination);
+    void apply(WholeContent, const RouteContent &content);
+    void applyInsert(int before, const std::vector<Stop> &stops, const std::vector<Announcement> &records,
+                     int recordAt);
+    void applyRemove(int first, int last, int recordFirst, int recordLast);
+    void applyMove(int from, int to);
+
+    // Pushes a SetValueCommand unless it would change nothing.
+    template<typename Place, typename Value>
+    void set(Place place, Value value, const QString &text, int mergeId = -1);
+    void setCells(const QRect &cells, const FareBlock &block, const QString &text);
+    // Copies the first row (down) or column of the cells over the others.
+    void copyFirstLine(const QRect &cells, bool down, const QString &text);
+    // A fill tool's fares as one step; false with the tool's refusal.
+    bool fillWith(std::optional<std::vector<FareCells>> fares, const QString &text);
     void rebuildIssued();
     void announceFollowing();
 

@@ -2,13 +2,13 @@
 
 #include "board/AnnouncementFile.h"
 #include "board/FareData.h"
+#include "board/RouteNumber.h"
 #include "files/FileWrite.h"
 #include "files/MatchedFile.h"
 #include "text/Cp932.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace yoruka::editor {
 
@@ -59,11 +59,11 @@ QString announcementLoadMessage(board::AnnouncementLoad load, const QString &pat
 bool openRoute(const QString &farePath, OpenedRoute &route, QString &error)
 {
     const QString fileName = QFileInfo(farePath).fileName();
-    static const QRegularExpression routeName(QStringLiteral("^([0-9]+)\\.hy3$"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = routeName.match(fileName);
-    if (!match.hasMatch()) {
-        error = QStringLiteral("%1: 運賃データのファイル名は「系統番号.hy3」です（12.hy3 など）").arg(farePath);
+    const std::optional<int> number = board::routeOfFareFileName(fileName);
+    if (!number) {
+        error = QStringLiteral(
+                    "%1: 運賃データのファイル名は「系統番号.hy3」です（系統番号は 1 から 99999、12.hy3 など）")
+                    .arg(farePath);
         return false;
     }
     const files::MatchedFile fare = files::matchFileName(farePath);
@@ -78,7 +78,7 @@ bool openRoute(const QString &farePath, OpenedRoute &route, QString &error)
 
     OpenedRoute opened;
     opened.folder = folderOf(fareFound);
-    opened.routeNumber = board::routeText(match.captured(1));
+    opened.routeNumber = QString::number(*number);
     opened.farePath = fareFound;
     const QString announcePath = board::announcementFilePath(opened.folder, opened.routeNumber);
     const files::MatchedFile announce = files::matchFileName(announcePath);

@@ -1,5 +1,6 @@
 #include "tools/editor/SaveAsDialog.h"
 
+#include "board/RouteNumber.h"
 #include "companion/FolderDialog.h"
 #include "companion/JapaneseUi.h"
 
@@ -26,7 +27,7 @@ SaveAsDialog::SaveAsDialog(QWidget *parent) : QDialog(parent)
     browse->setObjectName(QStringLiteral("saveBrowse"));
     m_route = new QSpinBox(this);
     m_route->setObjectName(QStringLiteral("saveRoute"));
-    m_route->setRange(0, 99999);
+    m_route->setRange(0, board::kMaxRouteNumber);
     m_names = new QLabel(this);
     m_names->setObjectName(QStringLiteral("saveNames"));
 
@@ -86,8 +87,8 @@ int SaveAsDialog::route() const
 
 void SaveAsDialog::updateNames()
 {
-    const QString n = QString::number(m_route->value());
-    m_names->setText(QStringLiteral("%1.hy3 と %1tp.csv を書きます。").arg(n));
+    const board::RouteFileNames names = board::routeFileNames(QString::number(m_route->value()));
+    m_names->setText(QStringLiteral("%1 と %2 を書きます。").arg(names.fare, names.announcements));
 }
 
 } // namespace yoruka::editor

@@ -4,6 +4,7 @@
 
 #include "common/fare_file_fixture.h"
 #include "common/fifo_trap.h"
+#include "common/route_number_cases.h"
 #include "text/Cp932.h"
 
 #include <QDir>
@@ -96,6 +97,23 @@ TEST(CheckCommandFolder, MissingFolderIsALoadError)
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.out.startsWith("LoadError\n"));
     EXPECT_TRUE(r.out.contains(QStringLiteral("フォルダ").toUtf8()));
+}
+
+TEST(CheckCommandRoute, TakesTheRouteNumbersEveryProgramTakes)
+{
+    QTemporaryDir dir;
+    writeBytes(dir.path(), "12.hy3", fareFileBytes(3, stopRecords(3)));
+    for (const auto &c : yoruka::testing::kRouteNumberCases) {
+        const QString text = yoruka::testing::routeNumberText(c);
+        SCOPED_TRACE(text.toStdString());
+        const ToolResult r = run({"check", dir.path(), text, "1"});
+        if (c.value < 0) {
+            EXPECT_EQ(r.exitCode, 2);
+            EXPECT_TRUE(r.err.contains("ROUTE must be a route number")) << r.err.toStdString();
+        } else {
+            EXPECT_TRUE(r.out.startsWith(c.value == 12 ? "Accepted\n" : "NotFound\n")) << r.out.toStdString();
+        }
+    }
 }
 
 TEST(BuildCommand, WritesAFileThatDumpsBackToTheSameText)

@@ -1,6 +1,7 @@
 #include "board/FareData.h"
 #include "tools/data/GtfsCommands.h"
 
+#include "common/route_number_cases.h"
 #include "feed_fixture.h"
 
 #include <QDir>
@@ -334,6 +335,19 @@ TEST_P(ImportUsage, IsRefusedBeforeTheFeedIsRead)
 
 INSTANTIATE_TEST_SUITE_P(Arguments, ImportUsage, ::testing::ValuesIn(kUsageCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ImportNumber, TakesTheRouteNumbersEveryProgramTakes)
+{
+    for (const auto &c : yoruka::testing::kRouteNumberCases) {
+        const QString text = yoruka::testing::routeNumberText(c);
+        SCOPED_TRACE(text.toStdString());
+        const data::ToolResult r = run({"import-gtfs", "no-feed", "--route", "R1", "--number", text, "--out", "o"});
+        EXPECT_EQ(r.exitCode, 1);
+        // A number taken goes on to the feed, which is not there. The import
+        // numbers from 1: route 0 is the panel's empty entry.
+        EXPECT_EQ(r.err.contains("--number must be a route number"), c.value <= 0) << r.err.toStdString();
+    }
+}
 
 TEST(ImportUsage, HelpNamesTheFeedCommandsAndTheOthers)
 {
