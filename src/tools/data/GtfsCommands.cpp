@@ -9,7 +9,6 @@
 #include "gtfs/ImportedTape.h"
 #include "gtfs/RouteImport.h"
 #include "gtfs/TripPatterns.h"
-#include "tools/shared/CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -38,8 +37,7 @@ ToolResult failed(const QString &message)
 
 ToolResult usageError(const QString &message)
 {
-    return ToolResult{
-        2, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8() + data::dataToolUsage(gtfsUsage())};
+    return DataToolCommandLine(gtfsUsage()).usageError(message);
 }
 
 bool openFeed(const QString &path, Feed &feed, QString &error)
@@ -455,7 +453,7 @@ ToolResult runImportGtfs(const QStringList &arguments)
     const QString number = QStringLiteral("number");
     const QString out = QStringLiteral("out");
     QCommandLineParser parser;
-    tools::addHelpAndVersion(parser);
+    commandline::addHelpAndVersion(parser);
     // The usage text describes them; a value name makes an option take a value.
     parser.addOptions({
         {route, {}, QStringLiteral("ROUTE_ID")},
@@ -468,24 +466,20 @@ ToolResult runImportGtfs(const QStringList &arguments)
         {patterns, {}, QStringLiteral("main|all")},
         {firstNumber, {}, QStringLiteral("N")},
     });
-    const tools::ParsedLine line = tools::parseCommandLine(parser, arguments, 1);
+    const commandline::ParsedLine line = commandline::parseCommandLine(parser, arguments, 1);
     switch (line.request) {
-    case tools::LineRequest::Help:
-    case tools::LineRequest::Version: {
-        DataCommandLine asked;
-        asked.request = line.request == tools::LineRequest::Help ? DataCommandLine::Request::Help
-                                                                 : DataCommandLine::Request::Version;
-        return runFareDataCommand(asked, gtfsUsage());
-    }
-    case tools::LineRequest::UnknownOption:
+    case commandline::LineRequest::Help:
+    case commandline::LineRequest::Version:
+        return DataToolCommandLine(gtfsUsage()).answer(line);
+    case commandline::LineRequest::UnknownOption:
         return usageError(
             QCoreApplication::translate("GtfsCommands", "import-gtfs has no option %1").arg(line.argument));
-    case tools::LineRequest::MissingValue:
+    case commandline::LineRequest::MissingValue:
         return usageError(QCoreApplication::translate("GtfsCommands", "%1 needs a value").arg(line.argument));
-    case tools::LineRequest::ExtraArgument:
+    case commandline::LineRequest::ExtraArgument:
         return usageError(QCoreApplication::translate("GtfsCommands", "import-gtfs takes one FEED, not also \"%1\"")
                               .arg(line.argument));
-    case tools::LineRequest::Run:
+    case commandline::LineRequest::Run:
         break;
     }
     ImportRequest request;
