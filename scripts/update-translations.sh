@@ -17,7 +17,8 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
     exit 1
 }
 # The folders whose messages the tools print.
-sources=(src/tools/data src/tools/play src/tools/render src/tools/shared src/tools/video
+sources=(src/tools/data src/tools/play src/tools/render src/tools/shared src/tools/video src/commandline
+         src/tools/chime src/tools/panel-picture src/tools/default-settings src/tools/options-pages
          src/files src/sound/PlayResult.cpp src/board/FareCsv.cpp src/board/FareData.cpp src/ticket/TicketPluginReader.cpp src/gtfs src/settings/SettingsDump.cpp)
 
 cd "$root"

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>ChimeTool</name>
+    <message>
+        <source>Usage: yoruka-chime FOLDER
+</source>
+        <translation>使い方: yoruka-chime FOLDER
+</translation>
+    </message>
+    <message>
+        <source>Writes the sample route&apos;s two pre-announcement chimes into FOLDER.
+</source>
+        <translation>サンプル系統の 2 つの予告チャイムを FOLDER に書き込みます。
+</translation>
+    </message>
+    <message>
+        <source>where chime1.wav and chime2.wav are written</source>
+        <translation>chime1.wav と chime2.wav の書き込み先</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>unknown argument: %1</source>
@@ -10,6 +29,18 @@
     <message>
         <source>%1 needs a value</source>
         <translation>%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 がありません</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>この説明を表示します</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>バージョンを表示します</translation>
     </message>
 </context>
 <context>
@@ -59,16 +90,6 @@
       設定ファイルの全項目を 1 行に 1 つずつ、名前と値で表示します (文字列は
       引用符付き、色は 0x00BBGGRR)。ファイルがない、壊れている、途中で
       終わっている場合は終了ステータス 1 です (読めた分は表示します)。
-</translation>
-    </message>
-    <message>
-        <source>  yoruka-data --help
-  yoruka-data --version
-Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
-</source>
-        <translation>  yoruka-data --help
-  yoruka-data --version
-終了ステータス: 0 完了または受付、1 拒否または失敗、2 使い方の誤り。
 </translation>
     </message>
     <message>
@@ -122,6 +143,45 @@ Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
     <message>
         <source>ROUTE must be a route number (1 to 5 digits, 1 to %1), not &quot;%2&quot;</source>
         <translation>ROUTE には 1～%1 の系統番号 (5 桁までの数字) を指定してください (&quot;%2&quot; は使えません)</translation>
+    </message>
+    <message>
+        <source>  yoruka-data --help
+  yoruka-data --version
+</source>
+        <translation>  yoruka-data --help
+  yoruka-data --version
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
+</source>
+        <translation>終了ステータス: 0 完了または受付、1 拒否または失敗、2 使い方の誤り。
+</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultSettingsTool</name>
+    <message>
+        <source>Usage: yoruka-default-settings FILE.in4 SOUND_FOLDER
+</source>
+        <translation>使い方: yoruka-default-settings FILE.in4 SOUND_FOLDER
+</translation>
+    </message>
+    <message>
+        <source>Writes the default settings file, with the chimes chime1.wav and chime2.wav
+of SOUND_FOLDER chosen.
+</source>
+        <translation>SOUND_FOLDER のチャイム chime1.wav と chime2.wav を選んだ既定の設定ファイルを
+書き込みます。
+</translation>
+    </message>
+    <message>
+        <source>the settings file to write</source>
+        <translation>書き込む設定ファイル</translation>
+    </message>
+    <message>
+        <source>the folder of the chimes</source>
+        <translation>チャイムのフォルダー</translation>
     </message>
 </context>
 <context>
@@ -844,6 +904,59 @@ Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
     </message>
 </context>
 <context>
+    <name>OptionValues</name>
+    <message>
+        <source>bad value for --%1: %2</source>
+        <translation>--%1 の値が正しくありません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPagesTool</name>
+    <message>
+        <source>Usage: yoruka-options-pages [PAGE] [SUB-PAGE] [--all]
+</source>
+        <translation>使い方: yoruka-options-pages [PAGE] [SUB-PAGE] [--all]
+</translation>
+    </message>
+    <message>
+        <source>Shows the options dialog on one page.
+</source>
+        <translation>設定ダイアログを指定のページで表示します。
+</translation>
+    </message>
+    <message>
+        <source>the page, 0 to 5</source>
+        <translation>ページ、0～5</translation>
+    </message>
+    <message>
+        <source>the sub-page, 0 or 1</source>
+        <translation>サブページ、0 か 1</translation>
+    </message>
+    <message>
+        <source>tick the boxes that reveal the hidden groups</source>
+        <translation>隠れたグループを表示するチェックボックスにチェックを入れます</translation>
+    </message>
+</context>
+<context>
+    <name>PanelPictureTool</name>
+    <message>
+        <source>Usage: yoruka-panel-picture OUT
+</source>
+        <translation>使い方: yoruka-panel-picture OUT
+</translation>
+    </message>
+    <message>
+        <source>Writes the built-in panel picture as raw 32-bit pixels, as the program keeps it.
+</source>
+        <translation>組み込みの表示器の画像を、プログラムが持つ形 (32 ビットの生のピクセル) で書き込みます。
+</translation>
+    </message>
+    <message>
+        <source>the file to write</source>
+        <translation>書き込むファイル</translation>
+    </message>
+</context>
+<context>
     <name>PlayResult</name>
     <message>
         <source>played</source>
@@ -893,20 +1006,39 @@ Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.
 <context>
     <name>PlayTool</name>
     <message>
+        <source>the sound library %1 is not installed</source>
+        <translation>サウンドライブラリ %1 がインストールされていません</translation>
+    </message>
+    <message>
+        <source>play all files on this channel, one after the other
+(default: the files go to S1, S2, S3, S4 and sound together,
+four at a time)</source>
+        <translation>すべてのファイルをこのチャンネルで 1 つずつ順に再生します
+(既定: ファイルを S1、S2、S3、S4 に割り当て、4 つずつ
+同時に鳴らします)</translation>
+    </message>
+    <message>
+        <source>play each file synchronously, as the program&apos;s
+synchronous option does</source>
+        <translation>プログラムの同期再生の設定と同じく、1 つずつ同期して
+再生します</translation>
+    </message>
+    <message>
         <source>Usage: yoruka-play [--channel S1|S2|S3|S4] [--sync] FILE [FILE ...]
-
-Plays WAV and standard MIDI files as the fare display program does and
+</source>
+        <translation>使い方: yoruka-play [--channel S1|S2|S3|S4] [--sync] FILE [FILE ...]
+</translation>
+    </message>
+    <message>
+        <source>Plays WAV and standard MIDI files as the fare display program does and
 returns when every sound has ended.
-
-  --channel S1..S4  play all files on this channel, one after the other
-                    (default: the files go to S1, S2, S3, S4 and sound together,
-                    four at a time)
-  --sync            play each file synchronously, as the program&apos;s
-                    synchronous option does
-  --help            show this text
-  --version         show the version
-
-The type comes from the last three letters of the name (WAV or MID, any case).
+</source>
+        <translation>WAV ファイルと標準 MIDI ファイルを運賃表示器のプログラムと同じように再生し、
+すべての音が鳴り終わると終了します。
+</translation>
+    </message>
+    <message>
+        <source>The type comes from the last three letters of the name (WAV or MID, any case).
 For every file that would not be heard the reason is printed on stderr.
 MIDI files use the SoundFont /usr/share/sounds/sf2/default-GM.sf2, or the one
 named by YORUKA_SOUNDFONT.
@@ -914,20 +1046,7 @@ named by YORUKA_SOUNDFONT.
 Exit status: 0 when every file played, 1 when any would not be heard,
 2 on a wrong command line.
 </source>
-        <translation>使い方: yoruka-play [--channel S1|S2|S3|S4] [--sync] FILE [FILE ...]
-
-WAV ファイルと標準 MIDI ファイルを運賃表示器のプログラムと同じように再生し、
-すべての音が鳴り終わると終了します。
-
-  --channel S1..S4  すべてのファイルをこのチャンネルで 1 つずつ順に再生します
-                    (既定: ファイルを S1、S2、S3、S4 に割り当て、4 つずつ
-                    同時に鳴らします)
-  --sync            プログラムの同期再生の設定と同じく、1 つずつ同期して
-                    再生します
-  --help            この説明を表示します
-  --version         バージョンを表示します
-
-種類は名前の最後の 3 文字 (WAV か MID、大文字小文字は問いません) で決まります。
+        <translation>種類は名前の最後の 3 文字 (WAV か MID、大文字小文字は問いません) で決まります。
 聞こえないファイルがあれば、その理由を標準エラー出力に表示します。
 MIDI ファイルには SoundFont /usr/share/sounds/sf2/default-GM.sf2、または
 YORUKA_SOUNDFONT で指定したものを使います。
@@ -937,20 +1056,12 @@ YORUKA_SOUNDFONT で指定したものを使います。
 </translation>
     </message>
     <message>
-        <source>the sound library %1 is not installed</source>
-        <translation>サウンドライブラリ %1 がインストールされていません</translation>
+        <source>--channel needs S1, S2, S3 or S4</source>
+        <translation>--channel には S1、S2、S3、S4 のいずれかを指定してください</translation>
     </message>
     <message>
-        <source>yoruka-play: --channel needs S1, S2, S3 or S4
-</source>
-        <translation>yoruka-play: --channel には S1、S2、S3、S4 のいずれかを指定してください
-</translation>
-    </message>
-    <message>
-        <source>yoruka-play: unknown option %1
-</source>
-        <translation>yoruka-play: 不明なオプションです: %1
-</translation>
+        <source>unknown option %1</source>
+        <translation>不明なオプションです: %1</translation>
     </message>
 </context>
 <context>
@@ -980,91 +1091,6 @@ YORUKA_SOUNDFONT で指定したものを使います。
         <translation>yoruka-render: %1 を作れません</translation>
     </message>
     <message>
-        <source>Usage: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
-                     [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4]
-                     [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
-                     --out PANEL.png [--ctl-out CTL.png]
-       yoruka-render ... --frames DIR --fps F --seconds S
-
-Draws the fare panel as the simulator shows it, without opening a window.
-It types the route and section on the keypad, presses リセット (without the
-lamp test&apos;s pause), then データ送り K times and データ戻し K times, and
-writes the panel&apos;s 668 x 335 client area as PNG.
-
-  --data DIR        folder of the fare data files (default: the one the settings
-                    file names, else the current folder)
-  --route DIGITS    route number (系統) as typed, up to 5 digits
-  --section DIGITS  starting section (区間) as typed, up to 3 digits
-  --forward K       press データ送り K times after the reset
-  --back K          then press データ戻し K times
-  --late-night      tick 深夜料金 before the reset (doubled fares)
-  --clear           press 表示消去 at the end (blank panel)
-  --scroll-ms T     show a long stop name T milliseconds after it was set
-  --settings FILE   read the options from a settings file (.in4) before drawing;
-                    a file the program would refuse prints its message, exit 1
-  --out PANEL.png   where to write the fare panel
-  --ctl-out CTL.png also write the control panel
-  --ticket-plugin FILE  switch the ticket preview on with this plugin and
-                    open the preview area of the control panel
-  --company K       choose company K (0 = the first) of the plugin&apos;s list
-  --ticket-out TICKET.png  also write the ticket of the stop shown, at the
-                    plugin&apos;s size
-  --frames DIR      write the scrolling panel as DIR/frame-00000.png, ...
-  --fps F           frames per second for --frames
-  --seconds S       length of the animation for --frames
-  --help            show this text
-  --version         show the version
-
-Exit status: 0 when the pictures were written; 1 when the route is refused
-or a file is no ticket plugin (the program&apos;s message is printed) or a file
-cannot be written; 2 on a wrong command line.
-</source>
-        <translation>使い方: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
-                      [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4]
-                      [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
-                      --out PANEL.png [--ctl-out CTL.png]
-        yoruka-render ... --frames DIR --fps F --seconds S
-
-ウィンドウを開かずに、シミュレーターと同じ運賃表示器の画面を描きます。
-テンキーで系統と区間を入力して リセット を押し (ランプテストの待ちは省きます)、
-データ送り を K 回、データ戻し を K 回押してから、表示器の 668 x 335 の
-クライアント領域を PNG で書き込みます。
-
-  --data DIR        運賃データファイルのフォルダー (既定: 設定ファイルが指定する
-                    フォルダー、なければカレントフォルダー)
-  --route DIGITS    入力する系統番号、5 桁まで
-  --section DIGITS  入力する開始区間、3 桁まで
-  --forward K       リセットの後に データ送り を K 回押します
-  --back K          続けて データ戻し を K 回押します
-  --late-night      リセットの前に 深夜料金 にチェックを入れます (運賃 2 倍)
-  --clear           最後に 表示消去 を押します (表示なし)
-  --scroll-ms T     長い停留所名を、設定から T ミリ秒後の状態で描きます
-  --settings FILE   描く前に設定ファイル (.in4) から設定を読み込みます。
-                    プログラムが受け付けないファイルならそのメッセージを表示し、
-                    終了ステータス 1 で終わります
-  --out PANEL.png   運賃表示器の画像の書き込み先
-  --ctl-out CTL.png 操作パネルの画像も書き込みます
-  --ticket-plugin FILE  このプラグインで整理券のプレビューをオンにし、
-                    操作パネルのプレビュー欄を開きます
-  --company K       プラグインの一覧から会社 K (0 = 最初) を選びます
-  --ticket-out TICKET.png  表示中の停留所の整理券も、プラグインの大きさで
-                    書き込みます
-  --frames DIR      スクロールする表示器を DIR/frame-00000.png, ... に書き込みます
-  --fps F           --frames の 1 秒あたりのフレーム数
-  --seconds S       --frames のアニメーションの長さ (秒)
-  --help            この説明を表示します
-  --version         バージョンを表示します
-
-終了ステータス: 0 画像を書き込んだ、1 系統が受け付けられない、整理券の
-プラグインでないファイルを指定した (プログラムのメッセージを表示します)、
-またはファイルを書き込めない、2 コマンドラインの誤り。
-</translation>
-    </message>
-    <message>
-        <source>bad value for --%1: %2</source>
-        <translation>--%1 の値が正しくありません: %2</translation>
-    </message>
-    <message>
         <source>--out (or --frames) is required</source>
         <translation>--out (または --frames) が必要です</translation>
     </message>
@@ -1076,6 +1102,107 @@ cannot be written; 2 on a wrong command line.
         <source>--frames needs --fps and --seconds</source>
         <translation>--frames には --fps と --seconds が必要です</translation>
     </message>
+    <message>
+        <source>Usage: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
+                     [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4]
+                     [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
+                     --out PANEL.png [--ctl-out CTL.png]
+       yoruka-render ... --frames DIR --fps F --seconds S
+</source>
+        <translation>使い方: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
+                      [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4]
+                      [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
+                      --out PANEL.png [--ctl-out CTL.png]
+        yoruka-render ... --frames DIR --fps F --seconds S
+</translation>
+    </message>
+    <message>
+        <source>Draws the fare panel as the simulator shows it, without opening a window.
+It types the route and section on the keypad, presses リセット (without the
+lamp test&apos;s pause), then データ送り K times and データ戻し K times, and
+writes the panel&apos;s 668 x 335 client area as PNG.
+</source>
+        <translation>ウィンドウを開かずに、シミュレーターと同じ運賃表示器の画面を描きます。
+テンキーで系統と区間を入力して リセット を押し (ランプテストの待ちは省きます)、
+データ送り を K 回、データ戻し を K 回押してから、表示器の 668 x 335 の
+クライアント領域を PNG で書き込みます。
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the pictures were written; 1 when the route is refused
+or a file is no ticket plugin (the program&apos;s message is printed) or a file
+cannot be written; 2 on a wrong command line.
+</source>
+        <translation>終了ステータス: 0 画像を書き込んだ、1 系統が受け付けられない、整理券の
+プラグインでないファイルを指定した (プログラムのメッセージを表示します)、
+またはファイルを書き込めない、2 コマンドラインの誤り。
+</translation>
+    </message>
+    <message>
+        <source>folder of the fare data files (default: the one the settings
+file names, else the current folder)</source>
+        <translation>運賃データファイルのフォルダー (既定: 設定ファイルが指定する
+フォルダー、なければカレントフォルダー)</translation>
+    </message>
+    <message>
+        <source>read the options from a settings file (.in4) before drawing;
+a file the program would refuse prints its message, exit 1</source>
+        <translation>描く前に設定ファイル (.in4) から設定を読み込みます。
+プログラムが受け付けないファイルならそのメッセージを表示し、
+終了ステータス 1 で終わります</translation>
+    </message>
+    <message>
+        <source>press データ送り K times after the reset</source>
+        <translation>リセットの後に データ送り を K 回押します</translation>
+    </message>
+    <message>
+        <source>then press データ戻し K times</source>
+        <translation>続けて データ戻し を K 回押します</translation>
+    </message>
+    <message>
+        <source>press 表示消去 at the end (blank panel)</source>
+        <translation>最後に 表示消去 を押します (表示なし)</translation>
+    </message>
+    <message>
+        <source>show a long stop name T milliseconds after it was set</source>
+        <translation>長い停留所名を、設定から T ミリ秒後の状態で描きます</translation>
+    </message>
+    <message>
+        <source>where to write the fare panel</source>
+        <translation>運賃表示器の画像の書き込み先</translation>
+    </message>
+    <message>
+        <source>also write the control panel</source>
+        <translation>操作パネルの画像も書き込みます</translation>
+    </message>
+    <message>
+        <source>switch the ticket preview on with this plugin and
+open the preview area of the control panel</source>
+        <translation>このプラグインで整理券のプレビューをオンにし、
+操作パネルのプレビュー欄を開きます</translation>
+    </message>
+    <message>
+        <source>choose company K (0 = the first) of the plugin&apos;s list</source>
+        <translation>プラグインの一覧から会社 K (0 = 最初) を選びます</translation>
+    </message>
+    <message>
+        <source>also write the ticket of the stop shown, at the
+plugin&apos;s size</source>
+        <translation>表示中の停留所の整理券も、プラグインの大きさで
+書き込みます</translation>
+    </message>
+    <message>
+        <source>write the scrolling panel as DIR/frame-00000.png, ...</source>
+        <translation>スクロールする表示器を DIR/frame-00000.png, ... に書き込みます</translation>
+    </message>
+    <message>
+        <source>frames per second for --frames</source>
+        <translation>--frames の 1 秒あたりのフレーム数</translation>
+    </message>
+    <message>
+        <source>length of the animation for --frames</source>
+        <translation>--frames のアニメーションの長さ (秒)</translation>
+    </message>
 </context>
 <context>
     <name>RouteOptions</name>
@@ -1086,6 +1213,18 @@ cannot be written; 2 on a wrong command line.
     <message>
         <source>--route and --section are required</source>
         <translation>--route と --section が必要です</translation>
+    </message>
+    <message>
+        <source>route number (系統) as typed, up to 5 digits</source>
+        <translation>入力する系統番号、5 桁まで</translation>
+    </message>
+    <message>
+        <source>starting section (区間) as typed, up to 3 digits</source>
+        <translation>入力する開始区間、3 桁まで</translation>
+    </message>
+    <message>
+        <source>tick 深夜料金 before the reset (doubled fares)</source>
+        <translation>リセットの前に 深夜料金 にチェックを入れます (運賃 2 倍)</translation>
     </message>
 </context>
 <context>
@@ -1334,10 +1473,6 @@ cannot be written; 2 on a wrong command line.
         <translation>運行が終わりません: %1 フレームで止めました</translation>
     </message>
     <message>
-        <source>bad value for --%1: %2</source>
-        <translation>--%1 の値が正しくありません: %2</translation>
-    </message>
-    <message>
         <source>--out is required</source>
         <translation>--out が必要です</translation>
     </message>
@@ -1446,90 +1581,6 @@ cannot be written; 2 on a wrong command line.
         <translation>--voice-settings: %1: 音声ファイルがありません: %2</translation>
     </message>
     <message>
-        <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS
-                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
-                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
-                    --out TRIP.mp4|TRIP.webm
-
-Films a trip on the simulator&apos;s own panel, with its sounds, into a video file.
-It types the route and section on the keypad and presses リセット (the lamp
-test lasts its 3 seconds), then stays at every stop for the dwell time while
-the name scrolls, and presses データ送り, until the last stop or N stops.
-Time is the video&apos;s own: the file comes out the same on every run, and
-faster than the trip would take.
-
-  --data DIR            folder of the fare data and announcement files
-                        (default: the current folder)
-  --settings FILE       read the options (sounds, colours, ...) from a settings file
-  --route DIGITS        route number (系統) as typed, up to 5 digits
-  --section DIGITS      starting section (区間) as typed, up to 3 digits
-  --stops N             stop after N stops, the first one included (default: all)
-  --dwell SECONDS       time at every stop (default 8); a stop whose name
-                        scrolls stays until the whole name has passed once
-  --tape                press 送り on the voice tape when arriving at every stop
-  --voice-settings FILE the voice of --tape: speed, halfTones, volumeDb and
-                        voiceFile in the group [speech] of FILE, the form of
-                        the simulator&apos;s ~/.config/yoruka/speech.ini (used when
-                        this is not given); none: the built-in defaults with
-                        the installed voice, the same on every machine
-  --late-night          tick 深夜料金 before the reset (doubled fares)
-  --with-control-panel  show the control panel to the right of the fare panel
-  --fps F               frames per second: 30 (default), 60, 25, 29.97, 30000/1001, ...
-  --size SIZE           frame size: 720p (1280 x 720, the default), 1080p
-                        (1920 x 1080), WxH in even numbers, or native (the
-                        windows&apos; own size, 668 x 336 for the panel); the panel
-                        is drawn at the largest scale that fits, its dots as
-                        whole pixels, centred on black
-  --out FILE            .mp4 (H.264 and AAC) or .webm (VP9 and Opus), 48 kHz stereo
-  --help                show this text
-  --version             show the version
-
-Exit status: 0 when the video was written; 1 when the route or the settings
-file is refused (the program&apos;s message is printed) or the output cannot be
-written, and then no part of it is left behind; 2 on a wrong command line.
-</source>
-        <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS
-                     [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
-                     [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
-                     --out TRIP.mp4|TRIP.webm
-
-シミュレーターの表示器で運行を撮影し、音とともに動画ファイルにします。
-テンキーで系統と区間を入力して リセット を押し (ランプテストは 3 秒続きます)、
-各停留所で停留所名がスクロールする間、停車時間だけ止まってから データ送り を
-押し、これを終点または N 停留所まで繰り返します。時間は動画自身のもので、
-何度実行しても同じファイルができ、実際の運行より速く終わります。
-
-  --data DIR            運賃データと案内放送データのフォルダー
-                        (既定: カレントフォルダー)
-  --settings FILE       設定ファイルから設定 (音、色など) を読み込みます
-  --route DIGITS        入力する系統番号、5 桁まで
-  --section DIGITS      入力する開始区間、3 桁まで
-  --stops N             最初の停留所を含めて N 停留所で終わります (既定: すべて)
-  --dwell SECONDS       各停留所での停車時間 (既定 8)。停留所名がスクロールする
-                        停留所では、名前全体が一度通り過ぎるまで停車します
-  --tape                各停留所に着くたびに案内放送テープの 送り を押します
-  --voice-settings FILE --tape の声: FILE のグループ [speech] の speed、halfTones、
-                        volumeDb、voiceFile。シミュレーターの
-                        ~/.config/yoruka/speech.ini と同じ形式です (指定がなければ
-                        こちらを使います)。none: 組み込みの既定値とインストール
-                        済みの声で、どのマシンでも同じになります
-  --late-night          リセットの前に 深夜料金 にチェックを入れます (運賃 2 倍)
-  --with-control-panel  運賃表示器の右に操作パネルを表示します
-  --fps F               1 秒あたりのフレーム数: 30 (既定)、60、25、29.97、30000/1001 など
-  --size SIZE           フレームの大きさ: 720p (1280 x 720、既定)、1080p
-                        (1920 x 1080)、偶数の WxH、または native (ウィンドウ
-                        そのままの大きさ、表示器なら 668 x 336)。表示器は収まる
-                        最大の倍率で、ドットを整数ピクセルにして黒地の中央に描きます
-  --out FILE            .mp4 (H.264 と AAC) または .webm (VP9 と Opus)、48 kHz ステレオ
-  --help                この説明を表示します
-  --version             バージョンを表示します
-
-終了ステータス: 0 動画を書き込んだ、1 系統または設定ファイルが受け付けられない
-(プログラムのメッセージを表示します)、または出力を書き込めない (書きかけの
-ものは残しません)、2 コマンドラインの誤り。
-</translation>
-    </message>
-    <message>
         <source>Without --voice-settings, --tape speaks with the settings of %1:</source>
         <translation>--voice-settings がないとき、--tape は %1 の設定で話します:</translation>
     </message>
@@ -1564,6 +1615,102 @@ written, and then no part of it is left behind; 2 on a wrong command line.
     <message>
         <source>%1: the announcements are silent</source>
         <translation>%1: 案内放送は無音になります</translation>
+    </message>
+    <message>
+        <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS
+                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
+                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
+                    --out TRIP.mp4|TRIP.webm
+</source>
+        <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS
+                     [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
+                     [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
+                     --out TRIP.mp4|TRIP.webm
+</translation>
+    </message>
+    <message>
+        <source>Films a trip on the simulator&apos;s own panel, with its sounds, into a video file.
+It types the route and section on the keypad and presses リセット (the lamp
+test lasts its 3 seconds), then stays at every stop for the dwell time while
+the name scrolls, and presses データ送り, until the last stop or N stops.
+Time is the video&apos;s own: the file comes out the same on every run, and
+faster than the trip would take.
+</source>
+        <translation>シミュレーターの表示器で運行を撮影し、音とともに動画ファイルにします。
+テンキーで系統と区間を入力して リセット を押し (ランプテストは 3 秒続きます)、
+各停留所で停留所名がスクロールする間、停車時間だけ止まってから データ送り を
+押し、これを終点または N 停留所まで繰り返します。時間は動画自身のもので、
+何度実行しても同じファイルができ、実際の運行より速く終わります。
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the video was written; 1 when the route or the settings
+file is refused (the program&apos;s message is printed) or the output cannot be
+written, and then no part of it is left behind; 2 on a wrong command line.
+</source>
+        <translation>終了ステータス: 0 動画を書き込んだ、1 系統または設定ファイルが受け付けられない
+(プログラムのメッセージを表示します)、または出力を書き込めない (書きかけの
+ものは残しません)、2 コマンドラインの誤り。
+</translation>
+    </message>
+    <message>
+        <source>folder of the fare data and announcement files
+(default: the current folder)</source>
+        <translation>運賃データと案内放送データのフォルダー
+(既定: カレントフォルダー)</translation>
+    </message>
+    <message>
+        <source>read the options (sounds, colours, ...) from a settings file</source>
+        <translation>設定ファイルから設定 (音、色など) を読み込みます</translation>
+    </message>
+    <message>
+        <source>stop after N stops, the first one included (default: all)</source>
+        <translation>最初の停留所を含めて N 停留所で終わります (既定: すべて)</translation>
+    </message>
+    <message>
+        <source>time at every stop (default 8); a stop whose name
+scrolls stays until the whole name has passed once</source>
+        <translation>各停留所での停車時間 (既定 8)。停留所名がスクロールする
+停留所では、名前全体が一度通り過ぎるまで停車します</translation>
+    </message>
+    <message>
+        <source>press 送り on the voice tape when arriving at every stop</source>
+        <translation>各停留所に着くたびに案内放送テープの 送り を押します</translation>
+    </message>
+    <message>
+        <source>the voice of --tape: speed, halfTones, volumeDb and
+voiceFile in the group [speech] of FILE, the form of
+the simulator&apos;s ~/.config/yoruka/speech.ini (used when
+this is not given); none: the built-in defaults with
+the installed voice, the same on every machine</source>
+        <translation>--tape の声: FILE のグループ [speech] の speed、halfTones、
+volumeDb、voiceFile。シミュレーターの
+~/.config/yoruka/speech.ini と同じ形式です (指定がなければ
+こちらを使います)。none: 組み込みの既定値とインストール
+済みの声で、どのマシンでも同じになります</translation>
+    </message>
+    <message>
+        <source>show the control panel to the right of the fare panel</source>
+        <translation>運賃表示器の右に操作パネルを表示します</translation>
+    </message>
+    <message>
+        <source>frames per second: 30 (default), 60, 25, 29.97, 30000/1001, ...</source>
+        <translation>1 秒あたりのフレーム数: 30 (既定)、60、25、29.97、30000/1001 など</translation>
+    </message>
+    <message>
+        <source>frame size: 720p (1280 x 720, the default), 1080p
+(1920 x 1080), WxH in even numbers, or native (the
+windows&apos; own size, 668 x 336 for the panel); the panel
+is drawn at the largest scale that fits, its dots as
+whole pixels, centred on black</source>
+        <translation>フレームの大きさ: 720p (1280 x 720、既定)、1080p
+(1920 x 1080)、偶数の WxH、または native (ウィンドウ
+そのままの大きさ、表示器なら 668 x 336)。表示器は収まる
+最大の倍率で、ドットを整数ピクセルにして黒地の中央に描きます</translation>
+    </message>
+    <message>
+        <source>.mp4 (H.264 and AAC) or .webm (VP9 and Opus), 48 kHz stereo</source>
+        <translation>.mp4 (H.264 と AAC) または .webm (VP9 と Opus)、48 kHz ステレオ</translation>
     </message>
 </context>
 </TS>

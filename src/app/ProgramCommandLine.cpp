@@ -28,43 +28,77 @@ ProgramOptions failure(const QString &error)
 {
     ProgramOptions options;
     options.request = ProgramRequest::Error;
-    options.error = QStringLiteral("yoruka: ") + error;
+    options.error = SimulatorCommandLine().faultLine(error);
     return options;
+}
+
+commandline::ProgramHelp simulatorHelp()
+{
+    commandline::ProgramHelp help;
+    help.usage = QStringLiteral("Usage: yoruka [--data DIR] [--route N [--section S]] [Qt options]\n"
+                                "       yoruka --help | --version\n");
+    help.description = QStringLiteral(
+        "Simulates the fare display unit (運賃表示器) of a Japanese route bus and the\n"
+        "driver's control panel (集中操作盤) that runs it. The fare panel opens at the\n"
+        "screen's top-left, the control panel at its bottom-right. Enter a route (系統)\n"
+        "and a section (区間), press リセット, then step with データ送り and データ戻し.\n"
+        "\n"
+        "A route's fares are read from ROUTE.hy3 and its announcements from\n"
+        "ROUTEtp.csv, in the folders named in the options (設定...). An empty folder\n"
+        "means the folder the program was started in; started from the desktop's\n"
+        "menu, that is the installed sample folder share/yoruka/examples (route 12).\n");
+    help.closing = QStringLiteral("Environment:\n"
+                                  "  QT_QPA_PLATFORM   window system interface; when unset, xcb (X11, or XWayland\n"
+                                  "                    on a Wayland desktop), since the program places and drags\n"
+                                  "                    its own windows\n"
+                                  "  YORUKA_SOUNDFONT  SoundFont for MIDI sounds (default\n"
+                                  "                    /usr/share/sounds/sf2/default-GM.sf2)\n"
+                                  "  SDL_AUDIODRIVER   SDL's audio output (pipewire, pulseaudio, alsa, ...)\n"
+                                  "\n"
+                                  "Exit status: 0 when the end was confirmed (ヨルカを終了しますか？ answered\n"
+                                  "はい), 2 for a wrong option (a missing folder, a bad number). Without a\n"
+                                  "usable display Qt stops the program with a message.\n");
+    help.column = 17;
+    return help;
 }
 
 } // namespace
 
+SimulatorCommandLine::SimulatorCommandLine() : CommandLine(QStringLiteral("yoruka"), simulatorHelp())
+{
+    addOptions({
+        {QStringLiteral("data"),
+         QStringLiteral("read ROUTE.hy3 and ROUTEtp.csv from DIR for this run only;\n"
+                        "the settings keep the folders chosen in the options"),
+         QStringLiteral("DIR")},
+        {QStringLiteral("route"),
+         QStringLiteral("once the windows are up, type route N (1 to 5 digits) on the\n"
+                        "keypad and press リセット"),
+         QStringLiteral("N")},
+        {QStringLiteral("section"), QStringLiteral("the section typed with it (1 to 3 digits, default 1)"),
+         QStringLiteral("S")},
+    });
+}
+
 ProgramOptions programOptions(const QStringList &arguments)
 {
-    for (const QString &arg : arguments) {
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
-            return {ProgramRequest::Help, {}, {}, {}, {}};
-        if (arg == QLatin1String("--version"))
-            return {ProgramRequest::Version, {}, {}, {}, {}};
-    }
-    std::optional<QString> data, route, section;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &arg = arguments[i];
-        std::optional<QString> *target = nullptr;
-        QString name;
-        for (auto [option, slot] :
-             {std::pair{QStringLiteral("--data"), &data}, std::pair{QStringLiteral("--route"), &route},
-              std::pair{QStringLiteral("--section"), &section}}) {
-            if (arg == option || arg.startsWith(option + u'=')) {
-                target = slot;
-                name = option;
-            }
-        }
-        if (!target)
-            continue; // Qt's, or unknown: Qt decides
-        if (arg.size() > name.size()) {
-            *target = arg.mid(name.size() + 1);
-        } else if (i + 1 < arguments.size()) {
-            *target = arguments[++i];
-        } else {
-            return failure(QStringLiteral("%1 needs a value").arg(name));
-        }
-    }
+    // Qt takes its own options when the application is made; these are read first.
+    SimulatorCommandLine commandLine;
+    const commandline::ParsedLine line = commandLine.read(commandLine.ownArguments(arguments), -1);
+    if (line.request == commandline::LineRequest::Help)
+        return {ProgramRequest::Help, {}, {}, {}, {}};
+    if (line.request == commandline::LineRequest::Version)
+        return {ProgramRequest::Version, {}, {}, {}, {}};
+    if (line.request != commandline::LineRequest::Run)
+        return failure(commandline::faultMessage(line));
+    // The last one given counts.
+    const auto given = [&commandLine](const char *name) -> std::optional<QString> {
+        const QString option = QLatin1String(name);
+        if (!commandLine.parser().isSet(option))
+            return std::nullopt;
+        return commandLine.parser().value(option);
+    };
+    const std::optional<QString> data = given("data"), route = given("route"), section = given("section");
 
     ProgramOptions options;
     if (data) {
@@ -106,43 +140,27 @@ void applyProgramOptions(Program &program, const ProgramOptions &options)
 
 QString programUsage()
 {
-    return QStringLiteral("Usage: yoruka [--data DIR] [--route N [--section S]] [Qt options]\n"
-                          "       yoruka --help | --version\n"
-                          "\n"
-                          "Simulates the fare display unit (運賃表示器) of a Japanese route bus and the\n"
-                          "driver's control panel (集中操作盤) that runs it. The fare panel opens at the\n"
-                          "screen's top-left, the control panel at its bottom-right. Enter a route (系統)\n"
-                          "and a section (区間), press リセット, then step with データ送り and データ戻し.\n"
-                          "\n"
-                          "A route's fares are read from ROUTE.hy3 and its announcements from\n"
-                          "ROUTEtp.csv, in the folders named in the options (設定...). An empty folder\n"
-                          "means the folder the program was started in; started from the desktop's\n"
-                          "menu, that is the installed sample folder share/yoruka/examples (route 12).\n"
-                          "\n"
-                          "  --data DIR     read ROUTE.hy3 and ROUTEtp.csv from DIR for this run only;\n"
-                          "                 the settings keep the folders chosen in the options\n"
-                          "  --route N      once the windows are up, type route N (1 to 5 digits) on the\n"
-                          "                 keypad and press リセット\n"
-                          "  --section S    the section typed with it (1 to 3 digits, default 1)\n"
-                          "  --help         show this text\n"
-                          "  --version      show the version\n"
-                          "\n"
-                          "Environment:\n"
-                          "  QT_QPA_PLATFORM   window system interface; when unset, xcb (X11, or XWayland\n"
-                          "                    on a Wayland desktop), since the program places and drags\n"
-                          "                    its own windows\n"
-                          "  YORUKA_SOUNDFONT  SoundFont for MIDI sounds (default\n"
-                          "                    /usr/share/sounds/sf2/default-GM.sf2)\n"
-                          "  SDL_AUDIODRIVER   SDL's audio output (pipewire, pulseaudio, alsa, ...)\n"
-                          "\n"
-                          "Exit status: 0 when the end was confirmed (ヨルカを終了しますか？ answered\n"
-                          "はい), 2 for a wrong option (a missing folder, a bad number). Without a\n"
-                          "usable display Qt stops the program with a message.\n");
+    return SimulatorCommandLine().helpText();
 }
 
 QString programVersion()
 {
-    return QStringLiteral("yoruka " YORUKA_VERSION "\n");
+    return SimulatorCommandLine().versionText();
+}
+
+commandline::ProgramOutput programAnswer(const ProgramOptions &options)
+{
+    const SimulatorCommandLine commandLine;
+    switch (options.request) {
+    case ProgramRequest::Help:
+        return commandLine.help();
+    case ProgramRequest::Version:
+        return commandLine.version();
+    case ProgramRequest::Run:
+    case ProgramRequest::Error:
+        break;
+    }
+    return commandLine.refusal(options.error);
 }
 
 void preferX11Platform()

@@ -2,6 +2,8 @@
 // The simulator's own command line, handled before any window exists, and the
 // choice of the window system interface.
 
+#include "commandline/CommandLine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,8 +31,18 @@ ProgramRequest programRequest(const QStringList &arguments);
 // route typed and reset once the event loop runs, when the windows are up.
 void applyProgramOptions(Program &program, const ProgramOptions &options);
 
+// The simulator's options with their descriptions, and its help.
+class SimulatorCommandLine : public commandline::CommandLine
+{
+public:
+    SimulatorCommandLine();
+};
+
 QString programUsage();
 QString programVersion();
+
+// What the program prints and its exit status for a request other than Run.
+commandline::ProgramOutput programAnswer(const ProgramOptions &options);
 
 // The program places and drags its borderless windows itself, which a Wayland
 // client may not do. Unless the user chose a platform, it runs on X11 (through

@@ -1,39 +1,17 @@
-// Writes the sample route's two pre-announcement chimes into a folder.
+// yoruka-chime: writes the sample route's two pre-announcement chimes into a folder.
+#include "commandline/CommandLine.h"
 #include "sound/ChimeSynth.h"
-#include "tools/shared/CommandLine.h"
+#include "tools/shared/ToolStart.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 
-#include <csignal>
 #include <cstdio>
 
 namespace {
-const char kUsage[] = "usage: yoruka-chime FOLDER   (writes chime1.wav and chime2.wav)\n";
-} // namespace
 
-int main(int argc, char **argv)
+int writeChimes(const QString &target)
 {
-    // A file-size limit then fails the write instead of killing the process halfway.
-    std::signal(SIGXFSZ, SIG_IGN);
-    QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    yoruka::tools::addHelpAndVersion(parser);
-    const yoruka::tools::ParsedLine line = yoruka::tools::parseCommandLine(parser, app.arguments().mid(1), 1);
-    if (line.request == yoruka::tools::LineRequest::Help) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (line.request == yoruka::tools::LineRequest::Version) {
-        std::fputs("yoruka-chime " YORUKA_VERSION "\n", stdout);
-        return 0;
-    }
-    if (line.request != yoruka::tools::LineRequest::Run || parser.positionalArguments().size() != 1) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-    const QString target = parser.positionalArguments().first();
     const QDir folder(target);
     constexpr int kRate = 48000;
     using namespace yoruka::sound;
@@ -47,4 +25,24 @@ int main(int argc, char **argv)
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    using namespace yoruka;
+    return tools::runTool<QCoreApplication>(
+        argc, argv, tools::ToolStart::Headless, [](QCoreApplication &, const QStringList &arguments) {
+            commandline::ProgramHelp help;
+            help.usage = QCoreApplication::translate("ChimeTool", "Usage: yoruka-chime FOLDER\n");
+            help.description = QCoreApplication::translate(
+                "ChimeTool", "Writes the sample route's two pre-announcement chimes into FOLDER.\n");
+            commandline::CommandLine line(QStringLiteral("yoruka-chime"), help);
+            line.addArgument(QStringLiteral("FOLDER"),
+                             QCoreApplication::translate("ChimeTool", "where chime1.wav and chime2.wav are written"));
+            if (const auto answer = line.readOrAnswer(arguments))
+                return commandline::print(*answer);
+            return writeChimes(line.parser().positionalArguments().first());
+        });
 }

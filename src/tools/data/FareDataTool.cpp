@@ -6,7 +6,6 @@
 #include "settings/SettingsDump.h"
 
 #include "files/FileWrite.h"
-#include "tools/shared/CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -25,43 +24,51 @@ ToolResult failed(const QString &message)
 
 ToolResult usageError(const QString &message, const QByteArray &moreCommands)
 {
-    return ToolResult{
-        2, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8() + dataToolUsage(moreCommands)};
+    return DataToolCommandLine(moreCommands).usageError(message);
+}
+
+commandline::ProgramHelp dataToolHelp(const QByteArray &moreCommands)
+{
+    commandline::ProgramHelp help;
+    help.usage = QCoreApplication::translate(
+                     "DataTool", "Usage:\n"
+                                 "  yoruka-data dump [--encoding utf-8|cp932] FILE.hy3\n"
+                                 "      Print the stops of a fare data file as CSV (UTF-8): a header line\n"
+                                 "      StopName,TicketNumber,Data1,...,Data150, then one line per stop.\n"
+                                 "      --encoding cp932 writes code page 932 (Shift_JIS) with CR LF, as a\n"
+                                 "      Japanese spreadsheet opens it directly.\n"
+                                 "  yoruka-data build IN.csv OUT.hy3\n"
+                                 "      Write a fare data file from such CSV (1 to 301 stops, values -32768..32767,\n"
+                                 "      names that Shift_JIS can hold). The CSV may be UTF-8 (with or without\n"
+                                 "      BOM) or code page 932 (Shift_JIS), as a spreadsheet saves it; UTF-8 is\n"
+                                 "      taken when the text is valid UTF-8. Prints one line: the encoding read,\n"
+                                 "      the stops and the file written. Nothing is written when the CSV is refused.\n"
+                                 "  yoruka-data check FOLDER ROUTE SECTION\n"
+                                 "      Do what a route setting does with the typed route and section digits:\n"
+                                 "      print Accepted, NotFound, Empty, SectionTooLarge or LoadError, then\n"
+                                 "      RowCount and CurrentRow, or the message the panel would show.\n"
+                                 "      File names are matched without regard to letter case (12.HY3 for route 12).\n"
+                                 "  yoruka-data settings-dump FILE.in4\n"
+                                 "      Print every field of a settings file, one per line: its name and value\n"
+                                 "      (texts quoted, colours as 0x00BBGGRR). Exit status 1 when the file is\n"
+                                 "      missing, damaged or ends early (what it holds is printed).\n")
+                 + QString::fromUtf8(moreCommands)
+                 + QCoreApplication::translate("DataTool", "  yoruka-data --help\n"
+                                                           "  yoruka-data --version\n");
+    help.closing = QCoreApplication::translate(
+        "DataTool", "Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.\n");
+    return help;
 }
 
 } // namespace
 
+DataToolCommandLine::DataToolCommandLine(const QByteArray &moreCommands)
+    : CommandLine(QStringLiteral("yoruka-data"), dataToolHelp(moreCommands))
+{}
+
 QByteArray dataToolUsage(const QByteArray &moreCommands)
 {
-    return QCoreApplication::translate(
-               "DataTool", "Usage:\n"
-                           "  yoruka-data dump [--encoding utf-8|cp932] FILE.hy3\n"
-                           "      Print the stops of a fare data file as CSV (UTF-8): a header line\n"
-                           "      StopName,TicketNumber,Data1,...,Data150, then one line per stop.\n"
-                           "      --encoding cp932 writes code page 932 (Shift_JIS) with CR LF, as a\n"
-                           "      Japanese spreadsheet opens it directly.\n"
-                           "  yoruka-data build IN.csv OUT.hy3\n"
-                           "      Write a fare data file from such CSV (1 to 301 stops, values -32768..32767,\n"
-                           "      names that Shift_JIS can hold). The CSV may be UTF-8 (with or without\n"
-                           "      BOM) or code page 932 (Shift_JIS), as a spreadsheet saves it; UTF-8 is\n"
-                           "      taken when the text is valid UTF-8. Prints one line: the encoding read,\n"
-                           "      the stops and the file written. Nothing is written when the CSV is refused.\n"
-                           "  yoruka-data check FOLDER ROUTE SECTION\n"
-                           "      Do what a route setting does with the typed route and section digits:\n"
-                           "      print Accepted, NotFound, Empty, SectionTooLarge or LoadError, then\n"
-                           "      RowCount and CurrentRow, or the message the panel would show.\n"
-                           "      File names are matched without regard to letter case (12.HY3 for route 12).\n"
-                           "  yoruka-data settings-dump FILE.in4\n"
-                           "      Print every field of a settings file, one per line: its name and value\n"
-                           "      (texts quoted, colours as 0x00BBGGRR). Exit status 1 when the file is\n"
-                           "      missing, damaged or ends early (what it holds is printed).\n")
-               .toUtf8()
-           + moreCommands
-           + QCoreApplication::translate("DataTool",
-                                         "  yoruka-data --help\n"
-                                         "  yoruka-data --version\n"
-                                         "Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.\n")
-                 .toUtf8();
+    return DataToolCommandLine(moreCommands).helpText().toUtf8();
 }
 
 ToolResult dumpCommand(const QString &farePath, CsvEncoding encoding)
@@ -151,25 +158,25 @@ DataCommandLine readDataCommandLine(const QStringList &arguments)
 {
     using Request = DataCommandLine::Request;
     QCommandLineParser parser;
-    tools::addHelpAndVersion(parser);
+    commandline::addHelpAndVersion(parser);
     // Everything from the command word on is the command's to read.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    const tools::ParsedLine line = tools::parseCommandLine(parser, arguments, -1);
+    const commandline::ParsedLine line = commandline::parseCommandLine(parser, arguments, -1);
     DataCommandLine result;
     switch (line.request) {
-    case tools::LineRequest::Help:
+    case commandline::LineRequest::Help:
         result.request = Request::Help;
         return result;
-    case tools::LineRequest::Version:
+    case commandline::LineRequest::Version:
         result.request = Request::Version;
         return result;
-    case tools::LineRequest::UnknownOption:
-    case tools::LineRequest::MissingValue:
-    case tools::LineRequest::ExtraArgument:
+    case commandline::LineRequest::UnknownOption:
+    case commandline::LineRequest::MissingValue:
+    case commandline::LineRequest::ExtraArgument:
         result.request = Request::UsageError;
         result.error = QCoreApplication::translate("DataTool", "unknown command \"%1\"").arg(line.argument);
         return result;
-    case tools::LineRequest::Run:
+    case commandline::LineRequest::Run:
         break;
     }
     const QStringList words = parser.positionalArguments();
@@ -191,9 +198,9 @@ ToolResult runFareDataCommand(const DataCommandLine &line, const QByteArray &mor
 {
     switch (line.request) {
     case DataCommandLine::Request::Help:
-        return ToolResult{0, dataToolUsage(moreCommands), {}};
+        return DataToolCommandLine(moreCommands).help();
     case DataCommandLine::Request::Version:
-        return ToolResult{0, QByteArrayLiteral("yoruka-data " YORUKA_VERSION "\n"), {}};
+        return DataToolCommandLine().version();
     case DataCommandLine::Request::UsageError:
         return usageError(line.error, moreCommands);
     case DataCommandLine::Request::Command:

@@ -4,6 +4,7 @@
 // command's main only parses its arguments.
 
 #include "board/FareCsv.h"
+#include "commandline/CommandLine.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,12 +12,8 @@
 
 namespace yoruka::data {
 
-struct ToolResult
-{
-    int exitCode = 0; // 0 done / accepted, 1 refused or failed, 2 usage error
-    QByteArray out;   // UTF-8 for standard output
-    QByteArray err;   // UTF-8 for standard error
-};
+// Exit code 0 done / accepted, 1 refused or failed, 2 usage error.
+using ToolResult = commandline::ProgramOutput;
 
 // The records of a fare data file as CSV, in UTF-8 or code page 932.
 ToolResult dumpCommand(const QString &farePath, board::CsvEncoding encoding = board::CsvEncoding::Utf8);
@@ -44,8 +41,15 @@ struct DataCommandLine
 // anywhere on it are answered before any command.
 DataCommandLine readDataCommandLine(const QStringList &arguments);
 
-// The help text, and the command line dispatch the main runs. moreCommands is
-// the help of commands that other folders add to the tool.
+// The help of yoruka-data, its commands first. moreCommands is the help of
+// commands that other folders add to the tool.
+class DataToolCommandLine : public commandline::CommandLine
+{
+public:
+    explicit DataToolCommandLine(const QByteArray &moreCommands = {});
+};
+
+// The help text, and the command line dispatch the main runs.
 QByteArray dataToolUsage(const QByteArray &moreCommands = {});
 ToolResult runFareDataCommand(const DataCommandLine &line, const QByteArray &moreCommands = {});
 ToolResult runFareDataCommand(const QStringList &arguments,

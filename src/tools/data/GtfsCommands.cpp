@@ -10,7 +10,6 @@
 #include "gtfs/ImportedTape.h"
 #include "gtfs/RouteImport.h"
 #include "gtfs/TripPatterns.h"
-#include "tools/shared/CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -37,8 +36,7 @@ ToolResult failed(const QString &message)
 
 ToolResult usageError(const QString &message)
 {
-    return ToolResult{
-        2, {}, (QStringLiteral("yoruka-data: ") + message + u'\n').toUtf8() + data::dataToolUsage(gtfsUsage())};
+    return DataToolCommandLine(gtfsUsage()).usageError(message);
 }
 
 bool openFeed(const QString &path, Feed &feed, QString &error, bool strict = false)
@@ -528,7 +526,7 @@ ToolResult runImportGtfs(const QStringList &arguments)
     const QString numbers = QStringLiteral("numbers");
     const QString strict = QStringLiteral("strict");
     QCommandLineParser parser;
-    tools::addHelpAndVersion(parser);
+    commandline::addHelpAndVersion(parser);
     // The usage text describes them; a value name makes an option take a value.
     parser.addOptions({
         {route, {}, QStringLiteral("ROUTE_ID")},
@@ -544,24 +542,20 @@ ToolResult runImportGtfs(const QStringList &arguments)
          QStringLiteral("free|short-name")},
         {strict, QStringLiteral("Refuse the feed for any fault, also one that loses only something optional.")},
     });
-    const tools::ParsedLine line = tools::parseCommandLine(parser, arguments, 1);
+    const commandline::ParsedLine line = commandline::parseCommandLine(parser, arguments, 1);
     switch (line.request) {
-    case tools::LineRequest::Help:
-    case tools::LineRequest::Version: {
-        DataCommandLine asked;
-        asked.request = line.request == tools::LineRequest::Help ? DataCommandLine::Request::Help
-                                                                 : DataCommandLine::Request::Version;
-        return runFareDataCommand(asked, gtfsUsage());
-    }
-    case tools::LineRequest::UnknownOption:
+    case commandline::LineRequest::Help:
+    case commandline::LineRequest::Version:
+        return DataToolCommandLine(gtfsUsage()).answer(line);
+    case commandline::LineRequest::UnknownOption:
         return usageError(
             QCoreApplication::translate("GtfsCommands", "import-gtfs has no option %1").arg(line.argument));
-    case tools::LineRequest::MissingValue:
+    case commandline::LineRequest::MissingValue:
         return usageError(QCoreApplication::translate("GtfsCommands", "%1 needs a value").arg(line.argument));
-    case tools::LineRequest::ExtraArgument:
+    case commandline::LineRequest::ExtraArgument:
         return usageError(QCoreApplication::translate("GtfsCommands", "import-gtfs takes one FEED, not also \"%1\"")
                               .arg(line.argument));
-    case tools::LineRequest::Run:
+    case commandline::LineRequest::Run:
         break;
     }
     ImportRequest request;

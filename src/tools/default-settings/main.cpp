@@ -1,7 +1,9 @@
-// Writes the system-wide default settings file at build and install time.
-#include "tools/default-settings/DefaultSettings.h"
-
+// yoruka-default-settings: writes the system-wide default settings file at
+// build and install time.
+#include "commandline/CommandLine.h"
 #include "settings/SettingsError.h"
+#include "tools/default-settings/DefaultSettings.h"
+#include "tools/shared/ToolStart.h"
 
 #include <QApplication>
 
@@ -9,22 +11,29 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
-    QApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: yoruka-default-settings FILE.in4 SOUND_FOLDER   "
-                             "(the chimes chime1.wav and chime2.wav of SOUND_FOLDER chosen)\n");
-        return 2;
-    }
-    const yoruka::settings::SettingsError error = yoruka::defaultsettings::writeDefaultSettings(args[1], args[2]);
-    if (!error.ok()) {
-        std::fprintf(stderr, "yoruka-default-settings: cannot write %s: %s\n", qPrintable(args[1]),
-                     qPrintable(error.description));
-        return 1;
-    }
-    return 0;
+    using namespace yoruka;
+    return tools::runTool<QApplication>(
+        argc, argv, tools::ToolStart::Headless, [](QApplication &, const QStringList &arguments) {
+            commandline::ProgramHelp help;
+            help.usage = QCoreApplication::translate("DefaultSettingsTool",
+                                                     "Usage: yoruka-default-settings FILE.in4 SOUND_FOLDER\n");
+            help.description = QCoreApplication::translate(
+                "DefaultSettingsTool", "Writes the default settings file, with the chimes chime1.wav and chime2.wav\n"
+                                       "of SOUND_FOLDER chosen.\n");
+            commandline::CommandLine line(QStringLiteral("yoruka-default-settings"), help);
+            line.addArgument(QStringLiteral("FILE.in4"),
+                             QCoreApplication::translate("DefaultSettingsTool", "the settings file to write"));
+            line.addArgument(QStringLiteral("SOUND_FOLDER"),
+                             QCoreApplication::translate("DefaultSettingsTool", "the folder of the chimes"));
+            if (const auto answer = line.readOrAnswer(arguments))
+                return commandline::print(*answer);
+            const QStringList files = line.parser().positionalArguments();
+            const settings::SettingsError error = defaultsettings::writeDefaultSettings(files[0], files[1]);
+            if (!error.ok()) {
+                std::fprintf(stderr, "yoruka-default-settings: cannot write %s: %s\n", qPrintable(files[0]),
+                             qPrintable(error.description));
+                return 1;
+            }
+            return 0;
+        });
 }

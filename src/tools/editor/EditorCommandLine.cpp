@@ -1,9 +1,7 @@
 #include "tools/editor/EditorCommandLine.h"
 
 #include "board/RouteNumber.h"
-#include "tools/shared/CommandLine.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,26 +20,49 @@ EditorStart fault(const QString &message)
     return start;
 }
 
+commandline::ProgramHelp editorHelp()
+{
+    commandline::ProgramHelp help;
+    help.usage = QStringLiteral("Usage: yoruka-editor [FILE.hy3]\n"
+                                "       yoruka-editor --data DIR --route N\n");
+    help.description = QStringLiteral("Makes and edits a route of the fare display: its stops, the fare table as\n"
+                                      "printed at a stop, and the announcements, with the real fare panel beside\n"
+                                      "them. Saves N.hy3 and Ntp.csv together.\n");
+    help.closing = QStringLiteral("Without arguments the editor starts on a new, empty route.\n"
+                                  "\n"
+                                  "Exit status: 0 on a normal end, 2 on a wrong command line.\n");
+    help.column = 15;
+    return help;
+}
+
 } // namespace
+
+EditorCommandLine::EditorCommandLine() : CommandLine(QStringLiteral("yoruka-editor"), editorHelp())
+{
+    addArgument(QStringLiteral("FILE.hy3"), QStringLiteral("open this fare data file and the Ntp.csv beside it"),
+                false);
+    addOptions({
+        {kData, QStringLiteral("the folder of the route's files"), QStringLiteral("DIR")},
+        {kRoute, QStringLiteral("the route number (N.hy3 and Ntp.csv in DIR)"), QStringLiteral("N")},
+    });
+}
 
 QString editorUsage()
 {
-    return QStringLiteral("Usage: yoruka-editor [FILE.hy3]\n"
-                          "       yoruka-editor --data DIR --route N\n"
-                          "\n"
-                          "Makes and edits a route of the fare display: its stops, the fare table as\n"
-                          "printed at a stop, and the announcements, with the real fare panel beside\n"
-                          "them. Saves N.hy3 and Ntp.csv together.\n"
-                          "\n"
-                          "  FILE.hy3     open this fare data file and the Ntp.csv beside it\n"
-                          "  --data DIR   the folder of the route's files\n"
-                          "  --route N    the route number (N.hy3 and Ntp.csv in DIR)\n"
-                          "  --help       show this text\n"
-                          "  --version    show the version\n"
-                          "\n"
-                          "Without arguments the editor starts on a new, empty route.\n"
-                          "\n"
-                          "Exit status: 0 on a normal end, 2 on a wrong command line.\n");
+    return EditorCommandLine().helpText();
+}
+
+commandline::ProgramOutput editorAnswer(const EditorStart &start)
+{
+    const EditorCommandLine line;
+    switch (start.kind) {
+    case EditorStart::Kind::Help:
+        return line.help();
+    case EditorStart::Kind::Version:
+        return line.version();
+    default:
+        return line.usageError(start.message);
+    }
 }
 
 int routeOfFareFile(const QString &fileName)
@@ -51,17 +72,15 @@ int routeOfFareFile(const QString &fileName)
 
 EditorStart readEditorCommandLine(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    tools::addHelpAndVersion(parser);
-    parser.addOption(QCommandLineOption(kData, QString(), QStringLiteral("DIR")));
-    parser.addOption(QCommandLineOption(kRoute, QString(), QStringLiteral("N")));
-    const tools::ParsedLine line = tools::parseCommandLine(parser, arguments, 1);
-    if (line.request == tools::LineRequest::Help)
+    EditorCommandLine commandLine;
+    const QCommandLineParser &parser = commandLine.parser();
+    const commandline::ParsedLine line = commandLine.read(arguments, 1);
+    if (line.request == commandline::LineRequest::Help)
         return {EditorStart::Kind::Help, {}, {}, 0, {}};
-    if (line.request == tools::LineRequest::Version)
+    if (line.request == commandline::LineRequest::Version)
         return {EditorStart::Kind::Version, {}, {}, 0, {}};
-    if (line.request != tools::LineRequest::Run)
-        return fault(tools::faultMessage(line));
+    if (line.request != commandline::LineRequest::Run)
+        return fault(commandline::faultMessage(line));
 
     const QStringList files = parser.positionalArguments();
     const bool hasData = parser.isSet(kData);

@@ -3,6 +3,8 @@
 // ("yoruka-editor FOLDER/12.hy3"), or a folder and a route number
 // ("--data DIR --route N"), as the simulator and the tools take them.
 
+#include "commandline/CommandLine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,8 +21,19 @@ struct EditorStart
     QString message; // Fault: what is wrong, in the words of the tools
 };
 
+// The editor's options and plain argument with their descriptions, and its help.
+class EditorCommandLine : public commandline::CommandLine
+{
+public:
+    EditorCommandLine();
+};
+
 // The usage text of --help.
 QString editorUsage();
+
+// What the editor prints and its exit status for a start that opens no
+// window: the help, the version or the fault.
+commandline::ProgramOutput editorAnswer(const EditorStart &start);
 
 // Reads the arguments (without the program's name).
 EditorStart readEditorCommandLine(const QStringList &arguments);

@@ -6,8 +6,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -20,15 +18,9 @@ int main(int argc, char **argv)
     const EditorStart start = yoruka::editor::readEditorCommandLine(app.arguments().mid(1));
     switch (start.kind) {
     case EditorStart::Kind::Help:
-        std::fputs(yoruka::editor::editorUsage().toUtf8().constData(), stdout);
-        return 0;
     case EditorStart::Kind::Version:
-        std::fputs("yoruka-editor " YORUKA_VERSION "\n", stdout);
-        return 0;
     case EditorStart::Kind::Fault:
-        std::fprintf(stderr, "yoruka-editor: %s\n%s", qPrintable(start.message),
-                     yoruka::editor::editorUsage().toUtf8().constData());
-        return 2;
+        return yoruka::commandline::print(yoruka::editor::editorAnswer(start));
     default:
         break;
     }

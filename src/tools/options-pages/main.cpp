@@ -1,47 +1,40 @@
-// Shows the options dialog on one page, for looking at its layout:
-//   yoruka-options-pages [page 0..5] [sub-page 0..1] [--all]
-// --all ticks the boxes that reveal the hidden groups.
+// yoruka-options-pages: shows the options dialog on one page, for looking at
+// its layout. --all ticks the boxes that reveal the hidden groups.
+#include "commandline/CommandLine.h"
 #include "companion/JapaneseUi.h"
 #include "options/frmOption.h"
-#include "tools/shared/CommandLine.h"
+#include "tools/shared/ToolTranslation.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
-
-#include <cstdio>
-
-namespace {
-const char kUsage[] = "usage: yoruka-options-pages [PAGE 0..5] [SUB-PAGE 0..1] [--all]\n";
-} // namespace
 
 int main(int argc, char **argv)
 {
+    using namespace yoruka;
+    // It shows its window: no headless start.
     QApplication app(argc, argv);
-    yoruka::companion::installJapaneseUi(app);
+    companion::installJapaneseUi(app);
+    tools::installToolTranslation(app);
+    commandline::ProgramHelp help;
+    help.usage = QCoreApplication::translate("OptionsPagesTool",
+                                             "Usage: yoruka-options-pages [PAGE] [SUB-PAGE] [--all]\n");
+    help.description = QCoreApplication::translate("OptionsPagesTool", "Shows the options dialog on one page.\n");
+    commandline::CommandLine line(QStringLiteral("yoruka-options-pages"), help);
+    line.addArgument(QStringLiteral("PAGE"), QCoreApplication::translate("OptionsPagesTool", "the page, 0 to 5"),
+                     false);
+    line.addArgument(QStringLiteral("SUB-PAGE"),
+                     QCoreApplication::translate("OptionsPagesTool", "the sub-page, 0 or 1"), false);
     const QString kAll = QStringLiteral("all");
-    QCommandLineParser parser;
-    yoruka::tools::addHelpAndVersion(parser);
-    parser.addOption(QCommandLineOption(kAll));
-    const yoruka::tools::ParsedLine line = yoruka::tools::parseCommandLine(parser, app.arguments().mid(1), 2);
-    if (line.request == yoruka::tools::LineRequest::Help) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (line.request == yoruka::tools::LineRequest::Version) {
-        std::fputs("yoruka-options-pages " YORUKA_VERSION "\n", stdout);
-        return 0;
-    }
-    if (line.request != yoruka::tools::LineRequest::Run) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-    const QStringList pages = parser.positionalArguments();
-    yoruka::options::frmOption dlg;
+    line.addOption(
+        {kAll, QCoreApplication::translate("OptionsPagesTool", "tick the boxes that reveal the hidden groups")});
+    if (const auto answer = line.readOrAnswer(app.arguments().mid(1)))
+        return commandline::print(*answer);
+    const QStringList pages = line.parser().positionalArguments();
+    options::frmOption dlg;
     if (pages.size() > 0)
         dlg.model().setOption1(pages[0].toInt());
     if (pages.size() > 1)
         dlg.model().setOption5(pages[1].toInt());
-    if (parser.isSet(kAll)) {
+    if (line.parser().isSet(kAll)) {
         dlg.model().setOption3(1, true);
         dlg.model().setChkUseSeiriPrev(true);
         for (int i = 0; i < 4; ++i)

@@ -1,13 +1,13 @@
 // yoruka-play: plays sound files the way the program does, and says why a
 // file would not be heard (the program itself stays silent about it).
 #include "clock/BlockingWait.h"
+#include "commandline/CommandLine.h"
 #include "files/MatchedFile.h"
 #include "sound/LazyLibrary.h"
 #include "sound/PlayResult.h"
 #include "sound/SoundPlayer.h"
 #include "sound/SoundType.h"
-#include "tools/shared/CommandLine.h"
-#include "tools/shared/ToolTranslation.h"
+#include "tools/shared/ToolStart.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -20,32 +20,45 @@ using namespace yoruka::sound;
 
 namespace {
 
-const char kUsage[] = QT_TRANSLATE_NOOP(
-    "PlayTool", "Usage: yoruka-play [--channel S1|S2|S3|S4] [--sync] FILE [FILE ...]\n"
-                "\n"
-                "Plays WAV and standard MIDI files as the fare display program does and\n"
-                "returns when every sound has ended.\n"
-                "\n"
-                "  --channel S1..S4  play all files on this channel, one after the other\n"
-                "                    (default: the files go to S1, S2, S3, S4 and sound together,\n"
-                "                    four at a time)\n"
-                "  --sync            play each file synchronously, as the program's\n"
-                "                    synchronous option does\n"
-                "  --help            show this text\n"
-                "  --version         show the version\n"
-                "\n"
-                "The type comes from the last three letters of the name (WAV or MID, any case).\n"
-                "For every file that would not be heard the reason is printed on stderr.\n"
-                "MIDI files use the SoundFont /usr/share/sounds/sf2/default-GM.sf2, or the one\n"
-                "named by YORUKA_SOUNDFONT.\n"
-                "\n"
-                "Exit status: 0 when every file played, 1 when any would not be heard,\n"
-                "2 on a wrong command line.\n");
-
-QByteArray usage()
+// The options of yoruka-play with their descriptions, and its help.
+class PlayCommandLine : public yoruka::commandline::CommandLine
 {
-    return QCoreApplication::translate("PlayTool", kUsage).toUtf8();
-}
+public:
+    PlayCommandLine() : CommandLine(QStringLiteral("yoruka-play"), playHelp())
+    {
+        addOptions({
+            {QStringLiteral("channel"),
+             QCoreApplication::translate("PlayTool", "play all files on this channel, one after the other\n"
+                                                     "(default: the files go to S1, S2, S3, S4 and sound together,\n"
+                                                     "four at a time)"),
+             QStringLiteral("S1..S4")},
+            {QStringLiteral("sync"),
+             QCoreApplication::translate("PlayTool", "play each file synchronously, as the program's\n"
+                                                     "synchronous option does")},
+        });
+    }
+
+private:
+    static yoruka::commandline::ProgramHelp playHelp()
+    {
+        yoruka::commandline::ProgramHelp help;
+        help.usage = QCoreApplication::translate(
+            "PlayTool", "Usage: yoruka-play [--channel S1|S2|S3|S4] [--sync] FILE [FILE ...]\n");
+        help.description = QCoreApplication::translate(
+            "PlayTool", "Plays WAV and standard MIDI files as the fare display program does and\n"
+                        "returns when every sound has ended.\n");
+        help.closing = QCoreApplication::translate(
+            "PlayTool", "The type comes from the last three letters of the name (WAV or MID, any case).\n"
+                        "For every file that would not be heard the reason is printed on stderr.\n"
+                        "MIDI files use the SoundFont /usr/share/sounds/sf2/default-GM.sf2, or the one\n"
+                        "named by YORUKA_SOUNDFONT.\n"
+                        "\n"
+                        "Exit status: 0 when every file played, 1 when any would not be heard,\n"
+                        "2 on a wrong command line.\n");
+        help.column = 20;
+        return help;
+    }
+};
 
 void report(const QString &file, PlayResult result)
 {
@@ -72,56 +85,8 @@ void report(const QString &file, PlayResult result)
     std::fprintf(stderr, "yoruka-play: %s: %s\n", qPrintable(file), qPrintable(reason));
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int playFiles(const QStringList &files, const QString &channel, bool synchronous)
 {
-    QCoreApplication app(argc, argv);
-    yoruka::tools::installToolTranslation(app);
-    const QString kChannel = QStringLiteral("channel");
-    QCommandLineParser parser;
-    yoruka::tools::addHelpAndVersion(parser);
-    // The usage text describes them; a value name makes an option take a value.
-    parser.addOptions({{kChannel, {}, QStringLiteral("S1..S4")}, {QStringLiteral("sync"), {}}});
-    const yoruka::tools::ParsedLine line = yoruka::tools::parseCommandLine(parser, app.arguments().mid(1), -1);
-    switch (line.request) {
-    case yoruka::tools::LineRequest::Help:
-        std::fputs(usage().constData(), stdout);
-        return 0;
-    case yoruka::tools::LineRequest::Version:
-        std::fputs("yoruka-play " YORUKA_VERSION "\n", stdout);
-        return 0;
-    case yoruka::tools::LineRequest::MissingValue: // only --channel takes one
-        std::fputs(
-            qPrintable(QCoreApplication::translate("PlayTool", "yoruka-play: --channel needs S1, S2, S3 or S4\n")),
-            stderr);
-        return 2;
-    case yoruka::tools::LineRequest::UnknownOption:
-    case yoruka::tools::LineRequest::ExtraArgument:
-        std::fputs(
-            qPrintable(QCoreApplication::translate("PlayTool", "yoruka-play: unknown option %1\n").arg(line.argument)),
-            stderr);
-        std::fputs(usage().constData(), stderr);
-        return 2;
-    case yoruka::tools::LineRequest::Run:
-        break;
-    }
-    for (const QString &c : parser.values(kChannel)) {
-        if (SoundPlayer::channelIndex(c) < 0) {
-            std::fputs(
-                qPrintable(QCoreApplication::translate("PlayTool", "yoruka-play: --channel needs S1, S2, S3 or S4\n")),
-                stderr);
-            return 2;
-        }
-    }
-    const QString channel = parser.value(kChannel); // the last one given
-    const bool synchronous = parser.isSet(QStringLiteral("sync"));
-    const QStringList files = parser.positionalArguments();
-    if (files.isEmpty()) {
-        std::fputs(usage().constData(), stderr);
-        return 2;
-    }
-
     SoundPlayer player;
     bool allPlayed = true;
     auto waitForSilence = [&] { yoruka::clock::waitHoldingInputUntil([&] { return !player.isAnyPlaying(); }); };
@@ -143,4 +108,40 @@ int main(int argc, char **argv)
     }
     waitForSilence();
     return allPlayed ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    using namespace yoruka;
+    return tools::runTool<QCoreApplication>(
+        argc, argv, tools::ToolStart::WithSound, [](QCoreApplication &, const QStringList &arguments) {
+            PlayCommandLine line;
+            const QString channelNeeded = QCoreApplication::translate("PlayTool", "--channel needs S1, S2, S3 or S4");
+            const commandline::ParsedLine parsed = line.read(arguments, -1);
+            switch (parsed.request) {
+            case commandline::LineRequest::MissingValue: // only --channel takes one
+                return commandline::print(line.usageError(channelNeeded));
+            case commandline::LineRequest::UnknownOption:
+            case commandline::LineRequest::ExtraArgument:
+                return commandline::print(
+                    line.usageError(QCoreApplication::translate("PlayTool", "unknown option %1").arg(parsed.argument)));
+            case commandline::LineRequest::Help:
+            case commandline::LineRequest::Version:
+                return commandline::print(line.answer(parsed));
+            case commandline::LineRequest::Run:
+                break;
+            }
+            const QCommandLineParser &parser = line.parser();
+            for (const QString &c : parser.values(QStringLiteral("channel"))) {
+                if (SoundPlayer::channelIndex(c) < 0)
+                    return commandline::print(line.usageError(channelNeeded));
+            }
+            const QStringList files = parser.positionalArguments();
+            if (files.isEmpty())
+                return commandline::print(line.usageError({}));
+            // The last channel given counts.
+            return playFiles(files, parser.value(QStringLiteral("channel")), parser.isSet(QStringLiteral("sync")));
+        });
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The command line of yoruka-render, parsed without any window.
 
+#include "commandline/CommandLine.h"
 #include "tools/shared/RouteOptions.h"
+#include "tools/shared/ToolParse.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,12 +30,13 @@ struct RenderOptions : tools::RouteOptions
     double seconds = 0;
 };
 
-struct RenderParse
+using RenderParse = tools::ToolParse<RenderOptions>;
+
+// The options of yoruka-render with their descriptions, and its help.
+class RenderCommandLine : public commandline::CommandLine
 {
-    std::optional<RenderOptions> options; // empty: usage error, --help or --version
-    QString error;                        // what was wrong; empty for --help and --version
-    bool help = false;
-    bool version = false;
+public:
+    RenderCommandLine();
 };
 
 RenderParse parseRenderArguments(const QStringList &arguments);

@@ -21,16 +21,17 @@ bool digitsOnly(const QString &value)
 
 } // namespace
 
-void addRouteOptions(QCommandLineParser &parser)
+QList<QCommandLineOption> routeOptions(const QString &dataDescription, const QString &settingsDescription)
 {
-    // The tools' usage texts describe them; a value name makes an option take a value.
-    parser.addOptions({
-        {kData, {}, QStringLiteral("DIR")},
-        {kSettings, {}, QStringLiteral("FILE")},
-        {kRoute, {}, QStringLiteral("DIGITS")},
-        {kSection, {}, QStringLiteral("DIGITS")},
-        {kLateNight, {}},
-    });
+    return {
+        {kData, dataDescription, QStringLiteral("DIR")},
+        {kSettings, settingsDescription, QStringLiteral("FILE")},
+        {kRoute, QCoreApplication::translate("RouteOptions", "route number (系統) as typed, up to 5 digits"),
+         QStringLiteral("DIGITS")},
+        {kSection, QCoreApplication::translate("RouteOptions", "starting section (区間) as typed, up to 3 digits"),
+         QStringLiteral("DIGITS")},
+        {kLateNight, QCoreApplication::translate("RouteOptions", "tick 深夜料金 before the reset (doubled fares)")},
+    };
 }
 
 QString readRouteOptions(const QCommandLineParser &parser, RouteOptions &into)

@@ -16,8 +16,10 @@ struct RouteOptions
     bool lateNight = false; // "深夜料金" ticked before the reset
 };
 
-// --data DIR, --settings FILE, --route DIGITS, --section DIGITS and --late-night.
-void addRouteOptions(QCommandLineParser &parser);
+// --data DIR, --settings FILE, --route DIGITS, --section DIGITS and
+// --late-night; what the data folder and the settings file are for is the
+// tool's to say.
+QList<QCommandLineOption> routeOptions(const QString &dataDescription, const QString &settingsDescription);
 
 // Reads them from a parsed line into into. Empty when they are fine, else what
 // is wrong: a route or section that is not digits, or either one missing. An

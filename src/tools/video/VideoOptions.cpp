@@ -2,17 +2,14 @@
 
 #include "sound/OpenJTalk.h"
 #include "sound/SpeechSettingsFile.h"
-#include "tools/shared/CommandLine.h"
+#include "tools/shared/OptionValues.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cmath>
-#include <functional>
 #include <numeric>
-#include <utility>
 
 namespace yoruka::video {
 
@@ -62,52 +59,80 @@ bool parseSize(const QString &text, QSize &size)
     return true;
 }
 
-} // namespace
-
-QString videoUsage()
+commandline::ProgramHelp videoHelp()
 {
-    return QCoreApplication::translate(
+    commandline::ProgramHelp help;
+    help.usage = QCoreApplication::translate(
         "VideoTool", "Usage: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS\n"
                      "                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]\n"
                      "                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]\n"
-                     "                    --out TRIP.mp4|TRIP.webm\n"
-                     "\n"
-                     "Films a trip on the simulator's own panel, with its sounds, into a video file.\n"
+                     "                    --out TRIP.mp4|TRIP.webm\n");
+    help.description = QCoreApplication::translate(
+        "VideoTool", "Films a trip on the simulator's own panel, with its sounds, into a video file.\n"
                      "It types the route and section on the keypad and presses リセット (the lamp\n"
                      "test lasts its 3 seconds), then stays at every stop for the dwell time while\n"
                      "the name scrolls, and presses データ送り, until the last stop or N stops.\n"
                      "Time is the video's own: the file comes out the same on every run, and\n"
-                     "faster than the trip would take.\n"
-                     "\n"
-                     "  --data DIR            folder of the fare data and announcement files\n"
-                     "                        (default: the current folder)\n"
-                     "  --settings FILE       read the options (sounds, colours, ...) from a settings file\n"
-                     "  --route DIGITS        route number (系統) as typed, up to 5 digits\n"
-                     "  --section DIGITS      starting section (区間) as typed, up to 3 digits\n"
-                     "  --stops N             stop after N stops, the first one included (default: all)\n"
-                     "  --dwell SECONDS       time at every stop (default 8); a stop whose name\n"
-                     "                        scrolls stays until the whole name has passed once\n"
-                     "  --tape                press 送り on the voice tape when arriving at every stop\n"
-                     "  --voice-settings FILE the voice of --tape: speed, halfTones, volumeDb and\n"
-                     "                        voiceFile in the group [speech] of FILE, the form of\n"
-                     "                        the simulator's ~/.config/yoruka/speech.ini (used when\n"
-                     "                        this is not given); none: the built-in defaults with\n"
-                     "                        the installed voice, the same on every machine\n"
-                     "  --late-night          tick 深夜料金 before the reset (doubled fares)\n"
-                     "  --with-control-panel  show the control panel to the right of the fare panel\n"
-                     "  --fps F               frames per second: 30 (default), 60, 25, 29.97, 30000/1001, ...\n"
-                     "  --size SIZE           frame size: 720p (1280 x 720, the default), 1080p\n"
-                     "                        (1920 x 1080), WxH in even numbers, or native (the\n"
-                     "                        windows' own size, 668 x 336 for the panel); the panel\n"
-                     "                        is drawn at the largest scale that fits, its dots as\n"
-                     "                        whole pixels, centred on black\n"
-                     "  --out FILE            .mp4 (H.264 and AAC) or .webm (VP9 and Opus), 48 kHz stereo\n"
-                     "  --help                show this text\n"
-                     "  --version             show the version\n"
-                     "\n"
-                     "Exit status: 0 when the video was written; 1 when the route or the settings\n"
+                     "faster than the trip would take.\n");
+    help.closing = QCoreApplication::translate(
+        "VideoTool", "Exit status: 0 when the video was written; 1 when the route or the settings\n"
                      "file is refused (the program's message is printed) or the output cannot be\n"
                      "written, and then no part of it is left behind; 2 on a wrong command line.\n");
+    help.column = 24;
+    return help;
+}
+
+QString described(const char *text)
+{
+    return QCoreApplication::translate("VideoTool", text);
+}
+
+} // namespace
+
+VideoCommandLine::VideoCommandLine() : CommandLine(QStringLiteral("yoruka-video"), videoHelp())
+{
+    addOptions(tools::routeOptions(
+        described(QT_TRANSLATE_NOOP("VideoTool", "folder of the fare data and announcement files\n"
+                                                 "(default: the current folder)")),
+        described(QT_TRANSLATE_NOOP("VideoTool", "read the options (sounds, colours, ...) from a settings file"))));
+    addOptions({
+        {QStringLiteral("stops"),
+         described(QT_TRANSLATE_NOOP("VideoTool", "stop after N stops, the first one included (default: all)")),
+         QStringLiteral("N")},
+        {QStringLiteral("dwell"),
+         described(QT_TRANSLATE_NOOP("VideoTool", "time at every stop (default 8); a stop whose name\n"
+                                                  "scrolls stays until the whole name has passed once")),
+         QStringLiteral("SECONDS")},
+        {QStringLiteral("tape"),
+         described(QT_TRANSLATE_NOOP("VideoTool", "press 送り on the voice tape when arriving at every stop"))},
+        {QStringLiteral("voice-settings"),
+         described(QT_TRANSLATE_NOOP("VideoTool", "the voice of --tape: speed, halfTones, volumeDb and\n"
+                                                  "voiceFile in the group [speech] of FILE, the form of\n"
+                                                  "the simulator's ~/.config/yoruka/speech.ini (used when\n"
+                                                  "this is not given); none: the built-in defaults with\n"
+                                                  "the installed voice, the same on every machine")),
+         QStringLiteral("FILE")},
+        {QStringLiteral("with-control-panel"),
+         described(QT_TRANSLATE_NOOP("VideoTool", "show the control panel to the right of the fare panel"))},
+        {QStringLiteral("fps"),
+         described(QT_TRANSLATE_NOOP("VideoTool", "frames per second: 30 (default), 60, 25, 29.97, 30000/1001, ...")),
+         QStringLiteral("F")},
+        {QStringLiteral("size"),
+         described(QT_TRANSLATE_NOOP("VideoTool", "frame size: 720p (1280 x 720, the default), 1080p\n"
+                                                  "(1920 x 1080), WxH in even numbers, or native (the\n"
+                                                  "windows' own size, 668 x 336 for the panel); the panel\n"
+                                                  "is drawn at the largest scale that fits, its dots as\n"
+                                                  "whole pixels, centred on black")),
+         QStringLiteral("SIZE")},
+        {QStringLiteral("out"),
+         described(QT_TRANSLATE_NOOP("VideoTool", ".mp4 (H.264 and AAC) or .webm (VP9 and Opus), 48 kHz stereo")),
+         QStringLiteral("FILE")},
+    });
+}
+
+QString videoUsage()
+{
+    return VideoCommandLine().helpText();
 }
 
 QString voiceSettingsInUse()
@@ -139,82 +164,50 @@ QString voiceSettingsInUse()
 VideoParse parseVideoArguments(const QStringList &arguments)
 {
     VideoParse result;
-    auto fail = [&result](const QString &message) {
-        result.error = message;
+    VideoCommandLine commandLine;
+    if (!tools::readToolLine(commandLine, arguments, result))
         return result;
-    };
-    QCommandLineParser parser;
-    tools::addHelpAndVersion(parser);
-    tools::addRouteOptions(parser);
-    // The usage text describes them; a value name makes an option take a value.
-    parser.addOptions({
-        {QStringLiteral("stops"), {}, QStringLiteral("N")},
-        {QStringLiteral("dwell"), {}, QStringLiteral("SECONDS")},
-        {QStringLiteral("tape"), {}},
-        {QStringLiteral("voice-settings"), {}, QStringLiteral("FILE")},
-        {QStringLiteral("with-control-panel"), {}},
-        {QStringLiteral("fps"), {}, QStringLiteral("F")},
-        {QStringLiteral("size"), {}, QStringLiteral("SIZE")},
-        {QStringLiteral("out"), {}, QStringLiteral("FILE")},
-    });
-    const tools::ParsedLine line = tools::parseCommandLine(parser, arguments);
-    if (line.request == tools::LineRequest::Help) {
-        result.help = true;
-        return result;
-    }
-    if (line.request == tools::LineRequest::Version) {
-        result.version = true;
-        return result;
-    }
-    if (line.request != tools::LineRequest::Run)
-        return fail(tools::faultMessage(line));
+    const QCommandLineParser &parser = commandLine.parser();
 
     VideoOptions o;
     if (const QString error = tools::readRouteOptions(parser, o); !error.isEmpty())
-        return fail(error);
-    using Reader = std::function<bool(const QString &)>;
-    const std::pair<const char *, Reader> values[] = {
-        {"stops",
-         [&o](const QString &v) {
-             bool ok = false;
-             o.stops = v.toInt(&ok);
-             return ok && o.stops >= 1;
-         }},
-        {"dwell",
-         [&o](const QString &v) {
-             bool ok = false;
-             const double seconds = v.toDouble(&ok);
-             if (!ok || !std::isfinite(seconds) || seconds <= 0 || seconds > 600)
-                 return false;
-             o.dwellMs = qint64(std::llround(seconds * 1000));
-             return o.dwellMs > 0;
-         }},
-        {"fps", [&o](const QString &v) { return parseFps(v, o.fpsNum, o.fpsDen); }},
-        {"size", [&o](const QString &v) { return parseSize(v, o.size); }},
-    };
-    for (const auto &[name, read] : values) {
-        const QString option = QLatin1String(name);
-        for (const QString &v : parser.values(option)) {
-            if (!read(v))
-                return fail(QCoreApplication::translate("VideoTool", "bad value for --%1: %2").arg(option, v));
-        }
-    }
+        return result.fail(error);
+    const QString refused = tools::readOptionValues(
+        parser, {
+                    {"stops",
+                     [&o](const QString &v) {
+                         bool ok = false;
+                         o.stops = v.toInt(&ok);
+                         return ok && o.stops >= 1;
+                     }},
+                    {"dwell",
+                     [&o](const QString &v) {
+                         bool ok = false;
+                         const double seconds = v.toDouble(&ok);
+                         if (!ok || !std::isfinite(seconds) || seconds <= 0 || seconds > 600)
+                             return false;
+                         o.dwellMs = qint64(std::llround(seconds * 1000));
+                         return o.dwellMs > 0;
+                     }},
+                    {"fps", [&o](const QString &v) { return parseFps(v, o.fpsNum, o.fpsDen); }},
+                    {"size", [&o](const QString &v) { return parseSize(v, o.size); }},
+                    {"voice-settings", [](const QString &v) { return !v.isEmpty(); }},
+                });
+    if (!refused.isEmpty())
+        return result.fail(refused);
     o.tape = parser.isSet(QStringLiteral("tape"));
     o.voiceSettings = parser.value(QStringLiteral("voice-settings"));
-    if (parser.isSet(QStringLiteral("voice-settings")) && o.voiceSettings.isEmpty())
-        return fail(QCoreApplication::translate("VideoTool", "bad value for --%1: %2")
-                        .arg(QStringLiteral("voice-settings"), o.voiceSettings));
     o.withControlPanel = parser.isSet(QStringLiteral("with-control-panel"));
     o.out = parser.value(QStringLiteral("out"));
 
     if (o.out.isEmpty())
-        return fail(QCoreApplication::translate("VideoTool", "--out is required"));
+        return result.fail(QCoreApplication::translate("VideoTool", "--out is required"));
     if (o.out.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive))
         o.container = Container::Mp4;
     else if (o.out.endsWith(QLatin1String(".webm"), Qt::CaseInsensitive))
         o.container = Container::WebM;
     else
-        return fail(QCoreApplication::translate("VideoTool", "--out must name a .mp4 or .webm file: ") + o.out);
+        return result.fail(QCoreApplication::translate("VideoTool", "--out must name a .mp4 or .webm file: ") + o.out);
     result.options = o;
     return result;
 }

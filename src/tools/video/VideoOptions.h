@@ -1,7 +1,9 @@
 #pragma once
 // The command line of yoruka-video, parsed without any window.
 
+#include "commandline/CommandLine.h"
 #include "tools/shared/RouteOptions.h"
+#include "tools/shared/ToolParse.h"
 #include "tools/video/VideoWriter.h"
 
 #include <QSize>
@@ -33,15 +35,16 @@ struct VideoOptions : tools::RouteOptions
     Container container = Container::Mp4;
 };
 
-struct VideoParse
-{
-    std::optional<VideoOptions> options; // empty: usage error, --help or --version
-    QString error;                       // what was wrong; empty for --help
-    bool help = false;
-    bool version = false;
-};
+using VideoParse = tools::ToolParse<VideoOptions>;
 
 inline constexpr const char *kVoiceSettingsNone = "none";
+
+// The options of yoruka-video with their descriptions, and its help.
+class VideoCommandLine : public commandline::CommandLine
+{
+public:
+    VideoCommandLine();
+};
 
 VideoParse parseVideoArguments(const QStringList &arguments);
 

@@ -1,13 +1,13 @@
 // yoruka-video: films a trip on the simulator's panel, with its sounds, into a video file.
 #include "sound/ChildProcess.h"
-#include "tools/shared/ToolTranslation.h"
+#include "tools/shared/ToolParse.h"
+#include "tools/shared/ToolStart.h"
 #include "tools/video/TripVideo.h"
 #include "tools/video/VideoOptions.h"
 
 #include <QApplication>
 
 #include <csignal>
-#include <cstdio>
 
 namespace {
 // Set from the signal handler: the trip ends at the next frame and removes its
@@ -22,36 +22,22 @@ void requestStop(int)
 
 int main(int argc, char **argv)
 {
-    // A file-size limit then fails the write (reported, the partial file
-    // removed) instead of killing the process with its partial file left.
-    std::signal(SIGXFSZ, SIG_IGN);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The sound is mixed into the file; no device is ever opened.
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
-    QApplication app(argc, argv);
-    yoruka::tools::installToolTranslation(app);
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
-    const yoruka::video::VideoParse parse = yoruka::video::parseVideoArguments(args);
-    if (parse.help) {
-        const QString help = yoruka::video::videoUsage() + u'\n' + yoruka::video::voiceSettingsInUse();
-        std::fputs(help.toLocal8Bit().constData(), stdout);
-        return 0;
-    }
-    if (parse.version) {
-        std::fputs("yoruka-video " YORUKA_VERSION "\n", stdout);
-        return 0;
-    }
-    if (!parse.options) {
-        std::fprintf(stderr, "yoruka-video: %s\n\n%s", parse.error.toLocal8Bit().constData(),
-                     yoruka::video::videoUsage().toLocal8Bit().constData());
-        return 2;
-    }
-    std::signal(SIGINT, requestStop);
-    std::signal(SIGTERM, requestStop);
-    yoruka::video::TripHooks hooks;
-    hooks.stopRequested = [] { return stopRequested != 0; };
-    return yoruka::video::runTripVideo(*parse.options, hooks);
+    using namespace yoruka;
+    // Headless: the sound is mixed into the file, no device is ever opened; a
+    // file-size limit fails the write (reported, the partial file removed).
+    return tools::runTool<QApplication>(
+        argc, argv, tools::ToolStart::Headless, [](QApplication &, const QStringList &arguments) {
+            const video::VideoParse parse = video::parseVideoArguments(arguments);
+            if (!parse.options) {
+                commandline::ProgramOutput answer = tools::answerFor(video::VideoCommandLine(), parse);
+                if (parse.help)
+                    answer.out += '\n' + video::voiceSettingsInUse().toUtf8();
+                return commandline::print(answer);
+            }
+            std::signal(SIGINT, requestStop);
+            std::signal(SIGTERM, requestStop);
+            video::TripHooks hooks;
+            hooks.stopRequested = [] { return stopRequested != 0; };
+            return video::runTripVideo(*parse.options, hooks);
+        });
 }

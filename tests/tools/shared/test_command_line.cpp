@@ -1,9 +1,9 @@
 // The tools' command lines: what comes first of --help, --version and a fault.
-#include "tools/shared/CommandLine.h"
+#include "commandline/LineReading.h"
 
 #include <gtest/gtest.h>
 
-using namespace yoruka::tools;
+using namespace yoruka::commandline;
 
 namespace {
 

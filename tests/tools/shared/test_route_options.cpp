@@ -1,10 +1,11 @@
 // The route options yoruka-render and yoruka-video share.
-#include "tools/shared/CommandLine.h"
+#include "commandline/LineReading.h"
 #include "tools/shared/RouteOptions.h"
 
 #include <gtest/gtest.h>
 
 using namespace yoruka::tools;
+using namespace yoruka::commandline;
 
 namespace {
 
@@ -18,7 +19,7 @@ Read read(const std::vector<const char *> &arguments)
 {
     QCommandLineParser parser;
     addHelpAndVersion(parser);
-    addRouteOptions(parser);
+    parser.addOptions(routeOptions(QStringLiteral("data"), QStringLiteral("settings")));
     QStringList list;
     for (const char *a : arguments)
         list << QString::fromUtf8(a);

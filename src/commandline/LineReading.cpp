@@ -1,8 +1,8 @@
-#include "tools/shared/CommandLine.h"
+#include "commandline/LineReading.h"
 
 #include <QCoreApplication>
 
-namespace yoruka::tools {
+namespace yoruka::commandline {
 
 namespace {
 
@@ -17,11 +17,18 @@ bool parseLine(QCommandLineParser &parser, const QStringList &arguments)
 
 } // namespace
 
+QList<QCommandLineOption> helpAndVersionOptions()
+{
+    return {
+        QCommandLineOption(QStringList{QStringLiteral("h"), kHelp},
+                           QCoreApplication::translate("CommandLine", "show this text")),
+        QCommandLineOption(kVersion, QCoreApplication::translate("CommandLine", "show the version")),
+    };
+}
+
 void addHelpAndVersion(QCommandLineParser &parser)
 {
-    // Only the names: the usage text is each tool's own.
-    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), kHelp}));
-    parser.addOption(QCommandLineOption(kVersion));
+    parser.addOptions(helpAndVersionOptions());
 }
 
 ParsedLine parseCommandLine(QCommandLineParser &parser, const QStringList &arguments, qsizetype maxPlain)
@@ -70,4 +77,4 @@ QString faultMessage(const ParsedLine &line)
     return {};
 }
 
-} // namespace yoruka::tools
+} // namespace yoruka::commandline
