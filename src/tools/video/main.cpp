@@ -1,6 +1,6 @@
 // yoruka-video: films a trip on the simulator's panel, with its sounds, into a video file.
-#include "sound/ChildProcess.h"
 #include "tools/shared/ToolTranslation.h"
+#include "tools/video/StopSignals.h"
 #include "tools/video/TripVideo.h"
 #include "tools/video/VideoOptions.h"
 
@@ -8,17 +8,6 @@
 
 #include <csignal>
 #include <cstdio>
-
-namespace {
-// Set from the signal handler: the trip ends at the next frame and removes its
-// temporary file. A synthesis the frame waits for is killed at once.
-volatile std::sig_atomic_t stopRequested = 0;
-void requestStop(int)
-{
-    stopRequested = 1;
-    yoruka::sound::endChildProcesses();
-}
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -49,9 +38,8 @@ int main(int argc, char **argv)
                      yoruka::video::videoUsage().toLocal8Bit().constData());
         return 2;
     }
-    std::signal(SIGINT, requestStop);
-    std::signal(SIGTERM, requestStop);
+    yoruka::video::installStopSignals();
     yoruka::video::TripHooks hooks;
-    hooks.stopRequested = [] { return stopRequested != 0; };
+    hooks.stopRequested = yoruka::video::stopSignalReceived;
     return yoruka::video::runTripVideo(*parse.options, hooks);
 }
