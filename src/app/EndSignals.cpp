@@ -41,16 +41,22 @@ EndSignals::EndSignals(QObject *parent) : QObject(parent)
     action.sa_handler = onEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int i = 0; i < 3; ++i)
-        ::sigaction(kSignals[i], &action, &m_before[i]);
+    for (int i = 0; i < 3; ++i) {
+        ::sigaction(kSignals[i], nullptr, &m_before[i]);
+        m_taken[i] = kSignals[i] != SIGHUP || m_before[i].sa_handler != SIG_IGN;
+        if (m_taken[i])
+            ::sigaction(kSignals[i], &action, nullptr);
+    }
 }
 
 EndSignals::~EndSignals()
 {
     if (!m_notifier)
         return;
-    for (int i = 0; i < 3; ++i)
-        ::sigaction(kSignals[i], &m_before[i], nullptr);
+    for (int i = 0; i < 3; ++i) {
+        if (m_taken[i])
+            ::sigaction(kSignals[i], &m_before[i], nullptr);
+    }
     ::close(writeEnd);
     writeEnd = -1;
     ::close(m_readEnd);

@@ -5,7 +5,8 @@
 // The handler only writes the signal's number into a pipe (a write is safe in
 // a signal handler); the event loop reads it and emits received(). While an
 // EndSignals exists it owns the three signals; the dispositions they had
-// before come back when it is destroyed. One at a time.
+// before come back when it is destroyed. One at a time. A SIGHUP ignored from
+// the start (`nohup yoruka`) stays ignored: the terminal closing is no end.
 
 #include <QObject>
 
@@ -36,6 +37,7 @@ private:
     int m_readEnd = -1;
     QSocketNotifier *m_notifier = nullptr;
     struct sigaction m_before[3];
+    bool m_taken[3] = {};
 };
 
 } // namespace yoruka::app

@@ -122,13 +122,17 @@ settings::SettingsRecords PanelSettings::collect() const
 
 settings::SettingsError PanelSettings::save()
 {
-    if (m_file.isEmpty())
-        return {};
-    const settings::SettingsError error = settings::writeSettingsFile(m_file, settings::encodeSettings(collect()),
-                                                                      m_beforeReplace);
+    const settings::SettingsError error = write();
     if (!error.ok())
         m_session.showMessage(settings::settingsErrorMessage(error));
     return error;
+}
+
+settings::SettingsError PanelSettings::write()
+{
+    if (m_file.isEmpty())
+        return {};
+    return settings::writeSettingsFile(m_file, settings::encodeSettings(collect()), m_beforeReplace);
 }
 
 } // namespace yoruka::app

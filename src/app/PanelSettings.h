@@ -46,6 +46,8 @@ public:
     // Collects the settings and writes the file; a failure shows its message
     // and leaves the previous file as it was.
     settings::SettingsError save();
+    // save() without the message: for an end with nobody there to close it.
+    settings::SettingsError write();
 
 private:
     settings::SettingsRecords collect() const;

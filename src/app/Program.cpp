@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QDebug>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -252,18 +253,20 @@ void Program::requestShutdown()
                     QMessageBox::Yes | QMessageBox::No, &m_session->controlPanel());
     box.setDefaultButton(QMessageBox::Yes);
     companion::setJapaneseButtonTexts(box);
-    if (box.exec() != QMessageBox::Yes)
+    if (box.exec() != QMessageBox::Yes || m_ended)
         return;
-    shutDown();
+    shutDown(EndCause::ConfirmedExit);
 }
 
 void Program::endSession()
 {
     if (!m_ended)
-        shutDown();
+        shutDown(EndCause::SessionEnd);
+    else if (m_showingSaveFailure)
+        QCoreApplication::exit(1); // closes the message box; shutDown ends the program
 }
 
-void Program::shutDown()
+void Program::shutDown(EndCause cause)
 {
     m_ended = true;
     // Clear the stop name, give up the window shapes, close the sounds, drop
@@ -275,9 +278,22 @@ void Program::shutDown()
     ctl.keypadFrame()->releaseKeyShapes();
     m_session->soundPlayer().CloseAllSounds();
     m_session->voiceTape()->ReleaseVoice();
-    m_settings->save();
+    settings::SettingsError saved;
+    if (cause == EndCause::ConfirmedExit) {
+        m_showingSaveFailure = true;
+        saved = m_settings->save();
+        m_showingSaveFailure = false;
+    } else {
+        saved = m_settings->write();
+        if (!saved.ok())
+            qCritical().noquote() << QCoreApplication::translate("Program",
+                                                                 "%1: the settings were not saved (Code:%2): %3")
+                                         .arg(executableBaseName())
+                                         .arg(saved.code)
+                                         .arg(saved.description);
+    }
     ctl.allowClose();
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(saved.ok() ? 0 : 1);
 }
 
 void Program::setMessageSink(std::function<void(const QString &)> sink)

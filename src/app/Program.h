@@ -103,10 +103,14 @@ public:
     settings::SettingsError LoadSettings();
     settings::SettingsError SaveSettings();
 
-    // The close of the control panel: asks, and on Yes ends the program.
+    // The close of the control panel: asks, and on Yes ends the program; a
+    // settings file that cannot be written is shown in a message box first.
     void requestShutdown();
     // The end of the session (a logout, SIGTERM, SIGHUP, SIGINT): ends the
-    // program as a confirmed close does, without asking. Only the first call counts.
+    // program as a confirmed close does, without asking and without waiting
+    // for anyone: a settings file that cannot be written is reported through
+    // Qt's message handler (standard error). Also ends a confirmed close that
+    // shows such a message. Either end with a failed save exits with status 1.
     void endSession();
 
     // "設定...": the options dialog, modal; then the stop name laid out anew.
@@ -116,10 +120,15 @@ private:
     void connectControlPanel();
     void copyDigitSettingsFrom(int cell);
     void showVersion();
-    void shutDown();
+    // Who ended the program: the user, by answering the exit question, who is
+    // there to read a message; or the session, with perhaps nobody there.
+    enum class EndCause { ConfirmedExit, SessionEnd };
+    void shutDown(EndCause cause);
 
     bool m_showWindows;
     bool m_ended = false;
+    // The confirmed exit's message about a failed save is open.
+    bool m_showingSaveFailure = false;
     QPointer<CornerPlacement> m_ctlPlacement;
     std::unique_ptr<PanelSession> m_session;
     std::unique_ptr<PanelSettings> m_settings;

@@ -216,7 +216,9 @@ xs_has_wm() { [ -n "$XS_WM_PID" ]; }
 # the settings file it keeps beside itself starts absent and no run leaves one
 # for the next) in WORKDIR, with an empty home and XDG folders. Sets
 # XS_PROGRAM_PID and XS_PROGRAM_DIR (the copy's folder: put a settings file
-# there before the start to test it).
+# there before the start to test it). XS_FILE_SIZE_LIMIT, when set, is the
+# program's limit on the size of the files it writes (ulimit -f, in KiB); its
+# output then reaches program.log through a pipe, which the limit spares.
 xs_start_program() {
   local exe=$1 workdir=$2; shift 2
   [ -x "$exe" ] || xs_fail "no program at $exe"
@@ -226,13 +228,16 @@ xs_start_program() {
   local copy
   copy="$XS_PROGRAM_DIR/$(basename "$exe")"
   [ -e "$copy" ] || cp "$exe" "$copy"
+  local log="$XS_TMP/program.log"
+  [ -z "${XS_FILE_SIZE_LIMIT:-}" ] || { log="$XS_TMP/program.pipe"; rm -f "$log"; mkfifo "$log"; cat "$log" >"$XS_TMP/program.log" & }
   (
     cd "$workdir" || exit 1
+    [ -z "${XS_FILE_SIZE_LIMIT:-}" ] || ulimit -f "$XS_FILE_SIZE_LIMIT" || exit 1
     exec env -u LC_ALL -u LANGUAGE -u SESSION_MANAGER \
       HOME="$XS_TMP/home" XDG_CONFIG_HOME="$XS_TMP/home/.config" XDG_DATA_HOME="$XS_TMP/home/.local/share" \
       XDG_CACHE_HOME="$XS_TMP/home/.cache" XDG_RUNTIME_DIR="$XS_TMP/runtime" LANG="${XS_LANG:-C.UTF-8}" \
       QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER="${XS_AUDIODRIVER:-dummy}" SDL_DISKAUDIOFILE="${XS_DISKAUDIOFILE:-}" "$copy" "$@"
-  ) >"$XS_TMP/program.log" 2>&1 &
+  ) >"$log" 2>&1 &
   XS_PROGRAM_PID=$!
   # shellcheck disable=SC2034
   XS_PROGRAM_STATUS=

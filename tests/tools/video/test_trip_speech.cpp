@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 using namespace yoruka;
 using yoruka::testing::FakeOpenJTalk;
@@ -274,35 +275,73 @@ bool processGone(qint64 pid)
     return false;
 }
 
-// SIGTERM while the trip waits for a synthesis: the engine and the helper it
-// started are killed at once, and the tool ends as stopped, leaving no file.
-TEST_F(TripSpeechTest, AnEndSignalDuringASynthesisKillsTheEngineAndItsHelperAtOnce)
+class SlowSynthesis : public TripSpeechTest
 {
-    engine.makeSlow();
-    QProcess video;
-    video.setProcessEnvironment(engine.environment());
-    video.start(QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-video"),
-                trip(QStringLiteral("trip.mp4"),
-                     {QStringLiteral("--tape"), QStringLiteral("--voice-settings"), QStringLiteral("none")}));
-    ASSERT_TRUE(video.waitForStarted());
-    QFile helper(engine.helperPidFile());
-    QElapsedTimer waited;
-    waited.start();
-    while (!helper.exists() && waited.elapsed() < 60'000 && video.state() == QProcess::Running)
-        QThread::msleep(20);
-    ASSERT_TRUE(helper.open(QIODevice::ReadOnly)) << "the engine never ran";
-    const qint64 helperPid = helper.readAll().trimmed().toLongLong();
-    ASSERT_GT(helperPid, 0);
-    // Time enough for the trip's first press, which then waits for the engine.
-    QThread::msleep(1500);
+protected:
+    // Starts the trip with an engine that takes 30 s and returns the process
+    // number of the helper the engine started, once the trip waits for it.
+    qint64 startWaitingTrip(QProcess &video)
+    {
+        engine.makeSlow();
+        video.setProcessEnvironment(engine.environment());
+        video.start(QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-video"),
+                    trip(QStringLiteral("trip.mp4"),
+                         {QStringLiteral("--tape"), QStringLiteral("--voice-settings"), QStringLiteral("none")}));
+        EXPECT_TRUE(video.waitForStarted());
+        QFile helper(engine.helperPidFile());
+        QElapsedTimer waited;
+        waited.start();
+        while (!helper.exists() && waited.elapsed() < 60'000 && video.state() == QProcess::Running)
+            QThread::msleep(20);
+        EXPECT_TRUE(helper.open(QIODevice::ReadOnly)) << "the engine never ran";
+        const qint64 helperPid = helper.readAll().trimmed().toLongLong();
+        EXPECT_GT(helperPid, 0);
+        // Time enough for the trip's first press, which then waits for the engine.
+        QThread::msleep(1500);
+        return helperPid;
+    }
 
+    QStringList dataFiles() const { return QDir(data.path()).entryList(QDir::Files | QDir::Hidden); }
+};
+
+// An end signal while the trip waits for a synthesis: the engine and the
+// helper it started are killed at once, and the tool ends as stopped,
+// leaving no file, finished or not.
+TEST_F(SlowSynthesis, AnEndSignalKillsTheEngineAndItsHelperAtOnce)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(::sigabbrev_np(signal));
+        QFile::remove(engine.helperPidFile());
+        QProcess video;
+        const qint64 helperPid = startWaitingTrip(video);
+        ASSERT_GT(helperPid, 0);
+
+        ASSERT_EQ(::kill(pid_t(video.processId()), signal), 0);
+        // The engine would take 30 s: far less means it was not waited for.
+        ASSERT_TRUE(video.waitForFinished(10'000)) << "still running 10 s after the signal";
+        EXPECT_EQ(video.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(video.exitCode(), 130);
+        EXPECT_TRUE(processGone(helperPid)) << "the engine's helper was left running";
+        EXPECT_EQ(dataFiles(), QStringList({QStringLiteral("7.hy3"), QStringLiteral("7tp.csv")}));
+    }
+}
+
+// Started under nohup: SIGHUP, ignored from the start, stays ignored; SIGTERM still ends the trip.
+TEST_F(SlowSynthesis, AnIgnoredHangUpStaysIgnored)
+{
+    QProcess video;
+    video.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
+    const qint64 helperPid = startWaitingTrip(video);
+    ASSERT_GT(helperPid, 0);
+
+    ASSERT_EQ(::kill(pid_t(video.processId()), SIGHUP), 0);
+    EXPECT_FALSE(video.waitForFinished(1'000)) << "a SIGHUP ignored from the start ended the trip";
+    EXPECT_FALSE(processGone(helperPid)) << "a SIGHUP ignored from the start killed the engine's helper";
     video.terminate();
-    // The engine would take 30 s: far less means it was not waited for.
     ASSERT_TRUE(video.waitForFinished(10'000)) << "still running 10 s after SIGTERM";
     EXPECT_EQ(video.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(video.exitCode(), 130);
-    EXPECT_TRUE(processGone(helperPid)) << "the engine's helper was left running";
-    EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("trip.mp4"))));
+    EXPECT_TRUE(processGone(helperPid));
 }
 
 } // namespace

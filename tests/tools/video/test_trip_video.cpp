@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -572,11 +573,11 @@ TEST_F(TripVideoTest, AFileSizeLimitIsReportedAndLeavesNothing)
               QStringList({QStringLiteral("7.hy3"), QStringLiteral("chime.wav")}));
 }
 
-// SIGINT and SIGTERM in the middle of a render: the partial file goes.
+// SIGINT, SIGTERM and SIGHUP in the middle of a render: the partial file goes.
 TEST_F(TripVideoTest, AnInterruptedRenderLeavesNothing)
 {
-    for (const int signal : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(::sigabbrev_np(signal));
         QProcess process;
         process.start(QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-video"),
                       {QStringLiteral("--data"), folder.path(), QStringLiteral("--route"), QStringLiteral("7"),
