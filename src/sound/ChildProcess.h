@@ -52,8 +52,9 @@ ChildResult runChild(const std::string &program, const std::vector<std::string> 
 
 // The program is ending: every child running now is killed with its group
 // within about 10 ms, its run ending as Cancelled, and none is started any
-// more. For the handler of SIGTERM and SIGINT: async-signal-safe, and never
-// taken back, so that a run waited for does not keep the program alive.
+// more. For the handlers of the end signals (SIGTERM, SIGINT, SIGHUP):
+// async-signal-safe, and never taken back, so that a run waited for does not
+// keep the program alive.
 void endChildProcesses();
 bool childProcessesEnded();
 
