@@ -17,9 +17,9 @@
 #include "companion/OsInfo.h"
 #include "files/FileExists.h"
 #include "options/ApplyOptions.h"
+#include "options/OptionsDialog.h"
 #include "options/OptionsModel.h"
 #include "options/TicketPage.h"
-#include "options/frmOption.h"
 #include "panel/Backlight.h"
 #include "panel/VersionText.h"
 #include "settings/SettingsFile.h"
@@ -49,6 +49,10 @@
 namespace yoruka::app {
 
 namespace {
+// The fare data and announcement folders.
+constexpr options::OptionId kDataFolders[2] = {options::OptionId::FareDataFolder,
+                                               options::OptionId::AnnouncementFolder};
+
 QString executableBaseName()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -75,14 +79,14 @@ void Program::startUp()
     // 3. Built-in defaults on the options and the panel picture, then apply
     //    the options; their first touch of the control panel creates it.
     options::OptionsModel &o = *m_optionsModel;
-    o.setCheck1(true);
-    o.setCommand5Color(0, color::bgrFromQColor(QColor(255, 255, 255)));
-    o.setCommand5Color(1, color::bgrFromQColor(QColor(192, 255, 192)));
-    o.setCommand5Color(2, color::bgrFromQColor(QColor(192, 255, 192)));
+    o.set(options::OptionId::TicketLabelsShown, true);
+    o.setColour(options::OptionId::TicketLabelColourOff, color::bgrFromQColor(QColor(255, 255, 255)));
+    o.setColour(options::OptionId::TicketLabelColourOn1, color::bgrFromQColor(QColor(192, 255, 192)));
+    o.setColour(options::OptionId::TicketLabelColourOn2, color::bgrFromQColor(QColor(192, 255, 192)));
     m_imgRes.fill(storedPanelPicture());
     m_form1->setPicture(m_imgRes[0]);
     createControlPanel();
-    options::SetProp(o, m_form1.get(), this);
+    options::applyOptions(o, m_form1.get(), this);
 
     // 4. The options dialog exists, hidden; its controls are built when it is
     //    first opened. Commands that only draw have no dialog.
@@ -200,15 +204,16 @@ int Program::selectedBacklight() const
 
 void Program::Option4_Click(int index)
 {
-    // Per state: OFF uses Option3(6), ON1 Option3(2), ON2 Option3(5) for its user panel.
+    using options::OptionId;
     const options::OptionsModel &o = *m_optionsModel;
     panel::BacklightOptions options;
-    options.perState = o.Option3(1);
-    options.userPanel = {o.Option3(6), o.Option3(2), o.Option3(5)};
-    for (int i = 0; i < 3; ++i) {
-        options.panelPath[std::size_t(i)] = o.txtSelectPanel(i);
-        options.labelColour[std::size_t(i)] = o.Command5Color(i);
-    }
+    options.perState = o.isSet(OptionId::PicturesPerState);
+    options.userPanel = {o.isSet(OptionId::OffPictureUser), o.isSet(OptionId::On1PictureUser),
+                         o.isSet(OptionId::On2PictureUser)};
+    options.panelPath = {o.text(OptionId::OffPicturePath), o.text(OptionId::On1PicturePath),
+                         o.text(OptionId::On2PicturePath)};
+    options.labelColour = {o.colour(OptionId::TicketLabelColourOff), o.colour(OptionId::TicketLabelColourOn1),
+                           o.colour(OptionId::TicketLabelColourOn2)};
     const panel::BacklightPlan plan = panel::planBacklight(index, options, files::FileExists);
     int error = 0;
     if (plan.source == panel::PictureSource::BuiltIn) {
@@ -228,10 +233,10 @@ void Program::Option4_Click(int index)
         m_form1->setTicketLabelColor(i, plan.labelColour);
 }
 
-options::frmOption &Program::optionsDialog()
+options::OptionsDialog &Program::optionsDialog()
 {
     if (!m_options) {
-        m_options = std::make_unique<options::frmOption>(*m_optionsModel, m_form1.get());
+        m_options = std::make_unique<options::OptionsDialog>(*m_optionsModel, m_form1.get());
         m_options->setTargets(m_form1.get(), this);
         m_options->setTicketPreviewTarget(m_ticketPreview.get());
     }
@@ -248,18 +253,18 @@ void Program::Command4Click()
 
 void Program::setFareDataFolder(const QString &folder)
 {
-    m_optionsModel->setText2(0, folder);
+    m_optionsModel->setText(options::OptionId::FareDataFolder, folder);
 }
 
 void Program::useDataFolderForThisRun(const QString &folder)
 {
     if (m_runDataFolder.isEmpty()) {
-        for (int i = 0; i < 2; ++i)
-            m_userDataFolders[std::size_t(i)] = m_optionsModel->Text2(i);
+        for (std::size_t i = 0; i < 2; ++i)
+            m_userDataFolders[i] = m_optionsModel->text(kDataFolders[i]);
     }
     m_runDataFolder = folder;
-    for (int i = 0; i < 2; ++i)
-        m_optionsModel->setText2(i, folder);
+    for (options::OptionId id : kDataFolders)
+        m_optionsModel->setText(id, folder);
 }
 
 void Program::setRouteOnKeypad(const QString &route, const QString &section)
@@ -370,31 +375,34 @@ settings::SettingsError Program::LoadSettings()
         return fail(parse.error);
 
     // The cells: digit settings, the three colours, and blank.
-    const settings::DegitInfo &d = r.Option.Degit;
+    using settings::OptionId;
+    const settings::StoredOptions &o = r.Options;
+    const auto colour = [&o](OptionId id) { return quint32(o.number(id)); };
+    const quint32 back = colour(OptionId::DigitBackColour), base = colour(OptionId::DigitUnlitColour),
+                  fore = colour(OptionId::DigitLitColour);
     for (int i = 1; i <= settings::kCellCount; ++i) {
         widgets::DegitCtl *cell = m_form1->Degit(i);
         const settings::DegitCellInfo &info = r.Cells[std::size_t(i)];
         cell->setZeroMode(info.ZeroMode);
         cell->setShift(info.Shift);
         cell->setFillZero(info.FillZero);
-        m_form1->setDegitColors(i, quint32(d.Command8[0]), quint32(d.Command8[1]), quint32(d.Command8[2]));
+        m_form1->setDegitColors(i, back, base, fore);
         cell->setValue(widgets::DegitValue(QStringLiteral(" ")));
     }
     for (int i = 0; i <= 1; ++i)
-        m_form1->setTimeDegitColors(i, quint32(d.Command8[0]), quint32(d.Command8[1]), quint32(d.Command8[2]));
+        m_form1->setTimeDegitColors(i, back, base, fore);
 
-    const settings::ChimeiInfo &c = r.Option.Chimei;
-    m_form1->setChimeiBackColor(quint32(c.Command9[0]));
-    m_form1->setChimeiForeColor(quint32(c.Command9[1]));
-    m_form1->setChimeiTsugiwaMode(c.Combo6);
-    m_form1->setChimeiTsugiwaColor(quint32(c.Command9[2]));
-    m_form1->setChimeiTsugiwaBold(c.Check5 != 0);
-    m_form1->setChimeiTsugiwaFontMode(c.Combo5);
+    m_form1->setChimeiBackColor(colour(OptionId::StopNameBackColour));
+    m_form1->setChimeiForeColor(colour(OptionId::StopNameTextColour));
+    m_form1->setChimeiTsugiwaMode(o.number(OptionId::PrefixMode));
+    m_form1->setChimeiTsugiwaColor(colour(OptionId::PrefixColour));
+    m_form1->setChimeiTsugiwaBold(o.number(OptionId::PrefixBold) != 0);
+    m_form1->setChimeiTsugiwaFontMode(o.number(OptionId::PrefixFont));
 
     for (std::size_t i = 0; i < r.CustColors.size(); ++i)
-        m_optionsModel->CustColors()[i] = quint32(r.CustColors[i]);
+        m_optionsModel->customColours()[i] = quint32(r.CustColors[i]);
 
-    settings::SettingsError error = SetOptionInfo(*m_optionsModel, r.Option, *this, m_ticketPreview.get());
+    settings::SettingsError error = SetOptionInfo(*m_optionsModel, r.Options, *this, m_ticketPreview.get());
     if (!error.ok())
         return fail(error);
     // A stored place of the control panel replaces the corner placement.
@@ -404,7 +412,7 @@ settings::SettingsError Program::LoadSettings()
     if (!error.ok())
         return fail(error);
     SetFormInfo(*m_form1, r.Form);
-    options::SetProp(*m_optionsModel, m_form1.get(), this);
+    options::applyOptions(*m_optionsModel, m_form1.get(), this);
     return {};
 }
 
@@ -415,17 +423,17 @@ settings::SettingsRecords Program::collectSettings() const
         const widgets::DegitCtl *cell = m_form1->Degit(i);
         r.Cells[std::size_t(i)] = {cell->Shift(), cell->ZeroMode(), cell->FillZero()};
     }
-    r.Option = GetOptionInfo(*m_optionsModel);
+    r.Options = GetOptionInfo(*m_optionsModel);
     if (!m_runDataFolder.isEmpty()) {
         for (std::size_t i = 0; i < 2; ++i) {
-            if (r.Option.DataPath.Text2[i] == m_runDataFolder)
-                r.Option.DataPath.Text2[i] = m_userDataFolders[i];
+            if (r.Options.text(kDataFolders[i]) == m_runDataFolder)
+                r.Options.text(kDataFolders[i]) = m_userDataFolders[i];
         }
     }
     r.CtrlData = GetCtrlDataInfo(*m_ctl);
     r.Form = GetFormInfo(*m_form1);
     for (std::size_t i = 0; i < r.CustColors.size(); ++i)
-        r.CustColors[i] = qint32(m_optionsModel->CustColors()[i]);
+        r.CustColors[i] = qint32(m_optionsModel->customColours()[i]);
     return r;
 }
 

@@ -22,7 +22,7 @@ namespace yoruka::clock {
 class Clock;
 }
 namespace yoruka::options {
-class frmOption;
+class OptionsDialog;
 class OptionsModel;
 } // namespace yoruka::options
 namespace yoruka::sound {
@@ -58,7 +58,7 @@ public:
     options::OptionsModel &options() { return *m_optionsModel; }
     // The options dialog "オプション", a view of options(); made when first
     // asked for (the simulator asks at start-up, commands that only draw never).
-    options::frmOption &optionsDialog();
+    options::OptionsDialog &optionsDialog();
     bool hasOptionsDialog() const { return m_options != nullptr; }
     board::FareBoard &fareBoard() { return *m_board; }
     FarePanelBridge &bridge() { return *m_bridge; }
@@ -70,9 +70,9 @@ public:
     // test's pause, the synchronous sounds) on `clock`, after startUp().
     void setClock(clock::Clock &clock);
 
-    // The fare data folder of the options (Text2(0)).
+    // The fare data folder of the options.
     void setFareDataFolder(const QString &folder);
-    // The fare data and announcement folders (Text2(0), Text2(1)) of this run
+    // The fare data and announcement folders of this run
     // only, after startUp: the settings written keep the user's own folders,
     // unless the user chooses others during the run.
     void useDataFolderForThisRun(const QString &folder);
@@ -151,7 +151,7 @@ private:
     std::unique_ptr<sound::SoundPlayer> m_sound;
     std::unique_ptr<options::OptionsModel> m_optionsModel;
     std::unique_ptr<Form1> m_form1;
-    std::unique_ptr<options::frmOption> m_options;
+    std::unique_ptr<options::OptionsDialog> m_options;
     std::unique_ptr<frmCtl> m_ctl;
     std::unique_ptr<FarePanelBridge> m_bridge;
     std::unique_ptr<board::FareBoard> m_board;

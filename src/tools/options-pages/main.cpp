@@ -2,7 +2,7 @@
 //   yoruka-options-pages [page 0..5] [sub-page 0..1] [--all]
 // --all ticks the boxes that reveal the hidden groups.
 #include "companion/JapaneseUi.h"
-#include "options/frmOption.h"
+#include "options/OptionsDialog.h"
 #include "tools/shared/CommandLine.h"
 
 #include <QApplication>
@@ -36,16 +36,16 @@ int main(int argc, char **argv)
         return 2;
     }
     const QStringList pages = parser.positionalArguments();
-    yoruka::options::frmOption dlg;
+    using yoruka::options::OptionId;
+    yoruka::options::OptionsDialog dlg;
     if (pages.size() > 0)
-        dlg.model().setOption1(pages[0].toInt());
+        dlg.model().setCurrentPage(pages[0].toInt());
     if (pages.size() > 1)
-        dlg.model().setOption5(pages[1].toInt());
+        dlg.model().setSoundPage(pages[1].toInt());
     if (parser.isSet(kAll)) {
-        dlg.model().setOption3(1, true);
-        dlg.model().setChkUseSeiriPrev(true);
-        for (int i = 0; i < 4; ++i)
-            dlg.model().setCheck3(i, true);
+        for (OptionId id : {OptionId::PicturesPerState, OptionId::TicketPreviewUsed, OptionId::PositionShown,
+                            OptionId::TicketNumberShown, OptionId::RouteNumberShown, OptionId::DataValueShown})
+            dlg.model().set(id, true);
     }
     dlg.move(10, 10);
     dlg.show();

@@ -123,9 +123,10 @@ bool save(QWidget &window, const QString &path)
 // is no plugin or a company the plugin does not have.
 bool setUpTicketPreview(Program &program, const RenderOptions &o, int &exitCode)
 {
+    using options::OptionId;
     options::OptionsModel &options = program.options();
     frmCtl &ctl = program.controlPanel();
-    options.setChkUseSeiriPrev(true);
+    options.set(OptionId::TicketPreviewUsed, true);
     ctl.Combo1()->clear();
     if (!program.SetPlgin(o.ticketPlugin)) {
         printError(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
@@ -135,7 +136,7 @@ bool setUpTicketPreview(Program &program, const RenderOptions &o, int &exitCode)
         exitCode = 1;
         return false;
     }
-    options.setTxtSeiriPlgDir(o.ticketPlugin);
+    options.setText(OptionId::TicketPlugin, o.ticketPlugin);
     if (o.company) {
         if (*o.company >= ctl.Combo1()->count()) {
             printError(

@@ -119,7 +119,7 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     // The command line's folder is the one for both kinds of route data.
     if (o.settingsFile.isEmpty() || !o.dataFolder.isEmpty()) {
         program.setFareDataFolder(o.dataFolder);
-        program.options().setText2(1, o.dataFolder);
+        program.options().setText(options::OptionId::AnnouncementFolder, o.dataFolder);
     }
     if (hooks.configure)
         hooks.configure(program);
@@ -211,8 +211,8 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
         if (!note.isEmpty())
             printNote(note);
         QString reason;
-        if (!tape->load(files::withSeparator(program.options().Text2(1)), board::routeText(state.RouteDigits),
-                        reason)) {
+        if (!tape->load(files::withSeparator(program.options().text(options::OptionId::AnnouncementFolder)),
+                        board::routeText(state.RouteDigits), reason)) {
             printNote(reason);
             tape.reset();
         } else {

@@ -28,6 +28,8 @@
 #include <sys/resource.h>
 #include <utility>
 
+using yoruka::options::OptionId;
+
 using namespace yoruka;
 using namespace yoruka::video;
 using namespace yoruka::video::testing;
@@ -87,8 +89,8 @@ protected:
         // The chime on the reset and on every step; the long name scrolls
         // past within a frame or two, so that every stop lasts its dwell.
         hooks.configure = [this](app::Program &program) {
-            program.options().setTxtSelectSound(0, chime());
-            program.options().setTxtSelectSound(7, chime());
+            program.options().setText(OptionId::RouteSettingSound, chime());
+            program.options().setText(OptionId::StepSound, chime());
             program.controlPanel().HScroll1(0)->setValue(2000);
         };
     }
@@ -425,7 +427,7 @@ TEST_F(TripVideoTest, ASynchronousPreAnnouncementChimeComesBeforeTheVoiceAndTake
     hooks.configure = [&](app::Program &program) {
         configure(program);
         // The built-in choices: always this sound before the voice, played synchronously.
-        program.options().setTxtSelectSound(3, chime());
+        program.options().setText(OptionId::PreAnnouncementSound, chime());
     };
     ASSERT_EQ(runTripVideo(options, hooks), 0);
     EXPECT_EQ(spoken.size(), 3);
@@ -605,7 +607,7 @@ TEST_F(TripVideoTest, ASettingsFileGivesTheTripItsSounds)
         app::Program program(false);
         program.startUp();
         hooks.configure(program);
-        program.options().setText2(0, folder.path());
+        program.options().setText(OptionId::FareDataFolder, folder.path());
         program.setSettingsFile(saved);
         ASSERT_TRUE(program.SaveSettings().ok());
     }
