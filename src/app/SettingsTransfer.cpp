@@ -164,14 +164,16 @@ SettingsError SetCtrlDataInfo(frmCtl &ctl, board::FareBoard &board, const settin
             return refused(settings::FieldName{"CtrlDataInfo.HScroll1", i}, v);
         bar->setValue(v);
     }
-    if (k.EntryFrame != 0 && k.EntryFrame != 1)
-        return refused(QStringLiteral("CtrlDataInfo.EntryFrame"), k.EntryFrame);
+    // The stored index is taken as it is; only the entry frame's double
+    // click, last, needs it to be one of the two frames.
     if (!checkValid(k.TicketPreviewOpen))
         return refused(QStringLiteral("CtrlDataInfo.Check4"), k.TicketPreviewOpen);
     ctl.Check4()->setChecked(k.TicketPreviewOpen == 1);
     if (!checkValid(k.LateNight))
         return refused(QStringLiteral("CtrlDataInfo.Check2"), k.LateNight);
     ctl.Check2()->setChecked(k.LateNight == 1);
+    if (k.EntryFrame != 0 && k.EntryFrame != 1)
+        return refused(QStringLiteral("CtrlDataInfo.EntryFrame"), k.EntryFrame);
     board.Frame1DblClick(k.EntryFrame);
     return {};
 }

@@ -264,6 +264,41 @@ TEST_F(SettingsProgramTest, ADamagedFileShowsItsErrorAndKeepsWhatWasApplied)
     }
 }
 
+// The entry frame's index is needed only by the double click that ends the
+// control panel's record: "深夜料金" and ">>" before it are applied first.
+TEST_F(SettingsProgramTest, AnEntryFrameOfNoFrameStillLeavesLateNightAndThePreviewApplied)
+{
+    SettingsRecords stored = everyFieldChanged();
+    stored.CtrlData.EntryFrame = 2;
+    put(file(), encodeSettings(stored));
+    app::Program &p = start();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("CtrlDataInfo.EntryFrame = 2"))) << messages[0].toStdString();
+    EXPECT_TRUE(p.controlPanel().Check2()->isChecked()) << "深夜料金";
+    EXPECT_TRUE(p.controlPanel().Check4()->isChecked()) << "the preview";
+    EXPECT_EQ(p.controlPanel().Check4()->text(), QStringLiteral("<<"));
+}
+
+// A panel saved with the preview open was stored where the widened panel
+// stood; after a restart "<<" still takes it back to its corner.
+TEST_F(SettingsProgramTest, APanelSavedWithThePreviewOpenClosesBackToItsCorner)
+{
+    app::frmCtl &first = start().controlPanel();
+    const QPoint corner = first.pos();
+    first.Check4()->click();
+    ASSERT_LT(first.pos().x(), corner.x()) << "widening moved the panel left";
+    const QPoint widened = first.pos();
+    ASSERT_TRUE(program->SaveSettings().ok());
+
+    app::frmCtl &panel = start().controlPanel();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_EQ(panel.Check4()->text(), QStringLiteral("<<"));
+    EXPECT_EQ(panel.pos(), widened);
+    panel.Check4()->click();
+    EXPECT_EQ(panel.Check4()->text(), QStringLiteral(">>"));
+    EXPECT_EQ(panel.pos(), corner);
+}
+
 TEST_F(SettingsProgramTest, APositionNoScreenShowsLeavesTheWindowWhereStartUpPutIt)
 {
     const QPoint corner = start().controlPanel().pos();
