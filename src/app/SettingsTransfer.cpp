@@ -1,6 +1,7 @@
 #include "app/SettingsTransfer.h"
 
 #include "app/FramePlacement.h"
+#include "app/PreviewWidening.h"
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "options/OptionsModel.h"
@@ -59,6 +60,23 @@ void moveIfVisible(QWidget &window, qint32 leftTwips, qint32 topTwips)
     const QPoint frameTopLeft(toPixels(leftTwips), toPixels(topTwips));
     auto *placement = new FramePlacement(&window,
                                          [frameTopLeft](const QRect &, const QSize &) { return frameTopLeft; });
+    placement->place();
+}
+
+// A control panel stored with the ticket preview open: the stored position
+// is the widened panel's. The narrow panel goes where it stood before it
+// widened, so that widening it again brings it to the stored position and
+// "<<" takes it back to its place.
+void moveWidenedIfVisible(QWidget &panel, qint32 leftTwips, qint32 topTwips)
+{
+    if (!positionShowsOnScreen(panel, leftTwips, topTwips))
+        return;
+    const QPoint wide(toPixels(leftTwips), toPixels(topTwips));
+    auto *placement = new FramePlacement(&panel, [wide](const QRect &screen, const QSize &frame) {
+        if (frame.width() >= kWidePanelWidth)
+            return wide;
+        return QPoint(narrowFrameLeft(screen, wide.x(), frame.width() - kNarrowPanelWidth), wide.y());
+    });
     placement->place();
 }
 
@@ -155,7 +173,10 @@ settings::CtrlDataInfo GetCtrlDataInfo(const frmCtl &ctl)
 
 SettingsError SetCtrlDataInfo(frmCtl &ctl, board::FareBoard &board, const settings::CtrlDataInfo &k)
 {
-    moveIfVisible(ctl, k.Left, k.Top);
+    if (k.TicketPreviewOpen == 1 && !ctl.Check4()->isChecked())
+        moveWidenedIfVisible(ctl, k.Left, k.Top);
+    else
+        moveIfVisible(ctl, k.Left, k.Top);
     for (int i = 0; i < 2; ++i) {
         widgets::ReversedScrollBar *bar = ctl.HScroll1(i);
         const qint32 v = k.Sliders[std::size_t(i)];
