@@ -402,16 +402,16 @@ settings::SettingsError Program::LoadSettings()
     for (std::size_t i = 0; i < r.CustColors.size(); ++i)
         m_optionsModel->customColours()[i] = quint32(r.CustColors[i]);
 
-    settings::SettingsError error = SetOptionInfo(*m_optionsModel, r.Options, *this, m_ticketPreview.get());
+    settings::SettingsError error = applyStoredOptions(*m_optionsModel, r.Options, *this, m_ticketPreview.get());
     if (!error.ok())
         return fail(error);
     // A stored place of the control panel replaces the corner placement.
     if (positionShowsOnScreen(*m_ctl, r.CtrlData.Left, r.CtrlData.Top))
         delete m_ctlPlacement;
-    error = SetCtrlDataInfo(*m_ctl, *m_board, r.CtrlData);
+    error = applyStoredControlPanel(*m_ctl, *m_board, r.CtrlData);
     if (!error.ok())
         return fail(error);
-    SetFormInfo(*m_form1, r.Form);
+    applyStoredFarePanelPlace(*m_form1, r.Form);
     options::applyOptions(*m_optionsModel, m_form1.get(), this);
     return {};
 }
@@ -423,15 +423,15 @@ settings::SettingsRecords Program::collectSettings() const
         const widgets::DegitCtl *cell = m_form1->Degit(i);
         r.Cells[std::size_t(i)] = {cell->Shift(), cell->ZeroMode(), cell->FillZero()};
     }
-    r.Options = GetOptionInfo(*m_optionsModel);
+    r.Options = storedOptions(*m_optionsModel);
     if (!m_runDataFolder.isEmpty()) {
         for (std::size_t i = 0; i < 2; ++i) {
             if (r.Options.text(kDataFolders[i]) == m_runDataFolder)
                 r.Options.text(kDataFolders[i]) = m_userDataFolders[i];
         }
     }
-    r.CtrlData = GetCtrlDataInfo(*m_ctl);
-    r.Form = GetFormInfo(*m_form1);
+    r.CtrlData = storedControlPanel(*m_ctl);
+    r.Form = storedFarePanelPlace(*m_form1);
     for (std::size_t i = 0; i < r.CustColors.size(); ++i)
         r.CustColors[i] = qint32(m_optionsModel->customColours()[i]);
     return r;

@@ -2,7 +2,7 @@
 // The running program: the three windows and the program-wide parts, with the
 // start-up and shutdown sequences in the order the unit runs them.
 
-#include "options/SetPropTarget.h"
+#include "options/ApplyTargets.h"
 
 #include "settings/SettingsError.h"
 #include "settings/SettingsRecords.h"

@@ -5,7 +5,7 @@
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "options/OptionsModel.h"
-#include "options/SetPropTarget.h"
+#include "options/ApplyTargets.h"
 #include "options/TicketPage.h"
 #include "settings/OptionTable.h"
 #include "settings/SettingsLayout.h"
@@ -131,7 +131,7 @@ qint32 storedNumber(const options::OptionsModel &model, const settings::OptionSp
 
 } // namespace
 
-settings::StoredOptions GetOptionInfo(const options::OptionsModel &model)
+settings::StoredOptions storedOptions(const options::OptionsModel &model)
 {
     settings::StoredOptions o;
     for (const settings::OptionSpec &spec : settings::kOptionTable) {
@@ -143,8 +143,8 @@ settings::StoredOptions GetOptionInfo(const options::OptionsModel &model)
     return o;
 }
 
-SettingsError SetOptionInfo(options::OptionsModel &model, const settings::StoredOptions &o,
-                            options::BacklightTarget &backlight, options::TicketPreviewTarget *preview)
+SettingsError applyStoredOptions(options::OptionsModel &model, const settings::StoredOptions &o,
+                                 options::BacklightTarget &backlight, options::TicketPreviewTarget *preview)
 {
     for (const settings::OptionSpec &spec : settings::kOptionTable) {
         if (!setStored(model, spec, o))
@@ -158,7 +158,7 @@ SettingsError SetOptionInfo(options::OptionsModel &model, const settings::Stored
     return {};
 }
 
-settings::CtrlDataInfo GetCtrlDataInfo(const frmCtl &ctl)
+settings::CtrlDataInfo storedControlPanel(const frmCtl &ctl)
 {
     settings::CtrlDataInfo k;
     k.EntryFrame = qint16(ctl.entryFrameBehind());
@@ -171,7 +171,7 @@ settings::CtrlDataInfo GetCtrlDataInfo(const frmCtl &ctl)
     return k;
 }
 
-SettingsError SetCtrlDataInfo(frmCtl &ctl, board::FareBoard &board, const settings::CtrlDataInfo &k)
+SettingsError applyStoredControlPanel(frmCtl &ctl, board::FareBoard &board, const settings::CtrlDataInfo &k)
 {
     if (k.TicketPreviewOpen == 1 && !ctl.Check4()->isChecked())
         moveWidenedIfVisible(ctl, k.Left, k.Top);
@@ -182,19 +182,19 @@ SettingsError SetCtrlDataInfo(frmCtl &ctl, board::FareBoard &board, const settin
         const qint32 v = k.Sliders[std::size_t(i)];
         const int low = std::min(bar->leftEnd(), bar->rightEnd()), high = std::max(bar->leftEnd(), bar->rightEnd());
         if (v < low || v > high)
-            return refused(settings::FieldName{"CtrlDataInfo.HScroll1", i}, v);
+            return refused(settings::FieldName{settings::kSlidersField, i}, v);
         bar->setValue(v);
     }
     // The stored index is taken as it is; only the entry frame's double
     // click, last, needs it to be one of the two frames.
     if (!checkValid(k.TicketPreviewOpen))
-        return refused(QStringLiteral("CtrlDataInfo.Check4"), k.TicketPreviewOpen);
+        return refused(QLatin1String(settings::kTicketPreviewOpenField), k.TicketPreviewOpen);
     ctl.Check4()->setChecked(k.TicketPreviewOpen == 1);
     if (!checkValid(k.LateNight))
-        return refused(QStringLiteral("CtrlDataInfo.Check2"), k.LateNight);
+        return refused(QLatin1String(settings::kLateNightField), k.LateNight);
     ctl.Check2()->setChecked(k.LateNight == 1);
     if (k.EntryFrame != 0 && k.EntryFrame != 1)
-        return refused(QStringLiteral("CtrlDataInfo.EntryFrame"), k.EntryFrame);
+        return refused(QLatin1String(settings::kEntryFrameField), k.EntryFrame);
     board.Frame1DblClick(k.EntryFrame);
     return {};
 }
@@ -208,12 +208,12 @@ bool positionShowsOnScreen(const QWidget &window, qint32 leftTwips, qint32 topTw
     return false;
 }
 
-settings::FormInfo GetFormInfo(const QWidget &form)
+settings::FormInfo storedFarePanelPlace(const QWidget &form)
 {
     return settings::FormInfo{toTwips(form.pos().x()), toTwips(form.pos().y())};
 }
 
-void SetFormInfo(QWidget &form, const settings::FormInfo &info)
+void applyStoredFarePanelPlace(QWidget &form, const settings::FormInfo &info)
 {
     moveIfVisible(form, info.Left, info.Top);
 }

@@ -1,7 +1,7 @@
 #include "options/ApplyOptions.h"
 
 #include "options/OptionsModel.h"
-#include "options/SetPropTarget.h"
+#include "options/ApplyTargets.h"
 
 namespace yoruka::options {
 

@@ -7,7 +7,7 @@
 
 #include "options/CompanionDialogs.h"
 #include "options/OptionsModel.h"
-#include "options/SetPropTarget.h"
+#include "options/ApplyTargets.h"
 
 #include <QDialog>
 

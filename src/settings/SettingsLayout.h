@@ -34,6 +34,12 @@ struct FieldName
     }
 };
 
+// The control panel's fields the settings transfer names in its refusals.
+inline constexpr char kEntryFrameField[] = "CtrlDataInfo.EntryFrame";
+inline constexpr char kSlidersField[] = "CtrlDataInfo.HScroll1";
+inline constexpr char kLateNightField[] = "CtrlDataInfo.Check2";
+inline constexpr char kTicketPreviewOpenField[] = "CtrlDataInfo.Check4";
+
 // A 16-bit field kept in a wider number: visited as its stored width, and
 // written back when the visitor may change it.
 template<class Narrow, class Visitor, class Name, class Wide>
@@ -65,11 +71,11 @@ void visitFields(Records &r, Visitor &&v)
     }
 
     auto &k = r.CtrlData;
-    v(QStringLiteral("CtrlDataInfo.EntryFrame"), FieldKind::Index, k.EntryFrame);
-    v(at("CtrlDataInfo.HScroll1", 0), FieldKind::Scroll, k.Sliders[0]);
-    v(at("CtrlDataInfo.HScroll1", 1), FieldKind::Scroll, k.Sliders[1]);
-    v(QStringLiteral("CtrlDataInfo.Check2"), FieldKind::Check, k.LateNight);
-    v(QStringLiteral("CtrlDataInfo.Check4"), FieldKind::Check, k.TicketPreviewOpen);
+    v(QLatin1String(kEntryFrameField), FieldKind::Index, k.EntryFrame);
+    v(at(kSlidersField, 0), FieldKind::Scroll, k.Sliders[0]);
+    v(at(kSlidersField, 1), FieldKind::Scroll, k.Sliders[1]);
+    v(QLatin1String(kLateNightField), FieldKind::Check, k.LateNight);
+    v(QLatin1String(kTicketPreviewOpenField), FieldKind::Check, k.TicketPreviewOpen);
     v(QStringLiteral("CtrlDataInfo.Left"), FieldKind::Position, k.Left);
     v(QStringLiteral("CtrlDataInfo.Top"), FieldKind::Position, k.Top);
 

@@ -1,4 +1,4 @@
-// SetProp's mapping of the dialog onto the fare panel and the backlight.
+// Applying the options: their mapping onto the fare panel and the backlight.
 #include "options/OptionsDialog.h"
 #include "options_fixture.h"
 
@@ -14,10 +14,10 @@ using yoruka::options::test::RecordingPanels;
 
 namespace {
 
-class SetProp : public ::testing::Test
+class ApplyOptions : public ::testing::Test
 {
 protected:
-    SetProp() { dlg.setTargets(&panels, &panels); }
+    ApplyOptions() { dlg.setTargets(&panels, &panels); }
 
     RecordingPanels panels;
     OptionsDialog dlg;
@@ -25,7 +25,7 @@ protected:
 
 } // namespace
 
-TEST_F(SetProp, RunsItsThirteenStepsInOrder)
+TEST_F(ApplyOptions, RunsItsThirteenStepsInOrder)
 {
     dlg.applyOptions();
     const QStringList expected{"setTicketLabelVisible", "SeirikenNumSet",        "setTicketLabelColor",
@@ -50,7 +50,7 @@ TEST_F(SetProp, RunsItsThirteenStepsInOrder)
     EXPECT_EQ(clock[1].index, 1);
 }
 
-TEST_F(SetProp, HidesTheLabelsWhenCheck1IsCleared)
+TEST_F(ApplyOptions, HidesTheLabelsWhenTheirDisplayIsSwitchedOff)
 {
     dlg.model().set(OptionId::TicketLabelsShown, false);
     dlg.applyOptions();
@@ -64,7 +64,7 @@ TEST_F(SetProp, HidesTheLabelsWhenCheck1IsCleared)
         EXPECT_EQ(c.values.at(0), 1) << "label " << c.index;
 }
 
-TEST_F(SetProp, PassesTheStyleAndLeadingZeroFlag)
+TEST_F(ApplyOptions, PassesTheStyleAndLeadingZeroFlag)
 {
     dlg.model().setChoice(OptionId::TicketLabelStyle, 7);
     dlg.model().set(OptionId::LeadingZero, true);
@@ -74,7 +74,7 @@ TEST_F(SetProp, PassesTheStyleAndLeadingZeroFlag)
     EXPECT_EQ(calls[0].values, (std::vector<qint64>{7, 1}));
 }
 
-TEST_F(SetProp, ColoursTheLabelsByTheCurrentBacklight)
+TEST_F(ApplyOptions, ColoursTheLabelsByTheCurrentBacklight)
 {
     dlg.model().setColour(OptionId::TicketLabelColourOff, 0x111111);
     dlg.model().setColour(OptionId::TicketLabelColourOn1, 0x222222);
@@ -98,7 +98,7 @@ TEST_F(SetProp, ColoursTheLabelsByTheCurrentBacklight)
     }
 }
 
-TEST_F(SetProp, PassesNoChoiceAsMinusOne)
+TEST_F(ApplyOptions, PassesNoChoiceAsMinusOne)
 {
     dlg.applyOptions();
     EXPECT_EQ(panels.of("setChimeiFontMode").at(0).values.at(0), -1);
@@ -106,7 +106,7 @@ TEST_F(SetProp, PassesNoChoiceAsMinusOne)
     EXPECT_EQ(panels.of("setChimeiTsugiwaFontMode").at(0).values.at(0), -1);
 }
 
-TEST_F(SetProp, MapsColoursFontsAndBoldFlags)
+TEST_F(ApplyOptions, MapsColoursFontsAndBoldFlags)
 {
     dlg.model().setColour(OptionId::DigitBackColour, 0x010101);
     dlg.model().setColour(OptionId::DigitUnlitColour, 0x020202);
@@ -135,7 +135,7 @@ TEST_F(SetProp, MapsColoursFontsAndBoldFlags)
     EXPECT_EQ(panels.of("setChimeiTsugiwaBold").at(0).values.at(0), 0);
 }
 
-TEST_F(SetProp, DigitColourChangesReachThePanelOnlyThroughOk)
+TEST_F(ApplyOptions, DigitColourChangesReachThePanelOnlyThroughOk)
 {
     dlg.model().setColour(OptionId::DigitBackColour, 0x0A0B0C);
     EXPECT_TRUE(panels.calls.empty());
@@ -145,7 +145,7 @@ TEST_F(SetProp, DigitColourChangesReachThePanelOnlyThroughOk)
     EXPECT_EQ(panels.steps().last(), QStringLiteral("Option4_Click"));
 }
 
-TEST_F(SetProp, RepeatingItGivesTheSameCalls)
+TEST_F(ApplyOptions, RepeatingItGivesTheSameCalls)
 {
     dlg.applyOptions();
     const auto first = panels.calls;
