@@ -111,38 +111,39 @@ QWidget *OptionsDialog::control(OptionId id)
     return m_controls[std::size_t(id)];
 }
 
-// Each control writes its value as the user changes it. An option button
-// writes only its selection: the one its group clears follows from it.
+// Each control writes its value as the user changes it, but not while the
+// controls are being set from the options. An option button writes only its
+// selection: the one its group clears follows from it.
 void OptionsDialog::bindControls()
 {
     OptionsModel *o = m_model;
+    const auto onChange = [this](auto *widget, auto signal, auto write) {
+        connect(widget, signal, this, [this, write](auto value) {
+            if (!m_showing)
+                write(value);
+        });
+    };
     for (const OptionSpec &spec : kOptionTable) {
         const OptionId id = spec.id;
         QWidget *w = m_controls[std::size_t(id)];
         switch (spec.kind) {
         case FieldKind::Text:
-            connect(static_cast<QLineEdit *>(w), &QLineEdit::textChanged, this, [this, o, id](const QString &t) {
-                if (!m_showing)
-                    o->setText(id, t);
-            });
+            onChange(static_cast<QLineEdit *>(w), &QLineEdit::textChanged,
+                     [o, id](const QString &text) { o->setText(id, text); });
             break;
         case FieldKind::Check:
-            connect(static_cast<QAbstractButton *>(w), &QAbstractButton::toggled, this, [this, o, id](bool on) {
-                if (!m_showing)
-                    o->set(id, on);
-            });
+            onChange(static_cast<QAbstractButton *>(w), &QAbstractButton::toggled,
+                     [o, id](bool on) { o->set(id, on); });
             break;
         case FieldKind::Option:
-            connect(static_cast<QAbstractButton *>(w), &QAbstractButton::toggled, this, [this, o, id](bool on) {
-                if (on && !m_showing)
+            onChange(static_cast<QAbstractButton *>(w), &QAbstractButton::toggled, [o, id](bool on) {
+                if (on)
                     o->set(id, true);
             });
             break;
         case FieldKind::Choice:
-            connect(static_cast<QComboBox *>(w), &QComboBox::currentIndexChanged, this, [this, o, id](int index) {
-                if (!m_showing)
-                    o->setChoice(id, index);
-            });
+            onChange(static_cast<QComboBox *>(w), &QComboBox::currentIndexChanged,
+                     [o, id](int index) { o->setChoice(id, index); });
             break;
         case FieldKind::Colour:
             // A confirmed colour is written to the options, and the button

@@ -2,6 +2,7 @@
 // Settings records for the tests: the values of a first start, and a set in
 // which every field differs from them, with field-by-field comparison.
 
+#include "options/OptionsModel.h"
 #include "settings/SettingsLayout.h"
 #include "settings/SettingsRecords.h"
 #include "text/Cp932.h"
@@ -11,6 +12,7 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -98,19 +100,9 @@ inline SettingsRecords everyFieldChanged()
     setNumbers(s, {O::StopNameBackColour, O::StopNameTextColour, O::PrefixColour},
                {rgb(20, 21, 22), rgb(23, 24, 25), rgb(26, 27, 28)});
     setNumbers(s, {O::StopNameFont, O::StopNameBold, O::PrefixMode, O::PrefixFont, O::PrefixBold}, {4, 1, 2, 3, 1});
-    // The sound boxes by their number in the dialog.
-    const std::pair<int, O> sounds[] = {{0, O::RouteSettingSound},
-                                        {1, O::ResetSound},
-                                        {3, O::PreAnnouncementSound},
-                                        {4, O::PreAnnouncementSoundFor1},
-                                        {5, O::PreAnnouncementSoundFor2},
-                                        {6, O::PreAnnouncementSoundFor3},
-                                        {7, O::StepSound},
-                                        {8, O::StepSoundFor1},
-                                        {9, O::StepSoundFor2},
-                                        {10, O::StepSoundFor3}};
-    for (const auto &[i, id] : sounds)
-        o.text(id) = QStringLiteral("/s/サウンド%1.wav").arg(i);
+    for (int i = 0; i <= 10; ++i)
+        if (const std::optional<O> box = yoruka::options::soundBoxOption(i))
+            o.text(*box) = QStringLiteral("/s/サウンド%1.wav").arg(i);
     setNumbers(s,
                {O::StepSoundAlwaysTheSame, O::StepSoundByColumn, O::PreAnnouncementSoundAlwaysTheSame,
                 O::PreAnnouncementSoundByFlag},
