@@ -1,7 +1,7 @@
 #include "options/ApplyOptions.h"
 
-#include "options/OptionsModel.h"
 #include "options/ApplyTargets.h"
+#include "options/OptionsModel.h"
 
 namespace yoruka::options {
 

@@ -9,9 +9,9 @@ namespace yoruka::options {
 // The twelve ticket-numbering styles; the index is the style number.
 QStringList ticketStyleEntries();
 // The stop-name font, "次は" display and "次は" font options.
-QStringList chimeiFontEntries();
-QStringList tsugiwaModeEntries();
-QStringList tsugiwaFontEntries();
+QStringList stopNameFontEntries();
+QStringList prefixModeEntries();
+QStringList prefixFontEntries();
 // "1" .. "last", for the cell lists and the data-column lists.
 QStringList numberEntries(int last);
 

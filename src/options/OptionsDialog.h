@@ -5,9 +5,9 @@
 // and every change of the model shows in the controls. Each option's control
 // is bound by the option table: its kind says how, its name finds it.
 
+#include "options/ApplyTargets.h"
 #include "options/CompanionDialogs.h"
 #include "options/OptionsModel.h"
-#include "options/ApplyTargets.h"
 
 #include <QDialog>
 

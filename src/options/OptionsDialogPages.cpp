@@ -382,7 +382,7 @@ void OptionsDialog::buildStopNamePage(QVBoxLayout *p)
     };
     auto *name = new QGroupBox(QStringLiteral("停名部分の設定"), this);
     QComboBox *font = list(O::StopNameFont, 280);
-    font->addItems(chimeiFontEntries());
+    font->addItems(stopNameFontEntries());
     rows(name, {{O::StopNameBackColour, colourButton(O::StopNameBackColour)},
                 {O::StopNameTextColour, colourButton(O::StopNameTextColour)},
                 {O::StopNameFont, font},
@@ -391,9 +391,9 @@ void OptionsDialog::buildStopNamePage(QVBoxLayout *p)
 
     auto *prefix = new QGroupBox(QStringLiteral("「次は」の表示設定(データの最初は「次は」は表示されません)"), this);
     QComboBox *mode = list(O::PrefixMode, 280);
-    mode->addItems(tsugiwaModeEntries());
+    mode->addItems(prefixModeEntries());
     QComboBox *prefixFont = list(O::PrefixFont, 280);
-    prefixFont->addItems(tsugiwaFontEntries());
+    prefixFont->addItems(prefixFontEntries());
     rows(prefix, {{O::PrefixMode, mode},
                   {O::PrefixColour, colourButton(O::PrefixColour)},
                   {O::PrefixFont, prefixFont},

@@ -16,12 +16,4 @@ QString caption(OptionId id)
     return QString::fromUtf16(optionSpec(id).caption);
 }
 
-std::optional<OptionId> optionNamed(const QString &storedName)
-{
-    for (const OptionSpec &spec : kOptionTable)
-        if (storedName == QLatin1String(spec.storedName))
-            return spec.id;
-    return std::nullopt;
-}
-
 } // namespace yoruka::settings

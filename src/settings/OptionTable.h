@@ -12,7 +12,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 namespace yoruka::settings {
 
@@ -280,7 +279,5 @@ constexpr bool holdsText(FieldKind kind)
 // "(i)" written "_i" ("PanelInfo.Option3(7)" -> "Option3_7").
 QString controlName(const OptionSpec &spec);
 QString caption(OptionId id);
-// The option whose stored name is `storedName`; none when no option has it.
-std::optional<OptionId> optionNamed(const QString &storedName);
 
 } // namespace yoruka::settings

@@ -2,8 +2,8 @@
 // Test doubles for the options dialog: a fare panel and control panel that
 // record what applying the options writes, and companion dialogs that answer at once.
 
-#include "options/CompanionDialogs.h"
 #include "options/ApplyTargets.h"
+#include "options/CompanionDialogs.h"
 
 #include <QDate>
 #include <QString>

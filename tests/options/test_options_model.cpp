@@ -152,9 +152,9 @@ TEST(OptionsModel, AListTakesNoneToItsLastEntryAndRefusesAnythingElse)
         {O::RouteNumberCell, 40},  {O::DataValueCell, 40},
     };
     EXPECT_EQ(int(ticketStyleEntries().size()), 12);
-    EXPECT_EQ(int(chimeiFontEntries().size()), 5);
-    EXPECT_EQ(int(tsugiwaModeEntries().size()), 3);
-    EXPECT_EQ(int(tsugiwaFontEntries().size()), 4);
+    EXPECT_EQ(int(stopNameFontEntries().size()), 5);
+    EXPECT_EQ(int(prefixModeEntries().size()), 3);
+    EXPECT_EQ(int(prefixFontEntries().size()), 4);
     for (const auto &[id, count] : lists) {
         OptionsModel o;
         ChangeCount spy(o);
