@@ -96,7 +96,7 @@ public slots:
     void reject() override {}
 
 private:
-    // Building (OptionsDialogPages.cpp): each option's control is made by
+    // Building (OptionsDialog*Pages.cpp): each option's control is made by
     // one of these, named and captioned from the table.
     void buildPages();
     void buildFolderPage(QVBoxLayout *page);
@@ -155,6 +155,15 @@ private:
     TicketPageControls m_ticket;
     TicketPage *m_ticketPage = nullptr;
 };
+
+// Names the control from the table and keeps it as the option's.
+template<class W>
+W *OptionsDialog::optionControl(OptionId id, W *widget)
+{
+    widget->setObjectName(settings::controlName(settings::optionSpec(id)));
+    m_controls[std::size_t(id)] = widget;
+    return widget;
+}
 
 // The settings button of the control panel: both windows are disabled while
 // the dialog is shown modally, and enabled again when it is closed.

@@ -114,8 +114,8 @@ private:
     std::array<quint32, 17> m_customColours{};
 };
 
-// The option of the sound box the logic names by number (0, 1, 3..10; the
-// unit's txtSelectSound(index)); none for 2 and past the boxes.
+// The option of the sound box the logic names by number: 0 route setting,
+// 1 reset, 3..6 before announcements, 7..10 stepping; none for 2 and past the boxes.
 std::optional<OptionId> soundBoxOption(int index);
 
 } // namespace yoruka::options
