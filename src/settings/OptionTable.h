@@ -9,9 +9,9 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace yoruka::settings {
 
@@ -104,8 +104,6 @@ enum class OptionId : std::uint8_t {
     FixedTicketDate,
 };
 
-inline constexpr std::size_t kOptionCount = std::size_t(OptionId::FixedTicketDate) + 1;
-
 // The exclusive groups of option buttons. A group's buttons are neighbours in the table.
 enum class ButtonGroup : std::uint8_t {
     None,
@@ -163,12 +161,10 @@ constexpr OptionSpec date(O id, const char *name)
 {
     return {id, K::Date, 0, 0, G::None, name, u""};
 }
-} // namespace option_rows
 
 // clang-format off
-inline constexpr std::array<OptionSpec, kOptionCount> kOptionTable = [] {
-    using namespace option_rows;
-    return std::array<OptionSpec, kOptionCount>{{
+// The rows: one an option, in the order of OptionId (the stored order).
+inline constexpr OptionSpec kRows[] = {
         text(O::FareDataFolder, "DataPathInfo.Text2(0)", u"運賃データ(*.hy3)のあるフォルダー："),
         text(O::AnnouncementFolder, "DataPathInfo.Text2(1)", u"放送用データ(*****Tp.csv)のあるフォルダー："),
 
@@ -251,9 +247,12 @@ inline constexpr std::array<OptionSpec, kOptionCount> kOptionTable = [] {
                u"システムの日付を使用（系統設定した時点の日付を保持）"),
         button(O::TicketDateFixed, G::TicketDate, false, "SeirikenInfo.Option4(2)", u"右記の日付に固定"),
         date(O::FixedTicketDate, "SeirikenInfo.Label10"),
-    }};
-}();
+};
 // clang-format on
+} // namespace option_rows
+
+inline constexpr const auto &kOptionTable = option_rows::kRows;
+inline constexpr std::size_t kOptionCount = std::size(kOptionTable);
 
 constexpr const OptionSpec &optionSpec(OptionId id)
 {
