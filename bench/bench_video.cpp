@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+using yoruka::options::OptionId;
+
 using namespace yoruka;
 
 namespace {
@@ -53,7 +55,7 @@ void BM_TripVideoWholeSampleRoute(benchmark::State &state)
                                            : video::kVideoSize1080p;
     options.out = dir.filePath(QStringLiteral("trip.mp4"));
     video::TripHooks hooks;
-    hooks.configure = [&](app::PanelSession &session) { session.options().setTxtSelectSound(7, chime); };
+    hooks.configure = [&](app::PanelSession &session) { session.options().setText(OptionId::StepSound, chime); };
     std::int64_t frames = 0;
     hooks.frameMade = [&](const QImage &, bool, const video::FrameClock::Step &) { ++frames; };
     double filmed = 0;

@@ -2,7 +2,7 @@
 // The fare panel: a borderless window with the stop-name display, the forty
 // fare cells, their ticket-number labels and the panel picture behind them.
 
-#include "options/SetPropTarget.h"
+#include "options/ApplyTargets.h"
 #include "widgets/DegitPaintCache.h"
 
 #include <QImage>

@@ -23,15 +23,16 @@ const QImage &PanelBacklight::builtInPicture(int state) const
 
 void PanelBacklight::Option4_Click(int index)
 {
-    // Per state: OFF uses Option3(6), ON1 Option3(2), ON2 Option3(5) for its user panel.
+    using options::OptionId;
     const options::OptionsModel &o = m_options;
     panel::BacklightOptions options;
-    options.perState = o.Option3(1);
-    options.userPanel = {o.Option3(6), o.Option3(2), o.Option3(5)};
-    for (int i = 0; i < 3; ++i) {
-        options.panelPath[std::size_t(i)] = o.txtSelectPanel(i);
-        options.labelColour[std::size_t(i)] = o.Command5Color(i);
-    }
+    options.perState = o.isSet(OptionId::PicturesPerState);
+    options.userPanel = {o.isSet(OptionId::OffPictureUser), o.isSet(OptionId::On1PictureUser),
+                         o.isSet(OptionId::On2PictureUser)};
+    options.panelPath = {o.text(OptionId::OffPicturePath), o.text(OptionId::On1PicturePath),
+                         o.text(OptionId::On2PicturePath)};
+    options.labelColour = {o.colour(OptionId::TicketLabelColourOff), o.colour(OptionId::TicketLabelColourOn1),
+                           o.colour(OptionId::TicketLabelColourOn2)};
     const panel::BacklightPlan plan = panel::planBacklight(index, options, files::FileExists);
     int error = 0;
     if (plan.source == panel::PictureSource::BuiltIn) {

@@ -3,7 +3,7 @@
 // each state (0 OFF, 1 ON1, 2 ON2), the built-in picture or the user's own as
 // the options say.
 
-#include "options/SetPropTarget.h"
+#include "options/ApplyTargets.h"
 
 #include <QImage>
 

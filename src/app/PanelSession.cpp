@@ -50,17 +50,17 @@ void PanelSession::start()
     // 3. Built-in defaults on the options and the panel picture, then apply
     //    the options; their first touch of the console creates it.
     options::OptionsModel &o = *m_options;
-    o.setCheck1(true);
-    o.setCommand5Color(0, color::bgrFromQColor(QColor(255, 255, 255)));
-    o.setCommand5Color(1, color::bgrFromQColor(QColor(192, 255, 192)));
-    o.setCommand5Color(2, color::bgrFromQColor(QColor(192, 255, 192)));
+    o.set(options::OptionId::TicketLabelsShown, true);
+    o.setColour(options::OptionId::TicketLabelColourOff, color::bgrFromQColor(QColor(255, 255, 255)));
+    o.setColour(options::OptionId::TicketLabelColourOn1, color::bgrFromQColor(QColor(192, 255, 192)));
+    o.setColour(options::OptionId::TicketLabelColourOn2, color::bgrFromQColor(QColor(192, 255, 192)));
     m_backlight = std::make_unique<PanelBacklight>(
         *m_form1, o, [this] { return m_ctl ? m_ctl->selectedBacklight() : 0; },
         [this] { return m_console->messageParent(); });
     m_backlight->setBuiltInPicture(storedPanelPicture());
     m_form1->setPicture(m_backlight->builtInPicture(0));
     buildConsole();
-    options::SetProp(o, m_form1.get(), m_backlight.get());
+    options::applyOptions(o, m_form1.get(), m_backlight.get());
 }
 
 void PanelSession::buildConsole()
@@ -173,7 +173,7 @@ void PanelSession::setNameScrollSpeed(int speed)
 
 void PanelSession::setFareDataFolder(const QString &folder)
 {
-    m_options->setText2(0, folder);
+    m_options->setText(options::OptionId::FareDataFolder, folder);
 }
 
 void PanelSession::setRouteOnKeypad(const QString &route, const QString &section)

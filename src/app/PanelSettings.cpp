@@ -14,16 +14,22 @@
 
 namespace yoruka::app {
 
+namespace {
+// The fare data and announcement folders.
+constexpr options::OptionId kDataFolders[2] = {options::OptionId::FareDataFolder,
+                                               options::OptionId::AnnouncementFolder};
+} // namespace
+
 void PanelSettings::useDataFolderForThisRun(const QString &folder)
 {
     options::OptionsModel &options = m_session.options();
     if (m_runDataFolder.isEmpty()) {
-        for (int i = 0; i < 2; ++i)
-            m_userDataFolders[std::size_t(i)] = options.Text2(i);
+        for (std::size_t i = 0; i < 2; ++i)
+            m_userDataFolders[i] = options.text(kDataFolders[i]);
     }
     m_runDataFolder = folder;
-    for (int i = 0; i < 2; ++i)
-        options.setText2(i, folder);
+    for (options::OptionId id : kDataFolders)
+        options.setText(id, folder);
 }
 
 settings::SettingsError PanelSettings::loadReadOnly(const QString &file)
@@ -58,42 +64,46 @@ settings::SettingsError PanelSettings::load()
 
     // The cells: digit settings, the three colours, and blank.
     Form1 &panel = m_session.farePanel();
-    const settings::DegitInfo &d = r.Option.Degit;
+    using settings::OptionId;
+    const settings::StoredOptions &o = r.Options;
+    const auto colour = [&o](OptionId id) { return quint32(o.number(id)); };
+    const quint32 back = colour(OptionId::DigitBackColour), base = colour(OptionId::DigitUnlitColour),
+                  fore = colour(OptionId::DigitLitColour);
     for (int i = 1; i <= settings::kCellCount; ++i) {
         widgets::DegitCtl *cell = panel.Degit(i);
         const settings::DegitCellInfo &info = r.Cells[std::size_t(i)];
         cell->setZeroMode(info.ZeroMode);
         cell->setShift(info.Shift);
         cell->setFillZero(info.FillZero);
-        panel.setDegitColors(i, quint32(d.Command8[0]), quint32(d.Command8[1]), quint32(d.Command8[2]));
+        panel.setDegitColors(i, back, base, fore);
         cell->setValue(widgets::DegitValue(QStringLiteral(" ")));
     }
     for (int i = 0; i <= 1; ++i)
-        panel.setTimeDegitColors(i, quint32(d.Command8[0]), quint32(d.Command8[1]), quint32(d.Command8[2]));
+        panel.setTimeDegitColors(i, back, base, fore);
 
-    const settings::ChimeiInfo &c = r.Option.Chimei;
-    panel.setChimeiBackColor(quint32(c.Command9[0]));
-    panel.setChimeiForeColor(quint32(c.Command9[1]));
-    panel.setChimeiTsugiwaMode(c.Combo6);
-    panel.setChimeiTsugiwaColor(quint32(c.Command9[2]));
-    panel.setChimeiTsugiwaBold(c.Check5 != 0);
-    panel.setChimeiTsugiwaFontMode(c.Combo5);
+    panel.setChimeiBackColor(colour(OptionId::StopNameBackColour));
+    panel.setChimeiForeColor(colour(OptionId::StopNameTextColour));
+    panel.setChimeiTsugiwaMode(o.number(OptionId::PrefixMode));
+    panel.setChimeiTsugiwaColor(colour(OptionId::PrefixColour));
+    panel.setChimeiTsugiwaBold(o.number(OptionId::PrefixBold) != 0);
+    panel.setChimeiTsugiwaFontMode(o.number(OptionId::PrefixFont));
 
     options::OptionsModel &options = m_session.options();
     for (std::size_t i = 0; i < r.CustColors.size(); ++i)
-        options.CustColors()[i] = quint32(r.CustColors[i]);
+        options.customColours()[i] = quint32(r.CustColors[i]);
 
-    settings::SettingsError error = SetOptionInfo(options, r.Option, m_session.backlight(), m_session.ticketPreview());
+    settings::SettingsError error = applyStoredOptions(options, r.Options, m_session.backlight(),
+                                                       m_session.ticketPreview());
     if (!error.ok())
         return fail(error);
     frmCtl &ctl = m_session.controlPanel();
     if (m_controlPanelPlaced && positionShowsOnScreen(ctl, r.CtrlData.Left, r.CtrlData.Top))
         m_controlPanelPlaced();
-    error = SetCtrlDataInfo(ctl, m_session.fareBoard(), r.CtrlData);
+    error = applyStoredControlPanel(ctl, m_session.fareBoard(), r.CtrlData);
     if (!error.ok())
         return fail(error);
-    SetFormInfo(panel, r.Form);
-    options::SetProp(options, &panel, &m_session.backlight());
+    applyStoredFarePanelPlace(panel, r.Form);
+    options::applyOptions(options, &panel, &m_session.backlight());
     return {};
 }
 
@@ -106,17 +116,17 @@ settings::SettingsRecords PanelSettings::collect() const
         r.Cells[std::size_t(i)] = {cell->Shift(), cell->ZeroMode(), cell->FillZero()};
     }
     options::OptionsModel &options = m_session.options();
-    r.Option = GetOptionInfo(options);
+    r.Options = storedOptions(options);
     if (!m_runDataFolder.isEmpty()) {
         for (std::size_t i = 0; i < 2; ++i) {
-            if (r.Option.DataPath.Text2[i] == m_runDataFolder)
-                r.Option.DataPath.Text2[i] = m_userDataFolders[i];
+            if (r.Options.text(kDataFolders[i]) == m_runDataFolder)
+                r.Options.text(kDataFolders[i]) = m_userDataFolders[i];
         }
     }
-    r.CtrlData = GetCtrlDataInfo(m_session.controlPanel());
-    r.Form = GetFormInfo(panel);
+    r.CtrlData = storedControlPanel(m_session.controlPanel());
+    r.Form = storedFarePanelPlace(panel);
     for (std::size_t i = 0; i < r.CustColors.size(); ++i)
-        r.CustColors[i] = qint32(options.CustColors()[i]);
+        r.CustColors[i] = qint32(options.customColours()[i]);
     return r;
 }
 

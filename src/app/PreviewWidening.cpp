@@ -10,4 +10,10 @@ int leftShiftToFit(const QRect &screen, int frameLeft, int frameWidth)
     return std::max(0, std::min(overflow, frameLeft - screen.left()));
 }
 
+int narrowFrameLeft(const QRect &screen, int wideFrameLeft, int frameExtra)
+{
+    const bool atRightEdge = wideFrameLeft + kWidePanelWidth + frameExtra >= screen.right() + 1;
+    return atRightEdge ? wideFrameLeft + (kWidePanelWidth - kNarrowPanelWidth) : wideFrameLeft;
+}
+
 } // namespace yoruka::app

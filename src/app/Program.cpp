@@ -13,8 +13,8 @@
 #include "board/FareBoard.h"
 #include "companion/InfoBox.h"
 #include "companion/JapaneseUi.h"
+#include "options/OptionsDialog.h"
 #include "options/OptionsModel.h"
-#include "options/frmOption.h"
 #include "panel/VersionText.h"
 #include "sound/SoundPlayer.h"
 #include "sound/VoiceTape.h"
@@ -35,6 +35,10 @@
 namespace yoruka::app {
 
 namespace {
+// The fare data and announcement folders.
+constexpr options::OptionId kDataFolders[2] = {options::OptionId::FareDataFolder,
+                                               options::OptionId::AnnouncementFolder};
+
 QString executableBaseName()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -180,11 +184,11 @@ void Program::connectControlPanel()
     connect(&m_session->farePanel(), &Form1::fareCellDoubleClicked, this, &Program::copyDigitSettingsFrom);
 }
 
-options::frmOption &Program::optionsDialog()
+options::OptionsDialog &Program::optionsDialog()
 {
     if (!m_options) {
         Form1 *form1 = &m_session->farePanel();
-        m_options = std::make_unique<options::frmOption>(m_session->options(), form1);
+        m_options = std::make_unique<options::OptionsDialog>(m_session->options(), form1);
         m_options->setTargets(form1, &m_session->backlight());
         m_options->setTicketPreviewTarget(m_session->ticketPreview());
     }

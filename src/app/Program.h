@@ -18,7 +18,7 @@ namespace yoruka::clock {
 class Clock;
 }
 namespace yoruka::options {
-class frmOption;
+class OptionsDialog;
 class OptionsModel;
 } // namespace yoruka::options
 namespace yoruka::sound {
@@ -57,7 +57,7 @@ public:
     options::OptionsModel &options();
     // The options dialog "オプション", a view of options(); made when first
     // asked for (the simulator asks at start-up).
-    options::frmOption &optionsDialog();
+    options::OptionsDialog &optionsDialog();
     bool hasOptionsDialog() const { return m_options != nullptr; }
     board::FareBoard &fareBoard();
     FarePanelBridge &bridge();
@@ -72,7 +72,7 @@ public:
     // Puts everything that measures time on `clock`, after startUp().
     void setClock(clock::Clock &clock);
 
-    // The fare data folder of the options (Text2(0)).
+    // The fare data folder of the options.
     void setFareDataFolder(const QString &folder);
     // The fare data and announcement folders of this run only, after startUp
     // (see PanelSettings::useDataFolderForThisRun).
@@ -132,7 +132,7 @@ private:
     QPointer<CornerPlacement> m_ctlPlacement;
     std::unique_ptr<PanelSession> m_session;
     std::unique_ptr<PanelSettings> m_settings;
-    std::unique_ptr<options::frmOption> m_options;
+    std::unique_ptr<options::OptionsDialog> m_options;
 };
 
 } // namespace yoruka::app

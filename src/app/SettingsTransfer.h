@@ -1,8 +1,8 @@
 #pragma once
 // Copies between the options and the windows' controls and the settings
-// records. Each Set function sets the values in the stored order, so their
-// ordinary change handling runs, and stops at the first value one cannot take;
-// what it set before stays set.
+// records. Each apply function sets the values in the stored order (the
+// option table's for the options), so their ordinary change handling runs,
+// and stops at the first value one cannot take; what it set before stays set.
 
 #include "settings/SettingsError.h"
 #include "settings/SettingsRecords.h"
@@ -24,23 +24,24 @@ namespace yoruka::app {
 
 class frmCtl;
 
-settings::OptionInfo GetOptionInfo(const options::OptionsModel &options);
+settings::StoredOptions storedOptions(const options::OptionsModel &options);
 // After the panel pictures the backlight is re-applied (so a stored user
 // picture shows at once); last the stored ticket plugin is loaded (giving
 // `preview`, when not null, its size and companies), its outcome not checked.
-settings::SettingsError SetOptionInfo(options::OptionsModel &options, const settings::OptionInfo &info,
-                                      options::BacklightTarget &backlight, options::TicketPreviewTarget *preview);
+settings::SettingsError applyStoredOptions(options::OptionsModel &options, const settings::StoredOptions &info,
+                                           options::BacklightTarget &backlight, options::TicketPreviewTarget *preview);
 
-settings::CtrlDataInfo GetCtrlDataInfo(const frmCtl &ctl);
-// Position, sliders, entry frame, ">>", "深夜料金", then the entry frame's
-// double click with the stored index.
-settings::SettingsError SetCtrlDataInfo(frmCtl &ctl, board::FareBoard &board, const settings::CtrlDataInfo &info);
+settings::CtrlDataInfo storedControlPanel(const frmCtl &ctl);
+// Position, sliders, ">>", "深夜料金", then the entry frame's double click
+// with the stored index; an index of no frame is refused there, last.
+settings::SettingsError applyStoredControlPanel(frmCtl &ctl, board::FareBoard &board,
+                                                const settings::CtrlDataInfo &info);
 
 // False for a stored position where no screen would show any of the window
 // (another screen layout, a damaged file): the window stays where it is.
 bool positionShowsOnScreen(const QWidget &window, qint32 leftTwips, qint32 topTwips);
 
-settings::FormInfo GetFormInfo(const QWidget &form);
-void SetFormInfo(QWidget &form, const settings::FormInfo &info);
+settings::FormInfo storedFarePanelPlace(const QWidget &form);
+void applyStoredFarePanelPlace(QWidget &form, const settings::FormInfo &info);
 
 } // namespace yoruka::app

@@ -22,8 +22,8 @@
 namespace yoruka::app {
 
 namespace {
-constexpr int kNarrowWidth = 353; // preview hidden
-constexpr int kWideWidth = 600;   // preview shown
+constexpr int kNarrowWidth = kNarrowPanelWidth; // preview hidden
+constexpr int kWideWidth = kWidePanelWidth;     // preview shown
 constexpr int kHeight = 173;
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "options/ApplyOptions.h"
 
+#include "options/ApplyTargets.h"
 #include "options/OptionsModel.h"
-#include "options/SetPropTarget.h"
 
 namespace yoruka::options {
 
@@ -17,36 +17,40 @@ int backlightIndex(const BacklightTarget *panel)
     return selected == 0 ? 0 : selected == 1 ? 1 : 2;
 }
 
+constexpr OptionId kLabelColours[3] = {OptionId::TicketLabelColourOff, OptionId::TicketLabelColourOn1,
+                                       OptionId::TicketLabelColourOn2};
+
 } // namespace
 
-void SetProp(const OptionsModel &options, FarePanelTarget *farePanel, BacklightTarget *controlPanel)
+void applyOptions(const OptionsModel &o, FarePanelTarget *farePanel, BacklightTarget *controlPanel)
 {
     if (farePanel) {
         FarePanelTarget &panel = *farePanel;
-        const bool shown = options.Check1();
+        const bool shown = o.isSet(OptionId::TicketLabelsShown);
         for (int i = 1; i <= kLabelCount; ++i)
             panel.setTicketLabelVisible(i, shown);
 
-        panel.SeirikenNumSet(options.Combo2(), options.Check2() ? 1 : 0);
+        panel.SeirikenNumSet(o.choice(OptionId::TicketLabelStyle), o.isSet(OptionId::LeadingZero) ? 1 : 0);
 
-        const quint32 labelColour = options.Command5Color(backlightIndex(controlPanel));
+        const quint32 labelColour = o.colour(kLabelColours[backlightIndex(controlPanel)]);
         for (int i = 1; i <= kLabelCount; ++i)
             panel.setTicketLabelColor(i, labelColour);
 
-        const quint32 back = options.Command8Color(0), base = options.Command8Color(1), fore = options.Command8Color(2);
+        const quint32 back = o.colour(OptionId::DigitBackColour), base = o.colour(OptionId::DigitUnlitColour),
+                      fore = o.colour(OptionId::DigitLitColour);
         for (int i = 1; i <= kLabelCount; ++i)
             panel.setDegitColors(i, back, base, fore);
         for (int i = 0; i <= 1; ++i)
             panel.setTimeDegitColors(i, back, base, fore);
 
-        panel.setChimeiBackColor(options.Command9Color(0));
-        panel.setChimeiForeColor(options.Command9Color(1));
-        panel.setChimeiFontMode(options.Combo3());
-        panel.setChimeiFontBold(options.Check4());
-        panel.setChimeiTsugiwaMode(options.Combo6());
-        panel.setChimeiTsugiwaColor(options.Command9Color(2));
-        panel.setChimeiTsugiwaFontMode(options.Combo5());
-        panel.setChimeiTsugiwaBold(options.Check5());
+        panel.setChimeiBackColor(o.colour(OptionId::StopNameBackColour));
+        panel.setChimeiForeColor(o.colour(OptionId::StopNameTextColour));
+        panel.setChimeiFontMode(o.choice(OptionId::StopNameFont));
+        panel.setChimeiFontBold(o.isSet(OptionId::StopNameBold));
+        panel.setChimeiTsugiwaMode(o.choice(OptionId::PrefixMode));
+        panel.setChimeiTsugiwaColor(o.colour(OptionId::PrefixColour));
+        panel.setChimeiTsugiwaFontMode(o.choice(OptionId::PrefixFont));
+        panel.setChimeiTsugiwaBold(o.isSet(OptionId::PrefixBold));
     }
     if (controlPanel)
         controlPanel->Option4_Click(backlightIndex(controlPanel));

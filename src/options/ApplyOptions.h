@@ -1,7 +1,7 @@
 #pragma once
-// SetProp: pushes the display options into the fare panel, then re-applies
-// the control panel's backlight. Either target may be null (nothing is
-// written there).
+// Pushes the display options into the fare panel, then re-applies the
+// control panel's backlight. Either target may be null (nothing is written
+// there).
 
 namespace yoruka::options {
 
@@ -9,6 +9,6 @@ class BacklightTarget;
 class FarePanelTarget;
 class OptionsModel;
 
-void SetProp(const OptionsModel &options, FarePanelTarget *farePanel, BacklightTarget *controlPanel);
+void applyOptions(const OptionsModel &options, FarePanelTarget *farePanel, BacklightTarget *controlPanel);
 
 } // namespace yoruka::options

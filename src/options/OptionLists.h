@@ -6,17 +6,14 @@
 
 namespace yoruka::options {
 
-// Combo2: the twelve ticket-numbering styles; the index is the style number.
+// The twelve ticket-numbering styles; the index is the style number.
 QStringList ticketStyleEntries();
-// Combo3, Combo6, Combo5: stop-name font, "次は" display and "次は" font options.
-QStringList chimeiFontEntries();
-QStringList tsugiwaModeEntries();
-QStringList tsugiwaFontEntries();
-// "1" .. "last", for the cell lists (40) and the data-column lists (150).
+// The stop-name font, "次は" display and "次は" font options.
+QStringList stopNameFontEntries();
+QStringList prefixModeEntries();
+QStringList prefixFontEntries();
+// "1" .. "last", for the cell lists and the data-column lists.
 QStringList numberEntries(int last);
-
-inline constexpr int kCellListSize = 40;
-inline constexpr int kColumnListSize = 150;
 
 // Pairs of description and pattern, NUL-separated with a closing NUL.
 QString soundFileFilter();

@@ -1,224 +1,141 @@
 #include "options/OptionsModel.h"
 
-#include "options/OptionLists.h"
-
-#include <stdexcept>
+#include <QDate>
 
 namespace yoruka::options {
 
-namespace {
+using settings::ButtonGroup;
+using settings::FieldKind;
+using settings::kOptionTable;
+using settings::optionSpec;
 
-QString lineEditText(const QString &text)
+OptionsModel::OptionsModel(QObject *parent) : QObject(parent)
 {
-    return text.left(kLineEditMaxLength);
+    for (const settings::OptionSpec &spec : kOptionTable)
+        m_numbers[std::size_t(spec.id)] = spec.initial;
+    m_texts[std::size_t(OptionId::FixedTicketDate)] = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
 }
 
-bool soundBox(int i)
+void OptionsModel::assign(OptionId id, qint32 value)
 {
-    return i >= 0 && i < OptionsModel::kSoundCount && i != OptionsModel::kUnusedSound;
-}
-
-// The buttons of `buttons` after selecting or clearing button i.
-template<std::size_t N, std::size_t G, std::size_t K>
-std::array<bool, N> grouped(std::array<bool, N> buttons, const std::array<std::array<int, G>, K> &groups, int i,
-                            bool selected)
-{
-    setGroupedOption(buttons, groups, i, selected);
-    return buttons;
-}
-
-} // namespace
-
-OptionsModel::OptionsModel(QObject *parent) : QObject(parent) {}
-
-template<class T>
-void OptionsModel::assign(T &field, const T &value)
-{
+    qint32 &field = m_numbers[std::size_t(id)];
     if (field == value)
         return;
     field = value;
-    emit changed();
+    emit optionChanged(id);
 }
 
-bool OptionsModel::assignChoice(int &field, int index, int count)
+void OptionsModel::assign(OptionId id, const QString &value)
 {
-    int choice = field;
-    if (!setListChoice(choice, index, count))
+    QString &field = m_texts[std::size_t(id)];
+    if (field == value)
+        return;
+    field = value;
+    emit optionChanged(id);
+}
+
+void OptionsModel::set(OptionId id, bool on)
+{
+    const settings::OptionSpec &spec = optionSpec(id);
+    Q_ASSERT(spec.kind == FieldKind::Check || spec.kind == FieldKind::Option);
+    if (on && spec.kind == FieldKind::Option) {
+        // The group's buttons are the table's neighbours of the same group.
+        for (const settings::OptionSpec &other : kOptionTable)
+            if (other.group == spec.group && other.id != id)
+                assign(other.id, 0);
+    }
+    assign(id, on ? 1 : 0);
+}
+
+bool OptionsModel::setChoice(OptionId id, int index)
+{
+    const settings::OptionSpec &spec = optionSpec(id);
+    Q_ASSERT(spec.kind == FieldKind::Choice);
+    if (index < -1 || index >= spec.choices)
         return false;
-    assign(field, choice);
+    assign(id, index);
     return true;
 }
 
-void OptionsModel::setOption1(int page)
+void OptionsModel::setColour(OptionId id, quint32 bgr)
 {
-    if (page >= 0 && page < kPageCount)
-        assign(m_values.page, page);
+    Q_ASSERT(optionSpec(id).kind == FieldKind::Colour);
+    assign(id, qint32(bgr & 0xFFFFFF));
 }
 
-bool OptionsModel::Option5(int i) const
+void OptionsModel::setText(OptionId id, const QString &text)
 {
-    if (i < 0 || i > 1)
-        throw std::out_of_range("Option5 index");
-    return m_values.soundPage == i;
+    const FieldKind kind = optionSpec(id).kind;
+    Q_ASSERT(settings::holdsText(kind));
+    assign(id, kind == FieldKind::Date ? text : text.left(kLineEditMaxLength));
 }
 
-void OptionsModel::setOption5(int i)
+void OptionsModel::setCurrentPage(int page)
 {
-    if (i < 0 || i > 1)
-        throw std::out_of_range("Option5 index");
-    assign(m_values.soundPage, i);
+    if (page < 0 || page >= kPageCount || page == m_page)
+        return;
+    m_page = page;
+    emit pageChanged();
 }
 
-void OptionsModel::setText2(int i, const QString &text)
+void OptionsModel::setSoundPage(int page)
 {
-    assign(m_values.Text2.at(std::size_t(i)), lineEditText(text));
-}
-
-void OptionsModel::setCheck1(bool checked)
-{
-    assign(m_values.Check1, checked);
-}
-
-void OptionsModel::setCommand5Color(int i, quint32 bgr)
-{
-    assign(m_values.Command5.at(std::size_t(i)), bgr & 0xFFFFFF);
-}
-
-bool OptionsModel::setCombo2(int index)
-{
-    return assignChoice(m_values.Combo2, index, int(ticketStyleEntries().size()));
-}
-
-void OptionsModel::setCheck2(bool checked)
-{
-    assign(m_values.Check2, checked);
-}
-
-void OptionsModel::setOption3(int i, bool selected)
-{
-    assign(m_values.Option3, grouped(m_values.Option3, kOption3Pairs, i, selected));
-}
-
-void OptionsModel::setTxtSelectPanel(int i, const QString &text)
-{
-    assign(m_values.txtSelectPanel.at(std::size_t(i)), lineEditText(text));
-}
-
-void OptionsModel::setCommand8Color(int i, quint32 bgr)
-{
-    assign(m_values.Command8.at(std::size_t(i)), bgr & 0xFFFFFF);
-}
-
-void OptionsModel::setCheck3(int i, bool checked)
-{
-    assign(m_values.Check3.at(std::size_t(i)), checked);
-}
-
-bool OptionsModel::setCombo4(int i, int index)
-{
-    int &field = m_values.Combo4.at(std::size_t(i));
-    return assignChoice(field, index, i == 4 ? kColumnListSize : kCellListSize);
-}
-
-void OptionsModel::setCommand9Color(int i, quint32 bgr)
-{
-    assign(m_values.Command9.at(std::size_t(i)), bgr & 0xFFFFFF);
-}
-
-bool OptionsModel::setCombo3(int index)
-{
-    return assignChoice(m_values.Combo3, index, int(chimeiFontEntries().size()));
-}
-
-void OptionsModel::setCheck4(bool checked)
-{
-    assign(m_values.Check4, checked);
-}
-
-bool OptionsModel::setCombo6(int index)
-{
-    return assignChoice(m_values.Combo6, index, int(tsugiwaModeEntries().size()));
-}
-
-bool OptionsModel::setCombo5(int index)
-{
-    return assignChoice(m_values.Combo5, index, int(tsugiwaFontEntries().size()));
-}
-
-void OptionsModel::setCheck5(bool checked)
-{
-    assign(m_values.Check5, checked);
-}
-
-QString OptionsModel::txtSelectSound(int i) const
-{
-    return soundBox(i) ? m_values.txtSelectSound[std::size_t(i)] : QString();
-}
-
-void OptionsModel::setTxtSelectSound(int i, const QString &text)
-{
-    if (soundBox(i))
-        assign(m_values.txtSelectSound[std::size_t(i)], lineEditText(text));
-}
-
-void OptionsModel::setOption2(int i, bool selected)
-{
-    assign(m_values.Option2, grouped(m_values.Option2, kOption2Pairs, i, selected));
-}
-
-void OptionsModel::setOption6(int i, bool selected)
-{
-    assign(m_values.Option6, grouped(m_values.Option6, oneGroup<2>(), i, selected));
-}
-
-void OptionsModel::setOption7(int i, bool selected)
-{
-    assign(m_values.Option7, grouped(m_values.Option7, oneGroup<2>(), i, selected));
-}
-
-bool OptionsModel::setCombo1(int index)
-{
-    return assignChoice(m_values.Combo1, index, kColumnListSize);
-}
-
-void OptionsModel::setChkUseSeiriPrev(bool checked)
-{
-    assign(m_values.chkUseSeiriPrev, checked);
-}
-
-void OptionsModel::setTxtSeiriPlgDir(const QString &path)
-{
-    assign(m_values.txtSeiriPlgDir, lineEditText(path));
-}
-
-void OptionsModel::setOption4(int i, bool selected)
-{
-    assign(m_values.Option4, grouped(m_values.Option4, oneGroup<3>(), i, selected));
-}
-
-void OptionsModel::setLabel10(const QString &date)
-{
-    assign(m_values.Label10, date);
+    if (page < 0 || page >= kSoundPageCount || page == m_soundPage)
+        return;
+    m_soundPage = page;
+    emit pageChanged();
 }
 
 void OptionsModel::setPluginProperties(const QStringList &lines)
 {
-    assign(m_values.pluginProperties, lines);
+    if (lines == m_pluginProperties)
+        return;
+    m_pluginProperties = lines;
+    emit pluginTextChanged();
 }
 
 void OptionsModel::setPluginComment(const QString &comment)
 {
-    assign(m_values.pluginComment, comment);
+    if (comment == m_pluginComment)
+        return;
+    m_pluginComment = comment;
+    emit pluginTextChanged();
+}
+
+QString OptionsModel::soundPath(int index) const
+{
+    const std::optional<OptionId> box = soundBoxOption(index);
+    return box ? text(*box) : QString();
 }
 
 board::TicketDateMode OptionsModel::ticketDateMode() const
 {
     // Without a selected button the ticket carries the fixed date.
-    if (Option4(0))
+    if (isSet(OptionId::TicketDateAtPrint))
         return board::TicketDateMode::SystemAtPrint;
-    if (Option4(1))
+    if (isSet(OptionId::TicketDateAtRouteSetting))
         return board::TicketDateMode::SystemAtRouteSetting;
     return board::TicketDateMode::Fixed;
+}
+
+std::optional<OptionId> soundBoxOption(int index)
+{
+    static constexpr std::array<OptionId, 11> boxes{
+        OptionId::RouteSettingSound,
+        OptionId::ResetSound,
+        OptionId::RouteSettingSound, // box 2 is not there
+        OptionId::PreAnnouncementSound,
+        OptionId::PreAnnouncementSoundFor1,
+        OptionId::PreAnnouncementSoundFor2,
+        OptionId::PreAnnouncementSoundFor3,
+        OptionId::StepSound,
+        OptionId::StepSoundFor1,
+        OptionId::StepSoundFor2,
+        OptionId::StepSoundFor3,
+    };
+    if (index < 0 || index >= int(boxes.size()) || index == 2)
+        return std::nullopt;
+    return boxes[std::size_t(index)];
 }
 
 } // namespace yoruka::options

@@ -1,8 +1,8 @@
 #include "options/TicketPage.h"
 
+#include "options/OptionsDialog.h"
 #include "options/OptionsModel.h"
 #include "options/TicketPreviewTarget.h"
-#include "options/frmOption.h"
 #include "ticket/PluginHost.h"
 #include "ticket/PluginProperties.h"
 #include "ticket/TicketPlugin.h"
@@ -24,9 +24,9 @@ TicketPage::TicketPage(QWidget *owner, const TicketPageControls &controls, const
                        OptionsModel &options)
     : QObject(owner), m_owner(owner), m_controls(controls), m_dialogs(dialogs), m_options(options)
 {
-    connect(m_controls.Command1, &QPushButton::clicked, this, &TicketPage::Command1_Click);
-    connect(m_controls.Command11, &QPushButton::clicked, this, &TicketPage::Command11_Click);
-    connect(m_controls.Command7, &QPushButton::clicked, this, &TicketPage::Command7_Click);
+    connect(m_controls.pickPlugin, &QPushButton::clicked, this, &TicketPage::pickPlugin);
+    connect(m_controls.clearPlugin, &QPushButton::clicked, this, &TicketPage::clearPlugin);
+    connect(m_controls.pickDate, &QPushButton::clicked, this, &TicketPage::pickFixedDate);
 }
 
 std::optional<PluginPageText> loadPluginPage(const QString &path, TicketPreviewTarget *target)
@@ -64,7 +64,7 @@ bool TicketPage::SetPlgin(const QString &path)
     return options::SetPlgin(m_options, path, m_target);
 }
 
-void TicketPage::Command1_Click()
+void TicketPage::pickPlugin()
 {
     if (!m_dialogs.file)
         return;
@@ -78,7 +78,7 @@ void TicketPage::Command1_Click()
         if (m_target)
             m_target->companyList()->clear();
         if (SetPlgin(path)) {
-            m_options.setTxtSeiriPlgDir(path);
+            m_options.setText(OptionId::TicketPlugin, path);
             return;
         }
     }
@@ -87,24 +87,24 @@ void TicketPage::Command1_Click()
     box.exec();
 }
 
-void TicketPage::Command11_Click()
+void TicketPage::clearPlugin()
 {
-    m_options.setTxtSeiriPlgDir(QString());
+    m_options.setText(OptionId::TicketPlugin, QString());
     m_options.setPluginProperties({});
     m_options.setPluginComment(QString());
 }
 
-void TicketPage::Command7_Click()
+void TicketPage::pickFixedDate()
 {
     if (!m_dialogs.date)
         return;
     companion::DateTimeRecord record;
     if (m_dialogs.date(m_owner, record) == 0)
         return;
-    m_options.setLabel10(QStringLiteral("%1/%2/%3")
-                             .arg(record.year)
-                             .arg(record.month, 2, 10, QLatin1Char('0'))
-                             .arg(record.day, 2, 10, QLatin1Char('0')));
+    m_options.setText(OptionId::FixedTicketDate, QStringLiteral("%1/%2/%3")
+                                                     .arg(record.year)
+                                                     .arg(record.month, 2, 10, QLatin1Char('0'))
+                                                     .arg(record.day, 2, 10, QLatin1Char('0')));
 }
 
 } // namespace yoruka::options

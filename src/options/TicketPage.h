@@ -33,9 +33,9 @@ public:
     // an empty path or a file that is no plugin.
     bool SetPlgin(const QString &path);
 
-    void Command1_Click();  // "...": choose a plugin
-    void Command11_Click(); // the cross: clear the plugin
-    void Command7_Click();  // "日付選択...": the fixed date
+    void pickPlugin();    // "...": choose a plugin
+    void clearPlugin();   // the cross: clear the plugin
+    void pickFixedDate(); // "日付選択...": the fixed date
 
 private:
     QWidget *m_owner;

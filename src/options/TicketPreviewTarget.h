@@ -11,9 +11,9 @@ class TicketPreviewTarget
 public:
     virtual ~TicketPreviewTarget() = default;
 
-    // picSeirikenPrev's size, in pixels.
+    // The ticket picture's size, in pixels.
     virtual void setPreviewSize(int width, int height) = 0;
-    // Combo1, the company names of the plugin.
+    // The control panel's company list, for the company names of the plugin.
     virtual QComboBox *companyList() = 0;
 };
 

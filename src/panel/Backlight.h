@@ -15,8 +15,8 @@ struct BacklightOptions
 {
     bool perState = false;                // "個別に設定する" rather than automatic
     std::array<bool, 3> userPanel{};      // the state's "ユーザーパネル" button selected
-    std::array<QString, 3> panelPath;     // txtSelectPanel(0..2)
-    std::array<quint32, 3> labelColour{}; // Command5(0..2), 0x00BBGGRR
+    std::array<QString, 3> panelPath;     // the user picture of OFF, ON1, ON2
+    std::array<quint32, 3> labelColour{}; // the ticket-number colour of OFF, ON1, ON2, 0x00BBGGRR
 };
 
 enum class PictureSource {

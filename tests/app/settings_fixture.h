@@ -2,6 +2,7 @@
 // Settings records for the tests: the values of a first start, and a set in
 // which every field differs from them, with field-by-field comparison.
 
+#include "options/OptionsModel.h"
 #include "settings/SettingsLayout.h"
 #include "settings/SettingsRecords.h"
 #include "text/Cp932.h"
@@ -9,6 +10,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+
+#include <initializer_list>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -25,25 +29,41 @@ inline qint32 rgb(int r, int g, int b)
     return qint32(r | (g << 8) | (b << 16));
 }
 
+using O = OptionId;
+
+// Several stored numbers at once, in the order given.
+inline void setNumbers(SettingsRecords &s, std::initializer_list<O> ids, std::initializer_list<qint32> values)
+{
+    auto v = values.begin();
+    for (O id : ids)
+        s.Options.number(id) = *v++;
+}
+
 // The controls' values at a first start.
 inline SettingsRecords firstStart(const QString &fixedDate, qint32 ctlLeft, qint32 ctlTop)
 {
     SettingsRecords s;
-    PanelInfo &p = s.Option.Panel;
-    p.Check1 = 1;
-    p.Command5 = {rgb(255, 255, 255), rgb(192, 255, 192), rgb(192, 255, 192)};
-    p.Option3 = {-1, 0, 0, -1, -1, 0, 0, -1};
-    s.Option.Degit.Command8 = {rgb(128, 128, 128), rgb(150, 150, 150), rgb(248, 210, 114)};
-    ChimeiInfo &c = s.Option.Chimei;
-    c.Command9 = {rgb(128, 128, 128), rgb(255, 255, 0), rgb(255, 255, 0)};
-    c.Combo3 = c.Combo6 = c.Combo5 = -1;
-    SoundInfo &so = s.Option.Sound;
-    so.Option2 = {-1, 0, -1, 0};
-    so.Option6 = {0, -1};
-    so.Option7 = {-1, 0};
-    s.Option.Seiriken.Option4 = {-1, 0, 0};
-    s.Option.Seiriken.Label10 = fixedDate;
-    s.CtrlData.HScroll1 = {1, 0};
+    s.Options.number(O::TicketLabelsShown) = 1;
+    setNumbers(s, {O::TicketLabelColourOff, O::TicketLabelColourOn1, O::TicketLabelColourOn2},
+               {rgb(255, 255, 255), rgb(192, 255, 192), rgb(192, 255, 192)});
+    setNumbers(s,
+               {O::BuiltInPicturesForAll, O::PicturesPerState, O::On1PictureUser, O::On1PictureBuiltIn,
+                O::On2PictureBuiltIn, O::On2PictureUser, O::OffPictureUser, O::OffPictureBuiltIn},
+               {-1, 0, 0, -1, -1, 0, 0, -1});
+    setNumbers(s, {O::DigitBackColour, O::DigitUnlitColour, O::DigitLitColour},
+               {rgb(128, 128, 128), rgb(150, 150, 150), rgb(248, 210, 114)});
+    setNumbers(s, {O::StopNameBackColour, O::StopNameTextColour, O::PrefixColour},
+               {rgb(128, 128, 128), rgb(255, 255, 0), rgb(255, 255, 0)});
+    setNumbers(s, {O::StopNameFont, O::PrefixMode, O::PrefixFont}, {-1, -1, -1});
+    setNumbers(s,
+               {O::StepSoundAlwaysTheSame, O::StepSoundByColumn, O::PreAnnouncementSoundAlwaysTheSame,
+                O::PreAnnouncementSoundByFlag},
+               {-1, 0, -1, 0});
+    setNumbers(s, {O::StepSoundSynchronous, O::StepSoundAsynchronous}, {0, -1});
+    setNumbers(s, {O::PreAnnouncementSynchronous, O::PreAnnouncementAsynchronous}, {-1, 0});
+    setNumbers(s, {O::TicketDateAtPrint, O::TicketDateAtRouteSetting, O::TicketDateFixed}, {-1, 0, 0});
+    s.Options.text(O::FixedTicketDate) = fixedDate;
+    s.CtrlData.Sliders = {1, 0};
     s.CtrlData.EntryFrame = 0; // the lists behind the keypad
     s.CtrlData.Left = ctlLeft;
     s.CtrlData.Top = ctlTop;
@@ -56,39 +76,44 @@ inline SettingsRecords firstStart(const QString &fixedDate, qint32 ctlLeft, qint
 inline SettingsRecords everyFieldChanged()
 {
     SettingsRecords s;
-    OptionInfo &o = s.Option;
-    o.DataPath.Text2 = {QStringLiteral("/data/運賃"), QStringLiteral("/data/tape")};
-    PanelInfo &p = o.Panel;
-    p.Check1 = 0;
-    p.Command5 = {rgb(1, 2, 3), rgb(4, 5, 6), rgb(7, 8, 9)};
-    p.Combo2 = 11;
-    p.Check2 = 1;
-    p.Option3 = {0, -1, -1, 0, 0, -1, -1, 0};
-    p.txtSelectPanel = {QStringLiteral("/p/off.bmp"), QStringLiteral("/p/on1.gif"), QStringLiteral("/p/パネル.jpg")};
-    DegitInfo &d = o.Degit;
-    d.Command8 = {rgb(10, 11, 12), rgb(13, 14, 15), rgb(16, 17, 18)};
-    d.Check3 = {1, 1, 1, 1, 1};
-    d.Combo4 = {39, 38, 37, 36, 149};
-    ChimeiInfo &c = o.Chimei;
-    c.Command9 = {rgb(20, 21, 22), rgb(23, 24, 25), rgb(26, 27, 28)};
-    c.Combo3 = 4;
-    c.Check4 = 1;
-    c.Combo6 = 2;
-    c.Combo5 = 3;
-    c.Check5 = 1;
-    SoundInfo &so = o.Sound;
-    for (int i = 0; i < 11; ++i)
-        if (i != 2)
-            so.txtSelectSound[std::size_t(i)] = QStringLiteral("/s/サウンド%1.wav").arg(i);
-    so.Option2 = {0, -1, 0, -1};
-    so.Option6 = {-1, 0};
-    so.Option7 = {0, -1};
-    so.Combo1 = 149;
-    SeirikenInfo &t = o.Seiriken;
-    t.chkUseSeiriPrev = 1;
-    t.txtSeiriPlgDir = QStringLiteral("/plugins/ticket.4SP");
-    t.Option4 = {0, 0, -1};
-    t.Label10 = QStringLiteral("2001/02/03");
+    StoredOptions &o = s.Options;
+    o.text(O::FareDataFolder) = QStringLiteral("/data/運賃");
+    o.text(O::AnnouncementFolder) = QStringLiteral("/data/tape");
+    o.number(O::TicketLabelsShown) = 0;
+    setNumbers(s, {O::TicketLabelColourOff, O::TicketLabelColourOn1, O::TicketLabelColourOn2},
+               {rgb(1, 2, 3), rgb(4, 5, 6), rgb(7, 8, 9)});
+    o.number(O::TicketLabelStyle) = 11;
+    o.number(O::LeadingZero) = 1;
+    setNumbers(s,
+               {O::BuiltInPicturesForAll, O::PicturesPerState, O::On1PictureUser, O::On1PictureBuiltIn,
+                O::On2PictureBuiltIn, O::On2PictureUser, O::OffPictureUser, O::OffPictureBuiltIn},
+               {0, -1, -1, 0, 0, -1, -1, 0});
+    o.text(O::OffPicturePath) = QStringLiteral("/p/off.bmp");
+    o.text(O::On1PicturePath) = QStringLiteral("/p/on1.gif");
+    o.text(O::On2PicturePath) = QStringLiteral("/p/パネル.jpg");
+    setNumbers(s, {O::DigitBackColour, O::DigitUnlitColour, O::DigitLitColour},
+               {rgb(10, 11, 12), rgb(13, 14, 15), rgb(16, 17, 18)});
+    setNumbers(s, {O::PositionShown, O::TicketNumberShown, O::RouteNumberShown, O::DataValueShown, O::PositionFromZero},
+               {1, 1, 1, 1, 1});
+    setNumbers(s, {O::PositionCell, O::TicketNumberCell, O::RouteNumberCell, O::DataValueCell, O::DataValueColumn},
+               {39, 38, 37, 36, 149});
+    setNumbers(s, {O::StopNameBackColour, O::StopNameTextColour, O::PrefixColour},
+               {rgb(20, 21, 22), rgb(23, 24, 25), rgb(26, 27, 28)});
+    setNumbers(s, {O::StopNameFont, O::StopNameBold, O::PrefixMode, O::PrefixFont, O::PrefixBold}, {4, 1, 2, 3, 1});
+    for (int i = 0; i <= 10; ++i)
+        if (const std::optional<O> box = yoruka::options::soundBoxOption(i))
+            o.text(*box) = QStringLiteral("/s/サウンド%1.wav").arg(i);
+    setNumbers(s,
+               {O::StepSoundAlwaysTheSame, O::StepSoundByColumn, O::PreAnnouncementSoundAlwaysTheSame,
+                O::PreAnnouncementSoundByFlag},
+               {0, -1, 0, -1});
+    setNumbers(s, {O::StepSoundSynchronous, O::StepSoundAsynchronous}, {-1, 0});
+    setNumbers(s, {O::PreAnnouncementSynchronous, O::PreAnnouncementAsynchronous}, {0, -1});
+    o.number(O::StepSoundColumn) = 149;
+    o.number(O::TicketPreviewUsed) = 1;
+    o.text(O::TicketPlugin) = QStringLiteral("/plugins/ticket.4SP");
+    setNumbers(s, {O::TicketDateAtPrint, O::TicketDateAtRouteSetting, O::TicketDateFixed}, {0, 0, -1});
+    o.text(O::FixedTicketDate) = QStringLiteral("2001/02/03");
     s.CtrlData = {1, {2000, 3000}, 1, 1, 15 * 40, 15 * 30};
     s.Form = {15 * 70, 15 * 50};
     for (int i = 0; i < 17; ++i)

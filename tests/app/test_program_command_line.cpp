@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using yoruka::options::OptionId;
+
 using namespace yoruka::app;
 
 namespace {
@@ -146,15 +148,15 @@ TEST_F(RunFolder, RouteIsSetAndTheUsersFoldersAreSaved)
 {
     {
         std::unique_ptr<Program> first = started();
-        first->options().setText2(0, QStringLiteral("/home/user/運賃"));
-        first->options().setText2(1, QStringLiteral("/home/user/tape"));
+        first->options().setText(OptionId::FareDataFolder, QStringLiteral("/home/user/運賃"));
+        first->options().setText(OptionId::AnnouncementFolder, QStringLiteral("/home/user/tape"));
         ASSERT_TRUE(first->SaveSettings().ok());
     }
     std::unique_ptr<Program> program = started();
     applyProgramOptions(*program,
                         programOptions({"--data", examples, "--route", "012", "--section", "2", "-style", "fusion"}));
-    EXPECT_EQ(program->options().Text2(0), examples);
-    EXPECT_EQ(program->options().Text2(1), examples);
+    EXPECT_EQ(program->options().text(OptionId::FareDataFolder), examples);
+    EXPECT_EQ(program->options().text(OptionId::AnnouncementFolder), examples);
     // Typed once the event loop runs.
     EXPECT_EQ(program->fareBoard().state().RowCount, 0);
     QCoreApplication::processEvents();
@@ -168,20 +170,20 @@ TEST_F(RunFolder, RouteIsSetAndTheUsersFoldersAreSaved)
     program.reset();
 
     std::unique_ptr<Program> next = started();
-    EXPECT_EQ(next->options().Text2(0), QStringLiteral("/home/user/運賃"));
-    EXPECT_EQ(next->options().Text2(1), QStringLiteral("/home/user/tape"));
+    EXPECT_EQ(next->options().text(OptionId::FareDataFolder), QStringLiteral("/home/user/運賃"));
+    EXPECT_EQ(next->options().text(OptionId::AnnouncementFolder), QStringLiteral("/home/user/tape"));
 }
 
 TEST_F(RunFolder, FolderChosenDuringTheRunIsSaved)
 {
     std::unique_ptr<Program> program = started();
     program->useDataFolderForThisRun(examples);
-    program->options().setText2(1, QStringLiteral("/srv/tape"));
+    program->options().setText(OptionId::AnnouncementFolder, QStringLiteral("/srv/tape"));
     ASSERT_TRUE(program->SaveSettings().ok());
     program.reset();
     std::unique_ptr<Program> next = started();
-    EXPECT_EQ(next->options().Text2(0), QString());
-    EXPECT_EQ(next->options().Text2(1), QStringLiteral("/srv/tape"));
+    EXPECT_EQ(next->options().text(OptionId::FareDataFolder), QString());
+    EXPECT_EQ(next->options().text(OptionId::AnnouncementFolder), QStringLiteral("/srv/tape"));
 }
 
 TEST_F(RunFolder, MissingRouteFileIsTheResetsOwnMessage)

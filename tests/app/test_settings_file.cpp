@@ -73,35 +73,48 @@ QByteArray layoutByHand(const SettingsRecords &r)
         i16(qint16(bytes.size()));
         b.append(bytes);
     };
-    const OptionInfo &o = r.Option;
-    str(o.DataPath.Text2[0]);
-    str(o.DataPath.Text2[1]);
-    const PanelInfo &p = o.Panel;
-    i16(p.Check1);
-    i32(p.Command5[0]), i32(p.Command5[1]), i32(p.Command5[2]);
-    i16(p.Combo2), i16(p.Check2);
-    for (int i : {0, 1, 7, 6, 3, 2, 4, 5})
-        i16(p.Option3[std::size_t(i)]);
-    str(p.txtSelectPanel[0]), str(p.txtSelectPanel[1]), str(p.txtSelectPanel[2]);
-    const DegitInfo &d = o.Degit;
-    i32(d.Command8[0]), i32(d.Command8[1]), i32(d.Command8[2]);
-    i16(d.Check3[0]), i16(d.Combo4[0]), i16(d.Check3[4]), i16(d.Check3[1]), i16(d.Combo4[1]);
-    i16(d.Check3[2]), i16(d.Combo4[2]), i16(d.Check3[3]), i16(d.Combo4[4]), i16(d.Combo4[3]);
-    const ChimeiInfo &c = o.Chimei;
-    i32(c.Command9[0]), i32(c.Command9[1]), i16(c.Combo3), i16(c.Check4), i16(c.Combo6), i32(c.Command9[2]);
-    i16(c.Combo5), i16(c.Check5);
-    const SoundInfo &s = o.Sound;
-    str(s.txtSelectSound[0]), str(s.txtSelectSound[1]);
-    i16(s.Option2[0]), i16(s.Option2[1]), i16(s.Option6[0]), i16(s.Option6[1]);
-    str(s.txtSelectSound[7]), i16(s.Combo1), str(s.txtSelectSound[8]), str(s.txtSelectSound[9]),
-        str(s.txtSelectSound[10]);
-    i16(s.Option2[2]), i16(s.Option2[3]), i16(s.Option7[0]), i16(s.Option7[1]);
-    str(s.txtSelectSound[3]), str(s.txtSelectSound[4]), str(s.txtSelectSound[5]), str(s.txtSelectSound[6]);
-    const SeirikenInfo &t = o.Seiriken;
-    i16(t.chkUseSeiriPrev), str(t.txtSeiriPlgDir), i16(t.Option4[0]), i16(t.Option4[1]), i16(t.Option4[2]);
-    str(t.Label10);
+    const StoredOptions &o = r.Options;
+    const auto n16 = [&](std::initializer_list<O> ids) {
+        for (O id : ids)
+            i16(qint16(o.number(id)));
+    };
+    const auto n32 = [&](std::initializer_list<O> ids) {
+        for (O id : ids)
+            i32(o.number(id));
+    };
+    const auto texts = [&](std::initializer_list<O> ids) {
+        for (O id : ids)
+            str(o.text(id));
+    };
+    texts({O::FareDataFolder, O::AnnouncementFolder});
+    n16({O::TicketLabelsShown});
+    n32({O::TicketLabelColourOff, O::TicketLabelColourOn1, O::TicketLabelColourOn2});
+    n16({O::TicketLabelStyle, O::LeadingZero, O::BuiltInPicturesForAll, O::PicturesPerState, O::OffPictureBuiltIn,
+         O::OffPictureUser, O::On1PictureBuiltIn, O::On1PictureUser, O::On2PictureBuiltIn, O::On2PictureUser});
+    texts({O::OffPicturePath, O::On1PicturePath, O::On2PicturePath});
+    n32({O::DigitBackColour, O::DigitUnlitColour, O::DigitLitColour});
+    n16({O::PositionShown, O::PositionCell, O::PositionFromZero, O::TicketNumberShown, O::TicketNumberCell,
+         O::RouteNumberShown, O::RouteNumberCell, O::DataValueShown, O::DataValueColumn, O::DataValueCell});
+    n32({O::StopNameBackColour, O::StopNameTextColour});
+    n16({O::StopNameFont, O::StopNameBold, O::PrefixMode});
+    n32({O::PrefixColour});
+    n16({O::PrefixFont, O::PrefixBold});
+    texts({O::RouteSettingSound, O::ResetSound});
+    n16({O::StepSoundAlwaysTheSame, O::StepSoundByColumn, O::StepSoundSynchronous, O::StepSoundAsynchronous});
+    texts({O::StepSound});
+    n16({O::StepSoundColumn});
+    texts({O::StepSoundFor1, O::StepSoundFor2, O::StepSoundFor3});
+    n16({O::PreAnnouncementSoundAlwaysTheSame, O::PreAnnouncementSoundByFlag, O::PreAnnouncementSynchronous,
+         O::PreAnnouncementAsynchronous});
+    texts({O::PreAnnouncementSound, O::PreAnnouncementSoundFor1, O::PreAnnouncementSoundFor2,
+           O::PreAnnouncementSoundFor3});
+    n16({O::TicketPreviewUsed});
+    texts({O::TicketPlugin});
+    n16({O::TicketDateAtPrint, O::TicketDateAtRouteSetting, O::TicketDateFixed});
+    texts({O::FixedTicketDate});
     const CtrlDataInfo &k = r.CtrlData;
-    i16(k.EntryFrame), i32(k.HScroll1[0]), i32(k.HScroll1[1]), i16(k.Check2), i16(k.Check4), i32(k.Left), i32(k.Top);
+    i16(k.EntryFrame), i32(k.Sliders[0]), i32(k.Sliders[1]), i16(k.LateNight), i16(k.TicketPreviewOpen), i32(k.Left),
+        i32(k.Top);
     i32(r.Form.Left), i32(r.Form.Top);
     for (qint32 v : r.CustColors)
         i32(v);
@@ -203,7 +216,7 @@ TEST(SettingsFileBytes, TextsAreByteCountAndCodePage932)
     };
     for (const Case &c : cases) {
         SettingsRecords r;
-        r.Option.DataPath.Text2[0] = c.text;
+        r.Options.text(O::FareDataFolder) = c.text;
         EXPECT_EQ(encodeSettings(r).left(c.stored.size()), c.stored) << c.text.toStdString();
     }
 }
@@ -211,13 +224,13 @@ TEST(SettingsFileBytes, TextsAreByteCountAndCodePage932)
 TEST(SettingsFileBytes, ATextTooLongForItsCountIsCutAtACharacterBoundary)
 {
     SettingsRecords r;
-    r.Option.DataPath.Text2[0] = QString(1, u'a') + QString(20000, QChar(0x30B5)); // 1 + 40000 bytes
+    r.Options.text(O::FareDataFolder) = QString(1, u'a') + QString(20000, QChar(0x30B5)); // 1 + 40000 bytes
     const QByteArray b = encodeSettings(r);
     const qint16 count = i16At(b, 0);
     EXPECT_EQ(count, 32767); // "a" and 16383 two-byte characters
     SettingsRecords back;
     ASSERT_TRUE(parseSettings(b, back).complete);
-    EXPECT_EQ(back.Option.DataPath.Text2[0], r.Option.DataPath.Text2[0].left(1 + 16383));
+    EXPECT_EQ(back.Options.text(O::FareDataFolder), r.Options.text(O::FareDataFolder).left(1 + 16383));
 }
 
 TEST(SettingsFileRead, EveryFieldComesBack)
@@ -322,7 +335,7 @@ TEST(SettingsFileRead, ABadTextCountIsAnError)
     SettingsRecords read;
     const SettingsParse p = parseSettings(b, read);
     EXPECT_TRUE(p.error.ok());
-    EXPECT_EQ(read.Option.Panel.txtSelectPanel[0], QStringLiteral("/p/"));
+    EXPECT_EQ(read.Options.text(O::OffPicturePath), QStringLiteral("/p/"));
 }
 
 TEST(SettingsFileRead, BytesThatAreNotCodePage932StillRead)
@@ -332,7 +345,7 @@ TEST(SettingsFileRead, BytesThatAreNotCodePage932StillRead)
     SettingsRecords read;
     const SettingsParse p = parseSettings(b, read);
     EXPECT_TRUE(p.complete);
-    EXPECT_EQ(read.Option.DataPath.Text2[0].size(), 2);
+    EXPECT_EQ(read.Options.text(O::FareDataFolder).size(), 2);
 }
 
 } // namespace

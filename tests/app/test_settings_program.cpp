@@ -7,7 +7,7 @@
 #include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "common/dialog_watch.h"
-#include "options/frmOption.h"
+#include "options/OptionsDialog.h"
 #include "panel/PanelGeometry.h"
 #include "settings/SettingsFile.h"
 #include "settings_fixture.h"
@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using yoruka::options::OptionId;
 
 using namespace yoruka;
 using namespace settings_fixture;
@@ -122,7 +124,7 @@ TEST_F(SettingsProgramTest, EveryFieldComesBackInAFreshProgramByteForByte)
     EXPECT_EQ(form.Degit(3)->Shift(), 2);
     EXPECT_EQ(form.Degit(40)->FillZero(), 1);
     EXPECT_EQ(form.Degit(7)->BackColor(), quint32(rgb(10, 11, 12)));
-    EXPECT_EQ(p.optionsDialog().DegitSample().DegitForeColor(), quint32(rgb(16, 17, 18)));
+    EXPECT_EQ(p.optionsDialog().digitSample().DegitForeColor(), quint32(rgb(16, 17, 18)));
     EXPECT_EQ(form.ChimeiCtl()->BackColor(), quint32(rgb(20, 21, 22)));
     EXPECT_EQ(form.ChimeiCtl()->TsugiwaMode(), 2);
     EXPECT_FALSE(form.lblSeiriNum(1)->isVisibleTo(&form)) << "labels switched off";
@@ -130,7 +132,7 @@ TEST_F(SettingsProgramTest, EveryFieldComesBackInAFreshProgramByteForByte)
     EXPECT_EQ(ctl.Label1(0)->text(), QStringLiteral("2000"));
     EXPECT_EQ(ctl.Check4()->text(), QStringLiteral("<<")) << "the preview opened";
     EXPECT_TRUE(ctl.Check2()->isChecked());
-    EXPECT_EQ(p.options().CustColors()[16], quint32(rgb(16, 239, 116)));
+    EXPECT_EQ(p.options().customColours()[16], quint32(rgb(16, 239, 116)));
 }
 
 TEST_F(SettingsProgramTest, TheEntryFrameInFrontComesBack)
@@ -162,12 +164,16 @@ TEST_F(SettingsProgramTest, TheEntryFrameInFrontComesBack)
 TEST_F(SettingsProgramTest, AnOptionButtonTakesAnyNonZeroValueAsSelected)
 {
     SettingsRecords expected = everyFieldChanged();
-    expected.Option.Sound.Option6 = {0, -1}; // the other one of the pair than everyFieldChanged's
+    // the other one of the pair than everyFieldChanged's
+    setNumbers(expected, {O::StepSoundSynchronous, O::StepSoundAsynchronous}, {0, -1});
     SettingsRecords stored = expected;
-    stored.Option.Sound.Option6 = {0, 1};
-    stored.Option.Sound.Option2 = {0, 1, 0, -2};
-    stored.Option.Panel.Option3[5] = 32767;
-    stored.Option.Seiriken.Option4 = {0, 0, 7};
+    setNumbers(stored, {O::StepSoundSynchronous, O::StepSoundAsynchronous}, {0, 1});
+    setNumbers(stored,
+               {O::StepSoundAlwaysTheSame, O::StepSoundByColumn, O::PreAnnouncementSoundAlwaysTheSame,
+                O::PreAnnouncementSoundByFlag},
+               {0, 1, 0, -2});
+    stored.Options.number(O::On2PictureUser) = 32767;
+    setNumbers(stored, {O::TicketDateAtPrint, O::TicketDateAtRouteSetting, O::TicketDateFixed}, {0, 0, 7});
     put(file(), encodeSettings(stored));
     start();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
@@ -241,13 +247,13 @@ TEST_F(SettingsProgramTest, ADamagedFileShowsItsErrorAndKeepsWhatWasApplied)
         case Kept::OptionsBefore: {
             SettingsRecords prefix = defaults;
             parseSettings(good.left(at(c.refused)), prefix);
-            expected.Option = prefix.Option;
+            expected.Options = prefix.Options;
             expected.Cells = stored.Cells;
             expected.CustColors = stored.CustColors;
             break;
         }
         case Kept::AllOptions:
-            expected.Option = stored.Option;
+            expected.Options = stored.Options;
             expected.Cells = stored.Cells;
             expected.CustColors = stored.CustColors;
             for (const char *f : {"EntryFrame", "HScroll1(0)", "HScroll1(1)", "Check2", "Check4", "Left", "Top"})
@@ -259,13 +265,48 @@ TEST_F(SettingsProgramTest, ADamagedFileShowsItsErrorAndKeepsWhatWasApplied)
     }
 }
 
+// The entry frame's index is needed only by the double click that ends the
+// control panel's record: "深夜料金" and ">>" before it are applied first.
+TEST_F(SettingsProgramTest, AnEntryFrameOfNoFrameStillLeavesLateNightAndThePreviewApplied)
+{
+    SettingsRecords stored = everyFieldChanged();
+    stored.CtrlData.EntryFrame = 2;
+    put(file(), encodeSettings(stored));
+    app::Program &p = start();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("CtrlDataInfo.EntryFrame = 2"))) << messages[0].toStdString();
+    EXPECT_TRUE(p.controlPanel().Check2()->isChecked()) << "深夜料金";
+    EXPECT_TRUE(p.controlPanel().Check4()->isChecked()) << "the preview";
+    EXPECT_EQ(p.controlPanel().Check4()->text(), QStringLiteral("<<"));
+}
+
+// A panel saved with the preview open was stored where the widened panel
+// stood; after a restart "<<" still takes it back to its corner.
+TEST_F(SettingsProgramTest, APanelSavedWithThePreviewOpenClosesBackToItsCorner)
+{
+    app::frmCtl &first = start().controlPanel();
+    const QPoint corner = first.pos();
+    first.Check4()->click();
+    ASSERT_LT(first.pos().x(), corner.x()) << "widening moved the panel left";
+    const QPoint widened = first.pos();
+    ASSERT_TRUE(program->SaveSettings().ok());
+
+    app::frmCtl &panel = start().controlPanel();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_EQ(panel.Check4()->text(), QStringLiteral("<<"));
+    EXPECT_EQ(panel.pos(), widened);
+    panel.Check4()->click();
+    EXPECT_EQ(panel.Check4()->text(), QStringLiteral(">>"));
+    EXPECT_EQ(panel.pos(), corner);
+}
+
 TEST_F(SettingsProgramTest, APositionNoScreenShowsLeavesTheWindowWhereStartUpPutIt)
 {
     const QPoint corner = start().controlPanel().pos();
     SettingsRecords stored = everyFieldChanged();
     stored.Form = {15 * 100000, 15 * 100000};
     stored.CtrlData.Left = -15 * 5000;
-    stored.CtrlData.Check4 = 0; // a widened panel moves left to stay on the screen
+    stored.CtrlData.TicketPreviewOpen = 0; // a widened panel moves left to stay on the screen
     put(file(), encodeSettings(stored));
     app::Program &p = start();
     EXPECT_TRUE(messages.isEmpty());
@@ -294,7 +335,7 @@ TEST_F(SettingsProgramTest, AFileThatCannotBeReadIsReportedAMissingOneIsNot)
 TEST_F(SettingsProgramTest, RenderReadsTheOptionsFromASettingsFile)
 {
     SettingsRecords stored = firstStart(today(), 0, 0);
-    stored.Option.Chimei.Command9[0] = rgb(0, 0, 255);
+    stored.Options.number(O::StopNameBackColour) = rgb(0, 0, 255);
     put(file(), encodeSettings(stored));
     render::RenderOptions o;
     o.dataFolder = QStringLiteral(YORUKA_BINARY_DIR "/examples");
@@ -313,7 +354,7 @@ TEST_F(SettingsProgramTest, RenderReadsTheOptionsFromASettingsFile)
     EXPECT_EQ(contents(file()), encodeSettings(stored)) << "the render never writes it";
 
     // A file the program refuses, and one that is not there.
-    stored.Option.Panel.Combo2 = 99;
+    stored.Options.number(O::TicketLabelStyle) = 99;
     put(file(), encodeSettings(stored));
     EXPECT_EQ(render::runRender(o), 1);
     o.settingsFile = dir.filePath(QStringLiteral("none.in4"));
@@ -331,9 +372,9 @@ TEST_F(SettingsProgramTest, ACommandThatOnlyDrawsReadsTheFileIntoTheOptionsWitho
     ASSERT_TRUE(p.settings().loadReadOnly(file()).ok()) << messages.join(u'|').toStdString();
     EXPECT_FALSE(p.hasOptionsDialog());
     EXPECT_TRUE(watch.seen.isEmpty()) << watch.seen.join(u' ').toStdString();
-    EXPECT_EQ(p.options().Text2(0), QStringLiteral("/data/運賃"));
-    EXPECT_EQ(p.options().Combo4(4), 149);
-    EXPECT_EQ(p.options().CustColors()[16], quint32(rgb(16, 239, 116)));
+    EXPECT_EQ(p.options().text(OptionId::FareDataFolder), QStringLiteral("/data/運賃"));
+    EXPECT_EQ(p.options().choice(OptionId::DataValueColumn), 149);
+    EXPECT_EQ(p.options().customColours()[16], quint32(rgb(16, 239, 116)));
     const QString other = dir.filePath(QStringLiteral("saved.in4"));
     p.setSettingsFile(other);
     ASSERT_TRUE(p.SaveSettings().ok());
@@ -342,9 +383,9 @@ TEST_F(SettingsProgramTest, ACommandThatOnlyDrawsReadsTheFileIntoTheOptionsWitho
     expectSameFields(stored, r, {QStringLiteral("SoundInfo.txtSelectSound(2)")});
 
     // Asked for, the dialog is made then and shows what the file gave.
-    const options::frmOption &dialog = p.optionsDialog();
-    EXPECT_EQ(watch.seen, QStringList{QStringLiteral("yoruka::options::frmOption")});
-    EXPECT_EQ(dialog.model().Text2(1), QStringLiteral("/data/tape"));
+    const options::OptionsDialog &dialog = p.optionsDialog();
+    EXPECT_EQ(watch.seen, QStringList{QStringLiteral("yoruka::options::OptionsDialog")});
+    EXPECT_EQ(dialog.model().text(OptionId::AnnouncementFolder), QStringLiteral("/data/tape"));
 }
 
 TEST_F(SettingsProgramTest, TheDataToolListsEveryField)

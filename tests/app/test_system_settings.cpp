@@ -3,7 +3,7 @@
 // writes from the program's own first-start values.
 #include "app/Program.h"
 #include "app/frmCtl.h"
-#include "options/frmOption.h"
+#include "options/OptionsDialog.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "settings_fixture.h"
@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using yoruka::options::OptionId;
 
 using namespace yoruka;
 using namespace settings_fixture;
@@ -59,7 +61,7 @@ protected:
     static QByteArray choosing(const QString &stepSound)
     {
         SettingsRecords r = firstStart(QStringLiteral("2026/01/02"), 0, 0);
-        r.Option.Sound.txtSelectSound[7] = stepSound;
+        r.Options.text(O::StepSound) = stepSound;
         return encodeSettings(r);
     }
 
@@ -135,19 +137,19 @@ TEST_F(SystemSettingsTest, TheDefaultsAreReadOnlyWithoutAUserFileAndNeverWritten
     const QByteArray before = contents(defaults);
 
     // No file of the user's own: the defaults apply, and the exit writes the user's file.
-    EXPECT_EQ(start().options().txtSelectSound(7), QStringLiteral("/defaults/step.wav"));
+    EXPECT_EQ(start().options().text(OptionId::StepSound), QStringLiteral("/defaults/step.wav"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    program->options().setTxtSelectSound(7, QStringLiteral("/mine/step.wav"));
+    program->options().setText(OptionId::StepSound, QStringLiteral("/mine/step.wav"));
     ASSERT_TRUE(program->SaveSettings().ok());
     EXPECT_EQ(contents(defaults), before);
     SettingsRecords written;
     ASSERT_TRUE(parseSettings(contents(userFile()), written).complete);
-    EXPECT_EQ(written.Option.Sound.txtSelectSound[7], QStringLiteral("/mine/step.wav"));
+    EXPECT_EQ(written.Options.text(O::StepSound), QStringLiteral("/mine/step.wav"));
 
     // From now on the user's file is read, not the defaults, even where it chooses no sound.
-    EXPECT_EQ(start().options().txtSelectSound(7), QStringLiteral("/mine/step.wav"));
+    EXPECT_EQ(start().options().text(OptionId::StepSound), QStringLiteral("/mine/step.wav"));
     put(userFile(), choosing(QString()));
-    EXPECT_EQ(start().options().txtSelectSound(7), QString());
+    EXPECT_EQ(start().options().text(OptionId::StepSound), QString());
     ASSERT_TRUE(program->SaveSettings().ok());
     EXPECT_EQ(contents(defaults), before);
 }
@@ -173,16 +175,21 @@ TEST_F(SystemSettingsTest, TheWrittenDefaultsAreTheFirstStartWithTheSampleChimes
     ASSERT_TRUE(defaultsettings::writeDefaultSettings(defaults, QStringLiteral("/usr/share/yoruka/examples")).ok());
     SettingsRecords r;
     ASSERT_TRUE(parseSettings(contents(defaults), r).complete);
-    const SoundInfo &s = r.Option.Sound;
+    const StoredOptions &s = r.Options;
     const QString chime1 = QStringLiteral("/usr/share/yoruka/examples/chime1.wav");
     const QString chime2 = QStringLiteral("/usr/share/yoruka/examples/chime2.wav");
-    EXPECT_EQ(s.txtSelectSound[4], chime1);
-    EXPECT_EQ(s.txtSelectSound[5], chime2);
-    EXPECT_EQ(s.txtSelectSound[6], chime2);
-    EXPECT_EQ(s.txtSelectSound[7], chime1);
-    EXPECT_EQ(s.Option2, (std::array<qint16, 4>{-1, 0, 0, -1}));
-    for (int i : {0, 1, 3, 8, 9, 10})
-        EXPECT_EQ(s.txtSelectSound[std::size_t(i)], QString()) << i;
+    EXPECT_EQ(s.text(O::PreAnnouncementSoundFor1), chime1);
+    EXPECT_EQ(s.text(O::PreAnnouncementSoundFor2), chime2);
+    EXPECT_EQ(s.text(O::PreAnnouncementSoundFor3), chime2);
+    EXPECT_EQ(s.text(O::StepSound), chime1);
+    const O choices[4] = {O::StepSoundAlwaysTheSame, O::StepSoundByColumn, O::PreAnnouncementSoundAlwaysTheSame,
+                          O::PreAnnouncementSoundByFlag};
+    const qint32 selected[4] = {-1, 0, 0, -1};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(s.number(choices[i]), selected[i]) << i;
+    for (O id : {O::RouteSettingSound, O::ResetSound, O::PreAnnouncementSound, O::StepSoundFor1, O::StepSoundFor2,
+                 O::StepSoundFor3})
+        EXPECT_EQ(s.text(id), QString()) << int(id);
 
     // Everything else as a first start holds it, the places and the date left open.
     const SettingsRecords expected = defaultsettings::withSampleSounds(
@@ -198,7 +205,7 @@ TEST_F(SystemSettingsTest, TheWrittenDefaultsAreTheFirstStartWithTheSampleChimes
     }
     qputenv("XDG_CONFIG_DIRS", path(QStringLiteral("system")).toUtf8());
     EXPECT_EQ(start().controlPanel().pos(), firstPlace);
-    EXPECT_EQ(program->options().txtSelectSound(4), chime1);
+    EXPECT_EQ(program->options().text(OptionId::PreAnnouncementSoundFor1), chime1);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 

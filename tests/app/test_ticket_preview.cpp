@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+using yoruka::options::OptionId;
+
 using namespace yoruka;
 
 namespace {
@@ -50,9 +52,9 @@ protected:
     // As the options page does it: the preview on, the plugin loaded and in the path box.
     void usePlugin(const QString &path)
     {
-        options().setChkUseSeiriPrev(true);
+        options().set(OptionId::TicketPreviewUsed, true);
         ASSERT_TRUE(program.SetPlgin(path));
-        options().setTxtSeiriPlgDir(path);
+        options().setText(OptionId::TicketPlugin, path);
     }
 
     void resetOnRoute12()
@@ -89,12 +91,12 @@ TEST_F(TicketPreviewTest, EachStopDisplayDrawsTheTicketAtThePluginsSize)
 TEST_F(TicketPreviewTest, WithThePreviewOffOrNoPluginThePictureStaysWhite)
 {
     usePlugin(kFull);
-    options().setChkUseSeiriPrev(false);
+    options().set(OptionId::TicketPreviewUsed, false);
     resetOnRoute12();
     EXPECT_TRUE(allWhite(picture(), picture().rect()));
 
-    options().setChkUseSeiriPrev(true);
-    options().setTxtSeiriPlgDir(QString()); // cleared with the cross
+    options().set(OptionId::TicketPreviewUsed, true);
+    options().setText(OptionId::TicketPlugin, QString()); // cleared with the cross
     program.fareBoard().Command2Click(1);
     EXPECT_TRUE(allWhite(picture(), picture().rect()));
 }
@@ -121,7 +123,7 @@ TEST_F(TicketPreviewTest, OpeningAndHidingTheAreaNeitherRedrawsNorLosesTheTicket
     ASSERT_FALSE(ctl().Check4()->isChecked());
     const QImage drawn = picture().copy();
     EXPECT_FALSE(allWhite(drawn, drawn.rect()));
-    options().setChkUseSeiriPrev(false); // would give a white picture if redrawn
+    options().set(OptionId::TicketPreviewUsed, false); // would give a white picture if redrawn
     ctl().Check4()->click();
     ctl().Check4()->click();
     EXPECT_EQ(picture(), drawn);

@@ -24,6 +24,8 @@
 
 #include <cmath>
 
+using yoruka::options::OptionId;
+
 using namespace yoruka;
 
 namespace {
@@ -44,7 +46,7 @@ protected:
         program->startUp();
         program->bridge().setMessageSink([this](const QString &text) { messages << text; });
         program->setFareDataFolder(QStringLiteral(YORUKA_BINARY_DIR "/examples"));
-        program->options().setText2(1, QStringLiteral(YORUKA_BINARY_DIR "/examples"));
+        program->options().setText(OptionId::AnnouncementFolder, QStringLiteral(YORUKA_BINARY_DIR "/examples"));
     }
 
     void TearDown() override

@@ -1,9 +1,9 @@
 #pragma once
 // Test doubles for the options dialog: a fare panel and control panel that
-// record what SetProp writes, and companion dialogs that answer at once.
+// record what applying the options writes, and companion dialogs that answer at once.
 
+#include "options/ApplyTargets.h"
 #include "options/CompanionDialogs.h"
-#include "options/SetPropTarget.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 // The dialog as created: lists, initial values, page switching.
 #include "options/OptionLists.h"
-#include "options/frmOption.h"
+#include "options/OptionsDialog.h"
 #include "widgets/DegitCtl.h"
 
 #include <QComboBox>
@@ -13,12 +13,14 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
-using yoruka::options::frmOption;
+using yoruka::options::OptionId;
+
+using yoruka::options::OptionsDialog;
 
 namespace {
 
 template<class W>
-W *child(frmOption &dlg, const char *name)
+W *child(OptionsDialog &dlg, const char *name)
 {
     dlg.buildControls();
     W *w = dlg.findChild<W *>(QString::fromLatin1(name));
@@ -30,7 +32,7 @@ W *child(frmOption &dlg, const char *name)
 
 TEST(OptionLists, TicketStylesReadAsTheirEntries)
 {
-    frmOption dlg;
+    OptionsDialog dlg;
     QComboBox *combo2 = child<QComboBox>(dlg, "Combo2");
     ASSERT_EQ(combo2->count(), 12);
     EXPECT_EQ(combo2->itemText(0), QStringLiteral("1,2,3... 40 （既定の表示）"));
@@ -38,12 +40,12 @@ TEST(OptionLists, TicketStylesReadAsTheirEntries)
     EXPECT_EQ(combo2->itemText(2), QStringLiteral("「なし」、1,2... 39"));
     EXPECT_EQ(combo2->itemText(7), QStringLiteral("「券なし」、2,3... 40"));
     EXPECT_EQ(combo2->itemText(11), QStringLiteral("(無地)、2,3... 40"));
-    EXPECT_EQ(dlg.model().Combo2(), 0);
+    EXPECT_EQ(dlg.model().choice(OptionId::TicketLabelStyle), 0);
 }
 
 TEST(OptionLists, CellAndColumnListsStartAtTheirFirstEntry)
 {
-    frmOption dlg;
+    OptionsDialog dlg;
     struct ListCase
     {
         const char *name;
@@ -62,10 +64,10 @@ TEST(OptionLists, CellAndColumnListsStartAtTheirFirstEntry)
 
 TEST(OptionLists, StopNameListsHaveNoChoiceAtFirst)
 {
-    frmOption dlg;
-    EXPECT_EQ(dlg.model().Combo3(), -1);
-    EXPECT_EQ(dlg.model().Combo5(), -1);
-    EXPECT_EQ(dlg.model().Combo6(), -1);
+    OptionsDialog dlg;
+    EXPECT_EQ(dlg.model().choice(OptionId::StopNameFont), -1);
+    EXPECT_EQ(dlg.model().choice(OptionId::PrefixFont), -1);
+    EXPECT_EQ(dlg.model().choice(OptionId::PrefixMode), -1);
     EXPECT_EQ(child<QComboBox>(dlg, "Combo3")->itemText(4), QStringLiteral("英数字はゴシック、それ以外は明朝"));
     EXPECT_EQ(child<QComboBox>(dlg, "Combo6")->itemText(1), QStringLiteral("「次は」を表示（「は」が小さい）"));
     EXPECT_EQ(child<QComboBox>(dlg, "Combo5")->itemText(3), QStringLiteral("「は」だけゴシック体"));
@@ -73,62 +75,64 @@ TEST(OptionLists, StopNameListsHaveNoChoiceAtFirst)
 
 TEST(OptionLists, AChoiceOutsideItsListIsRefused)
 {
-    frmOption dlg;
-    EXPECT_FALSE(dlg.model().setCombo2(12));
-    EXPECT_FALSE(dlg.model().setCombo3(5));
-    EXPECT_FALSE(dlg.model().setCombo4(4, 150));
-    EXPECT_FALSE(dlg.model().setCombo1(-2));
-    EXPECT_EQ(dlg.model().Combo2(), 0);
-    EXPECT_TRUE(dlg.model().setCombo4(4, 149));
-    EXPECT_TRUE(dlg.model().setCombo3(-1));
+    OptionsDialog dlg;
+    EXPECT_FALSE(dlg.model().setChoice(OptionId::TicketLabelStyle, 12));
+    EXPECT_FALSE(dlg.model().setChoice(OptionId::StopNameFont, 5));
+    EXPECT_FALSE(dlg.model().setChoice(OptionId::DataValueColumn, 150));
+    EXPECT_FALSE(dlg.model().setChoice(OptionId::StepSoundColumn, -2));
+    EXPECT_EQ(dlg.model().choice(OptionId::TicketLabelStyle), 0);
+    EXPECT_TRUE(dlg.model().setChoice(OptionId::DataValueColumn, 149));
+    EXPECT_TRUE(dlg.model().setChoice(OptionId::StopNameFont, -1));
 }
 
 TEST(OptionDialog, InitialValuesAreTheDocumentedDefaults)
 {
-    frmOption dlg;
+    OptionsDialog dlg;
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("オプション"));
-    EXPECT_TRUE(dlg.model().Check1());
-    EXPECT_FALSE(dlg.model().Check2());
-    EXPECT_EQ(dlg.model().Command5Color(0), 0xFFFFFFu);
-    EXPECT_EQ(dlg.model().Command5Color(1), 0xC0FFC0u);
-    EXPECT_EQ(dlg.model().Command8Color(0), 0x808080u);
-    EXPECT_EQ(dlg.model().Command8Color(1), 0x969696u);
-    EXPECT_EQ(dlg.model().Command8Color(2), 0x72D2F8u);
-    EXPECT_EQ(dlg.model().Command9Color(0), 0x808080u);
-    EXPECT_EQ(dlg.model().Command9Color(1), 0x00FFFFu);
-    EXPECT_EQ(dlg.model().Command9Color(2), 0x00FFFFu);
-    const bool option3[8] = {true, false, false, true, true, false, false, true};
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(dlg.model().Option3(i), option3[i]) << "Option3(" << i << ")";
-    EXPECT_TRUE(dlg.model().Option2(0));
-    EXPECT_FALSE(dlg.model().Option2(1));
-    EXPECT_TRUE(dlg.model().Option2(2));
-    EXPECT_FALSE(dlg.model().Option6(0));
-    EXPECT_TRUE(dlg.model().Option6(1));
-    EXPECT_TRUE(dlg.model().Option7(0));
-    EXPECT_TRUE(dlg.model().Option4(0));
-    EXPECT_FALSE(dlg.model().chkUseSeiriPrev());
-    EXPECT_EQ(dlg.model().Label10(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
-    EXPECT_EQ(dlg.model().Label10().size(), 10);
+    EXPECT_TRUE(dlg.model().isSet(OptionId::TicketLabelsShown));
+    EXPECT_FALSE(dlg.model().isSet(OptionId::LeadingZero));
+    EXPECT_EQ(dlg.model().colour(OptionId::TicketLabelColourOff), 0xFFFFFFu);
+    EXPECT_EQ(dlg.model().colour(OptionId::TicketLabelColourOn1), 0xC0FFC0u);
+    EXPECT_EQ(dlg.model().colour(OptionId::DigitBackColour), 0x808080u);
+    EXPECT_EQ(dlg.model().colour(OptionId::DigitUnlitColour), 0x969696u);
+    EXPECT_EQ(dlg.model().colour(OptionId::DigitLitColour), 0x72D2F8u);
+    EXPECT_EQ(dlg.model().colour(OptionId::StopNameBackColour), 0x808080u);
+    EXPECT_EQ(dlg.model().colour(OptionId::StopNameTextColour), 0x00FFFFu);
+    EXPECT_EQ(dlg.model().colour(OptionId::PrefixColour), 0x00FFFFu);
+    using O = OptionId;
+    for (O id : {O::BuiltInPicturesForAll, O::OffPictureBuiltIn, O::On1PictureBuiltIn, O::On2PictureBuiltIn})
+        EXPECT_TRUE(dlg.model().isSet(id)) << int(id);
+    for (O id : {O::PicturesPerState, O::OffPictureUser, O::On1PictureUser, O::On2PictureUser})
+        EXPECT_FALSE(dlg.model().isSet(id)) << int(id);
+    EXPECT_TRUE(dlg.model().isSet(OptionId::StepSoundAlwaysTheSame));
+    EXPECT_FALSE(dlg.model().isSet(OptionId::StepSoundByColumn));
+    EXPECT_TRUE(dlg.model().isSet(OptionId::PreAnnouncementSoundAlwaysTheSame));
+    EXPECT_FALSE(dlg.model().isSet(OptionId::StepSoundSynchronous));
+    EXPECT_TRUE(dlg.model().isSet(OptionId::StepSoundAsynchronous));
+    EXPECT_TRUE(dlg.model().isSet(OptionId::PreAnnouncementSynchronous));
+    EXPECT_TRUE(dlg.model().isSet(OptionId::TicketDateAtPrint));
+    EXPECT_FALSE(dlg.model().isSet(OptionId::TicketPreviewUsed));
+    EXPECT_EQ(dlg.model().text(OptionId::FixedTicketDate), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+    EXPECT_EQ(dlg.model().text(OptionId::FixedTicketDate).size(), 10);
 }
 
 TEST(OptionDialog, PreviewDigitShows123InTheDigitColours)
 {
-    frmOption dlg;
-    const yoruka::widgets::DegitCtl &sample = dlg.DegitSample();
+    OptionsDialog dlg;
+    const yoruka::widgets::DegitCtl &sample = dlg.digitSample();
     EXPECT_EQ(sample.DegitSize(), 0);
     EXPECT_EQ(sample.shownText().trimmed(), QStringLiteral("123"));
-    EXPECT_EQ(sample.BackColor(), dlg.model().Command8Color(0));
-    EXPECT_EQ(sample.BaseForeColor(), dlg.model().Command8Color(1));
-    EXPECT_EQ(sample.DegitForeColor(), dlg.model().Command8Color(2));
-    dlg.model().setCommand8Color(2, 0x0000FF);
+    EXPECT_EQ(sample.BackColor(), dlg.model().colour(OptionId::DigitBackColour));
+    EXPECT_EQ(sample.BaseForeColor(), dlg.model().colour(OptionId::DigitUnlitColour));
+    EXPECT_EQ(sample.DegitForeColor(), dlg.model().colour(OptionId::DigitLitColour));
+    dlg.model().setColour(OptionId::DigitLitColour, 0x0000FF);
     EXPECT_EQ(sample.DegitForeColor(), 0x0000FFu);
 }
 
 TEST(OptionDialog, PageButtonsBringTheirPageToTheFront)
 {
-    frmOption dlg;
-    auto *pages = child<QStackedWidget>(dlg, "Frame1");
+    OptionsDialog dlg;
+    auto *pages = child<QStackedWidget>(dlg, "pages");
     EXPECT_EQ(dlg.model().currentPage(), 0);
     const char *const pageCaptions[] = {"運賃データと放送用データ",
                                         "パネルと整理券番号表示",
@@ -137,7 +141,7 @@ TEST(OptionDialog, PageButtonsBringTheirPageToTheFront)
                                         "サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）",
                                         "整理券プレビュー"};
     for (int i : {3, 5, 1, 4, 2, 0}) {
-        child<QPushButton>(dlg, qPrintable(QStringLiteral("Option1_%1").arg(i)))->click();
+        child<QPushButton>(dlg, qPrintable(QStringLiteral("pageButton_%1").arg(i)))->click();
         EXPECT_EQ(dlg.model().currentPage(), i);
         auto *page = qobject_cast<QGroupBox *>(pages->currentWidget());
         ASSERT_NE(page, nullptr);
@@ -147,28 +151,27 @@ TEST(OptionDialog, PageButtonsBringTheirPageToTheFront)
 
 TEST(OptionDialog, SoundSubPagesSwitchWithTheirButtons)
 {
-    frmOption dlg;
-    auto *sub = child<QStackedWidget>(dlg, "Frame2");
-    EXPECT_TRUE(dlg.model().Option5(1));
-    EXPECT_EQ(sub->currentWidget()->objectName(), QStringLiteral("Frame2_1"));
-    child<QPushButton>(dlg, "Option5_0")->click();
-    EXPECT_EQ(sub->currentWidget()->objectName(), QStringLiteral("Frame2_0"));
-    EXPECT_TRUE(dlg.model().Option5(0));
-    EXPECT_FALSE(dlg.model().Option5(1));
-    dlg.model().setOption5(1);
-    EXPECT_EQ(sub->currentWidget()->objectName(), QStringLiteral("Frame2_1"));
+    OptionsDialog dlg;
+    auto *sub = child<QStackedWidget>(dlg, "soundPages");
+    EXPECT_EQ(dlg.model().soundPage(), 1);
+    EXPECT_EQ(sub->currentWidget()->objectName(), QStringLiteral("soundPage_1"));
+    child<QPushButton>(dlg, "soundPageButton_0")->click();
+    EXPECT_EQ(sub->currentWidget()->objectName(), QStringLiteral("soundPage_0"));
+    EXPECT_EQ(dlg.model().soundPage(), 0);
+    dlg.model().setSoundPage(1);
+    EXPECT_EQ(sub->currentWidget()->objectName(), QStringLiteral("soundPage_1"));
 }
 
 TEST(OptionDialog, ClearingASelectedOptionButtonLeavesItsPairEmpty)
 {
-    frmOption dlg;
-    dlg.model().setOption4(0, false);
-    EXPECT_FALSE(dlg.model().Option4(0));
-    EXPECT_FALSE(dlg.model().Option4(1));
-    EXPECT_FALSE(dlg.model().Option4(2));
-    dlg.model().setOption4(1, true);
-    EXPECT_TRUE(dlg.model().Option4(1));
+    OptionsDialog dlg;
+    dlg.model().set(OptionId::TicketDateAtPrint, false);
+    EXPECT_FALSE(dlg.model().isSet(OptionId::TicketDateAtPrint));
+    EXPECT_FALSE(dlg.model().isSet(OptionId::TicketDateAtRouteSetting));
+    EXPECT_FALSE(dlg.model().isSet(OptionId::TicketDateFixed));
+    dlg.model().set(OptionId::TicketDateAtRouteSetting, true);
+    EXPECT_TRUE(dlg.model().isSet(OptionId::TicketDateAtRouteSetting));
     // The pair is exclusive again afterwards.
-    dlg.model().setOption4(2, true);
-    EXPECT_FALSE(dlg.model().Option4(1));
+    dlg.model().set(OptionId::TicketDateFixed, true);
+    EXPECT_FALSE(dlg.model().isSet(OptionId::TicketDateAtRouteSetting));
 }

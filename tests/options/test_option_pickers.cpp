@@ -1,7 +1,7 @@
 // The pickers of the dialog, answered by scripted companion dialogs.
 #include "companion/FileDialog.h"
 #include "options/OptionLists.h"
-#include "options/frmOption.h"
+#include "options/OptionsDialog.h"
 #include "options_fixture.h"
 #include "widgets/DegitCtl.h"
 
@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
-using yoruka::options::frmOption;
+using yoruka::options::OptionId;
+
+using yoruka::options::OptionsDialog;
 using yoruka::options::test::RecordingPanels;
 using yoruka::options::test::ScriptedDialogs;
 
@@ -32,7 +34,7 @@ protected:
     }
 
     ScriptedDialogs dialogs;
-    frmOption dlg;
+    OptionsDialog dlg;
 };
 
 } // namespace
@@ -40,13 +42,13 @@ protected:
 TEST_F(OptionPickers, CancelledColourPickChangesNothing)
 {
     for (const char *name : {"Command5_1", "Command8_0", "Command9_2"}) {
-        const quint32 before8 = dlg.model().Command8Color(0);
+        const quint32 before8 = dlg.model().colour(OptionId::DigitBackColour);
         click(QString::fromLatin1(name));
-        EXPECT_EQ(dlg.model().Command8Color(0), before8) << name;
+        EXPECT_EQ(dlg.model().colour(OptionId::DigitBackColour), before8) << name;
     }
-    EXPECT_EQ(dlg.model().Command5Color(1), 0xC0FFC0u);
-    EXPECT_EQ(dlg.model().Command9Color(2), 0x00FFFFu);
-    EXPECT_EQ(dlg.DegitSample().BackColor(), 0x808080u);
+    EXPECT_EQ(dlg.model().colour(OptionId::TicketLabelColourOn1), 0xC0FFC0u);
+    EXPECT_EQ(dlg.model().colour(OptionId::PrefixColour), 0x00FFFFu);
+    EXPECT_EQ(dlg.digitSample().BackColor(), 0x808080u);
     // The picker started from each button's own colour.
     EXPECT_EQ(dialogs.coloursOffered, (std::vector<quint32>{0xC0FFC0, 0x808080, 0x00FFFF}));
 }
@@ -57,33 +59,33 @@ TEST_F(OptionPickers, ConfirmedDigitColourReachesThePreviewAtOnce)
     dlg.setTargets(&panels, &panels);
     dialogs.colourAnswer = 0x123456;
     click(QStringLiteral("Command8_1"));
-    EXPECT_EQ(dlg.model().Command8Color(1), 0x123456u);
-    EXPECT_EQ(dlg.DegitSample().BaseForeColor(), 0x123456u);
-    EXPECT_EQ(dlg.DegitSample().BackColor(), dlg.model().Command8Color(0));
-    EXPECT_EQ(dlg.DegitSample().DegitForeColor(), dlg.model().Command8Color(2));
+    EXPECT_EQ(dlg.model().colour(OptionId::DigitUnlitColour), 0x123456u);
+    EXPECT_EQ(dlg.digitSample().BaseForeColor(), 0x123456u);
+    EXPECT_EQ(dlg.digitSample().BackColor(), dlg.model().colour(OptionId::DigitBackColour));
+    EXPECT_EQ(dlg.digitSample().DegitForeColor(), dlg.model().colour(OptionId::DigitLitColour));
     EXPECT_TRUE(panels.calls.empty()) << "the fare panel changes only through OK";
 }
 
 TEST_F(OptionPickers, ConfirmedColourKeepsTheCustomColourTable)
 {
-    dlg.model().CustColors()[16] = 0xABCDEF;
+    dlg.model().customColours()[16] = 0xABCDEF;
     dialogs.colourAnswer = 0x00FF00;
     dialogs.custColourWrite = 0x445566;
     click(QStringLiteral("Command9_0"));
-    EXPECT_EQ(dlg.model().Command9Color(0), 0x00FF00u);
-    EXPECT_EQ(dlg.model().CustColors()[0], 0x445566u);
-    EXPECT_EQ(dlg.model().CustColors()[16], 0xABCDEFu);
+    EXPECT_EQ(dlg.model().colour(OptionId::StopNameBackColour), 0x00FF00u);
+    EXPECT_EQ(dlg.model().customColours()[0], 0x445566u);
+    EXPECT_EQ(dlg.model().customColours()[16], 0xABCDEFu);
 }
 
 TEST_F(OptionPickers, FolderPickReplacesTheTextAndCancelKeepsIt)
 {
-    dlg.model().setText2(1, QStringLiteral("/old"));
-    click(QStringLiteral("Command3_1"));
-    EXPECT_EQ(dlg.model().Text2(1), QStringLiteral("/old"));
+    dlg.model().setText(OptionId::AnnouncementFolder, QStringLiteral("/old"));
+    click(QStringLiteral("pickFolder_1"));
+    EXPECT_EQ(dlg.model().text(OptionId::AnnouncementFolder), QStringLiteral("/old"));
     dialogs.folderAnswer = QStringLiteral("/data/運賃");
-    click(QStringLiteral("Command3_0"));
-    EXPECT_EQ(dlg.model().Text2(0), QStringLiteral("/data/運賃"));
-    EXPECT_EQ(dlg.model().Text2(1), QStringLiteral("/old"));
+    click(QStringLiteral("pickFolder_0"));
+    EXPECT_EQ(dlg.model().text(OptionId::FareDataFolder), QStringLiteral("/data/運賃"));
+    EXPECT_EQ(dlg.model().text(OptionId::AnnouncementFolder), QStringLiteral("/old"));
     EXPECT_EQ(dialogs.folderPrompts, QStringList(2, QStringLiteral("フォルダーを選択してください")));
 }
 
@@ -92,9 +94,9 @@ TEST_F(OptionPickers, SoundAndPanelPickersUseTheirFiltersAndTitles)
     const int soundBoxes[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10};
     dialogs.fileAnswer = QStringLiteral("/s/chime.wav");
     for (int i : soundBoxes)
-        click(QStringLiteral("cmdSelectSound_%1").arg(i));
+        click(QStringLiteral("txtSelectSound_%1_pick").arg(i));
     for (int i : soundBoxes)
-        EXPECT_EQ(dlg.model().txtSelectSound(i), QStringLiteral("/s/chime.wav")) << i;
+        EXPECT_EQ(dlg.model().soundPath(i), QStringLiteral("/s/chime.wav")) << i;
     EXPECT_EQ(dialogs.fileTitles, QStringList(10, QStringLiteral("サウンドの選択")));
     const QChar nul(0);
     EXPECT_EQ(dialogs.fileFilters.first(), QStringLiteral("Waveサウンド(*.wav)") + nul + QStringLiteral("*.wav") + nul
@@ -103,16 +105,16 @@ TEST_F(OptionPickers, SoundAndPanelPickersUseTheirFiltersAndTitles)
 
     // The picture pickers are usable only with per-state pictures.
     dialogs.fileAnswer = QStringLiteral("/p/off.bmp");
-    click(QStringLiteral("Command6_0"));
-    EXPECT_EQ(dlg.model().txtSelectPanel(0), QString());
-    dlg.model().setOption3(1, true);
+    click(QStringLiteral("txtSelectPanel_0_pick"));
+    EXPECT_EQ(dlg.model().text(OptionId::OffPicturePath), QString());
+    dlg.model().set(OptionId::PicturesPerState, true);
 
     dialogs.fileAnswer.clear();
-    click(QStringLiteral("Command6_2"));
-    EXPECT_EQ(dlg.model().txtSelectPanel(2), QString()) << "a cancel leaves the box";
+    click(QStringLiteral("txtSelectPanel_2_pick"));
+    EXPECT_EQ(dlg.model().text(OptionId::On2PicturePath), QString()) << "a cancel leaves the box";
     dialogs.fileAnswer = QStringLiteral("/p/on2.bmp");
-    click(QStringLiteral("Command6_2"));
-    EXPECT_EQ(dlg.model().txtSelectPanel(2), QStringLiteral("/p/on2.bmp"));
+    click(QStringLiteral("txtSelectPanel_2_pick"));
+    EXPECT_EQ(dlg.model().text(OptionId::On2PicturePath), QStringLiteral("/p/on2.bmp"));
     EXPECT_EQ(dialogs.fileTitles.last(), QStringLiteral("パネル画像の選択"));
     EXPECT_EQ(dialogs.fileFilters.last(), yoruka::options::panelPictureFilter());
     EXPECT_EQ(dialogs.fileFilters.last().count(nul), 7);
@@ -141,9 +143,9 @@ TEST(PickerFilters, EachDescriptionShowsOnce)
 
 TEST_F(OptionPickers, OpenButtonsHandTheFolderTextOver)
 {
-    dlg.model().setText2(0, QStringLiteral("/fares"));
-    click(QStringLiteral("Command10_0"));
-    click(QStringLiteral("Command10_1"));
+    dlg.model().setText(OptionId::FareDataFolder, QStringLiteral("/fares"));
+    click(QStringLiteral("openFolder_0"));
+    click(QStringLiteral("openFolder_1"));
     EXPECT_EQ(dialogs.openedFolders, (QStringList{QStringLiteral("/fares"), QString()}));
 }
 
@@ -158,7 +160,7 @@ TEST_F(OptionPickers, OkIsTheOnlyExit)
 
     RecordingPanels panels;
     dlg.setTargets(&panels, &panels);
-    click(QStringLiteral("Command4"));
+    click(QStringLiteral("ok"));
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_FALSE(panels.calls.empty());

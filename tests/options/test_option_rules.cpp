@@ -1,6 +1,6 @@
 // Dependent enabling and visibility: the rules hold for user clicks and for
 // values set by code (the settings file).
-#include "options/frmOption.h"
+#include "options/OptionsDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
-using yoruka::options::frmOption;
+using yoruka::options::OptionId;
+
+using yoruka::options::OptionsDialog;
 
 namespace {
 
@@ -30,7 +32,7 @@ protected:
         return !w->isHidden() && w->isEnabled();
     }
 
-    frmOption dlg;
+    OptionsDialog dlg;
 };
 
 } // namespace
@@ -46,7 +48,7 @@ TEST_F(OptionRules, StopPositionListAndCountFromZeroFollowCheck3_0)
     EXPECT_TRUE(combo->isEnabled());
     EXPECT_TRUE(fromZero->isEnabled());
 
-    dlg.model().setCheck3(0, false);
+    dlg.model().set(OptionId::PositionShown, false);
     EXPECT_FALSE(combo->isEnabled());
     EXPECT_FALSE(fromZero->isEnabled());
 }
@@ -55,61 +57,62 @@ TEST_F(OptionRules, EachInformationDigitEnablesItsOwnLists)
 {
     struct Rule
     {
-        int check;
+        OptionId check;
         std::vector<int> lists;
     };
-    const Rule rules[] = {{1, {1}}, {2, {2}}, {3, {3, 4}}};
+    const Rule rules[] = {
+        {OptionId::TicketNumberShown, {1}}, {OptionId::RouteNumberShown, {2}}, {OptionId::DataValueShown, {3, 4}}};
     for (const Rule &rule : rules) {
-        dlg.model().setCheck3(rule.check, true);
+        dlg.model().set(rule.check, true);
         for (int i = 0; i < 5; ++i) {
             const bool inRule = std::find(rule.lists.begin(), rule.lists.end(), i) != rule.lists.end();
             EXPECT_EQ(child<QComboBox>(QStringLiteral("Combo4_%1").arg(i))->isEnabled(), inRule)
-                << "Check3(" << rule.check << ") Combo4(" << i << ")";
+                << int(rule.check) << " Combo4(" << i << ")";
         }
-        dlg.model().setCheck3(rule.check, false);
+        dlg.model().set(rule.check, false);
     }
 }
 
 TEST_F(OptionRules, PictureGroupsShowOnlyForPerStateChoice)
 {
     for (int i = 0; i < 3; ++i)
-        EXPECT_FALSE(shownAndEnabled(QStringLiteral("Frame6_%1").arg(i))) << i;
+        EXPECT_FALSE(shownAndEnabled(QStringLiteral("pictureGroup_%1").arg(i))) << i;
 
     child<QRadioButton>("Option3_1")->click();
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(shownAndEnabled(QStringLiteral("Frame6_%1").arg(i))) << i;
+        EXPECT_TRUE(shownAndEnabled(QStringLiteral("pictureGroup_%1").arg(i))) << i;
 
     // The per-state choices inside stay as they were while the groups hide.
-    dlg.model().setOption3(2, true);
+    dlg.model().set(OptionId::On1PictureUser, true);
     child<QRadioButton>("Option3_0")->click();
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(child<QWidget>(QStringLiteral("Frame6_%1").arg(i))->isHidden()) << i;
-    EXPECT_TRUE(dlg.model().Option3(2));
-    EXPECT_FALSE(dlg.model().Option3(3));
+        EXPECT_TRUE(child<QWidget>(QStringLiteral("pictureGroup_%1").arg(i))->isHidden()) << i;
+    EXPECT_TRUE(dlg.model().isSet(OptionId::On1PictureUser));
+    EXPECT_FALSE(dlg.model().isSet(OptionId::On1PictureBuiltIn));
 
     // A file that clears both mode buttons counts as "not automatic".
-    dlg.model().setOption3(0, false);
-    EXPECT_TRUE(shownAndEnabled(QStringLiteral("Frame6_0")));
+    dlg.model().set(OptionId::BuiltInPicturesForAll, false);
+    EXPECT_TRUE(shownAndEnabled(QStringLiteral("pictureGroup_0")));
 }
 
 TEST_F(OptionRules, LabelSettingsFollowCheck1)
 {
-    auto *frame3 = child<QGroupBox>("Frame3");
+    auto *frame3 = child<QGroupBox>("labelColours");
     EXPECT_TRUE(frame3->isEnabled());
     child<QCheckBox>("Check1")->click();
     EXPECT_FALSE(frame3->isEnabled());
     EXPECT_FALSE(child<QComboBox>("Combo2")->isEnabled());
-    dlg.model().setCheck1(true);
+    dlg.model().set(OptionId::TicketLabelsShown, true);
     EXPECT_TRUE(frame3->isEnabled());
 }
 
 TEST_F(OptionRules, TicketPreviewFramesFollowTheirCheckBox)
 {
-    EXPECT_FALSE(shownAndEnabled("Frame10"));
-    EXPECT_FALSE(shownAndEnabled("Frame7"));
+    EXPECT_FALSE(shownAndEnabled("pluginGroup"));
+    EXPECT_FALSE(shownAndEnabled("dateGroup"));
     child<QCheckBox>("chkUseSeiriPrev")->click();
-    EXPECT_TRUE(shownAndEnabled("Frame10"));
-    EXPECT_TRUE(shownAndEnabled("Frame7"));
-    dlg.model().setChkUseSeiriPrev(false);
-    EXPECT_FALSE(shownAndEnabled("Frame10"));
+    EXPECT_TRUE(shownAndEnabled("pluginGroup"));
+    EXPECT_TRUE(shownAndEnabled("dateGroup"));
+    dlg.model().set(OptionId::TicketPreviewUsed, false);
+    EXPECT_FALSE(shownAndEnabled("pluginGroup"));
 }

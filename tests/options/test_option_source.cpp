@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using yoruka::options::OptionId;
+
 using namespace yoruka;
 using namespace yoruka::options;
 
@@ -28,29 +30,29 @@ TEST(OptionSourceView, ReadsTheControlsAtTheMomentOfUse)
 {
     OptionsModel options;
     const board::OptionSource &view = options;
-    options.setText2(0, QStringLiteral("/fares"));
-    options.setText2(1, QStringLiteral("/talk"));
-    options.setTxtSelectSound(8, QStringLiteral("/s/one.wav"));
-    options.setOption2(1, true);
-    options.setCombo1(149);
-    options.setOption6(0, true);
-    options.setOption2(3, true);
-    options.setOption7(1, true);
-    options.setCheck3(0, true);
-    options.setCombo4(0, 39);
-    options.setCheck3(4, true);
-    options.setCheck3(1, true);
-    options.setCombo4(1, 5);
-    options.setCheck3(2, true);
-    options.setCombo4(2, 6);
-    options.setCheck3(3, true);
-    options.setCombo4(3, 7);
-    options.setCombo4(4, 99);
-    options.setCombo6(2);
-    options.setChkUseSeiriPrev(true);
-    options.setTxtSeiriPlgDir(QStringLiteral("/plug/a.4SP"));
-    options.setOption4(2, true);
-    options.setLabel10(QStringLiteral("2009/03/05"));
+    options.setText(OptionId::FareDataFolder, QStringLiteral("/fares"));
+    options.setText(OptionId::AnnouncementFolder, QStringLiteral("/talk"));
+    options.setText(OptionId::StepSoundFor1, QStringLiteral("/s/one.wav"));
+    options.set(OptionId::StepSoundByColumn, true);
+    options.setChoice(OptionId::StepSoundColumn, 149);
+    options.set(OptionId::StepSoundSynchronous, true);
+    options.set(OptionId::PreAnnouncementSoundByFlag, true);
+    options.set(OptionId::PreAnnouncementAsynchronous, true);
+    options.set(OptionId::PositionShown, true);
+    options.setChoice(OptionId::PositionCell, 39);
+    options.set(OptionId::PositionFromZero, true);
+    options.set(OptionId::TicketNumberShown, true);
+    options.setChoice(OptionId::TicketNumberCell, 5);
+    options.set(OptionId::RouteNumberShown, true);
+    options.setChoice(OptionId::RouteNumberCell, 6);
+    options.set(OptionId::DataValueShown, true);
+    options.setChoice(OptionId::DataValueCell, 7);
+    options.setChoice(OptionId::DataValueColumn, 99);
+    options.setChoice(OptionId::PrefixMode, 2);
+    options.set(OptionId::TicketPreviewUsed, true);
+    options.setText(OptionId::TicketPlugin, QStringLiteral("/plug/a.4SP"));
+    options.set(OptionId::TicketDateFixed, true);
+    options.setText(OptionId::FixedTicketDate, QStringLiteral("2009/03/05"));
 
     EXPECT_EQ(view.fareDataFolder(), QStringLiteral("/fares"));
     EXPECT_EQ(view.announcementFolder(), QStringLiteral("/talk"));
@@ -80,9 +82,9 @@ TEST(OptionSourceView, ReadsTheControlsAtTheMomentOfUse)
 TEST(OptionSourceView, DateModeFollowsTheSelectedButton)
 {
     OptionsModel options;
-    options.setOption4(1, true);
+    options.set(OptionId::TicketDateAtRouteSetting, true);
     EXPECT_EQ(options.ticketDateMode(), board::TicketDateMode::SystemAtRouteSetting);
     // With no button selected the ticket carries the fixed date.
-    options.setOption4(1, false);
+    options.set(OptionId::TicketDateAtRouteSetting, false);
     EXPECT_EQ(options.ticketDateMode(), board::TicketDateMode::Fixed);
 }

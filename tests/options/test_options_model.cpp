@@ -8,134 +8,120 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+using yoruka::options::OptionId;
 using yoruka::options::OptionsModel;
+using O = OptionId;
 
 namespace {
 
-// How often the options told of a change.
+// The changes the options told of: the options named, then the other state.
 struct ChangeCount
 {
     explicit ChangeCount(OptionsModel &o)
     {
-        QObject::connect(&o, &OptionsModel::changed, [this] { ++n; });
+        QObject::connect(&o, &OptionsModel::optionChanged, [this](OptionId id) { ids.push_back(id); });
+        QObject::connect(&o, &OptionsModel::pageChanged, [this] { ++others; });
+        QObject::connect(&o, &OptionsModel::pluginTextChanged, [this] { ++others; });
     }
-    int count() const { return n; }
-    int n = 0;
+    int count() const { return int(ids.size()) + others; }
+    std::vector<OptionId> ids;
+    int others = 0;
 };
 
 TEST(OptionsModel, StartsWithTheValuesOfANewDialog)
 {
     const OptionsModel o;
     EXPECT_EQ(o.currentPage(), 0);
-    EXPECT_TRUE(o.Option5(1));
-    EXPECT_FALSE(o.Option5(0));
-    EXPECT_EQ(o.Text2(0), QString());
-    EXPECT_TRUE(o.Check1());
-    EXPECT_EQ(o.Command5Color(0), 0xFFFFFFu);
-    EXPECT_EQ(o.Command5Color(1), 0xC0FFC0u);
-    EXPECT_EQ(o.Command5Color(2), 0xC0FFC0u);
-    EXPECT_EQ(o.Combo2(), 0);
-    EXPECT_FALSE(o.Check2());
-    const bool option3[8] = {true, false, false, true, true, false, false, true};
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(o.Option3(i), option3[i]) << "Option3(" << i << ")";
-    EXPECT_EQ(o.Command8Color(0), 0x808080u);
-    EXPECT_EQ(o.Command8Color(1), 0x969696u);
-    EXPECT_EQ(o.Command8Color(2), 0x72D2F8u);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_FALSE(o.Check3(i)) << i;
-        EXPECT_EQ(o.Combo4(i), 0) << i;
-    }
-    EXPECT_EQ(o.Command9Color(0), 0x808080u);
-    EXPECT_EQ(o.Command9Color(1), 0x00FFFFu);
-    EXPECT_EQ(o.Command9Color(2), 0x00FFFFu);
-    EXPECT_EQ(o.Combo3(), -1);
-    EXPECT_EQ(o.Combo6(), -1);
-    EXPECT_EQ(o.Combo5(), -1);
-    EXPECT_FALSE(o.Check4());
-    EXPECT_FALSE(o.Check5());
-    for (int i = 0; i < OptionsModel::kSoundCount; ++i)
-        EXPECT_EQ(o.txtSelectSound(i), QString()) << i;
-    const bool option2[4] = {true, false, true, false};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(o.Option2(i), option2[i]) << "Option2(" << i << ")";
-    EXPECT_FALSE(o.Option6(0));
-    EXPECT_TRUE(o.Option6(1));
-    EXPECT_TRUE(o.Option7(0));
-    EXPECT_FALSE(o.Option7(1));
-    EXPECT_EQ(o.Combo1(), 0);
-    EXPECT_FALSE(o.chkUseSeiriPrev());
-    EXPECT_EQ(o.txtSeiriPlgDir(), QString());
-    EXPECT_TRUE(o.Option4(0));
-    EXPECT_FALSE(o.Option4(1));
-    EXPECT_FALSE(o.Option4(2));
-    EXPECT_EQ(o.Label10(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+    EXPECT_EQ(o.soundPage(), 1);
+    EXPECT_EQ(o.text(OptionId::FareDataFolder), QString());
+    EXPECT_TRUE(o.isSet(OptionId::TicketLabelsShown));
+    EXPECT_EQ(o.colour(OptionId::TicketLabelColourOff), 0xFFFFFFu);
+    EXPECT_EQ(o.colour(OptionId::TicketLabelColourOn1), 0xC0FFC0u);
+    EXPECT_EQ(o.colour(OptionId::TicketLabelColourOn2), 0xC0FFC0u);
+    EXPECT_EQ(o.choice(OptionId::TicketLabelStyle), 0);
+    EXPECT_FALSE(o.isSet(OptionId::LeadingZero));
+    for (O id : {O::BuiltInPicturesForAll, O::OffPictureBuiltIn, O::On1PictureBuiltIn, O::On2PictureBuiltIn})
+        EXPECT_TRUE(o.isSet(id)) << int(id);
+    for (O id : {O::PicturesPerState, O::OffPictureUser, O::On1PictureUser, O::On2PictureUser})
+        EXPECT_FALSE(o.isSet(id)) << int(id);
+    EXPECT_EQ(o.colour(OptionId::DigitBackColour), 0x808080u);
+    EXPECT_EQ(o.colour(OptionId::DigitUnlitColour), 0x969696u);
+    EXPECT_EQ(o.colour(OptionId::DigitLitColour), 0x72D2F8u);
+    for (O id : {O::PositionShown, O::TicketNumberShown, O::RouteNumberShown, O::DataValueShown, O::PositionFromZero})
+        EXPECT_FALSE(o.isSet(id)) << int(id);
+    for (O id : {O::PositionCell, O::TicketNumberCell, O::RouteNumberCell, O::DataValueCell, O::DataValueColumn})
+        EXPECT_EQ(o.choice(id), 0) << int(id);
+    EXPECT_EQ(o.colour(OptionId::StopNameBackColour), 0x808080u);
+    EXPECT_EQ(o.colour(OptionId::StopNameTextColour), 0x00FFFFu);
+    EXPECT_EQ(o.colour(OptionId::PrefixColour), 0x00FFFFu);
+    EXPECT_EQ(o.choice(OptionId::StopNameFont), -1);
+    EXPECT_EQ(o.choice(OptionId::PrefixMode), -1);
+    EXPECT_EQ(o.choice(OptionId::PrefixFont), -1);
+    EXPECT_FALSE(o.isSet(OptionId::StopNameBold));
+    EXPECT_FALSE(o.isSet(OptionId::PrefixBold));
+    for (int i = 0; i <= 10; ++i)
+        EXPECT_EQ(o.soundPath(i), QString()) << i;
+    EXPECT_TRUE(o.isSet(O::StepSoundAlwaysTheSame));
+    EXPECT_FALSE(o.isSet(O::StepSoundByColumn));
+    EXPECT_TRUE(o.isSet(O::PreAnnouncementSoundAlwaysTheSame));
+    EXPECT_FALSE(o.isSet(O::PreAnnouncementSoundByFlag));
+    EXPECT_FALSE(o.isSet(OptionId::StepSoundSynchronous));
+    EXPECT_TRUE(o.isSet(OptionId::StepSoundAsynchronous));
+    EXPECT_TRUE(o.isSet(OptionId::PreAnnouncementSynchronous));
+    EXPECT_FALSE(o.isSet(OptionId::PreAnnouncementAsynchronous));
+    EXPECT_EQ(o.choice(OptionId::StepSoundColumn), 0);
+    EXPECT_FALSE(o.isSet(OptionId::TicketPreviewUsed));
+    EXPECT_EQ(o.text(OptionId::TicketPlugin), QString());
+    EXPECT_TRUE(o.isSet(OptionId::TicketDateAtPrint));
+    EXPECT_FALSE(o.isSet(OptionId::TicketDateAtRouteSetting));
+    EXPECT_FALSE(o.isSet(OptionId::TicketDateFixed));
+    EXPECT_EQ(o.text(OptionId::FixedTicketDate), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
     EXPECT_TRUE(o.pluginProperties().isEmpty());
     EXPECT_EQ(o.pluginComment(), QString());
-    for (quint32 c : o.CustColors())
+    for (quint32 c : o.customColours())
         EXPECT_EQ(c, 0u);
 }
 
-// One exclusive group of option buttons: its getter and setter.
+// One exclusive group of option buttons.
 struct Group
 {
     const char *name;
-    std::vector<int> buttons;
-    std::function<bool(const OptionsModel &, int)> get;
-    std::function<void(OptionsModel &, int, bool)> set;
+    std::vector<O> buttons;
 };
 
 std::vector<Group> groups()
 {
-    const auto option3 = [](std::vector<int> b, const char *name) {
-        return Group{name, std::move(b), [](const OptionsModel &o, int i) { return o.Option3(i); },
-                     [](OptionsModel &o, int i, bool s) { o.setOption3(i, s); }};
-    };
-    const auto option2 = [](std::vector<int> b, const char *name) {
-        return Group{name, std::move(b), [](const OptionsModel &o, int i) { return o.Option2(i); },
-                     [](OptionsModel &o, int i, bool s) { o.setOption2(i, s); }};
-    };
     return {
-        option3({0, 1}, "Option3 mode"),
-        option3({6, 7}, "Option3 OFF"),
-        option3({2, 3}, "Option3 ON1"),
-        option3({5, 4}, "Option3 ON2"),
-        option2({0, 1}, "Option2 stepping"),
-        option2({2, 3}, "Option2 announcing"),
-        {"Option6",
-         {0, 1},
-         [](const OptionsModel &o, int i) { return o.Option6(i); },
-         [](OptionsModel &o, int i, bool s) { o.setOption6(i, s); }},
-        {"Option7",
-         {0, 1},
-         [](const OptionsModel &o, int i) { return o.Option7(i); },
-         [](OptionsModel &o, int i, bool s) { o.setOption7(i, s); }},
-        {"Option4",
-         {0, 1, 2},
-         [](const OptionsModel &o, int i) { return o.Option4(i); },
-         [](OptionsModel &o, int i, bool s) { o.setOption4(i, s); }},
+        {"panel pictures", {O::BuiltInPicturesForAll, O::PicturesPerState}},
+        {"OFF picture", {O::OffPictureUser, O::OffPictureBuiltIn}},
+        {"ON1 picture", {O::On1PictureUser, O::On1PictureBuiltIn}},
+        {"ON2 picture", {O::On2PictureUser, O::On2PictureBuiltIn}},
+        {"step sound", {O::StepSoundAlwaysTheSame, O::StepSoundByColumn}},
+        {"pre-announcement sound", {O::PreAnnouncementSoundAlwaysTheSame, O::PreAnnouncementSoundByFlag}},
+        {"step sound play", {O::StepSoundSynchronous, O::StepSoundAsynchronous}},
+        {"pre-announcement play", {O::PreAnnouncementSynchronous, O::PreAnnouncementAsynchronous}},
+        {"ticket date", {O::TicketDateAtPrint, O::TicketDateAtRouteSetting, O::TicketDateFixed}},
     };
 }
 
 TEST(OptionsModel, SelectingAnOptionButtonClearsOnlyTheOthersOfItsGroup)
 {
     for (const Group &g : groups()) {
-        for (int chosen : g.buttons) {
+        for (O chosen : g.buttons) {
             OptionsModel o;
             const OptionsModel before;
-            g.set(o, chosen, true);
-            for (int b : g.buttons)
-                EXPECT_EQ(g.get(o, b), b == chosen) << g.name << " chose " << chosen << ", button " << b;
+            o.set(chosen, true);
+            for (O b : g.buttons)
+                EXPECT_EQ(o.isSet(b), b == chosen) << g.name << " chose " << int(chosen) << ", button " << int(b);
             // The other groups keep their buttons.
             for (const Group &other : groups()) {
                 if (std::string(other.name) == g.name)
                     continue;
-                for (int b : other.buttons)
-                    EXPECT_EQ(other.get(o, b), other.get(before, b)) << g.name << " touched " << other.name;
+                for (O b : other.buttons)
+                    EXPECT_EQ(o.isSet(b), before.isSet(b)) << g.name << " touched " << other.name;
             }
         }
     }
@@ -145,72 +131,42 @@ TEST(OptionsModel, ClearingASelectedOptionButtonLeavesItsGroupWithNone)
 {
     for (const Group &g : groups()) {
         OptionsModel o;
-        const int first = g.buttons.front();
-        g.set(o, first, true);
-        g.set(o, first, false);
-        for (int b : g.buttons)
-            EXPECT_FALSE(g.get(o, b)) << g.name << " button " << b;
+        const O first = g.buttons.front();
+        o.set(first, true);
+        o.set(first, false);
+        for (O b : g.buttons)
+            EXPECT_FALSE(o.isSet(b)) << g.name << " button " << int(b);
         // Clearing one already clear changes nothing.
-        g.set(o, g.buttons.back(), true);
-        g.set(o, first, false);
-        EXPECT_TRUE(g.get(o, g.buttons.back())) << g.name;
+        o.set(g.buttons.back(), true);
+        o.set(first, false);
+        EXPECT_TRUE(o.isSet(g.buttons.back())) << g.name;
     }
 }
-
-TEST(OptionsModel, Option3PairsAreTheModeAndOneUserBuiltInPairPerBacklightState)
-{
-    OptionsModel o;
-    o.setOption3(1, true); // per state
-    o.setOption3(6, true); // OFF: user panel
-    o.setOption3(2, true); // ON1: user panel
-    const bool expected[8] = {false, true, true, false, true, false, true, false};
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(o.Option3(i), expected[i]) << i;
-}
-
-struct ListCase
-{
-    const char *name;
-    int count;
-    std::function<int(const OptionsModel &)> get;
-    std::function<bool(OptionsModel &, int)> set;
-};
 
 TEST(OptionsModel, AListTakesNoneToItsLastEntryAndRefusesAnythingElse)
 {
     using namespace yoruka::options;
-    const auto combo4 = [](int i) {
-        return std::pair{
-            std::function<int(const OptionsModel &)>([i](const OptionsModel &o) { return o.Combo4(i); }),
-            std::function<bool(OptionsModel &, int)>([i](OptionsModel &o, int v) { return o.setCombo4(i, v); })};
+    const std::pair<O, int> lists[] = {
+        {O::TicketLabelStyle, 12}, {O::StopNameFont, 5},      {O::PrefixMode, 3},    {O::PrefixFont, 4},
+        {O::StepSoundColumn, 150}, {O::DataValueColumn, 150}, {O::PositionCell, 40}, {O::TicketNumberCell, 40},
+        {O::RouteNumberCell, 40},  {O::DataValueCell, 40},
     };
-    std::vector<ListCase> lists{
-        {"Combo2", int(ticketStyleEntries().size()), &OptionsModel::Combo2, &OptionsModel::setCombo2},
-        {"Combo3", int(chimeiFontEntries().size()), &OptionsModel::Combo3, &OptionsModel::setCombo3},
-        {"Combo6", int(tsugiwaModeEntries().size()), &OptionsModel::Combo6, &OptionsModel::setCombo6},
-        {"Combo5", int(tsugiwaFontEntries().size()), &OptionsModel::Combo5, &OptionsModel::setCombo5},
-        {"Combo1", kColumnListSize, &OptionsModel::Combo1, &OptionsModel::setCombo1},
-    };
-    for (int i = 0; i < 5; ++i) {
-        const auto [get, set] = combo4(i);
-        lists.push_back({i == 4 ? "Combo4(4)" : "Combo4(cell)", i == 4 ? kColumnListSize : kCellListSize, get, set});
-    }
-    EXPECT_EQ(lists[0].count, 12);
-    EXPECT_EQ(lists[1].count, 5);
-    EXPECT_EQ(lists[2].count, 3);
-    EXPECT_EQ(lists[3].count, 4);
-    for (const ListCase &l : lists) {
+    EXPECT_EQ(int(ticketStyleEntries().size()), 12);
+    EXPECT_EQ(int(stopNameFontEntries().size()), 5);
+    EXPECT_EQ(int(prefixModeEntries().size()), 3);
+    EXPECT_EQ(int(prefixFontEntries().size()), 4);
+    for (const auto &[id, count] : lists) {
         OptionsModel o;
         ChangeCount spy(o);
-        EXPECT_TRUE(l.set(o, l.count - 1)) << l.name;
-        EXPECT_EQ(l.get(o), l.count - 1) << l.name;
-        for (int outside : {l.count, -2, 10000}) {
-            EXPECT_FALSE(l.set(o, outside)) << l.name << " " << outside;
-            EXPECT_EQ(l.get(o), l.count - 1) << l.name << " " << outside;
+        EXPECT_TRUE(o.setChoice(id, count - 1)) << int(id);
+        EXPECT_EQ(o.choice(id), count - 1) << int(id);
+        for (int outside : {count, -2, 10000}) {
+            EXPECT_FALSE(o.setChoice(id, outside)) << int(id) << " " << outside;
+            EXPECT_EQ(o.choice(id), count - 1) << int(id) << " " << outside;
         }
-        EXPECT_EQ(spy.count(), 1) << l.name << ": a refused choice tells nobody";
-        EXPECT_TRUE(l.set(o, -1)) << l.name;
-        EXPECT_EQ(l.get(o), -1) << l.name;
+        EXPECT_EQ(spy.count(), 1) << int(id) << ": a refused choice tells nobody";
+        EXPECT_TRUE(o.setChoice(id, -1)) << int(id);
+        EXPECT_EQ(o.choice(id), -1) << int(id);
     }
 }
 
@@ -218,50 +174,58 @@ TEST(OptionsModel, TextsKeepWhatALineEditKeepsAndColoursLoseTheirHighByte)
 {
     OptionsModel o;
     const QString longText(40000, u'長');
-    o.setText2(1, longText);
-    o.setTxtSelectSound(0, longText);
-    o.setTxtSelectPanel(2, longText);
-    o.setTxtSeiriPlgDir(longText);
-    EXPECT_EQ(o.Text2(1).size(), 32767);
-    EXPECT_EQ(o.txtSelectSound(0).size(), 32767);
-    EXPECT_EQ(o.txtSelectPanel(2).size(), 32767);
-    EXPECT_EQ(o.txtSeiriPlgDir().size(), 32767);
-    o.setLabel10(longText); // a label, not a line edit
-    EXPECT_EQ(o.Label10().size(), 40000);
-    o.setCommand5Color(1, 0xFF123456);
-    o.setCommand8Color(2, 0xAB010203);
-    o.setCommand9Color(0, 0x01000000);
-    EXPECT_EQ(o.Command5Color(1), 0x123456u);
-    EXPECT_EQ(o.Command8Color(2), 0x010203u);
-    EXPECT_EQ(o.Command9Color(0), 0u);
+    o.setText(OptionId::AnnouncementFolder, longText);
+    o.setText(OptionId::RouteSettingSound, longText);
+    o.setText(OptionId::On2PicturePath, longText);
+    o.setText(OptionId::TicketPlugin, longText);
+    EXPECT_EQ(o.text(OptionId::AnnouncementFolder).size(), 32767);
+    EXPECT_EQ(o.text(OptionId::RouteSettingSound).size(), 32767);
+    EXPECT_EQ(o.text(OptionId::On2PicturePath).size(), 32767);
+    EXPECT_EQ(o.text(OptionId::TicketPlugin).size(), 32767);
+    o.setText(OptionId::FixedTicketDate, longText); // a label, not a line edit
+    EXPECT_EQ(o.text(OptionId::FixedTicketDate).size(), 40000);
+    o.setColour(OptionId::TicketLabelColourOn1, 0xFF123456);
+    o.setColour(OptionId::DigitLitColour, 0xAB010203);
+    o.setColour(OptionId::StopNameBackColour, 0x01000000);
+    EXPECT_EQ(o.colour(OptionId::TicketLabelColourOn1), 0x123456u);
+    EXPECT_EQ(o.colour(OptionId::DigitLitColour), 0x010203u);
+    EXPECT_EQ(o.colour(OptionId::StopNameBackColour), 0u);
 }
 
-TEST(OptionsModel, SoundBoxTwoAndIndexesPastTheBoxesHoldNothing)
+TEST(OptionsModel, TheSoundBoxesAreReadByTheirNumberAndBoxTwoAndThosePastHoldNothing)
+{
+    OptionsModel o;
+    const std::pair<int, O> boxes[] = {
+        {0, O::RouteSettingSound},
+        {1, O::ResetSound},
+        {3, O::PreAnnouncementSound},
+        {4, O::PreAnnouncementSoundFor1},
+        {5, O::PreAnnouncementSoundFor2},
+        {6, O::PreAnnouncementSoundFor3},
+        {7, O::StepSound},
+        {8, O::StepSoundFor1},
+        {9, O::StepSoundFor2},
+        {10, O::StepSoundFor3},
+    };
+    for (const auto &[box, id] : boxes)
+        o.setText(id, QStringLiteral("%1.wav").arg(box));
+    for (const auto &[box, id] : boxes)
+        EXPECT_EQ(o.soundPath(box), QStringLiteral("%1.wav").arg(box)) << box;
+    for (int i : {-1, 2, 11})
+        EXPECT_EQ(o.soundPath(i), QString()) << i;
+}
+
+TEST(OptionsModel, APageThatIsNotThereIsNotShown)
 {
     OptionsModel o;
     ChangeCount spy(o);
-    for (int i : {-1, OptionsModel::kUnusedSound, OptionsModel::kSoundCount}) {
-        o.setTxtSelectSound(i, QStringLiteral("x.wav"));
-        EXPECT_EQ(o.txtSelectSound(i), QString()) << i;
-        EXPECT_EQ(o.soundPath(i), QString()) << i;
-    }
-    EXPECT_EQ(spy.count(), 0);
-    o.setOption1(OptionsModel::kPageCount);
-    o.setOption1(-1);
+    o.setCurrentPage(OptionsModel::kPageCount);
+    o.setCurrentPage(-1);
+    o.setSoundPage(2);
+    o.setSoundPage(-1);
     EXPECT_EQ(o.currentPage(), 0);
+    EXPECT_EQ(o.soundPage(), 1);
     EXPECT_EQ(spy.count(), 0);
-}
-
-TEST(OptionsModel, AnIndexPastTheControlsThrows)
-{
-    OptionsModel o;
-    EXPECT_THROW(o.setOption3(8, true), std::out_of_range);
-    EXPECT_THROW(o.Option5(2), std::out_of_range);
-    EXPECT_THROW(o.setOption5(-1), std::out_of_range);
-    EXPECT_THROW(o.setCombo4(5, 0), std::out_of_range);
-    EXPECT_THROW(o.Text2(2), std::out_of_range);
-    EXPECT_THROW(o.setCheck3(5, true), std::out_of_range);
-    EXPECT_THROW(o.Command9Color(3), std::out_of_range);
 }
 
 TEST(OptionsModel, EveryChangeIsToldOnceAndASetToTheSameValueNotAtAll)
@@ -272,44 +236,63 @@ TEST(OptionsModel, EveryChangeIsToldOnceAndASetToTheSameValueNotAtAll)
         std::function<void(OptionsModel &)> set;
     };
     const Change changes[] = {
-        {"Option1", [](OptionsModel &o) { o.setOption1(3); }},
-        {"Option5", [](OptionsModel &o) { o.setOption5(0); }},
-        {"Text2", [](OptionsModel &o) { o.setText2(0, QStringLiteral("/fares")); }},
-        {"Check1", [](OptionsModel &o) { o.setCheck1(false); }},
-        {"Command5", [](OptionsModel &o) { o.setCommand5Color(2, 0x010101); }},
-        {"Combo2", [](OptionsModel &o) { o.setCombo2(3); }},
-        {"Check2", [](OptionsModel &o) { o.setCheck2(true); }},
-        {"Option3", [](OptionsModel &o) { o.setOption3(1, true); }},
-        {"txtSelectPanel", [](OptionsModel &o) { o.setTxtSelectPanel(1, QStringLiteral("a.bmp")); }},
-        {"Command8", [](OptionsModel &o) { o.setCommand8Color(0, 0x010101); }},
-        {"Check3", [](OptionsModel &o) { o.setCheck3(4, true); }},
-        {"Combo4", [](OptionsModel &o) { o.setCombo4(4, 149); }},
-        {"Command9", [](OptionsModel &o) { o.setCommand9Color(1, 0x010101); }},
-        {"Combo3", [](OptionsModel &o) { o.setCombo3(0); }},
-        {"Check4", [](OptionsModel &o) { o.setCheck4(true); }},
-        {"Combo6", [](OptionsModel &o) { o.setCombo6(1); }},
-        {"Combo5", [](OptionsModel &o) { o.setCombo5(2); }},
-        {"Check5", [](OptionsModel &o) { o.setCheck5(true); }},
-        {"txtSelectSound", [](OptionsModel &o) { o.setTxtSelectSound(10, QStringLiteral("c.wav")); }},
-        {"Option2", [](OptionsModel &o) { o.setOption2(3, true); }},
-        {"Option6", [](OptionsModel &o) { o.setOption6(0, true); }},
-        {"Option7", [](OptionsModel &o) { o.setOption7(0, false); }},
-        {"Combo1", [](OptionsModel &o) { o.setCombo1(7); }},
-        {"chkUseSeiriPrev", [](OptionsModel &o) { o.setChkUseSeiriPrev(true); }},
-        {"txtSeiriPlgDir", [](OptionsModel &o) { o.setTxtSeiriPlgDir(QStringLiteral("p.4SP")); }},
-        {"Option4", [](OptionsModel &o) { o.setOption4(2, true); }},
-        {"Label10", [](OptionsModel &o) { o.setLabel10(QStringLiteral("2009/03/05")); }},
+        {"Option1", [](OptionsModel &o) { o.setCurrentPage(3); }},
+        {"Option5", [](OptionsModel &o) { o.setSoundPage(0); }},
+        {"Text2", [](OptionsModel &o) { o.setText(OptionId::FareDataFolder, QStringLiteral("/fares")); }},
+        {"Check1", [](OptionsModel &o) { o.set(OptionId::TicketLabelsShown, false); }},
+        {"Command5", [](OptionsModel &o) { o.setColour(OptionId::TicketLabelColourOn2, 0x010101); }},
+        {"Combo2", [](OptionsModel &o) { o.setChoice(OptionId::TicketLabelStyle, 3); }},
+        {"Check2", [](OptionsModel &o) { o.set(OptionId::LeadingZero, true); }},
+        {"Option3", [](OptionsModel &o) { o.set(OptionId::PicturesPerState, true); }},
+        {"txtSelectPanel", [](OptionsModel &o) { o.setText(OptionId::On1PicturePath, QStringLiteral("a.bmp")); }},
+        {"Command8", [](OptionsModel &o) { o.setColour(OptionId::DigitBackColour, 0x010101); }},
+        {"Check3", [](OptionsModel &o) { o.set(OptionId::PositionFromZero, true); }},
+        {"Combo4", [](OptionsModel &o) { o.setChoice(OptionId::DataValueColumn, 149); }},
+        {"Command9", [](OptionsModel &o) { o.setColour(OptionId::StopNameTextColour, 0x010101); }},
+        {"Combo3", [](OptionsModel &o) { o.setChoice(OptionId::StopNameFont, 0); }},
+        {"Check4", [](OptionsModel &o) { o.set(OptionId::StopNameBold, true); }},
+        {"Combo6", [](OptionsModel &o) { o.setChoice(OptionId::PrefixMode, 1); }},
+        {"Combo5", [](OptionsModel &o) { o.setChoice(OptionId::PrefixFont, 2); }},
+        {"Check5", [](OptionsModel &o) { o.set(OptionId::PrefixBold, true); }},
+        {"txtSelectSound", [](OptionsModel &o) { o.setText(OptionId::StepSoundFor3, QStringLiteral("c.wav")); }},
+        {"Option2", [](OptionsModel &o) { o.set(OptionId::PreAnnouncementSoundByFlag, true); }},
+        {"Option6", [](OptionsModel &o) { o.set(OptionId::StepSoundSynchronous, true); }},
+        {"Option7", [](OptionsModel &o) { o.set(OptionId::PreAnnouncementSynchronous, false); }},
+        {"Combo1", [](OptionsModel &o) { o.setChoice(OptionId::StepSoundColumn, 7); }},
+        {"chkUseSeiriPrev", [](OptionsModel &o) { o.set(OptionId::TicketPreviewUsed, true); }},
+        {"txtSeiriPlgDir", [](OptionsModel &o) { o.setText(OptionId::TicketPlugin, QStringLiteral("p.4SP")); }},
+        {"Option4", [](OptionsModel &o) { o.set(OptionId::TicketDateFixed, true); }},
+        {"Label10", [](OptionsModel &o) { o.setText(OptionId::FixedTicketDate, QStringLiteral("2009/03/05")); }},
         {"pluginProperties", [](OptionsModel &o) { o.setPluginProperties({QStringLiteral("a")}); }},
         {"pluginComment", [](OptionsModel &o) { o.setPluginComment(QStringLiteral("b")); }},
     };
+    // Selecting an option button also names the one of its group it clears.
     for (const Change &c : changes) {
         OptionsModel o;
         ChangeCount spy(o);
         c.set(o);
-        EXPECT_EQ(spy.count(), 1) << c.name;
+        const int once = spy.count();
+        EXPECT_GE(once, 1) << c.name;
+        for (std::size_t i = 0; i < spy.ids.size(); ++i)
+            for (std::size_t k = i + 1; k < spy.ids.size(); ++k)
+                EXPECT_NE(spy.ids[i], spy.ids[k]) << c.name << ": an option named twice";
         c.set(o);
-        EXPECT_EQ(spy.count(), 1) << c.name << " again";
+        EXPECT_EQ(spy.count(), once) << c.name << " again";
     }
+}
+
+TEST(OptionsModel, AChangeNamesTheOptionsThatChangedAndNoOther)
+{
+    OptionsModel o;
+    ChangeCount spy(o);
+    o.setChoice(O::StopNameFont, 2);
+    o.set(O::PicturesPerState, true);
+    o.setText(O::StepSound, QStringLiteral("a.wav"));
+    o.setColour(O::PrefixColour, 0x010203);
+    o.set(O::PicturesPerState, true); // no change
+    const std::vector<O> expected{O::StopNameFont, O::BuiltInPicturesForAll, O::PicturesPerState, O::StepSound,
+                                  O::PrefixColour};
+    EXPECT_EQ(spy.ids, expected);
 }
 
 TEST(OptionsModel, TheLogicReadsTheValueOfTheMomentThroughTheOptionSource)
@@ -317,12 +300,12 @@ TEST(OptionsModel, TheLogicReadsTheValueOfTheMomentThroughTheOptionSource)
     OptionsModel o;
     const yoruka::board::OptionSource &view = o;
     EXPECT_TRUE(view.stepSoundAlways());
-    o.setOption2(1, true);
+    o.set(OptionId::StepSoundByColumn, true);
     EXPECT_FALSE(view.stepSoundAlways());
     EXPECT_EQ(view.dataValueColumn(), 1);
-    o.setCombo4(4, 149);
+    o.setChoice(OptionId::DataValueColumn, 149);
     EXPECT_EQ(view.dataValueColumn(), 150);
-    o.setText2(0, QStringLiteral("/fares"));
+    o.setText(OptionId::FareDataFolder, QStringLiteral("/fares"));
     EXPECT_EQ(view.fareDataFolder(), QStringLiteral("/fares"));
 }
 

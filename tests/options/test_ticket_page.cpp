@@ -1,9 +1,9 @@
 // The ticket-preview page: loading, choosing and clearing a plugin, and the fixed date.
 #include "companion/FileDialog.h"
 #include "companion/modal_fixture.h"
+#include "options/OptionsDialog.h"
 #include "options/TicketPage.h"
 #include "options/TicketPreviewTarget.h"
-#include "options/frmOption.h"
 #include "options_fixture.h"
 
 #include <QComboBox>
@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using yoruka::options::OptionId;
 
 using namespace yoruka::options;
 
@@ -42,18 +44,20 @@ protected:
     {
         dlg.setCompanionDialogs(dialogs.make());
         dlg.setTicketPreviewTarget(&preview);
-        dlg.model().setChkUseSeiriPrev(true); // the plugin and date frames are enabled with it
+        dlg.model().set(OptionId::TicketPreviewUsed, true); // the plugin and date frames are enabled with it
         ASSERT_TRUE(dir.isValid());
     }
 
     QStringList listLines()
     {
         QStringList out;
-        for (int i = 0; i < page().List1->count(); ++i)
-            out << page().List1->item(i)->text();
+        for (int i = 0; i < page().pluginProperties->count(); ++i)
+            out << page().pluginProperties->item(i)->text();
         return out;
     }
     TicketPageControls page() { return dlg.ticketPage(); }
+    QLineEdit *pathBox() { return static_cast<QLineEdit *>(dlg.control(OptionId::TicketPlugin)); }
+    QLabel *dateLabel() { return static_cast<QLabel *>(dlg.control(OptionId::FixedTicketDate)); }
     QString writeFile(const char *name, const QByteArray &bytes)
     {
         QFile f(dir.filePath(QString::fromLatin1(name)));
@@ -64,7 +68,7 @@ protected:
 
     test::ScriptedDialogs dialogs;
     FakePreview preview;
-    frmOption dlg;
+    OptionsDialog dlg;
     QTemporaryDir dir;
 };
 
@@ -76,13 +80,13 @@ TEST_F(TicketPageTest, SetPlginFillsThePageThePreviewSizeAndTheCompanies)
     EXPECT_EQ(listLines().size(), 10);
     EXPECT_EQ(listLines().first(), QStringLiteral("日付の印字 ---> 可能"));
     EXPECT_EQ(listLines().last(), QStringLiteral("社名切り替え:---> 可能"));
-    EXPECT_TRUE(page().txtPlginComment->toPlainText().startsWith(QStringLiteral("日付・時刻・系統番号")));
+    EXPECT_TRUE(page().pluginComment->toPlainText().startsWith(QStringLiteral("日付・時刻・系統番号")));
     EXPECT_EQ(preview.size, QSize(230, 112));
     ASSERT_EQ(preview.combo.count(), 3);
     EXPECT_EQ(preview.combo.itemText(0), QStringLiteral("桜川市営バス"));
     EXPECT_EQ(preview.combo.currentIndex(), -1); // no company chosen yet
     // Loading does not set the path box; the "..." button does that.
-    EXPECT_TRUE(page().txtSeiriPlgDir->text().isEmpty());
+    EXPECT_TRUE(pathBox()->text().isEmpty());
 
     ASSERT_TRUE(dlg.SetPlgin(kPlain));
     EXPECT_EQ(listLines().size(), 6);
@@ -95,12 +99,12 @@ TEST_F(TicketPageTest, SetPlginRefusesAnEmptyPathAndFilesThatAreNoPlugin)
 {
     ASSERT_TRUE(dlg.SetPlgin(kFull));
     const QStringList before = listLines();
-    const QString comment = page().txtPlginComment->toPlainText();
+    const QString comment = page().pluginComment->toPlainText();
     for (const QString &path : {QString(), dir.filePath("missing.4SP"), writeFile("x.4SP", "MZ not a plugin")}) {
         preview.size = QSize();
         EXPECT_FALSE(dlg.SetPlgin(path)) << path.toStdString();
         EXPECT_EQ(listLines(), before);
-        EXPECT_EQ(page().txtPlginComment->toPlainText(), comment);
+        EXPECT_EQ(page().pluginComment->toPlainText(), comment);
         EXPECT_FALSE(preview.size.isValid());
     }
 }
@@ -109,7 +113,7 @@ TEST_F(TicketPageTest, ChoosingAPluginAsksWithThePluginFilterAndSetsThePath)
 {
     preview.combo.addItem(QStringLiteral("前の社名"));
     dialogs.fileAnswer = kFull;
-    page().Command1->click();
+    page().pickPlugin->click();
     ASSERT_EQ(dialogs.fileTitles, QStringList{QStringLiteral("プラグインの選択")});
     const QStringList filters = yoruka::companion::fileDialogNameFilters(dialogs.fileFilters.first());
     ASSERT_EQ(filters.size(), 1);
@@ -117,24 +121,24 @@ TEST_F(TicketPageTest, ChoosingAPluginAsksWithThePluginFilterAndSetsThePath)
     for (const char *name : {"a.4SP", "a.4sp"})
         EXPECT_TRUE(QDir::match(filters.first().section(u'(', 2).chopped(1).split(u' '), QString::fromLatin1(name)))
             << name;
-    EXPECT_EQ(page().txtSeiriPlgDir->text(), kFull);
+    EXPECT_EQ(pathBox()->text(), kFull);
     EXPECT_EQ(preview.combo.count(), 3); // emptied first, then the plugin's names
 }
 
 TEST_F(TicketPageTest, CancellingTheFileDialogChangesNothing)
 {
-    page().txtSeiriPlgDir->setText(QStringLiteral("old.4SP"));
+    pathBox()->setText(QStringLiteral("old.4SP"));
     preview.combo.addItem(QStringLiteral("社名"));
     dialogs.fileAnswer.clear();
-    page().Command1->click();
-    EXPECT_EQ(page().txtSeiriPlgDir->text(), QStringLiteral("old.4SP"));
+    page().pickPlugin->click();
+    EXPECT_EQ(pathBox()->text(), QStringLiteral("old.4SP"));
     EXPECT_EQ(preview.combo.count(), 1);
 }
 
 TEST_F(TicketPageTest, AFileThatIsNoPluginShowsTheLoadErrorAndKeepsThePage)
 {
     ASSERT_TRUE(dlg.SetPlgin(kFull));
-    page().txtSeiriPlgDir->setText(kFull);
+    pathBox()->setText(kFull);
     preview.combo.setCurrentIndex(2);
     const QStringList before = listLines();
     dialogs.fileAnswer = writeFile("broken.4SP", R"({"format": "yoruka-ticket-plugin", "version": 1})");
@@ -146,11 +150,11 @@ TEST_F(TicketPageTest, AFileThatIsNoPluginShowsTheLoadErrorAndKeepsThePage)
         icon = box.icon();
         box.accept();
     });
-    page().Command1->click();
+    page().pickPlugin->click();
     EXPECT_EQ(text, QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
     EXPECT_EQ(title, QStringLiteral("プラグインロードエラー"));
     EXPECT_EQ(icon, QMessageBox::Critical);
-    EXPECT_EQ(page().txtSeiriPlgDir->text(), kFull);
+    EXPECT_EQ(pathBox()->text(), kFull);
     EXPECT_EQ(listLines(), before);
     // The plugin in use is still the previous one: its companies and the choice stay.
     EXPECT_EQ(preview.combo.count(), 3);
@@ -160,11 +164,11 @@ TEST_F(TicketPageTest, AFileThatIsNoPluginShowsTheLoadErrorAndKeepsThePage)
 TEST_F(TicketPageTest, TheCrossClearsThePathListAndCommentOnly)
 {
     dialogs.fileAnswer = kFull;
-    page().Command1->click();
-    page().Command11->click();
-    EXPECT_TRUE(page().txtSeiriPlgDir->text().isEmpty());
-    EXPECT_EQ(page().List1->count(), 0);
-    EXPECT_TRUE(page().txtPlginComment->toPlainText().isEmpty());
+    page().pickPlugin->click();
+    page().clearPlugin->click();
+    EXPECT_TRUE(pathBox()->text().isEmpty());
+    EXPECT_EQ(page().pluginProperties->count(), 0);
+    EXPECT_TRUE(page().pluginComment->toPlainText().isEmpty());
     EXPECT_EQ(preview.combo.count(), 3);
     EXPECT_EQ(preview.size, QSize(230, 112));
     EXPECT_TRUE(dlg.model().ticketPluginPath().isEmpty());
@@ -173,26 +177,26 @@ TEST_F(TicketPageTest, TheCrossClearsThePathListAndCommentOnly)
 TEST_F(TicketPageTest, ThePluginButtonsAreLockedWhileThePreviewIsOff)
 {
     dialogs.fileAnswer = kFull;
-    dlg.model().setChkUseSeiriPrev(false);
-    page().Command1->click();
+    dlg.model().set(OptionId::TicketPreviewUsed, false);
+    page().pickPlugin->click();
     EXPECT_TRUE(dialogs.fileTitles.isEmpty());
-    dlg.model().setChkUseSeiriPrev(true);
-    page().Command1->click();
+    dlg.model().set(OptionId::TicketPreviewUsed, true);
+    page().pickPlugin->click();
     EXPECT_EQ(dialogs.fileTitles.size(), 1);
 }
 
 TEST_F(TicketPageTest, ThePickedDateIsWrittenYearMonthDay)
 {
-    page().Label10->setText(QStringLiteral("2020/01/01"));
+    dateLabel()->setText(QStringLiteral("2020/01/01"));
     dialogs.dateAnswer.reset();
-    page().Command7->click();
-    EXPECT_EQ(page().Label10->text(), QStringLiteral("2020/01/01")); // cancelled
+    page().pickDate->click();
+    EXPECT_EQ(dateLabel()->text(), QStringLiteral("2020/01/01")); // cancelled
     for (const auto &[date, text] :
          {std::pair{QDate(2009, 3, 5), "2009/03/05"}, std::pair{QDate(2008, 1, 14), "2008/01/14"},
           std::pair{QDate(2031, 12, 31), "2031/12/31"}}) {
         dialogs.dateAnswer = date;
-        page().Command7->click();
-        EXPECT_EQ(page().Label10->text(), QString::fromLatin1(text));
+        page().pickDate->click();
+        EXPECT_EQ(dateLabel()->text(), QString::fromLatin1(text));
     }
     EXPECT_EQ(dlg.model().fixedTicketDate(), QStringLiteral("2031/12/31"));
 }

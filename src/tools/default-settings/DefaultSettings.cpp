@@ -15,22 +15,23 @@ settings::SettingsRecords withSampleSounds(settings::SettingsRecords r, const QS
     const QDir folder(soundFolder);
     const QString chime1 = QDir::cleanPath(folder.absoluteFilePath(QStringLiteral("chime1.wav")));
     const QString chime2 = QDir::cleanPath(folder.absoluteFilePath(QStringLiteral("chime2.wav")));
-    settings::SoundInfo &s = r.Option.Sound;
+    using settings::OptionId;
+    settings::StoredOptions &s = r.Options;
     // Pre-announcement sounds 「1」「2」「3」, chosen by the announcement data's flag:
     // the sample route marks its main stops with 2, the terminus with 3.
-    s.txtSelectSound[4] = chime1;
-    s.txtSelectSound[5] = chime2;
-    s.txtSelectSound[6] = chime2;
-    s.Option2[2] = 0;
-    s.Option2[3] = -1;
+    s.text(OptionId::PreAnnouncementSoundFor1) = chime1;
+    s.text(OptionId::PreAnnouncementSoundFor2) = chime2;
+    s.text(OptionId::PreAnnouncementSoundFor3) = chime2;
+    s.number(OptionId::PreAnnouncementSoundAlwaysTheSame) = 0;
+    s.number(OptionId::PreAnnouncementSoundByFlag) = -1;
     // The stepping sound, always the same.
-    s.txtSelectSound[7] = chime1;
-    s.Option2[0] = -1;
-    s.Option2[1] = 0;
+    s.text(OptionId::StepSound) = chime1;
+    s.number(OptionId::StepSoundAlwaysTheSame) = -1;
+    s.number(OptionId::StepSoundByColumn) = 0;
 
     r.CtrlData.Left = r.CtrlData.Top = kNoPlace;
     r.Form.Left = r.Form.Top = kNoPlace;
-    r.Option.Seiriken.Label10.clear();
+    s.text(OptionId::FixedTicketDate).clear();
     return r;
 }
 

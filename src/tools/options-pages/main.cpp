@@ -2,7 +2,7 @@
 // its layout. --all ticks the boxes that reveal the hidden groups.
 #include "commandline/CommandLine.h"
 #include "companion/JapaneseUi.h"
-#include "options/frmOption.h"
+#include "options/OptionsDialog.h"
 #include "tools/shared/ToolTranslation.h"
 
 #include <QApplication>
@@ -29,16 +29,16 @@ int main(int argc, char **argv)
     if (const auto answer = line.readOrAnswer(app.arguments().mid(1)))
         return commandline::print(*answer);
     const QStringList pages = line.parser().positionalArguments();
-    options::frmOption dlg;
+    using options::OptionId;
+    options::OptionsDialog dlg;
     if (pages.size() > 0)
-        dlg.model().setOption1(pages[0].toInt());
+        dlg.model().setCurrentPage(pages[0].toInt());
     if (pages.size() > 1)
-        dlg.model().setOption5(pages[1].toInt());
+        dlg.model().setSoundPage(pages[1].toInt());
     if (line.parser().isSet(kAll)) {
-        dlg.model().setOption3(1, true);
-        dlg.model().setChkUseSeiriPrev(true);
-        for (int i = 0; i < 4; ++i)
-            dlg.model().setCheck3(i, true);
+        for (OptionId id : {OptionId::PicturesPerState, OptionId::TicketPreviewUsed, OptionId::PositionShown,
+                            OptionId::TicketNumberShown, OptionId::RouteNumberShown, OptionId::DataValueShown})
+            dlg.model().set(id, true);
     }
     dlg.move(10, 10);
     dlg.show();

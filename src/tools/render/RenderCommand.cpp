@@ -123,9 +123,10 @@ bool save(QWidget &window, const QString &path)
 // is no plugin or a company the plugin does not have.
 bool setUpTicketPreview(PanelSession &session, const RenderOptions &o, int &exitCode)
 {
+    using options::OptionId;
     options::OptionsModel &options = session.options();
     frmCtl &ctl = session.controlPanel();
-    options.setChkUseSeiriPrev(true);
+    options.set(OptionId::TicketPreviewUsed, true);
     ctl.Combo1()->clear();
     if (!session.SetPlgin(o.ticketPlugin)) {
         printError(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
@@ -135,7 +136,7 @@ bool setUpTicketPreview(PanelSession &session, const RenderOptions &o, int &exit
         exitCode = 1;
         return false;
     }
-    options.setTxtSeiriPlgDir(o.ticketPlugin);
+    options.setText(OptionId::TicketPlugin, o.ticketPlugin);
     if (o.company) {
         if (*o.company >= ctl.Combo1()->count()) {
             printError(

@@ -122,7 +122,7 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     // The command line's folder is the one for both kinds of route data.
     if (o.settingsFile.isEmpty() || !o.dataFolder.isEmpty()) {
         session.setFareDataFolder(o.dataFolder);
-        session.options().setText2(1, o.dataFolder);
+        session.options().setText(options::OptionId::AnnouncementFolder, o.dataFolder);
     }
     if (hooks.configure)
         hooks.configure(session);
@@ -213,8 +213,8 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
         if (!note.isEmpty())
             printNote(note);
         QString reason;
-        if (!tape->load(files::withSeparator(session.options().Text2(1)), board::routeText(state.RouteDigits),
-                        reason)) {
+        if (!tape->load(files::withSeparator(session.options().text(options::OptionId::AnnouncementFolder)),
+                        board::routeText(state.RouteDigits), reason)) {
             printNote(reason);
             tape.reset();
         } else {

@@ -9,8 +9,8 @@
 #include "board/FareBoard.h"
 #include "common/dialog_watch.h"
 #include "common/fare_file_fixture.h"
+#include "options/OptionsDialog.h"
 #include "options/OptionsModel.h"
-#include "options/frmOption.h"
 #include "sound/Mixer.h"
 #include "text/Cp932.h"
 #include "tools/video/TripVideo.h"
@@ -33,6 +33,8 @@
 
 #include <sys/resource.h>
 #include <utility>
+
+using yoruka::options::OptionId;
 
 using namespace yoruka;
 using namespace yoruka::video;
@@ -93,8 +95,8 @@ protected:
         // The chime on the reset and on every step; the long name scrolls
         // past within a frame or two, so that every stop lasts its dwell.
         hooks.configure = [this](app::PanelSession &session) {
-            session.options().setTxtSelectSound(0, chime());
-            session.options().setTxtSelectSound(7, chime());
+            session.options().setText(OptionId::RouteSettingSound, chime());
+            session.options().setText(OptionId::StepSound, chime());
             session.setNameScrollSpeed(2000);
         };
     }
@@ -431,7 +433,7 @@ TEST_F(TripVideoTest, ASynchronousPreAnnouncementChimeComesBeforeTheVoiceAndTake
     hooks.configure = [&](app::PanelSession &session) {
         configure(session);
         // The built-in choices: always this sound before the voice, played synchronously.
-        session.options().setTxtSelectSound(3, chime());
+        session.options().setText(OptionId::PreAnnouncementSound, chime());
     };
     ASSERT_EQ(runTripVideo(options, hooks), 0);
     EXPECT_EQ(spoken.size(), 3);
@@ -611,7 +613,7 @@ TEST_F(TripVideoTest, ASettingsFileGivesTheTripItsSounds)
         app::Program program(false);
         program.startUp();
         hooks.configure(program.session());
-        program.options().setText2(0, folder.path());
+        program.options().setText(OptionId::FareDataFolder, folder.path());
         program.setSettingsFile(saved);
         ASSERT_TRUE(program.SaveSettings().ok());
     }
@@ -619,7 +621,7 @@ TEST_F(TripVideoTest, ASettingsFileGivesTheTripItsSounds)
     hooks.configure = [&dialogMade](app::PanelSession &) {
         const QWidgetList widgets = QApplication::allWidgets();
         dialogMade = std::any_of(widgets.begin(), widgets.end(),
-                                 [](QWidget *w) { return qobject_cast<options::frmOption *>(w) != nullptr; });
+                                 [](QWidget *w) { return qobject_cast<options::OptionsDialog *>(w) != nullptr; });
     };
     options.settingsFile = saved;
     options.dataFolder.clear(); // the file's own fare data folder

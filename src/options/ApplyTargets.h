@@ -1,5 +1,5 @@
 #pragma once
-// What applying the options writes to. The fare panel and the control panel
+// What applying the options (applyOptions) writes to. The fare panel and the control panel
 // implement these; tests record the calls. No widget types here.
 // Colours are 0x00BBGGRR.
 

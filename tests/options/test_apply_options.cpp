@@ -1,31 +1,33 @@
-// SetProp's mapping of the dialog onto the fare panel and the backlight.
-#include "options/frmOption.h"
+// Applying the options: their mapping onto the fare panel and the backlight.
+#include "options/OptionsDialog.h"
 #include "options_fixture.h"
 
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
-using yoruka::options::frmOption;
+using yoruka::options::OptionId;
+
+using yoruka::options::OptionsDialog;
 using yoruka::options::test::RecordedCall;
 using yoruka::options::test::RecordingPanels;
 
 namespace {
 
-class SetProp : public ::testing::Test
+class ApplyOptions : public ::testing::Test
 {
 protected:
-    SetProp() { dlg.setTargets(&panels, &panels); }
+    ApplyOptions() { dlg.setTargets(&panels, &panels); }
 
     RecordingPanels panels;
-    frmOption dlg;
+    OptionsDialog dlg;
 };
 
 } // namespace
 
-TEST_F(SetProp, RunsItsThirteenStepsInOrder)
+TEST_F(ApplyOptions, RunsItsThirteenStepsInOrder)
 {
-    dlg.SetProp();
+    dlg.applyOptions();
     const QStringList expected{"setTicketLabelVisible", "SeirikenNumSet",        "setTicketLabelColor",
                                "setDegitColors",        "setTimeDegitColors",    "setChimeiBackColor",
                                "setChimeiForeColor",    "setChimeiFontMode",     "setChimeiFontBold",
@@ -48,35 +50,35 @@ TEST_F(SetProp, RunsItsThirteenStepsInOrder)
     EXPECT_EQ(clock[1].index, 1);
 }
 
-TEST_F(SetProp, HidesTheLabelsWhenCheck1IsCleared)
+TEST_F(ApplyOptions, HidesTheLabelsWhenTheirDisplayIsSwitchedOff)
 {
-    dlg.model().setCheck1(false);
-    dlg.SetProp();
+    dlg.model().set(OptionId::TicketLabelsShown, false);
+    dlg.applyOptions();
     for (const RecordedCall &c : panels.of("setTicketLabelVisible"))
         EXPECT_EQ(c.values.at(0), 0) << "label " << c.index;
 
     panels.calls.clear();
-    dlg.model().setCheck1(true);
-    dlg.SetProp();
+    dlg.model().set(OptionId::TicketLabelsShown, true);
+    dlg.applyOptions();
     for (const RecordedCall &c : panels.of("setTicketLabelVisible"))
         EXPECT_EQ(c.values.at(0), 1) << "label " << c.index;
 }
 
-TEST_F(SetProp, PassesTheStyleAndLeadingZeroFlag)
+TEST_F(ApplyOptions, PassesTheStyleAndLeadingZeroFlag)
 {
-    dlg.model().setCombo2(7);
-    dlg.model().setCheck2(true);
-    dlg.SetProp();
+    dlg.model().setChoice(OptionId::TicketLabelStyle, 7);
+    dlg.model().set(OptionId::LeadingZero, true);
+    dlg.applyOptions();
     const auto calls = panels.of("SeirikenNumSet");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].values, (std::vector<qint64>{7, 1}));
 }
 
-TEST_F(SetProp, ColoursTheLabelsByTheCurrentBacklight)
+TEST_F(ApplyOptions, ColoursTheLabelsByTheCurrentBacklight)
 {
-    dlg.model().setCommand5Color(0, 0x111111);
-    dlg.model().setCommand5Color(1, 0x222222);
-    dlg.model().setCommand5Color(2, 0x333333);
+    dlg.model().setColour(OptionId::TicketLabelColourOff, 0x111111);
+    dlg.model().setColour(OptionId::TicketLabelColourOn1, 0x222222);
+    dlg.model().setColour(OptionId::TicketLabelColourOn2, 0x333333);
     struct Case
     {
         int selected;
@@ -87,7 +89,7 @@ TEST_F(SetProp, ColoursTheLabelsByTheCurrentBacklight)
     for (const Case &c : {Case{0, 0x111111, 0}, Case{1, 0x222222, 1}, Case{2, 0x333333, 2}, Case{7, 0x333333, 2}}) {
         panels.calls.clear();
         panels.backlight = c.selected;
-        dlg.SetProp();
+        dlg.applyOptions();
         const auto colours = panels.of("setTicketLabelColor");
         ASSERT_EQ(colours.size(), 40u);
         for (const RecordedCall &call : colours)
@@ -96,27 +98,27 @@ TEST_F(SetProp, ColoursTheLabelsByTheCurrentBacklight)
     }
 }
 
-TEST_F(SetProp, PassesNoChoiceAsMinusOne)
+TEST_F(ApplyOptions, PassesNoChoiceAsMinusOne)
 {
-    dlg.SetProp();
+    dlg.applyOptions();
     EXPECT_EQ(panels.of("setChimeiFontMode").at(0).values.at(0), -1);
     EXPECT_EQ(panels.of("setChimeiTsugiwaMode").at(0).values.at(0), -1);
     EXPECT_EQ(panels.of("setChimeiTsugiwaFontMode").at(0).values.at(0), -1);
 }
 
-TEST_F(SetProp, MapsColoursFontsAndBoldFlags)
+TEST_F(ApplyOptions, MapsColoursFontsAndBoldFlags)
 {
-    dlg.model().setCommand8Color(0, 0x010101);
-    dlg.model().setCommand8Color(1, 0x020202);
-    dlg.model().setCommand8Color(2, 0x030303);
-    dlg.model().setCommand9Color(0, 0x040404);
-    dlg.model().setCommand9Color(1, 0x050505);
-    dlg.model().setCommand9Color(2, 0x060606);
-    dlg.model().setCombo3(4);
-    dlg.model().setCombo6(2);
-    dlg.model().setCombo5(1);
-    dlg.model().setCheck4(true);
-    dlg.SetProp();
+    dlg.model().setColour(OptionId::DigitBackColour, 0x010101);
+    dlg.model().setColour(OptionId::DigitUnlitColour, 0x020202);
+    dlg.model().setColour(OptionId::DigitLitColour, 0x030303);
+    dlg.model().setColour(OptionId::StopNameBackColour, 0x040404);
+    dlg.model().setColour(OptionId::StopNameTextColour, 0x050505);
+    dlg.model().setColour(OptionId::PrefixColour, 0x060606);
+    dlg.model().setChoice(OptionId::StopNameFont, 4);
+    dlg.model().setChoice(OptionId::PrefixMode, 2);
+    dlg.model().setChoice(OptionId::PrefixFont, 1);
+    dlg.model().set(OptionId::StopNameBold, true);
+    dlg.applyOptions();
 
     const std::vector<qint64> digit{0x010101, 0x020202, 0x030303};
     for (const RecordedCall &c : panels.of("setDegitColors"))
@@ -133,22 +135,22 @@ TEST_F(SetProp, MapsColoursFontsAndBoldFlags)
     EXPECT_EQ(panels.of("setChimeiTsugiwaBold").at(0).values.at(0), 0);
 }
 
-TEST_F(SetProp, DigitColourChangesReachThePanelOnlyThroughOk)
+TEST_F(ApplyOptions, DigitColourChangesReachThePanelOnlyThroughOk)
 {
-    dlg.model().setCommand8Color(0, 0x0A0B0C);
+    dlg.model().setColour(OptionId::DigitBackColour, 0x0A0B0C);
     EXPECT_TRUE(panels.calls.empty());
     dlg.buildControls();
-    dlg.findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+    dlg.findChild<QPushButton *>(QStringLiteral("ok"))->click();
     EXPECT_EQ(panels.of("setDegitColors").at(0).values.at(0), 0x0A0B0C);
     EXPECT_EQ(panels.steps().last(), QStringLiteral("Option4_Click"));
 }
 
-TEST_F(SetProp, RepeatingItGivesTheSameCalls)
+TEST_F(ApplyOptions, RepeatingItGivesTheSameCalls)
 {
-    dlg.SetProp();
+    dlg.applyOptions();
     const auto first = panels.calls;
     panels.calls.clear();
-    dlg.SetProp();
+    dlg.applyOptions();
     ASSERT_EQ(panels.calls.size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(panels.calls[i].what, first[i].what);
@@ -158,10 +160,10 @@ TEST_F(SetProp, RepeatingItGivesTheSameCalls)
 
 TEST(SetPropWithoutPanels, WritesNothingAndDoesNotFail)
 {
-    frmOption dlg;
-    dlg.SetProp();
+    OptionsDialog dlg;
+    dlg.applyOptions();
     RecordingPanels backlightOnly;
     dlg.setTargets(nullptr, &backlightOnly);
-    dlg.SetProp();
+    dlg.applyOptions();
     EXPECT_EQ(backlightOnly.steps(), QStringList{"Option4_Click"});
 }

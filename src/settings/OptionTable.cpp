@@ -1,0 +1,19 @@
+#include "settings/OptionTable.h"
+
+namespace yoruka::settings {
+
+QString controlName(const OptionSpec &spec)
+{
+    QString name = QString::fromLatin1(spec.storedName);
+    name.remove(0, name.indexOf(u'.') + 1);
+    if (name.endsWith(u')'))
+        name.chop(1);
+    return name.replace(u'(', u'_');
+}
+
+QString caption(OptionId id)
+{
+    return QString::fromUtf16(optionSpec(id).caption);
+}
+
+} // namespace yoruka::settings
