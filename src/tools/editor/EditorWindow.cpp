@@ -92,6 +92,10 @@ EditorWindow::~EditorWindow()
     // The views and their models read the document, a member, which would be
     // gone before the widget's own end hides and deletes them: they go first.
     hide();
+    // The document's end clears its undo stack, which is no giving up of
+    // changes: the recovery copy stays.
+    delete m_recovery;
+    m_recovery = nullptr;
     m_stopsView->setModel(nullptr);
     m_faresView->setModel(nullptr);
     m_announcementsView->setModel(nullptr);

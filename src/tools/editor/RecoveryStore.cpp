@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <atomic>
 
 namespace yoruka::editor {
 
@@ -35,13 +36,21 @@ std::shared_ptr<QLockFile> takeLock(const QString &path)
     return lock;
 }
 
+// Unique among the editors running (pid) and those before (start time), and
+// among the stores of one process.
+QString newId()
+{
+    static std::atomic<int> made{0};
+    return QStringLiteral("editor-%1-%2-%3")
+        .arg(QCoreApplication::applicationPid())
+        .arg(QDateTime::currentMSecsSinceEpoch())
+        .arg(made++);
+}
+
 } // namespace
 
 RecoveryStore::RecoveryStore(const QString &folder)
-    : m_folder(QDir::cleanPath(folder)), m_id(QStringLiteral("editor-%1-%2")
-                                                  .arg(QCoreApplication::applicationPid())
-                                                  .arg(QDateTime::currentMSecsSinceEpoch())),
-      m_lock(lockPathOf(m_folder, m_id))
+    : m_folder(QDir::cleanPath(folder)), m_id(newId()), m_lock(lockPathOf(m_folder, m_id))
 {
     QDir().mkpath(m_folder);
     m_lock.setStaleLockTime(0);
