@@ -5,8 +5,10 @@
 #include "tools/editor/EditorCommandLine.h"
 #include "tools/editor/EditorWindow.h"
 #include "tools/editor/RecoveryStore.h"
+#include "tools/shared/ToolTranslation.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 
 #include <csignal>
@@ -21,6 +23,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("ヨルカ 路線エディタ"));
     QApplication::setDesktopFileName(QStringLiteral("yoruka-editor"));
     yoruka::companion::installJapaneseUi(app);
+    // The reasons a save fails ("File too large" ...) in Japanese, as the rest.
+    yoruka::tools::installToolTranslation(app, QLocale(QLocale::Japanese, QLocale::Japan));
 
     using yoruka::editor::EditorStart;
     const EditorStart start = yoruka::editor::readEditorCommandLine(app.arguments().mid(1));
