@@ -1,5 +1,7 @@
 #include "files/FileWrite.h"
 
+#include "files/SystemError.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
@@ -18,7 +20,7 @@ std::unique_ptr<QSaveFile> writeTemporary(const QString &path, const QByteArray 
     // Unbuffered: a failed write is seen by the write itself, not lost in a
     // flush whose result nobody gets to read.
     if (!out->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error = out->errorString();
+        error = translatedSystemText(out->errorString());
         failure = out->error();
         return nullptr;
     }
@@ -26,7 +28,7 @@ std::unique_ptr<QSaveFile> writeTemporary(const QString &path, const QByteArray 
     while (done < bytes.size()) {
         const qint64 n = out->write(bytes.constData() + done, bytes.size() - done);
         if (n <= 0) {
-            error = out->errorString();
+            error = translatedSystemText(out->errorString());
             failure = out->error() == QFileDevice::NoError ? QFileDevice::WriteError : out->error();
             out->cancelWriting();
             return nullptr;
@@ -40,7 +42,7 @@ bool commit(QSaveFile &out, QString &error, QFileDevice::FileError &failure)
 {
     if (out.commit())
         return true;
-    error = out.errorString();
+    error = translatedSystemText(out.errorString());
     failure = out.error();
     return false;
 }

@@ -10,6 +10,9 @@ namespace yoruka::files {
 namespace {
 
 // The reasons a file operation commonly fails with, as glibc words them.
+constexpr int kKnownErrors[] = {ENOENT, EACCES, EPERM, EISDIR,       ENOTDIR, EEXIST, ENOSPC, EDQUOT,
+                                EROFS,  EFBIG,  EIO,   ENAMETOOLONG, ELOOP,   EMFILE, ENXIO};
+
 const char *englishText(int number)
 {
     switch (number) {
@@ -58,6 +61,15 @@ QString systemErrorText(int number)
     // Untranslated, the system's own words stay (glibc's, in its locale).
     const QString translated = QCoreApplication::translate("SystemError", english);
     return translated == QLatin1String(english) ? system : translated;
+}
+
+QString translatedSystemText(const QString &text)
+{
+    for (const int number : kKnownErrors) {
+        if (text == QString::fromLocal8Bit(std::strerror(number)))
+            return systemErrorText(number);
+    }
+    return text;
 }
 
 } // namespace yoruka::files

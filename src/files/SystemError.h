@@ -11,4 +11,8 @@ namespace yoruka::files {
 // would stay English under any language.
 QString systemErrorText(int number);
 
+// A reason as Qt's file classes give it (strerror's words) in the words of
+// systemErrorText; any other text as it is.
+QString translatedSystemText(const QString &text);
+
 } // namespace yoruka::files

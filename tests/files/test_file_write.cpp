@@ -3,9 +3,11 @@
 // and the reason given is the system's own.
 #include "files/FileWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,31 @@ TEST(FileWrite, AWriteCutShortKeepsTheOldFileAndSaysWhy)
 
     EXPECT_TRUE(writeFileAtomically(path, QByteArray(12'600, 'x'), error));
     EXPECT_EQ(readAll(path), QByteArray(12'600, 'x'));
+}
+
+// A program with its translation says why in its own language, though the
+// system has no locale but C.
+TEST(FileWrite, TheReasonIsInTheProgramsLanguage)
+{
+    struct Japanese : QTranslator
+    {
+        bool isEmpty() const override { return false; }
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            return qstrcmp(context, "SystemError") == 0 && qstrcmp(source, "File too large") == 0
+                       ? QStringLiteral("ファイルが大きすぎます")
+                       : QString();
+        }
+    } japanese;
+    QCoreApplication::installTranslator(&japanese);
+    QTemporaryDir dir;
+    QString error;
+    {
+        const FileSizeLimit limit(4096);
+        EXPECT_FALSE(writeFileAtomically(dir.filePath("route.hy3"), QByteArray(12'600, 'x'), error));
+    }
+    QCoreApplication::removeTranslator(&japanese);
+    EXPECT_EQ(error, QStringLiteral("ファイルが大きすぎます"));
 }
 
 struct TogetherCase

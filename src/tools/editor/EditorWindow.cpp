@@ -12,6 +12,8 @@
 #include "tools/editor/GtfsImportDialog.h"
 #include "tools/editor/PanelPreview.h"
 #include "tools/editor/RecentFiles.h"
+#include "tools/editor/RecoveryKeeper.h"
+#include "tools/editor/RecoveryStore.h"
 #include "tools/editor/RouteContent.h"
 #include "tools/editor/RouteDocument.h"
 #include "tools/editor/RouteFiles.h"
@@ -26,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -35,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -88,6 +92,10 @@ EditorWindow::~EditorWindow()
     // The views and their models read the document, a member, which would be
     // gone before the widget's own end hides and deletes them: they go first.
     hide();
+    // The document's end clears its undo stack, which is no giving up of
+    // changes: the recovery copy stays.
+    delete m_recovery;
+    m_recovery = nullptr;
     m_stopsView->setModel(nullptr);
     m_faresView->setModel(nullptr);
     m_announcementsView->setModel(nullptr);
@@ -510,13 +518,110 @@ bool EditorWindow::maybeSave()
 
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
-    if (!maybeSave()) {
-        event->ignore();
-        return;
+    // Ending on a signal keeps the recovery copy for the next start.
+    if (!m_endingBySignal) {
+        if (!maybeSave()) {
+            event->ignore();
+            return;
+        }
+        if (m_recovery)
+            m_recovery->discard();
     }
     if (m_speech)
         m_speech->stop();
     event->accept();
+}
+
+// ---- recovery copies ----------------------------------------------------
+
+void EditorWindow::keepRecoveryCopies(const QString &folder)
+{
+    delete m_recovery;
+    m_recoveryStore = std::make_unique<RecoveryStore>(folder);
+    m_recovery = new RecoveryKeeper(*m_document, *m_recoveryStore, this);
+    m_recovery->setTargetSource([this] {
+        return RecoveryKeeper::Target{m_pendingFolder,
+                                      m_pendingRoute >= 0 ? QString::number(m_pendingRoute) : QString()};
+    });
+    connect(m_recovery, &RecoveryKeeper::writeFailed, this, [this](const QString &error) {
+        statusBar()->showMessage(QStringLiteral("復元用の控えを書けません：%1").arg(error));
+    });
+}
+
+void EditorWindow::offerRecovery()
+{
+    if (!m_recoveryStore)
+        return;
+    QStringList setAside;
+    std::vector<LeftCopy> left = m_recoveryStore->takeLeftCopies(&setAside);
+    if (!setAside.isEmpty())
+        statusBar()->showMessage(QStringLiteral("読めない復元用の控えを %1 に移しました")
+                                     .arg(QDir::toNativeSeparators(setAside.join(QStringLiteral("、")))));
+    for (LeftCopy &copy : left) {
+        QMessageBox box(QMessageBox::Question, kTitle,
+                        QStringLiteral("前回保存されなかった変更があります。復元しますか？"),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setObjectName(QStringLiteral("recoveryQuestion"));
+        const QString file = !copy.copy.farePath.isEmpty() ? QDir::toNativeSeparators(copy.copy.farePath)
+                             : !copy.copy.routeNumber.isEmpty()
+                                 ? QDir::toNativeSeparators(fareSavePath(copy.copy.folder, copy.copy.routeNumber))
+                                       + QStringLiteral("（新規）")
+                                 : QStringLiteral("新しい路線");
+        box.setInformativeText(QStringLiteral("%1（%2 の時点、停留所 %3）")
+                                   .arg(file, QLocale().toString(copy.copy.written.toLocalTime(), QLocale::ShortFormat))
+                                   .arg(copy.copy.content.stops.size()));
+        box.setDefaultButton(QMessageBox::Yes);
+        switch (ask(box)) {
+        case QMessageBox::Yes:
+            restore(copy.copy);
+            // Kept as this editor's own copy before the old one goes.
+            if (m_recovery->writeNow())
+                RecoveryStore::discard(copy);
+            return;
+        case QMessageBox::No:
+            RecoveryStore::discard(copy);
+            break;
+        default:
+            // Not answered (the program is ending): offered again next time.
+            return;
+        }
+    }
+}
+
+void EditorWindow::restore(const RecoveryCopy &copy)
+{
+    const QString text = QStringLiteral("復元");
+    if (!copy.isNew && QFileInfo::exists(copy.farePath) && m_document->open(copy.farePath)) {
+        // Undo goes back to the file as it is on disk.
+        m_pendingFolder.clear();
+        m_pendingRoute = -1;
+        m_document->replaceContent(copy.content, text);
+    } else {
+        // A route not saved yet, or a file that is gone: saved where it was to be.
+        m_document->newDocument();
+        m_document->replaceContent(copy.content, text);
+        m_document->undoStack()->clear();
+        m_document->undoStack()->resetClean();
+        bool numbered = false;
+        const int route = copy.routeNumber.toInt(&numbered);
+        m_pendingFolder = numbered ? copy.folder : QString();
+        m_pendingRoute = numbered ? route : -1;
+    }
+    updateTitle();
+    m_tabs->setCurrentIndex(StopsTab);
+    m_stopsView->setCurrentIndex(m_stopsModel->index(0, StopsTableModel::kNameColumn));
+    m_stopsView->setFocus();
+    statusBar()->showMessage(QStringLiteral("前回保存されなかった変更を復元しました"));
+}
+
+void EditorWindow::endBySignal()
+{
+    m_endingBySignal = true;
+    const bool kept = !m_recovery || m_recovery->writeNow();
+    if (m_speech)
+        m_speech->stop();
+    // Every event loop ends, a dialog's too; a copy not written is a failure.
+    QCoreApplication::exit(kept ? 0 : 1);
 }
 
 // ---- files --------------------------------------------------------------

@@ -27,12 +27,15 @@ class ChecksPanel;
 class FareTriangleModel;
 class PanelPreview;
 class RecentFiles;
+class RecoveryKeeper;
+class RecoveryStore;
 class RouteDocument;
 class SheetView;
 class SimulatorLauncher;
 class SpeechPreview;
 class StopsTableModel;
 struct FillRequest;
+struct RecoveryCopy;
 
 class EditorWindow : public QMainWindow
 {
@@ -71,6 +74,15 @@ public:
 
     // The stop shown on the preview (0-based; -1 with no stops).
     int selectedStop() const;
+
+    // Keeps a copy of unsaved changes in `folder` (RecoveryStore) from now on.
+    void keepRecoveryCopies(const QString &folder);
+    // Asks about each copy an editor that is gone left: Yes opens it as an
+    // unsaved document bound to its file, No removes it.
+    void offerRecovery();
+    // A signal ends the program: the copy is written, nothing is asked.
+    void endBySignal();
+    RecoveryKeeper *recoveryKeeper() const { return m_recovery; }
 
     void setQuestionHook(QuestionHook hook) { m_questionHook = std::move(hook); }
     void setRecentFiles(std::unique_ptr<RecentFiles> recent);
@@ -122,10 +134,14 @@ private:
     void previewStops(int first, int last);
     SheetView *currentSheet() const;
     bool saveTo(const QString &folder, int route);
+    void restore(const RecoveryCopy &copy);
 
     std::unique_ptr<RouteDocument> m_document;
     std::unique_ptr<RecentFiles> m_recent;
     std::unique_ptr<SpeechPreview> m_speech;
+    std::unique_ptr<RecoveryStore> m_recoveryStore;
+    RecoveryKeeper *m_recovery = nullptr;
+    bool m_endingBySignal = false;
     SimulatorLauncher *m_launcher = nullptr;
     QuestionHook m_questionHook;
 

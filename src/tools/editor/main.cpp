@@ -1,18 +1,29 @@
 // yoruka-editor: makes and edits a route of the fare display — its stops, the
 // fare table and the announcements — with the real fare panel beside them.
+#include "app/EndSignals.h"
 #include "companion/JapaneseUi.h"
 #include "tools/editor/EditorCommandLine.h"
 #include "tools/editor/EditorWindow.h"
+#include "tools/editor/RecoveryStore.h"
+#include "tools/shared/ToolTranslation.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QTimer>
+
+#include <csignal>
 
 int main(int argc, char **argv)
 {
+    // A file-size limit fails the write ("File too large") instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("yoruka-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("ヨルカ 路線エディタ"));
     QApplication::setDesktopFileName(QStringLiteral("yoruka-editor"));
     yoruka::companion::installJapaneseUi(app);
+    // The reasons a save fails ("File too large" ...) in Japanese, as the rest.
+    yoruka::tools::installToolTranslation(app, QLocale(QLocale::Japanese, QLocale::Japan));
 
     using yoruka::editor::EditorStart;
     const EditorStart start = yoruka::editor::readEditorCommandLine(app.arguments().mid(1));
@@ -26,6 +37,10 @@ int main(int argc, char **argv)
     }
 
     yoruka::editor::EditorWindow window;
+    window.keepRecoveryCopies(yoruka::editor::RecoveryStore::standardFolder());
+    yoruka::app::EndSignals endSignals;
+    QObject::connect(&endSignals, &yoruka::app::EndSignals::received, &window,
+                     &yoruka::editor::EditorWindow::endBySignal);
     window.show();
     if (start.kind == EditorStart::Kind::File)
         window.openFile(start.file);
@@ -33,5 +48,7 @@ int main(int argc, char **argv)
         window.openRoute(start.folder, start.route);
     else
         window.newRoute();
+    // Asked inside the event loop, so that a signal during the question ends it too.
+    QTimer::singleShot(0, &window, &yoruka::editor::EditorWindow::offerRecovery);
     return app.exec();
 }

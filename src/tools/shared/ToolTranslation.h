@@ -4,6 +4,7 @@
 // the programs in share/yoruka/translations.
 
 class QCoreApplication;
+class QLocale;
 
 namespace yoruka::tools {
 
@@ -11,5 +12,8 @@ namespace yoruka::tools {
 // LC_ALL, LC_MESSAGES and LANGUAGE, read as Qt reads them); English stays
 // when there is none. Call once, right after the application is made.
 void installToolTranslation(QCoreApplication &app);
+// The same for a program that speaks one language whatever the locale (the
+// route editor, always Japanese).
+void installToolTranslation(QCoreApplication &app, const QLocale &locale);
 
 } // namespace yoruka::tools
