@@ -1,6 +1,6 @@
 // Showing a stop name against printing the same name plainly with QPainter on
 // a surface of the display's size.
-#include "widgets/ChimeiCtl_DX.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <QFont>
 #include <QImage>
@@ -13,10 +13,10 @@ const QString EightCells = QStringLiteral("中央図書館入口前");
 
 void BM_ChimeiSetChimeiEightCells(benchmark::State &state)
 {
-    yoruka::widgets::ChimeiCtl_DX display;
-    display.SetChimei(EightCells); // warm the dot cache
+    yoruka::widgets::StopNameDisplay display;
+    display.setStopName(EightCells); // warm the dot cache
     for (auto _ : state) {
-        display.SetChimei(EightCells);
+        display.setStopName(EightCells);
         benchmark::DoNotOptimize(display.stripImage().constBits());
     }
 }

@@ -1,7 +1,7 @@
 // Cost of the digit fields on a stop change: every fare cell gets a new value
 // and is painted again.
-#include "widgets/DegitCtl.h"
-#include "widgets/DegitText.h"
+#include "widgets/SegmentDisplay.h"
+#include "widgets/SegmentText.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,10 +15,10 @@ using namespace yoruka::widgets;
 
 static void BM_DegitVisibleText(benchmark::State &state)
 {
-    const DegitRules rules{1, 3, 1, 3};
+    const SegmentRules rules{1, 3, 1, 3};
     int i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(degitVisibleText(DegitValue(i % 1000), rules));
+        benchmark::DoNotOptimize(segmentVisibleText(SegmentValue(i % 1000), rules));
         ++i;
     }
 }
@@ -27,9 +27,9 @@ BENCHMARK(BM_DegitVisibleText);
 // Forty fare cells set to new fares and painted into one image.
 static void BM_FareCellsRepaint(benchmark::State &state)
 {
-    std::vector<std::unique_ptr<DegitCtl>> cells;
+    std::vector<std::unique_ptr<SegmentDisplay>> cells;
     for (int i = 0; i < 40; ++i) {
-        auto cell = std::make_unique<DegitCtl>();
+        auto cell = std::make_unique<SegmentDisplay>();
         cell->setKeta(3);
         cell->setDegitSize(2);
         cell->setDegitStyle(qint16(state.range(0)));

@@ -1,12 +1,12 @@
 // The figures of docs/performance.md that are not start-up: a stop name never
 // drawn before, a 301-row fare data file, and a stepping click until the fare
 // panel has been painted again.
-#include "app/Form1.h"
+#include "app/FarePanelWindow.h"
 #include "app/Program.h"
 #include "board/FareBoard.h"
 #include "board/FareData.h"
 #include "text/Cp932.h"
-#include "widgets/ChimeiCtl_DX.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -41,15 +41,15 @@ std::vector<QString> levelOneKanji()
 void BM_ChimeiFreshCharacter(benchmark::State &state)
 {
     static const std::vector<QString> kanji = levelOneKanji();
-    yoruka::widgets::ChimeiCtl_DX display;
-    display.SetChimei(QStringLiteral("駅")); // the faces and the work surface are ready
+    yoruka::widgets::StopNameDisplay display;
+    display.setStopName(QStringLiteral("駅")); // the faces and the work surface are ready
     std::size_t next = 0;
     for (auto _ : state) {
         if (next == kanji.size()) {
             state.SkipWithError("ran out of fresh characters");
             break;
         }
-        display.SetChimei(kanji[next++]);
+        display.setStopName(kanji[next++]);
         benchmark::DoNotOptimize(display.stripImage().constBits());
     }
 }
@@ -58,10 +58,10 @@ BENCHMARK(BM_ChimeiFreshCharacter)->Iterations(2000)->Unit(benchmark::kMicroseco
 
 void BM_ChimeiWarmCharacter(benchmark::State &state)
 {
-    yoruka::widgets::ChimeiCtl_DX display;
-    display.SetChimei(QStringLiteral("駅"));
+    yoruka::widgets::StopNameDisplay display;
+    display.setStopName(QStringLiteral("駅"));
     for (auto _ : state) {
-        display.SetChimei(QStringLiteral("駅"));
+        display.setStopName(QStringLiteral("駅"));
         benchmark::DoNotOptimize(display.stripImage().constBits());
     }
 }
@@ -133,22 +133,22 @@ void BM_StepClickToRepaintedPanel(benchmark::State &state)
     program.setFareDataFolder(QStringLiteral(YORUKA_BINARY_DIR "/examples"));
     yoruka::board::FareBoard &board = program.fareBoard();
     if (board.EntryFrame() == 0)
-        board.Frame1DblClick(0);
+        board.sendEntryFrameBack(0);
     for (int key : {10, 1, 2, 11, 1})
-        board.CommandButton1Click(key);
-    board.Command1Click(1);
+        board.pressKey(key);
+    board.resetFromKeypad();
     if (board.state().RowCount == 0) {
         state.SkipWithError("route 12 of the sample was refused");
         return;
     }
-    yoruka::app::Form1 &panel = program.farePanel();
+    yoruka::app::FarePanelWindow &panel = program.farePanel();
     PaintCount paints(&panel);
     QApplication::processEvents();
     // Rows 1 and 2 of the sample route, whose names fit: no scrolling.
     int forward = 1;
     for (auto _ : state) {
         const int before = paints.count;
-        board.Command2Click(forward);
+        board.step(forward);
         forward = 1 - forward;
         while (paints.count == before)
             QApplication::processEvents(QEventLoop::AllEvents, 5);

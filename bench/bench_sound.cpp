@@ -1,4 +1,4 @@
-// Sound: how soon a sound starts after PlayUserSound, and what the engine
+// Sound: how soon a sound starts after playSound, and what the engine
 // costs in memory before and after the SoundFont is loaded. Run with
 // SDL_AUDIODRIVER=dummy (set here unless given) for a device-paced callback.
 #include "sound/SoundPlayer.h"
@@ -69,7 +69,7 @@ void BM_SoundStartLatency(benchmark::State &state)
     const QString tone = dir.filePath("tone.wav");
     writeTone(tone, 0.5);
     SoundPlayer player;
-    if (player.tryPlayUserSound(tone, "S1", false, 0) != PlayResult::Played) {
+    if (player.tryPlaySound(tone, "S1", false, 0) != PlayResult::Played) {
         state.SkipWithError("no audio device");
         return;
     }
@@ -80,7 +80,7 @@ void BM_SoundStartLatency(benchmark::State &state)
         // Start at a random point of the device's buffer period, not locked to it.
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 12000));
         const auto start = std::chrono::steady_clock::now();
-        player.PlayUserSound(tone, "S1", 0, 0);
+        player.playSound(tone, "S1", 0, 0);
         calls += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         while (player.framesMixed("S1") == 0)
             std::this_thread::sleep_for(std::chrono::microseconds(20)); // leave the mixer's lock to the callback
@@ -111,9 +111,9 @@ void BM_SoundEngineMemory(benchmark::State &state)
     for (auto _ : state) {
         const long before = residentKb();
         SoundPlayer player;
-        player.PlayUserSound(tone, "S1", 1, 0);
+        player.playSound(tone, "S1", 1, 0);
         const long withOutput = residentKb();
-        player.PlayUserSound(song, "S2", 1, 0);
+        player.playSound(song, "S2", 1, 0);
         const long withSoundFont = residentKb();
         state.counters["output_kb"] = double(withOutput - before);
         state.counters["soundfont_kb"] = double(withSoundFont - withOutput);

@@ -68,7 +68,7 @@ public:
     void setTapeFrameEnabled(bool) override {}
     void setTapeCaption(const QString &) override {}
     void setTapeButtonsEnabled(bool) override {}
-    void PlayUserSound(const QString &, const QString &, bool, int) override {}
+    void playSound(const QString &, const QString &, bool, int) override {}
     void pressDataStep(int) override {}
     void showVoiceSettings(const QString &) override {}
 };
@@ -102,7 +102,7 @@ struct Rig
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
         file.close();
-        tape.LoadAnnouncementData(dir.path() + u'/', QStringLiteral("1"));
+        tape.loadAnnouncements(dir.path() + u'/', QStringLiteral("1"));
     }
 
     double forwardToVoice()
@@ -240,7 +240,7 @@ struct UnpreparedRig
     {
         options.preAlways = false;
         tape.InitVoice();
-        tape.LoadAnnouncementData(kSampleFolder, kSampleRoute);
+        tape.loadAnnouncements(kSampleFolder, kSampleRoute);
     }
 
     // "送り" onto `record` (1 or 2), nothing synthesized before: seconds to the first voiced sample.

@@ -52,8 +52,8 @@ void BM_TicketStopDisplay(benchmark::State &state)
     QImage surface(230, 112, QImage::Format_RGB32);
     for (auto _ : state) {
         surface.fill(Qt::white);
-        yoruka::ticket::NR4_DrawSeiriken(FullPlugin, surface, QStringLiteral("市立総合医療センター前"),
-                                         QStringLiteral("03-07-2026"), QStringLiteral("08:15:00"), 12, 9, 9, 1);
+        yoruka::ticket::drawTicket(FullPlugin, surface, QStringLiteral("市立総合医療センター前"),
+                                   QStringLiteral("03-07-2026"), QStringLiteral("08:15:00"), 12, 9, 9, 1);
         benchmark::DoNotOptimize(surface.constBits());
     }
 }

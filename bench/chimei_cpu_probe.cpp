@@ -2,7 +2,7 @@
 // used meanwhile: chimei-cpu-probe [seconds] [name] [speed] [wait ms]
 // [png]. With a png path the display is grabbed to that file at the end.
 #include "ProcessCpu.h"
-#include "widgets/ChimeiCtl_DX.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,12 +19,12 @@ int main(int argc, char **argv)
     const int wait = args.size() > 4 ? args[4].toInt() : 1500;
     const QString png = args.size() > 5 ? args[5] : QString();
 
-    yoruka::widgets::ChimeiCtl_DX display;
+    yoruka::widgets::StopNameDisplay display;
     display.move(0, 0);
     display.setSpeed(qint16(speed));
     display.setScrollStartWait(wait);
     display.show();
-    display.SetChimei(name);
+    display.setStopName(name);
 
     QElapsedTimer wall;
     double cpuAtStart = 0;

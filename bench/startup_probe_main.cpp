@@ -13,8 +13,8 @@
 #include "ProcessCpu.h"
 
 #include "app/Application.h"
+#include "app/ControlPanel.h"
 #include "app/Program.h"
-#include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "sound/OpenJTalkEngine.h"
 #include "sound/VoiceTape.h"
@@ -79,14 +79,14 @@ int main(int argc, char **argv)
         QTimer::singleShot(500, [&program, stop, speed, seconds] {
             yoruka::board::FareBoard &board = program.fareBoard();
             if (board.EntryFrame() == 0)
-                board.Frame1DblClick(0);
+                board.sendEntryFrameBack(0);
             for (int key : {10, 1, 2, 11, 1})
-                board.CommandButton1Click(key);
-            board.Command1Click(1); // with its lamp test
+                board.pressKey(key);
+            board.resetFromKeypad(); // with its lamp test
             for (int i = 1; i < stop; ++i)
-                board.Command2Click(1);
+                board.stepForward();
             // Through a change, so that the slider's handler sets the speed.
-            auto *slider = program.controlPanel().HScroll1(0);
+            auto *slider = program.controlPanel().scrollSlider(0);
             slider->setValue(speed == 1 ? 2 : 1);
             slider->setValue(speed);
             // The steps set the speech worker preparing the next stops'

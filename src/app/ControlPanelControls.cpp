@@ -1,7 +1,7 @@
 #include "app/ControlPanelControls.h"
 
+#include "app/ControlPanel.h"
 #include "app/EntryFrames.h"
-#include "app/frmCtl.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -24,33 +24,33 @@ void ControlPanelControls::setControlEnabled(board::PanelControl control, bool e
 {
     switch (control) {
     case board::PanelControl::EntryFrames:
-        m_ctl.Frame1(0)->setEnabled(enabled);
-        m_ctl.Frame1(1)->setEnabled(enabled);
+        m_ctl.entryFrame(0)->setEnabled(enabled);
+        m_ctl.entryFrame(1)->setEnabled(enabled);
         break;
     case board::PanelControl::StepButtons:
-        m_ctl.Command2(0)->setEnabled(enabled);
-        m_ctl.Command2(1)->setEnabled(enabled);
+        m_ctl.stepButton(0)->setEnabled(enabled);
+        m_ctl.stepButton(1)->setEnabled(enabled);
         break;
     case board::PanelControl::DisplayClear:
-        m_ctl.Check1()->setEnabled(enabled);
+        m_ctl.displayClearButton()->setEnabled(enabled);
         break;
     case board::PanelControl::Tape:
-        m_ctl.grpTape()->setEnabled(enabled);
+        m_ctl.tapeGroup()->setEnabled(enabled);
         break;
-    case board::PanelControl::Frame6:
-        m_ctl.Frame6()->setEnabled(enabled);
+    case board::PanelControl::ScrollSliders:
+        m_ctl.sliderGroup()->setEnabled(enabled);
         break;
     }
 }
 
 bool ControlPanelControls::lateNightFare() const
 {
-    return m_ctl.Check2()->isChecked();
+    return m_ctl.lateNightBox()->isChecked();
 }
 
 void ControlPanelControls::setLateNightFare(bool on)
 {
-    m_ctl.Check2()->setChecked(on);
+    m_ctl.lateNightBox()->setChecked(on);
 }
 
 QWidget *ControlPanelControls::messageParent()

@@ -5,12 +5,12 @@
 
 namespace yoruka::app {
 
-class frmCtl;
+class ControlPanel;
 
 class ControlPanelControls : public ConsoleControls
 {
 public:
-    explicit ControlPanelControls(frmCtl &ctl) : m_ctl(ctl) {}
+    explicit ControlPanelControls(ControlPanel &ctl) : m_ctl(ctl) {}
 
     void setKeypadLabel(int label, const QString &text) override;
     void sendEntryFrameToBack(int index) override;
@@ -20,7 +20,7 @@ public:
     QWidget *messageParent() override;
 
 private:
-    frmCtl &m_ctl;
+    ControlPanel &m_ctl;
 };
 
 } // namespace yoruka::app

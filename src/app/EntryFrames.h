@@ -41,12 +41,12 @@ class ListEntryFrame : public EntryFrame
 public:
     explicit ListEntryFrame(QWidget *parent);
 
-    widgets::DigitList *List2(int i) const { return m_routeLists.at(std::size_t(i)); }
-    widgets::DigitList *List3(int i) const { return m_sectionLists.at(std::size_t(i)); }
+    widgets::DigitList *routeList(int i) const { return m_routeLists.at(std::size_t(i)); }
+    widgets::DigitList *sectionList(int i) const { return m_sectionLists.at(std::size_t(i)); }
     QPushButton *resetButton() const { return m_reset; }
 
 signals:
-    // The Click of List2(i) / List3(i): its selection moved, by mouse or by
+    // A route or section list `i`: its selection moved, by mouse or by
     // keyboard, or it was clicked without moving.
     void routeListClicked(int i);
     void sectionListClicked(int i);

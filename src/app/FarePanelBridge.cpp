@@ -1,14 +1,14 @@
 #include "app/FarePanelBridge.h"
 
 #include "app/ConsoleControls.h"
-#include "app/Form1.h"
+#include "app/FarePanelWindow.h"
 #include "app/TicketPreview.h"
 #include "clock/BlockingWait.h"
 #include "clock/Clock.h"
 #include "sound/SoundPlayer.h"
 #include "sound/VoiceTape.h"
-#include "widgets/ChimeiCtl_DX.h"
-#include "widgets/DegitCtl.h"
+#include "widgets/SegmentDisplay.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -16,56 +16,56 @@
 
 namespace yoruka::app {
 
-FarePanelBridge::FarePanelBridge(Form1 &form1, ConsoleControls &console, sound::SoundPlayer &sound)
-    : m_form1(form1), m_console(console), m_sound(sound), m_clock(&clock::Clock::real())
+FarePanelBridge::FarePanelBridge(FarePanelWindow &form1, ConsoleControls &console, sound::SoundPlayer &sound)
+    : m_farePanelWindow(form1), m_console(console), m_sound(sound), m_clock(&clock::Clock::real())
 {}
 
 void FarePanelBridge::setCellValue(int cell, std::int16_t value)
 {
-    m_form1.Degit(cell)->setValue(widgets::DegitValue(value));
+    m_farePanelWindow.fareCell(cell)->setValue(widgets::SegmentValue(value));
 }
 
 void FarePanelBridge::setCellText(int cell, const QString &text)
 {
-    m_form1.Degit(cell)->setValue(widgets::DegitValue(text));
+    m_farePanelWindow.fareCell(cell)->setValue(widgets::SegmentValue(text));
 }
 
-void FarePanelBridge::ResetDegit(int cell, bool lit)
+void FarePanelBridge::resetSegments(int cell, bool lit)
 {
-    m_form1.Degit(cell)->ResetDegit(lit);
+    m_farePanelWindow.fareCell(cell)->resetSegments(lit);
 }
 
-int FarePanelBridge::TsugiwaMode() const
+int FarePanelBridge::prefixMode() const
 {
-    return m_form1.ChimeiCtl()->TsugiwaMode();
+    return m_farePanelWindow.stopNameDisplay()->prefixMode();
 }
 
-void FarePanelBridge::setTsugiwaMode(int mode)
+void FarePanelBridge::setPrefixMode(int mode)
 {
-    m_form1.ChimeiCtl()->setTsugiwaMode(qint16(mode));
+    m_farePanelWindow.stopNameDisplay()->setPrefixMode(qint16(mode));
 }
 
-void FarePanelBridge::SetChimei(const QString &text)
+void FarePanelBridge::setStopName(const QString &text)
 {
-    m_form1.ChimeiCtl()->SetChimei(text);
+    m_farePanelWindow.stopNameDisplay()->setStopName(text);
 }
 
 bool FarePanelBridge::clockDigitVisible() const
 {
-    return !m_form1.TimeDegit(0)->isHidden();
+    return !m_farePanelWindow.clockDigit(0)->isHidden();
 }
 
 void FarePanelBridge::setClockTimerOn(bool on)
 {
     if (on)
-        m_form1.Timer1()->start();
+        m_farePanelWindow.clockTimer()->start();
     else
-        m_form1.Timer1()->stop();
+        m_farePanelWindow.clockTimer()->stop();
 }
 
 void FarePanelBridge::setClockDigitText(int digit, const QString &text)
 {
-    m_form1.TimeDegit(digit)->setValue(widgets::DegitValue(text));
+    m_farePanelWindow.clockDigit(digit)->setValue(widgets::SegmentValue(text));
 }
 
 void FarePanelBridge::setKeypadLabel(int label, const QString &text)
@@ -99,9 +99,9 @@ void FarePanelBridge::showMessage(const QString &text)
     box.exec();
 }
 
-void FarePanelBridge::PlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs)
+void FarePanelBridge::playSound(const QString &path, const QString &channel, bool synchronous, int pauseMs)
 {
-    m_sound.PlayUserSound(path, channel, synchronous ? 1 : 0, pauseMs);
+    m_sound.playSound(path, channel, synchronous ? 1 : 0, pauseMs);
 }
 
 void FarePanelBridge::processEvents()
@@ -116,10 +116,10 @@ void FarePanelBridge::lampTestPause(int milliseconds)
         clock::waitHoldingInput(*m_clock, milliseconds);
 }
 
-void FarePanelBridge::LoadAnnouncementData(const QString &folder, const QString &routeText)
+void FarePanelBridge::loadAnnouncements(const QString &folder, const QString &routeText)
 {
     if (m_tape)
-        m_tape->LoadAnnouncementData(folder, routeText);
+        m_tape->loadAnnouncements(folder, routeText);
 }
 
 bool FarePanelBridge::VoiceAvailable() const

@@ -17,13 +17,13 @@ class VoiceTape;
 namespace yoruka::app {
 
 class ConsoleControls;
-class Form1;
+class FarePanelWindow;
 class TicketPreview;
 
 class FarePanelBridge : public board::FarePanelView
 {
 public:
-    FarePanelBridge(Form1 &form1, ConsoleControls &console, sound::SoundPlayer &sound);
+    FarePanelBridge(FarePanelWindow &form1, ConsoleControls &console, sound::SoundPlayer &sound);
 
     // Commands that only draw the panel skip the lamp test's pause.
     void setLampTestPauses(bool pauses) { m_lampTestPauses = pauses; }
@@ -41,11 +41,11 @@ public:
 
     void setCellValue(int cell, std::int16_t value) override;
     void setCellText(int cell, const QString &text) override;
-    void ResetDegit(int cell, bool lit) override;
+    void resetSegments(int cell, bool lit) override;
 
-    int TsugiwaMode() const override;
-    void setTsugiwaMode(int mode) override;
-    void SetChimei(const QString &text) override;
+    int prefixMode() const override;
+    void setPrefixMode(int mode) override;
+    void setStopName(const QString &text) override;
 
     bool clockDigitVisible() const override;
     void setClockTimerOn(bool on) override;
@@ -59,18 +59,18 @@ public:
 
     void showMessage(const QString &text) override;
 
-    void PlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) override;
+    void playSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) override;
 
     void processEvents() override;
     void lampTestPause(int milliseconds) override;
 
-    void LoadAnnouncementData(const QString &folder, const QString &routeText) override;
+    void loadAnnouncements(const QString &folder, const QString &routeText) override;
     bool VoiceAvailable() const override;
 
     void RedrawTicketPreview(int row) override;
 
 private:
-    Form1 &m_form1;
+    FarePanelWindow &m_farePanelWindow;
     ConsoleControls &m_console;
     sound::SoundPlayer &m_sound;
     TicketPreview *m_ticketPreview = nullptr;

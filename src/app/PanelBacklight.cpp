@@ -1,6 +1,6 @@
 #include "app/PanelBacklight.h"
 
-#include "app/Form1.h"
+#include "app/FarePanelWindow.h"
 #include "files/FileExists.h"
 #include "options/OptionsModel.h"
 #include "panel/Backlight.h"
@@ -11,8 +11,8 @@
 
 namespace yoruka::app {
 
-PanelBacklight::PanelBacklight(Form1 &panel, const options::OptionsModel &options, std::function<int()> selected,
-                               std::function<QWidget *()> messageParent)
+PanelBacklight::PanelBacklight(FarePanelWindow &panel, const options::OptionsModel &options,
+                               std::function<int()> selected, std::function<QWidget *()> messageParent)
     : m_panel(panel), m_options(options), m_selected(std::move(selected)), m_messageParent(std::move(messageParent))
 {}
 
@@ -21,7 +21,7 @@ const QImage &PanelBacklight::builtInPicture(int state) const
     return m_builtIn[std::size_t(std::clamp(state, 0, 2))];
 }
 
-void PanelBacklight::Option4_Click(int index)
+void PanelBacklight::selectBacklight(int index)
 {
     using options::OptionId;
     const options::OptionsModel &o = m_options;

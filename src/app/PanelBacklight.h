@@ -18,25 +18,25 @@ class OptionsModel;
 
 namespace yoruka::app {
 
-class Form1;
+class FarePanelWindow;
 
 class PanelBacklight : public options::BacklightTarget
 {
 public:
     // `selected` tells the state chosen on the console; `messageParent` the
     // window a picture's error box belongs to (null: none).
-    PanelBacklight(Form1 &panel, const options::OptionsModel &options, std::function<int()> selected,
+    PanelBacklight(FarePanelWindow &panel, const options::OptionsModel &options, std::function<int()> selected,
                    std::function<QWidget *()> messageParent);
 
     // The built-in picture, the same for all three states.
     void setBuiltInPicture(const QImage &picture) { m_builtIn.fill(picture); }
     const QImage &builtInPicture(int state) const;
 
-    void Option4_Click(int index) override;
+    void selectBacklight(int index) override;
     int selectedBacklight() const override { return m_selected(); }
 
 private:
-    Form1 &m_panel;
+    FarePanelWindow &m_panel;
     const options::OptionsModel &m_options;
     std::function<int()> m_selected;
     std::function<QWidget *()> m_messageParent;

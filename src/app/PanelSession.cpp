@@ -1,15 +1,15 @@
 #include "app/PanelSession.h"
 
+#include "app/ControlPanel.h"
 #include "app/ControlPanelControls.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
-#include "app/Form1.h"
+#include "app/FarePanelWindow.h"
 #include "app/HeadlessControls.h"
 #include "app/PanelBacklight.h"
 #include "app/StoredPanelPicture.h"
 #include "app/TapePanel.h"
 #include "app/TicketPreview.h"
-#include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "board/KeypadTyping.h"
 #include "color/BgrColor.h"
@@ -20,9 +20,9 @@
 #include "sound/OpenJTalkEngine.h"
 #include "sound/SoundPlayer.h"
 #include "sound/VoiceTape.h"
-#include "widgets/ChimeiCtl_DX.h"
-#include "widgets/DegitCtl.h"
 #include "widgets/ReversedScrollBar.h"
+#include "widgets/SegmentDisplay.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -38,14 +38,14 @@ void PanelSession::start()
 {
     m_sound = std::make_unique<sound::SoundPlayer>();
     m_options = std::make_unique<options::OptionsModel>();
-    m_form1 = std::make_unique<Form1>();
+    m_farePanelWindow = std::make_unique<FarePanelWindow>();
 
     // 1. Close every sound channel, also those a previous run left open.
     m_sound->CloseAllSounds();
 
     // 2. Every fare cell to 0.
-    for (widgets::DegitCtl *cell : m_form1->fareCells())
-        cell->setValue(widgets::DegitValue(0));
+    for (widgets::SegmentDisplay *cell : m_farePanelWindow->fareCells())
+        cell->setValue(widgets::SegmentValue(0));
 
     // 3. Built-in defaults on the options and the panel picture, then apply
     //    the options; their first touch of the console creates it.
@@ -55,23 +55,23 @@ void PanelSession::start()
     o.setColour(options::OptionId::TicketLabelColourOn1, color::bgrFromQColor(QColor(192, 255, 192)));
     o.setColour(options::OptionId::TicketLabelColourOn2, color::bgrFromQColor(QColor(192, 255, 192)));
     m_backlight = std::make_unique<PanelBacklight>(
-        *m_form1, o, [this] { return m_ctl ? m_ctl->selectedBacklight() : 0; },
+        *m_farePanelWindow, o, [this] { return m_ctl ? m_ctl->selectedBacklight() : 0; },
         [this] { return m_console->messageParent(); });
     m_backlight->setBuiltInPicture(storedPanelPicture());
-    m_form1->setPicture(m_backlight->builtInPicture(0));
+    m_farePanelWindow->setPicture(m_backlight->builtInPicture(0));
     buildConsole();
-    options::applyOptions(o, m_form1.get(), m_backlight.get());
+    options::applyOptions(o, m_farePanelWindow.get(), m_backlight.get());
 }
 
 void PanelSession::buildConsole()
 {
     if (m_setup.controlPanel) {
-        m_ctl = std::make_unique<frmCtl>();
+        m_ctl = std::make_unique<ControlPanel>();
         m_console = std::make_unique<ControlPanelControls>(*m_ctl);
     } else {
         m_console = std::make_unique<HeadlessControls>();
     }
-    m_bridge = std::make_unique<FarePanelBridge>(*m_form1, *m_console, *m_sound);
+    m_bridge = std::make_unique<FarePanelBridge>(*m_farePanelWindow, *m_console, *m_sound);
     m_bridge->setLampTestPauses(m_setup.lampTestPauses);
     m_bridge->setProcessesEvents(m_setup.processesEvents);
     if (m_setup.messageSink)
@@ -83,13 +83,13 @@ void PanelSession::buildConsole()
         buildTape();
         // The sliders set the stop name's scroll: speed and the wait before it starts.
         for (int i = 0; i < 2; ++i)
-            connect(m_ctl->HScroll1(i), &widgets::ReversedScrollBar::valueChanged, this,
-                    [this, i] { HScroll1Change(i); });
+            connect(m_ctl->scrollSlider(i), &widgets::ReversedScrollBar::valueChanged, this,
+                    [this, i] { showSliderValue(i); });
     }
 
     // 1. The fare panel is named after the model, the executable's base name.
-    m_form1->setWindowTitle(QStringLiteral("ヨルカ - 型番:")
-                            + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    m_farePanelWindow->setWindowTitle(QStringLiteral("ヨルカ - 型番:")
+                                      + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     if (m_ctl) {
         // 2. The keypad keys get their rounded shape.
         m_ctl->keypadFrame()->shapeKeys();
@@ -100,7 +100,7 @@ void PanelSession::buildConsole()
 
 void PanelSession::buildTape()
 {
-    m_tapePanel = std::make_unique<TapePanel>(*m_ctl, *m_sound, [this](int i) { m_board->Command2Click(i); });
+    m_tapePanel = std::make_unique<TapePanel>(*m_ctl, *m_sound, [this](int i) { m_board->step(i); });
     // Creating the engine only looks whether Open JTalk is installed; nothing is synthesized yet.
     sound::SoundPlayer *player = m_sound.get();
     m_tape = std::make_unique<sound::VoiceTape>(
@@ -118,16 +118,16 @@ void PanelSession::buildTape()
     m_bridge->setVoiceTape(m_tape.get());
 }
 
-void PanelSession::HScroll1Change(int index)
+void PanelSession::showSliderValue(int index)
 {
-    m_ctl->Label1(index)->setText(QString::number(m_ctl->HScroll1(index)->value()));
-    m_form1->ChimeiCtl()->setSpeed(qint16(m_ctl->HScroll1(0)->value()));
-    m_form1->ChimeiCtl()->setScrollStartWait(m_ctl->HScroll1(1)->value());
+    m_ctl->sliderReadout(index)->setText(QString::number(m_ctl->scrollSlider(index)->value()));
+    m_farePanelWindow->stopNameDisplay()->setSpeed(qint16(m_ctl->scrollSlider(0)->value()));
+    m_farePanelWindow->stopNameDisplay()->setScrollStartWait(m_ctl->scrollSlider(1)->value());
 }
 
 void PanelSession::setClock(clock::Clock &clock)
 {
-    m_form1->ChimeiCtl()->setClock(clock);
+    m_farePanelWindow->stopNameDisplay()->setClock(clock);
     m_bridge->setClock(clock);
     m_sound->setClock(clock);
 }
@@ -163,12 +163,12 @@ void PanelSession::setLateNight(bool on)
 void PanelSession::setNameScrollSpeed(int speed)
 {
     if (m_ctl) {
-        m_ctl->HScroll1(0)->setValue(speed);
+        m_ctl->scrollSlider(0)->setValue(speed);
         return;
     }
     // As the sliders set it: both at once, the wait at its slider's start value.
-    m_form1->ChimeiCtl()->setSpeed(qint16(speed));
-    m_form1->ChimeiCtl()->setScrollStartWait(0);
+    m_farePanelWindow->stopNameDisplay()->setSpeed(qint16(speed));
+    m_farePanelWindow->stopNameDisplay()->setScrollStartWait(0);
 }
 
 void PanelSession::setFareDataFolder(const QString &folder)
@@ -179,12 +179,12 @@ void PanelSession::setFareDataFolder(const QString &folder)
 void PanelSession::setRouteOnKeypad(const QString &route, const QString &section)
 {
     board::typeOnKeypad(*m_board, route, section);
-    m_board->Command1Click(1);
+    m_board->resetFromKeypad();
 }
 
-bool PanelSession::SetPlgin(const QString &path)
+bool PanelSession::setTicketPlugin(const QString &path)
 {
-    return options::SetPlgin(*m_options, path, m_ticketPreview.get());
+    return options::setTicketPlugin(*m_options, path, m_ticketPreview.get());
 }
 
 } // namespace yoruka::app

@@ -31,8 +31,8 @@ namespace yoruka::app {
 
 class ConsoleControls;
 class FarePanelBridge;
-class Form1;
-class frmCtl;
+class FarePanelWindow;
+class ControlPanel;
 class PanelBacklight;
 class TapePanel;
 class TicketPreview;
@@ -69,10 +69,10 @@ public:
     // the voice looked for, the options applied.
     void start();
 
-    Form1 &farePanel() { return *m_form1; }
+    FarePanelWindow &farePanel() { return *m_farePanelWindow; }
     bool hasControlPanel() const { return m_ctl != nullptr; }
     // Only for a session set up with one.
-    frmCtl &controlPanel() { return *m_ctl; }
+    ControlPanel &controlPanel() { return *m_ctl; }
     options::OptionsModel &options() { return *m_options; }
     board::FareBoard &fareBoard() { return *m_board; }
     PanelBacklight &backlight() { return *m_backlight; }
@@ -98,7 +98,7 @@ public:
     // without the control panel.
     void setNameScrollSpeed(int speed);
 
-    // The fare data folder of the options (Text2(0)).
+    // The fare data folder of the options.
     void setFareDataFolder(const QString &folder);
     // Types route and section on the keypad as the driver does (the keypad
     // frame to the front, 系統, the digits, 区間, the digits) and presses its
@@ -106,18 +106,18 @@ public:
     void setRouteOnKeypad(const QString &route, const QString &section);
     // Loads a ticket plugin's information into the options' ticket page and
     // the preview; false (nothing changed) for a file that is no plugin.
-    bool SetPlgin(const QString &path);
+    bool setTicketPlugin(const QString &path);
 
 private:
     void buildConsole();
     void buildTape();
-    void HScroll1Change(int index);
+    void showSliderValue(int index);
 
     Setup m_setup;
     std::unique_ptr<sound::SoundPlayer> m_sound;
     std::unique_ptr<options::OptionsModel> m_options;
-    std::unique_ptr<Form1> m_form1;
-    std::unique_ptr<frmCtl> m_ctl;
+    std::unique_ptr<FarePanelWindow> m_farePanelWindow;
+    std::unique_ptr<ControlPanel> m_ctl;
     std::unique_ptr<ConsoleControls> m_console;
     std::unique_ptr<PanelBacklight> m_backlight;
     std::unique_ptr<FarePanelBridge> m_bridge;

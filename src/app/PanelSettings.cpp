@@ -1,16 +1,16 @@
 #include "app/PanelSettings.h"
 
-#include "app/Form1.h"
+#include "app/ControlPanel.h"
+#include "app/FarePanelWindow.h"
 #include "app/PanelBacklight.h"
 #include "app/PanelSession.h"
 #include "app/SettingsTransfer.h"
 #include "app/TicketPreview.h"
-#include "app/frmCtl.h"
 #include "options/ApplyOptions.h"
 #include "options/OptionsModel.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
-#include "widgets/DegitCtl.h"
+#include "widgets/SegmentDisplay.h"
 
 namespace yoruka::app {
 
@@ -63,20 +63,20 @@ settings::SettingsError PanelSettings::load()
         return fail(parse.error);
 
     // The cells: digit settings, the three colours, and blank.
-    Form1 &panel = m_session.farePanel();
+    FarePanelWindow &panel = m_session.farePanel();
     using settings::OptionId;
     const settings::StoredOptions &o = r.Options;
     const auto colour = [&o](OptionId id) { return quint32(o.number(id)); };
     const quint32 back = colour(OptionId::DigitBackColour), base = colour(OptionId::DigitUnlitColour),
                   fore = colour(OptionId::DigitLitColour);
     for (int i = 1; i <= settings::kCellCount; ++i) {
-        widgets::DegitCtl *cell = panel.Degit(i);
+        widgets::SegmentDisplay *cell = panel.fareCell(i);
         const settings::DegitCellInfo &info = r.Cells[std::size_t(i)];
         cell->setZeroMode(info.ZeroMode);
         cell->setShift(info.Shift);
         cell->setFillZero(info.FillZero);
         panel.setDegitColors(i, back, base, fore);
-        cell->setValue(widgets::DegitValue(QStringLiteral(" ")));
+        cell->setValue(widgets::SegmentValue(QStringLiteral(" ")));
     }
     for (int i = 0; i <= 1; ++i)
         panel.setTimeDegitColors(i, back, base, fore);
@@ -96,7 +96,7 @@ settings::SettingsError PanelSettings::load()
                                                        m_session.ticketPreview());
     if (!error.ok())
         return fail(error);
-    frmCtl &ctl = m_session.controlPanel();
+    ControlPanel &ctl = m_session.controlPanel();
     if (m_controlPanelPlaced && positionShowsOnScreen(ctl, r.CtrlData.Left, r.CtrlData.Top))
         m_controlPanelPlaced();
     error = applyStoredControlPanel(ctl, m_session.fareBoard(), r.CtrlData);
@@ -110,9 +110,9 @@ settings::SettingsError PanelSettings::load()
 settings::SettingsRecords PanelSettings::collect() const
 {
     settings::SettingsRecords r;
-    Form1 &panel = m_session.farePanel();
+    FarePanelWindow &panel = m_session.farePanel();
     for (int i = 1; i <= settings::kCellCount; ++i) {
-        const widgets::DegitCtl *cell = panel.Degit(i);
+        const widgets::SegmentDisplay *cell = panel.fareCell(i);
         r.Cells[std::size_t(i)] = {cell->Shift(), cell->ZeroMode(), cell->FillZero()};
     }
     options::OptionsModel &options = m_session.options();

@@ -27,9 +27,9 @@ public:
     // defaults); never written.
     void setDefaultFile(const QString &path) { m_defaultFile = path; }
 
-    // The fare data and announcement folders (Text2(0), Text2(1)) of this run
-    // only: the settings written keep the user's own folders, unless the user
-    // chooses others during the run.
+    // The fare data and announcement folders of this run only: the settings
+    // written keep the user's own folders, unless the user chooses others
+    // during the run.
     void useDataFolderForThisRun(const QString &folder);
 
     // Runs when the file holds a place of the control panel that a screen shows.

@@ -1,15 +1,15 @@
 #include "app/Program.h"
 
+#include "app/ControlPanel.h"
 #include "app/CornerPlacement.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
-#include "app/Form1.h"
+#include "app/FarePanelWindow.h"
 #include "app/PanelBacklight.h"
 #include "app/PanelSession.h"
 #include "app/PanelSettings.h"
 #include "app/TapePanel.h"
 #include "app/TicketPreview.h"
-#include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "companion/InfoBox.h"
 #include "companion/JapaneseUi.h"
@@ -18,10 +18,10 @@
 #include "panel/VersionText.h"
 #include "sound/SoundPlayer.h"
 #include "sound/VoiceTape.h"
-#include "widgets/ChimeiCtl_DX.h"
-#include "widgets/DegitCtl.h"
-#include "widgets/DegitSettingsCopy.h"
 #include "widgets/DigitList.h"
+#include "widgets/SegmentDisplay.h"
+#include "widgets/SegmentSettingsCopy.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -69,8 +69,8 @@ void Program::startUp()
     //    control panel and the engine, the options applied.
     m_session->start();
     connectControlPanel();
-    Form1 &form1 = m_session->farePanel();
-    frmCtl &ctl = m_session->controlPanel();
+    FarePanelWindow &form1 = m_session->farePanel();
+    ControlPanel &ctl = m_session->controlPanel();
 
     // 4. The options dialog exists, hidden; its controls are built when it is
     //    first opened. Windows never shown have no dialog.
@@ -104,12 +104,12 @@ void Program::startUp()
     }
 }
 
-Form1 &Program::farePanel()
+FarePanelWindow &Program::farePanel()
 {
     return m_session->farePanel();
 }
 
-frmCtl &Program::controlPanel()
+ControlPanel &Program::controlPanel()
 {
     return m_session->controlPanel();
 }
@@ -151,24 +151,25 @@ PanelBacklight &Program::backlight()
 
 void Program::connectControlPanel()
 {
-    frmCtl *ctl = &m_session->controlPanel();
+    ControlPanel *ctl = &m_session->controlPanel();
     board::FareBoard *board = &m_session->fareBoard();
     ListEntryFrame *lists = ctl->listFrame();
     KeypadEntryFrame *keypad = ctl->keypadFrame();
 
-    connect(ctl, &frmCtl::closeRequested, this, &Program::requestShutdown);
+    connect(ctl, &ControlPanel::closeRequested, this, &Program::requestShutdown);
     connect(lists, &ListEntryFrame::routeListClicked, this,
-            [board, lists](int i) { board->List2Click(i, lists->List2(i)->selectedRow()); });
+            [board, lists](int i) { board->selectRouteDigit(i, lists->routeList(i)->selectedRow()); });
     connect(lists, &ListEntryFrame::sectionListClicked, this,
-            [board, lists](int i) { board->List3Click(i, lists->List3(i)->selectedRow()); });
-    connect(lists, &ListEntryFrame::resetClicked, this, [board] { board->Command1Click(0); });
-    connect(keypad, &KeypadEntryFrame::keyClicked, this, [board](int k) { board->CommandButton1Click(k); });
-    connect(keypad, &KeypadEntryFrame::resetClicked, this, [board] { board->Command1Click(1); });
+            [board, lists](int i) { board->selectSectionDigit(i, lists->sectionList(i)->selectedRow()); });
+    connect(lists, &ListEntryFrame::resetClicked, this, [board] { board->resetFromLists(); });
+    connect(keypad, &KeypadEntryFrame::keyClicked, this, [board](int k) { board->pressKey(k); });
+    connect(keypad, &KeypadEntryFrame::resetClicked, this, [board] { board->resetFromKeypad(); });
     for (EntryFrame *frame : {static_cast<EntryFrame *>(lists), static_cast<EntryFrame *>(keypad)})
-        connect(frame, &EntryFrame::doubleClicked, this, [board](int i) { board->Frame1DblClick(i); });
+        connect(frame, &EntryFrame::doubleClicked, this, [board](int i) { board->sendEntryFrameBack(i); });
     for (int i = 0; i < 2; ++i)
-        connect(ctl->Command2(i), &QPushButton::clicked, this, [board, i] { board->Command2Click(i); });
-    connect(ctl->Check1(), &QPushButton::clicked, this, [board](bool ticked) { board->Check1Click(ticked); });
+        connect(ctl->stepButton(i), &QPushButton::clicked, this, [board, i] { board->step(i); });
+    connect(ctl->displayClearButton(), &QPushButton::clicked, this,
+            [board](bool ticked) { board->setDisplayCleared(ticked); });
     sound::VoiceTape *tape = m_session->voiceTape();
     connect(ctl->tapeButton(0), &QPushButton::clicked, this, [tape] { tape->TapeBack(); });
     connect(ctl->tapeButton(1), &QPushButton::clicked, this, [tape] { tape->TapeNext(); });
@@ -177,17 +178,18 @@ void Program::connectControlPanel()
 
     PanelBacklight *backlight = &m_session->backlight();
     for (int i = 0; i < 3; ++i)
-        connect(ctl->Option4(i), &QPushButton::clicked, this, [backlight, i] { backlight->Option4_Click(i); });
-    connect(ctl->Command4(), &QPushButton::clicked, this, &Program::Command4Click);
-    connect(ctl->Command8(), &QPushButton::clicked, this, &Program::showVersion);
+        connect(ctl->backlightButton(i), &QPushButton::clicked, this,
+                [backlight, i] { backlight->selectBacklight(i); });
+    connect(ctl->settingsButton(), &QPushButton::clicked, this, &Program::openOptions);
+    connect(ctl->versionButton(), &QPushButton::clicked, this, &Program::showVersion);
 
-    connect(&m_session->farePanel(), &Form1::fareCellDoubleClicked, this, &Program::copyDigitSettingsFrom);
+    connect(&m_session->farePanel(), &FarePanelWindow::fareCellDoubleClicked, this, &Program::copyDigitSettingsFrom);
 }
 
 options::OptionsDialog &Program::optionsDialog()
 {
     if (!m_options) {
-        Form1 *form1 = &m_session->farePanel();
+        FarePanelWindow *form1 = &m_session->farePanel();
         m_options = std::make_unique<options::OptionsDialog>(m_session->options(), form1);
         m_options->setTargets(form1, &m_session->backlight());
         m_options->setTicketPreviewTarget(m_session->ticketPreview());
@@ -195,13 +197,13 @@ options::OptionsDialog &Program::optionsDialog()
     return *m_options;
 }
 
-void Program::Command4Click()
+void Program::openOptions()
 {
-    Form1 &form1 = m_session->farePanel();
+    FarePanelWindow &form1 = m_session->farePanel();
     options::showOptionsModal(optionsDialog(), form1, m_session->controlPanel());
     const board::FareBoardState &state = m_session->fareBoard().state();
-    form1.ChimeiCtl()->SetChimei(QString());
-    form1.ChimeiCtl()->SetChimei(state.table.row(state.CurrentRow + 1).StopName);
+    form1.stopNameDisplay()->setStopName(QString());
+    form1.stopNameDisplay()->setStopName(state.table.row(state.CurrentRow + 1).StopName);
 }
 
 void Program::setVoiceEnabled(bool enabled)
@@ -224,22 +226,22 @@ void Program::setRouteOnKeypad(const QString &route, const QString &section)
     m_session->setRouteOnKeypad(route, section);
 }
 
-bool Program::SetPlgin(const QString &path)
+bool Program::setTicketPlugin(const QString &path)
 {
-    return m_session->SetPlgin(path);
+    return m_session->setTicketPlugin(path);
 }
 
 void Program::copyDigitSettingsFrom(int cell)
 {
-    Form1 &form1 = m_session->farePanel();
-    frmCtl *ctl = &m_session->controlPanel();
-    widgets::editAndCopyDigitSettings(*form1.Degit(cell), form1.fareCells(),
+    FarePanelWindow &form1 = m_session->farePanel();
+    ControlPanel *ctl = &m_session->controlPanel();
+    widgets::editAndCopyDigitSettings(*form1.fareCell(cell), form1.fareCells(),
                                       [ctl](bool enabled) { ctl->setEnabled(enabled); });
 }
 
 void Program::showVersion()
 {
-    Form1 &form1 = m_session->farePanel();
+    FarePanelWindow &form1 = m_session->farePanel();
     form1.setEnabled(false);
     companion::Call_dlg110(&m_session->controlPanel(), 1,
                            panel::versionText(executableBaseName(), QDate::currentDate().year()));
@@ -275,10 +277,10 @@ void Program::shutDown(EndCause cause)
     m_ended = true;
     // Clear the stop name, give up the window shapes, close the sounds, drop
     // the voice, write the settings; then end at once.
-    Form1 &form1 = m_session->farePanel();
-    frmCtl &ctl = m_session->controlPanel();
-    form1.ChimeiCtl()->SetChimei(QString());
-    form1.DeleteRgn();
+    FarePanelWindow &form1 = m_session->farePanel();
+    ControlPanel &ctl = m_session->controlPanel();
+    form1.stopNameDisplay()->setStopName(QString());
+    form1.clearWindowShape();
     ctl.keypadFrame()->releaseKeyShapes();
     m_session->soundPlayer().CloseAllSounds();
     m_session->voiceTape()->ReleaseVoice();

@@ -29,8 +29,8 @@ class VoiceTape;
 namespace yoruka::app {
 
 class CornerPlacement;
-class Form1;
-class frmCtl;
+class FarePanelWindow;
+class ControlPanel;
 class FarePanelBridge;
 class PanelBacklight;
 class PanelSession;
@@ -51,8 +51,8 @@ public:
     void startUp();
 
     PanelSession &session() { return *m_session; }
-    Form1 &farePanel();
-    frmCtl &controlPanel();
+    FarePanelWindow &farePanel();
+    ControlPanel &controlPanel();
     // The options, which the logic reads and the settings file holds.
     options::OptionsModel &options();
     // The options dialog "オプション", a view of options(); made when first
@@ -85,7 +85,7 @@ public:
 
     // Loads a ticket plugin's information into the options' ticket page and
     // the preview; false (nothing changed) for a file that is no plugin.
-    bool SetPlgin(const QString &path);
+    bool setTicketPlugin(const QString &path);
 
     // Where messages go instead of a message box (tests without windows);
     // given before startUp, it also takes the settings file's messages.
@@ -114,7 +114,7 @@ public:
     void endSession();
 
     // "設定...": the options dialog, modal; then the stop name laid out anew.
-    void Command4Click();
+    void openOptions();
 
 private:
     void connectControlPanel();

@@ -1,8 +1,8 @@
 #include "app/SettingsTransfer.h"
 
+#include "app/ControlPanel.h"
 #include "app/FramePlacement.h"
 #include "app/PreviewWidening.h"
-#include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "options/ApplyTargets.h"
 #include "options/OptionsModel.h"
@@ -151,34 +151,34 @@ SettingsError applyStoredOptions(options::OptionsModel &model, const settings::S
             return refused(QLatin1String(spec.storedName), o.number(spec.id));
         // With the panel pictures set, a stored user picture shows at once.
         if (spec.id == settings::OptionId::On2PicturePath)
-            backlight.Option4_Click(backlight.selectedBacklight());
+            backlight.selectBacklight(backlight.selectedBacklight());
     }
     // The stored plugin; a plugin that cannot be loaded leaves the preview empty.
-    options::SetPlgin(model, model.text(settings::OptionId::TicketPlugin), preview);
+    options::setTicketPlugin(model, model.text(settings::OptionId::TicketPlugin), preview);
     return {};
 }
 
-settings::CtrlDataInfo storedControlPanel(const frmCtl &ctl)
+settings::CtrlDataInfo storedControlPanel(const ControlPanel &ctl)
 {
     settings::CtrlDataInfo k;
     k.EntryFrame = qint16(ctl.entryFrameBehind());
     for (int i = 0; i < 2; ++i)
-        k.Sliders[std::size_t(i)] = ctl.HScroll1(i)->value();
-    k.LateNight = checkValue(ctl.Check2()->isChecked());
-    k.TicketPreviewOpen = checkValue(ctl.Check4()->isChecked());
+        k.Sliders[std::size_t(i)] = ctl.scrollSlider(i)->value();
+    k.LateNight = checkValue(ctl.lateNightBox()->isChecked());
+    k.TicketPreviewOpen = checkValue(ctl.previewToggle()->isChecked());
     k.Left = toTwips(ctl.pos().x());
     k.Top = toTwips(ctl.pos().y());
     return k;
 }
 
-SettingsError applyStoredControlPanel(frmCtl &ctl, board::FareBoard &board, const settings::CtrlDataInfo &k)
+SettingsError applyStoredControlPanel(ControlPanel &ctl, board::FareBoard &board, const settings::CtrlDataInfo &k)
 {
-    if (k.TicketPreviewOpen == 1 && !ctl.Check4()->isChecked())
+    if (k.TicketPreviewOpen == 1 && !ctl.previewToggle()->isChecked())
         moveWidenedIfVisible(ctl, k.Left, k.Top);
     else
         moveIfVisible(ctl, k.Left, k.Top);
     for (int i = 0; i < 2; ++i) {
-        widgets::ReversedScrollBar *bar = ctl.HScroll1(i);
+        widgets::ReversedScrollBar *bar = ctl.scrollSlider(i);
         const qint32 v = k.Sliders[std::size_t(i)];
         const int low = std::min(bar->leftEnd(), bar->rightEnd()), high = std::max(bar->leftEnd(), bar->rightEnd());
         if (v < low || v > high)
@@ -189,13 +189,13 @@ SettingsError applyStoredControlPanel(frmCtl &ctl, board::FareBoard &board, cons
     // click, last, needs it to be one of the two frames.
     if (!checkValid(k.TicketPreviewOpen))
         return refused(QLatin1String(settings::kTicketPreviewOpenField), k.TicketPreviewOpen);
-    ctl.Check4()->setChecked(k.TicketPreviewOpen == 1);
+    ctl.previewToggle()->setChecked(k.TicketPreviewOpen == 1);
     if (!checkValid(k.LateNight))
         return refused(QLatin1String(settings::kLateNightField), k.LateNight);
-    ctl.Check2()->setChecked(k.LateNight == 1);
+    ctl.lateNightBox()->setChecked(k.LateNight == 1);
     if (k.EntryFrame != 0 && k.EntryFrame != 1)
         return refused(QLatin1String(settings::kEntryFrameField), k.EntryFrame);
-    board.Frame1DblClick(k.EntryFrame);
+    board.sendEntryFrameBack(k.EntryFrame);
     return {};
 }
 

@@ -22,7 +22,7 @@ class TicketPreviewTarget;
 
 namespace yoruka::app {
 
-class frmCtl;
+class ControlPanel;
 
 settings::StoredOptions storedOptions(const options::OptionsModel &options);
 // After the panel pictures the backlight is re-applied (so a stored user
@@ -31,10 +31,10 @@ settings::StoredOptions storedOptions(const options::OptionsModel &options);
 settings::SettingsError applyStoredOptions(options::OptionsModel &options, const settings::StoredOptions &info,
                                            options::BacklightTarget &backlight, options::TicketPreviewTarget *preview);
 
-settings::CtrlDataInfo storedControlPanel(const frmCtl &ctl);
+settings::CtrlDataInfo storedControlPanel(const ControlPanel &ctl);
 // Position, sliders, ">>", "深夜料金", then the entry frame's double click
 // with the stored index; an index of no frame is refused there, last.
-settings::SettingsError applyStoredControlPanel(frmCtl &ctl, board::FareBoard &board,
+settings::SettingsError applyStoredControlPanel(ControlPanel &ctl, board::FareBoard &board,
                                                 const settings::CtrlDataInfo &info);
 
 // False for a stored position where no screen would show any of the window

@@ -1,7 +1,7 @@
 #include "app/TapePanel.h"
 
+#include "app/ControlPanel.h"
 #include "app/VoiceSettingsDialog.h"
-#include "app/frmCtl.h"
 #include "sound/OpenJTalkEngine.h"
 #include "sound/SoundPlayer.h"
 
@@ -10,18 +10,18 @@
 
 namespace yoruka::app {
 
-TapePanel::TapePanel(frmCtl &ctl, sound::SoundPlayer &sound, std::function<void(int)> pressDataStep)
+TapePanel::TapePanel(ControlPanel &ctl, sound::SoundPlayer &sound, std::function<void(int)> pressDataStep)
     : m_ctl(ctl), m_sound(sound), m_pressDataStep(std::move(pressDataStep))
 {}
 
 void TapePanel::setTapeFrameEnabled(bool enabled)
 {
-    m_ctl.grpTape()->setEnabled(enabled);
+    m_ctl.tapeGroup()->setEnabled(enabled);
 }
 
 void TapePanel::setTapeCaption(const QString &caption)
 {
-    m_ctl.grpTape()->setTitle(caption);
+    m_ctl.tapeGroup()->setTitle(caption);
 }
 
 void TapePanel::setTapeButtonsEnabled(bool enabled)
@@ -30,9 +30,9 @@ void TapePanel::setTapeButtonsEnabled(bool enabled)
         m_ctl.tapeButton(i)->setEnabled(enabled);
 }
 
-void TapePanel::PlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs)
+void TapePanel::playSound(const QString &path, const QString &channel, bool synchronous, int pauseMs)
 {
-    m_sound.PlayUserSound(path, channel, synchronous ? 1 : 0, pauseMs);
+    m_sound.playSound(path, channel, synchronous ? 1 : 0, pauseMs);
 }
 
 void TapePanel::pressDataStep(int index)

@@ -12,13 +12,13 @@ class SoundPlayer;
 
 namespace yoruka::app {
 
-class frmCtl;
+class ControlPanel;
 
 class TapePanel : public sound::TapeView
 {
 public:
-    // `pressDataStep` runs the Click of Command2(index).
-    TapePanel(frmCtl &ctl, sound::SoundPlayer &sound, std::function<void(int)> pressDataStep);
+    // `pressDataStep` runs a step button's click (0 back, 1 forward).
+    TapePanel(ControlPanel &ctl, sound::SoundPlayer &sound, std::function<void(int)> pressDataStep);
 
     // The tape whose engine the voice dialog adjusts.
     void setTape(sound::VoiceTape *tape) { m_tape = tape; }
@@ -26,12 +26,12 @@ public:
     void setTapeFrameEnabled(bool enabled) override;
     void setTapeCaption(const QString &caption) override;
     void setTapeButtonsEnabled(bool enabled) override;
-    void PlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) override;
+    void playSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) override;
     void pressDataStep(int index) override;
     void showVoiceSettings(const QString &title) override;
 
 private:
-    frmCtl &m_ctl;
+    ControlPanel &m_ctl;
     sound::SoundPlayer &m_sound;
     std::function<void(int)> m_pressDataStep;
     sound::VoiceTape *m_tape = nullptr;

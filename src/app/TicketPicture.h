@@ -1,5 +1,5 @@
 #pragma once
-// The ticket picture of the control panel, picSeirikenPrev: a white picture
+// The ticket picture of the control panel, ticketPicture: a white picture
 // that keeps what was drawn on it and repaints it itself. A right click opens
 // its menu, whose one item copies the picture to the clipboard.
 

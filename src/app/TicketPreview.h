@@ -15,7 +15,7 @@ class OptionSource;
 
 namespace yoruka::app {
 
-class frmCtl;
+class ControlPanel;
 
 class TicketPreview : public options::TicketPreviewTarget
 {
@@ -23,7 +23,7 @@ public:
     using Clock = std::function<QDateTime()>;
 
     // All three must outlive the preview. Without a clock the system's is used.
-    TicketPreview(frmCtl &ctl, const board::OptionSource &options, const board::FareBoard &board, Clock now = {});
+    TicketPreview(ControlPanel &ctl, const board::OptionSource &options, const board::FareBoard &board, Clock now = {});
 
     // Draws the ticket of fare-table row `stopIndex` (1-based), whether the
     // preview area is open or not; only white while the preview is off.
@@ -33,7 +33,7 @@ public:
     QComboBox *companyList() override;
 
 private:
-    frmCtl &m_ctl;
+    ControlPanel &m_ctl;
     const board::OptionSource &m_options;
     const board::FareBoard &m_board;
     Clock m_now;

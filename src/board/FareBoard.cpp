@@ -21,7 +21,7 @@ FareBoard::FareBoard(FarePanelView &view, const board::OptionSource &options, Cl
 
 void FareBoard::playKeySound(int soundBox)
 {
-    m_view.PlayUserSound(m_options.soundPath(soundBox), kKeyChannel, false, 0);
+    m_view.playSound(m_options.soundPath(soundBox), kKeyChannel, false, 0);
 }
 
 void FareBoard::showError(const std::exception &error)
@@ -29,7 +29,7 @@ void FareBoard::showError(const std::exception &error)
     m_view.showMessage(QString::fromUtf8(error.what()));
 }
 
-void FareBoard::CommandButton1Click(int key)
+void FareBoard::pressKey(int key)
 {
     playKeySound(1);
     const int changed = m_keypad.press(key);
@@ -39,19 +39,19 @@ void FareBoard::CommandButton1Click(int key)
         m_view.setKeypadLabel(2, m_keypad.sectionLabel());
 }
 
-void FareBoard::List2Click(int list, int item)
+void FareBoard::selectRouteDigit(int list, int item)
 {
     m_routeEntry.selectRouteItem(list, item);
     playKeySound(1);
 }
 
-void FareBoard::List3Click(int list, int item)
+void FareBoard::selectSectionDigit(int list, int item)
 {
     m_routeEntry.selectSectionItem(list, item);
     playKeySound(0);
 }
 
-void FareBoard::Frame1DblClick(int index)
+void FareBoard::sendEntryFrameBack(int index)
 {
     // A stored value from a damaged settings file must not pick a frame that does not exist.
     if (index != 0 && index != 1)
@@ -60,7 +60,7 @@ void FareBoard::Frame1DblClick(int index)
     m_view.sendEntryFrameToBack(index);
 }
 
-void FareBoard::Command1Click(int index)
+void FareBoard::reset(Entry entry)
 {
     // Nothing may escape into the event loop: every failure ends in a message box.
     try {
@@ -69,7 +69,7 @@ void FareBoard::Command1Click(int index)
         playKeySound(0);
 
         QString sectionText;
-        if (index == 1) {
+        if (entry == Entry::Keypad) {
             m_state.RouteDigits = m_keypad.routeLabel();
             sectionText = m_keypad.sectionLabel();
         } else {
@@ -81,7 +81,7 @@ void FareBoard::Command1Click(int index)
 
         // The voice tape is an extra: whatever happens there, the route is still set.
         try {
-            m_view.LoadAnnouncementData(announceFolder, route);
+            m_view.loadAnnouncements(announceFolder, route);
         } catch (...) {
         }
 
@@ -100,13 +100,13 @@ void FareBoard::Command1Click(int index)
 void FareBoard::resetAfterLoad()
 {
     // "系統選別中" is a notice, not a stop: never with the "次は" prefix.
-    const int tsugiwa = m_view.TsugiwaMode();
-    m_view.setTsugiwaMode(0);
-    m_view.SetChimei(QStringLiteral("系統選別中"));
-    m_view.setTsugiwaMode(tsugiwa);
+    const int tsugiwa = m_view.prefixMode();
+    m_view.setPrefixMode(0);
+    m_view.setStopName(QStringLiteral("系統選別中"));
+    m_view.setPrefixMode(tsugiwa);
 
     for (int cell = 1; cell <= kFareCells; ++cell)
-        m_view.ResetDegit(cell, true);
+        m_view.resetSegments(cell, true);
     m_view.processEvents();
     m_view.lampTestPause(kLampTestMilliseconds);
     for (int cell = 1; cell <= kFareCells; ++cell)
@@ -116,8 +116,8 @@ void FareBoard::resetAfterLoad()
     m_view.setControlEnabled(PanelControl::DisplayClear, true);
 
     m_ticketDate = ticketDateText(m_options.ticketDateMode(), m_clock(), m_options.fixedTicketDate());
-    m_view.setTsugiwaMode(tsugiwa);
-    DispData(m_state.CurrentRow + 1);
+    m_view.setPrefixMode(tsugiwa);
+    displayRow(m_state.CurrentRow + 1);
 }
 
 } // namespace yoruka::board

@@ -1,6 +1,6 @@
 #pragma once
-// The fare board's operation, as the control panel frmCtl runs it: route
-// entry (lists and keypad), the reset onto a route, the stop display DispData,
+// The fare board's operation, as the control panel ControlPanel runs it: route
+// entry (lists and keypad), the reset onto a route, the stop display,
 // stepping forward and back, and the display clear. The engine owns the
 // program-wide fare board state and talks to the windows only through
 // FarePanelView; it reads the options at the moment it needs them.
@@ -29,31 +29,35 @@ public:
     // system date is used.
     FareBoard(FarePanelView &view, const board::OptionSource &options, Clock clock = {});
 
-    // Click of Command1(index), "リセット": index 1 takes the keypad entry,
-    // any other the list entry. Failures end in a message box, never an exception.
-    void Command1Click(int index);
+    // Resets onto the route and section typed on the keypad, or picked in the
+    // lists ("リセット"). Failures end in a message box, never an exception.
+    void resetFromKeypad() { reset(Entry::Keypad); }
+    void resetFromLists() { reset(Entry::Lists); }
 
-    // Click of CommandButton1(key), keys 0..9, 10 "系統", 11 "区間".
-    void CommandButton1Click(int key);
+    // A key of the keypad: 0..9, 10 "系統", 11 "区間".
+    void pressKey(int key);
 
-    // Click of List2(list) / List3(list), with the item now selected (0..9, -1 none).
-    void List2Click(int list, int item);
-    void List3Click(int list, int item);
+    // A route list (0..4) or section list (0..2) now showing `item` (0..9, -1 none).
+    void selectRouteDigit(int list, int item);
+    void selectSectionDigit(int list, int item);
 
-    // Double click of Frame1(index); also run by the settings loader with the
-    // stored EntryFrame.
-    void Frame1DblClick(int index);
+    // Sends entry frame `index` (0 lists, 1 keypad) to the back, as its double
+    // click does; also run by the settings loader with the stored EntryFrame.
+    void sendEntryFrameBack(int index);
 
-    // Click of Command2(index): 0 "データ戻し", 1 "データ送り". The voice tape
-    // raises it too. Failures end in a message box.
-    void Command2Click(int index);
+    // One stop back ("データ戻し") or forward ("データ送り"); the voice tape
+    // steps too. Failures end in a message box.
+    void stepBack() { step(0); }
+    void stepForward() { step(1); }
+    // 0 back, 1 forward, anything else nothing.
+    void step(int direction);
 
-    // Click of Check1 "表示消去", with its new state.
-    void Check1Click(bool ticked);
+    // "表示消去" pressed in (the display goes dark, the controls locked) or out.
+    void setDisplayCleared(bool cleared);
 
     // Puts fare table row `row` (1..301) on the panel. Throws ArithmeticOverflow
     // (late-night doubling) or SubscriptOutOfRange to the caller.
-    void DispData(int row);
+    void displayRow(int row);
 
     // A route held in memory instead of a fare data file (a route being
     // edited): the table, RowCount, CurrentRow and TicketDate as a reset at
@@ -75,6 +79,8 @@ public:
     const RouteEntry &routeEntry() const { return m_routeEntry; }
 
 private:
+    enum class Entry { Lists, Keypad };
+    void reset(Entry entry);
     void resetAfterLoad();
     void playKeySound(int soundBox);
     void showError(const std::exception &error);
@@ -88,7 +94,7 @@ private:
     RouteEntry m_routeEntry;
     QString m_ticketDate;
     std::int16_t m_entryFrame = 0;
-    // Counts stop displays and display clears. A DispData whose event
+    // Counts stop displays and display clears. A displayRow whose event
     // processing ran a newer one leaves the stop name to that newer one.
     unsigned m_displayGeneration = 0;
 };

@@ -26,7 +26,7 @@ bool isFareCell(int cell)
 
 } // namespace
 
-void FareBoard::DispData(int row)
+void FareBoard::displayRow(int row)
 {
     if (row < 1 || row > kFareRows)
         throwSubscriptOutOfRange();
@@ -62,23 +62,23 @@ void FareBoard::DispData(int row)
     const int tsugiwa = m_options.tsugiwaChoice();
     if (row < 2) {
         // The first stop of the data never shows "次は".
-        m_view.setTsugiwaMode(0);
-        m_view.SetChimei(stop.StopName);
-        m_view.setTsugiwaMode(tsugiwa);
+        m_view.setPrefixMode(0);
+        m_view.setStopName(stop.StopName);
+        m_view.setPrefixMode(tsugiwa);
     } else {
-        m_view.setTsugiwaMode(tsugiwa);
-        m_view.SetChimei(stop.StopName);
+        m_view.setPrefixMode(tsugiwa);
+        m_view.setStopName(stop.StopName);
     }
 }
 
-void FareBoard::Command2Click(int index)
+void FareBoard::step(int direction)
 {
     try {
-        if (index == 0) {
+        if (direction == 0) {
             if (m_state.CurrentRow <= 0)
                 return;
             --m_state.CurrentRow;
-        } else if (index == 1) {
+        } else if (direction == 1) {
             // Also holds before any route is set (RowCount 0): no step off the data.
             if (m_state.CurrentRow >= m_state.RowCount - 1)
                 return;
@@ -88,36 +88,36 @@ void FareBoard::Command2Click(int index)
         }
         const int soundBox = stepSoundIndex(m_options, m_state.table.row(m_state.CurrentRow + 1));
         if (soundBox >= 0)
-            m_view.PlayUserSound(m_options.soundPath(soundBox), kStepChannel, m_options.stepSoundSynchronous(), 0);
-        DispData(m_state.CurrentRow + 1);
+            m_view.playSound(m_options.soundPath(soundBox), kStepChannel, m_options.stepSoundSynchronous(), 0);
+        displayRow(m_state.CurrentRow + 1);
     } catch (const std::exception &error) {
         showError(error);
     }
 }
 
-void FareBoard::Check1Click(bool ticked)
+void FareBoard::setDisplayCleared(bool cleared)
 {
     try {
-        if (ticked) {
+        if (cleared) {
             ++m_displayGeneration; // an unfinished stop display must not put its name back
-            m_view.SetChimei(QString());
+            m_view.setStopName(QString());
             for (int cell = 1; cell <= kFareCells; ++cell)
-                m_view.ResetDegit(cell, false);
+                m_view.resetSegments(cell, false);
             m_view.setClockTimerOn(false);
             m_view.setClockDigitText(0, QString());
             m_view.setClockDigitText(1, QString());
-            for (PanelControl control :
-                 {PanelControl::EntryFrames, PanelControl::StepButtons, PanelControl::Tape, PanelControl::Frame6})
+            for (PanelControl control : {PanelControl::EntryFrames, PanelControl::StepButtons, PanelControl::Tape,
+                                         PanelControl::ScrollSliders})
                 m_view.setControlEnabled(control, false);
             return;
         }
         m_view.setControlEnabled(PanelControl::EntryFrames, true);
         m_view.setControlEnabled(PanelControl::StepButtons, true);
-        m_view.setControlEnabled(PanelControl::Frame6, true);
+        m_view.setControlEnabled(PanelControl::ScrollSliders, true);
         if (m_view.clockDigitVisible())
             m_view.setClockTimerOn(true);
         m_view.setControlEnabled(PanelControl::Tape, m_view.VoiceAvailable());
-        DispData(m_state.CurrentRow + 1);
+        displayRow(m_state.CurrentRow + 1);
     } catch (const std::exception &error) {
         showError(error);
     }
@@ -148,7 +148,7 @@ void FareBoard::showRow(int row)
 {
     try {
         m_state.CurrentRow = std::int16_t(std::clamp(row, 1, std::max<int>(1, m_state.RowCount)) - 1);
-        DispData(m_state.CurrentRow + 1);
+        displayRow(m_state.CurrentRow + 1);
     } catch (const std::exception &error) {
         showError(error);
     }

@@ -1,6 +1,6 @@
 #pragma once
-// What the fare board engine needs from the windows: the fare panel Form1
-// (cells, stop-name display, clock) and the control panel frmCtl (entry
+// What the fare board engine needs from the windows: the fare panel FarePanelWindow
+// (cells, stop-name display, clock) and the control panel ControlPanel (entry
 // labels, enabled states, the late-night box, message boxes, sound, the voice
 // tape and the ticket preview). The windows implement it; tests use a fake
 // that records the calls. Nothing here includes a widget header.
@@ -13,11 +13,11 @@ namespace yoruka::board {
 
 // Controls of the control panel that the engine enables and disables.
 enum class PanelControl {
-    EntryFrames,  // Frame1(0) and Frame1(1), the two route-entry frames
-    StepButtons,  // Command2(0) "データ戻し" and Command2(1) "データ送り"
-    DisplayClear, // Check1 "表示消去"
-    Tape,         // grpTape, the voice-tape frame
-    Frame6,       // the frame with the scroll sliders and "深夜料金"
+    EntryFrames,   // Frame1(0) and Frame1(1), the two route-entry frames
+    StepButtons,   // the step buttons "データ戻し" and "データ送り"
+    DisplayClear,  // the display-clear button "表示消去"
+    Tape,          // grpTape, the voice-tape frame
+    ScrollSliders, // the frame with the scroll sliders and "深夜料金"
 };
 
 class FarePanelView
@@ -29,13 +29,13 @@ public:
     // route number digit), or every segment lit / blank.
     virtual void setCellValue(int cell, std::int16_t value) = 0;
     virtual void setCellText(int cell, const QString &text) = 0;
-    virtual void ResetDegit(int cell, bool lit) = 0;
+    virtual void resetSegments(int cell, bool lit) = 0;
 
-    // Stop-name display ChimeiCtl. SetChimei may scroll a long name and keep
+    // Stop-name display ChimeiCtl. setStopName may scroll a long name and keep
     // processing events (and so re-enter the engine) until a later call.
-    virtual int TsugiwaMode() const = 0;
-    virtual void setTsugiwaMode(int mode) = 0;
-    virtual void SetChimei(const QString &text) = 0;
+    virtual int prefixMode() const = 0;
+    virtual void setPrefixMode(int mode) = 0;
+    virtual void setStopName(const QString &text) = 0;
 
     // Clock digits TimeDegit(0..1) and their timer Timer1.
     virtual bool clockDigitVisible() const = 0;
@@ -48,7 +48,7 @@ public:
     virtual void sendEntryFrameToBack(int index) = 0;
 
     virtual void setControlEnabled(PanelControl control, bool enabled) = 0;
-    // Check2 "深夜料金", read at the moment of use.
+    // The late-night box "深夜料金", read at the moment of use.
     virtual bool lateNightFare() const = 0;
 
     // A message box with an OK button and the default title.
@@ -56,7 +56,7 @@ public:
 
     // Plays a sound file on channel "S1".."S4"; an empty or missing path plays
     // nothing. Synchronous returns after the sound has ended.
-    virtual void PlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) = 0;
+    virtual void playSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) = 0;
 
     // Processes pending window events once (may re-enter the engine).
     virtual void processEvents() = 0;
@@ -65,7 +65,7 @@ public:
 
     // The voice tape: loads the route's announcement data (failures silent)
     // and tells whether speech is available at all (VoiceAvailable).
-    virtual void LoadAnnouncementData(const QString &folder, const QString &routeText) = 0;
+    virtual void loadAnnouncements(const QString &folder, const QString &routeText) = 0;
     virtual bool VoiceAvailable() const = 0;
 
     // The ticket preview of the stop in fare table row `row` (1-based).

@@ -1,7 +1,7 @@
 #pragma once
-// The list entry frame Frame1(0): five digit lists List2(0..4) for the route
-// number (most significant left) and three List3(0..2) for the section, each
-// holding the items "0" to "9". A list without a selection adds no digit.
+// The list entry frame: five digit lists for the route number (most
+// significant left) and three for the section, each holding the items "0" to
+// "9". A list without a selection adds no digit.
 
 #include <QString>
 
@@ -20,8 +20,8 @@ public:
     void selectRouteItem(int list, int item);
     void selectSectionItem(int list, int item);
 
-    QString routeDigits() const; // List2(0..4) joined
-    QString sectionText() const; // List3(0..2) joined
+    QString routeDigits() const; // the five route lists joined
+    QString sectionText() const; // the three section lists joined
 
 private:
     std::array<int, kRouteLists> m_route{-1, -1, -1, -1, -1};

@@ -1,7 +1,7 @@
 #include "companion/DigitSettingsDialog.h"
 
 #include "companion/JapaneseUi.h"
-#include "widgets/DegitCtl.h"
+#include "widgets/SegmentDisplay.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -18,8 +18,8 @@
 
 #include <algorithm>
 
-using yoruka::widgets::DegitCtl;
-using yoruka::widgets::DegitValue;
+using yoruka::widgets::SegmentDisplay;
+using yoruka::widgets::SegmentValue;
 
 namespace yoruka::companion {
 
@@ -40,9 +40,9 @@ constexpr ZeroModeChoice kZeroModes[] = {
 
 } // namespace
 
-QList<DegitValue> DigitSettingsDialog::sampleValues()
+QList<SegmentValue> DigitSettingsDialog::sampleValues()
 {
-    return {DegitValue(5), DegitValue(120), DegitValue(0), DegitValue(-1), DegitValue(QString())};
+    return {SegmentValue(5), SegmentValue(120), SegmentValue(0), SegmentValue(-1), SegmentValue(QString())};
 }
 
 DigitSettingsDialog::DigitSettingsDialog(QWidget *owner, qint16 keta, qint16 zeroMode, qint16 shift, qint16 fillZero)
@@ -70,12 +70,12 @@ DigitSettingsDialog::DigitSettingsDialog(QWidget *owner, qint16 keta, qint16 zer
     m_fillZero->setSpecialValueText(QStringLiteral("しない"));
 
     m_sample = new QComboBox(this);
-    for (const DegitValue &v : sampleValues())
+    for (const SegmentValue &v : sampleValues())
         m_sample->addItem(v.isText() && v.text().isEmpty() ? QStringLiteral("（空欄）") : v.toText());
 
-    m_preview = new DegitCtl(this);
+    m_preview = new SegmentDisplay(this);
     m_preview->setUserSet(false);
-    if (auto *field = qobject_cast<DegitCtl *>(owner)) {
+    if (auto *field = qobject_cast<SegmentDisplay *>(owner)) {
         m_preview->setBackColor(field->BackColor());
         m_preview->setBaseForeColor(field->BaseForeColor());
         m_preview->setDegitForeColor(field->DegitForeColor());
@@ -165,7 +165,7 @@ void DigitSettingsDialog::updatePreview()
     m_preview->setZeroMode(zeroMode());
     m_preview->setShift(shift());
     m_preview->setFillZero(fillZero());
-    const QList<DegitValue> samples = sampleValues();
+    const QList<SegmentValue> samples = sampleValues();
     const int i = std::clamp(m_sample->currentIndex(), 0, int(samples.size()) - 1);
     m_preview->setValue(samples[i]);
 }

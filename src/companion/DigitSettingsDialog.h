@@ -3,7 +3,7 @@
 // shift (桁ずらし) and the zero fill (ゼロ埋め) of one digit field, with a live
 // preview of a sample value formatted by the current choices.
 
-#include "widgets/DegitValue.h"
+#include "widgets/SegmentValue.h"
 
 #include <QDialog>
 
@@ -13,7 +13,7 @@ class QSpinBox;
 class QWidget;
 
 namespace yoruka::widgets {
-class DegitCtl;
+class SegmentDisplay;
 }
 
 namespace yoruka::companion {
@@ -39,9 +39,9 @@ public:
     // Sample values the preview can show, by index (see sampleValues()).
     void setSampleIndex(int index);
 
-    static QList<yoruka::widgets::DegitValue> sampleValues();
+    static QList<yoruka::widgets::SegmentValue> sampleValues();
 
-    yoruka::widgets::DegitCtl *preview() const { return m_preview; }
+    yoruka::widgets::SegmentDisplay *preview() const { return m_preview; }
     QSpinBox *shiftBox() const { return m_shift; }
     QSpinBox *fillZeroBox() const { return m_fillZero; }
 
@@ -52,7 +52,7 @@ private:
     QSpinBox *m_shift = nullptr;
     QSpinBox *m_fillZero = nullptr;
     QComboBox *m_sample = nullptr;
-    yoruka::widgets::DegitCtl *m_preview = nullptr;
+    yoruka::widgets::SegmentDisplay *m_preview = nullptr;
 };
 
 // Opens the dialog modally for a field of `keta` digits. Returns 1 and writes

@@ -53,7 +53,7 @@ void applyOptions(const OptionsModel &o, FarePanelTarget *farePanel, BacklightTa
         panel.setChimeiTsugiwaBold(o.isSet(OptionId::PrefixBold));
     }
     if (controlPanel)
-        controlPanel->Option4_Click(backlightIndex(controlPanel));
+        controlPanel->selectBacklight(backlightIndex(controlPanel));
 }
 
 } // namespace yoruka::options

@@ -41,7 +41,7 @@ public:
 
     // 0 when "OFF" is selected, else 1 when "ON1" is, else 2.
     virtual int selectedBacklight() const = 0;
-    virtual void Option4_Click(int index) = 0;
+    virtual void selectBacklight(int index) = 0;
 };
 
 } // namespace yoruka::options

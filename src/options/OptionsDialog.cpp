@@ -4,7 +4,7 @@
 #include "options/ColorButton.h"
 #include "options/OptionLists.h"
 #include "options/TicketPage.h"
-#include "widgets/DegitCtl.h"
+#include "widgets/SegmentDisplay.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -229,7 +229,7 @@ TicketPageControls OptionsDialog::ticketPage()
     return m_ticket;
 }
 
-const widgets::DegitCtl &OptionsDialog::digitSample()
+const widgets::SegmentDisplay &OptionsDialog::digitSample()
 {
     buildControls();
     return *m_digitSample;
@@ -253,9 +253,9 @@ void OptionsDialog::setTicketPreviewTarget(TicketPreviewTarget *target)
         m_ticketPage->setPreviewTarget(target);
 }
 
-bool OptionsDialog::SetPlgin(const QString &path)
+bool OptionsDialog::setTicketPlugin(const QString &path)
 {
-    return options::SetPlgin(*m_model, path, m_previewTarget);
+    return options::setTicketPlugin(*m_model, path, m_previewTarget);
 }
 
 void OptionsDialog::fillTicketStyles()

@@ -28,7 +28,7 @@ class QStackedWidget;
 class QVBoxLayout;
 
 namespace yoruka::widgets {
-class DegitCtl;
+class SegmentDisplay;
 }
 
 namespace yoruka::options {
@@ -83,11 +83,11 @@ public:
     void setTicketPreviewTarget(TicketPreviewTarget *target);
     // Loads a ticket plugin's information into the ticket page; false (and
     // nothing changed) for an empty path or a file that is no plugin.
-    bool SetPlgin(const QString &path);
+    bool setTicketPlugin(const QString &path);
 
     // These build the controls.
     TicketPageControls ticketPage();
-    const widgets::DegitCtl &digitSample();
+    const widgets::SegmentDisplay &digitSample();
 
     void setVisible(bool visible) override;
 
@@ -146,7 +146,7 @@ private:
     std::array<QPushButton *, 2> m_openFolder{};
     QGroupBox *m_labelColours = nullptr;
     std::array<QGroupBox *, 3> m_pictureGroups{};
-    widgets::DegitCtl *m_digitSample = nullptr;
+    widgets::SegmentDisplay *m_digitSample = nullptr;
 
     std::array<QPushButton *, OptionsModel::kSoundPageCount> m_soundPageButtons{};
     QButtonGroup *m_soundPageGroup = nullptr;

@@ -7,7 +7,7 @@
 #include "options/OptionLists.h"
 #include "options/PageParts.h"
 #include "options/WrapButtons.h"
-#include "widgets/DegitCtl.h"
+#include "widgets/SegmentDisplay.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -250,9 +250,9 @@ void OptionsDialog::buildDigitPage(QVBoxLayout *p)
     c->addSpacing(40);
     auto *preview = new QVBoxLayout;
     preview->addWidget(text(QStringLiteral("プレビュー"), this));
-    m_digitSample = named(new widgets::DegitCtl(this), QStringLiteral("digitSample"));
+    m_digitSample = named(new widgets::SegmentDisplay(this), QStringLiteral("digitSample"));
     m_digitSample->setKeta(3);
-    m_digitSample->setValue(widgets::DegitValue(QStringLiteral("123")));
+    m_digitSample->setValue(widgets::SegmentValue(QStringLiteral("123")));
     preview->addWidget(m_digitSample);
     preview->addStretch(1);
     c->addLayout(preview);

@@ -78,10 +78,10 @@ std::optional<TicketLabelError> applyTicketLabels(const board::TicketLabelCaptio
 void SeirikenNumSet(const TicketLabelArray &labels, int style, int leadingZero, QWidget *messageParent)
 {
     if (const auto error = applyTicketLabels(board::SeirikenNumSet(style, leadingZero), labels))
-        showSeirikenError(messageParent, *error);
+        showTicketError(messageParent, *error);
 }
 
-void showSeirikenError(QWidget *parent, const TicketLabelError &error)
+void showTicketError(QWidget *parent, const TicketLabelError &error)
 {
     QMessageBox::critical(parent, QStringLiteral("エラー！"), board::seirikenErrorText(error.code, error.description),
                           QMessageBox::Ok);

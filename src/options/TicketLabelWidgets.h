@@ -50,6 +50,6 @@ std::optional<TicketLabelError> applyTicketLabels(const board::TicketLabelCaptio
 void SeirikenNumSet(const TicketLabelArray &labels, int style, int leadingZero, QWidget *messageParent);
 
 // The critical "エラー！" box of a failed label write.
-void showSeirikenError(QWidget *parent, const TicketLabelError &error);
+void showTicketError(QWidget *parent, const TicketLabelError &error);
 
 } // namespace yoruka::options

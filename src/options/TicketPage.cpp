@@ -34,7 +34,7 @@ std::optional<PluginPageText> loadPluginPage(const QString &path, TicketPreviewT
     if (path.isEmpty())
         return std::nullopt;
     ticket::PluginInfo info;
-    if (ticket::NR4_GetPlgInfo(path, info) == 0)
+    if (ticket::readPluginInfo(path, info) == 0)
         return std::nullopt;
     PluginPageText page;
     if (const ticket::PluginRead read = ticket::readTicketPlugin(path); read.plugin)
@@ -43,12 +43,12 @@ std::optional<PluginPageText> loadPluginPage(const QString &path, TicketPreviewT
     if (target) {
         target->setPreviewSize(info.PreviewWidth, info.PreviewHeight);
         if (info.CompanyCount >= 1)
-            ticket::NR4_SetCorpAddList(path, target->companyList());
+            ticket::fillCompanyList(path, target->companyList());
     }
     return page;
 }
 
-bool SetPlgin(OptionsModel &options, const QString &path, TicketPreviewTarget *target)
+bool setTicketPlugin(OptionsModel &options, const QString &path, TicketPreviewTarget *target)
 {
     const std::optional<PluginPageText> page = loadPluginPage(path, target);
     if (!page)
@@ -59,9 +59,9 @@ bool SetPlgin(OptionsModel &options, const QString &path, TicketPreviewTarget *t
     return true;
 }
 
-bool TicketPage::SetPlgin(const QString &path)
+bool TicketPage::setTicketPlugin(const QString &path)
 {
-    return options::SetPlgin(m_options, path, m_target);
+    return options::setTicketPlugin(m_options, path, m_target);
 }
 
 void TicketPage::pickPlugin()
@@ -74,10 +74,10 @@ void TicketPage::pickPlugin()
     // The company list is emptied only for a file that loads: after a refusal
     // the plugin in use is still the previous one, and so are its companies.
     ticket::PluginInfo probe;
-    if (ticket::NR4_GetPlgInfo(path, probe) != 0) {
+    if (ticket::readPluginInfo(path, probe) != 0) {
         if (m_target)
             m_target->companyList()->clear();
-        if (SetPlgin(path)) {
+        if (setTicketPlugin(path)) {
             m_options.setText(OptionId::TicketPlugin, path);
             return;
         }

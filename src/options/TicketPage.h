@@ -31,7 +31,7 @@ public:
     // Loads the plugin's information into the page (and the preview size and
     // company list into the control panel). False, with nothing changed, for
     // an empty path or a file that is no plugin.
-    bool SetPlgin(const QString &path);
+    bool setTicketPlugin(const QString &path);
 
     void pickPlugin();    // "...": choose a plugin
     void clearPlugin();   // the cross: clear the plugin
@@ -60,7 +60,7 @@ std::optional<PluginPageText> loadPluginPage(const QString &path, TicketPreviewT
 // Loads a ticket plugin's information into the options' plugin page text
 // (and target, when not null); false, with nothing changed, for an empty path
 // or a file that is no plugin. The path box is left as it is.
-bool SetPlgin(OptionsModel &options, const QString &path, TicketPreviewTarget *target);
+bool setTicketPlugin(OptionsModel &options, const QString &path, TicketPreviewTarget *target);
 
 // The filter of the plugin file dialog: .4SP in any letter case.
 QString ticketPluginFilter();

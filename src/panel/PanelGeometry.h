@@ -8,7 +8,7 @@
 
 namespace yoruka::panel {
 
-constexpr QRect kChimeiRect{137, 20, 432, 56};
+constexpr QRect kStopNameRect{137, 20, 432, 56};
 constexpr std::array<int, 10> kCellColumnsX{35, 97, 160, 222, 285, 347, 409, 472, 533, 596};
 constexpr std::array<int, 4> kCellRowsY{121, 173, 225, 277};
 constexpr std::array<int, 4> kLabelRowsY{104, 155, 206, 258};

@@ -59,12 +59,12 @@ int SoundPlayer::channelIndex(const QString &channel)
     return -1;
 }
 
-void SoundPlayer::PlayUserSound(const QString &path, const QString &channel, int synchronous, int pauseMs)
+void SoundPlayer::playSound(const QString &path, const QString &channel, int synchronous, int pauseMs)
 {
-    tryPlayUserSound(path, channel, synchronous != 0, pauseMs);
+    tryPlaySound(path, channel, synchronous != 0, pauseMs);
 }
 
-PlayResult SoundPlayer::tryPlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs)
+PlayResult SoundPlayer::tryPlaySound(const QString &path, const QString &channel, bool synchronous, int pauseMs)
 {
     // Both tests come before anything else, so a sound already playing goes on.
     if (path.isEmpty())

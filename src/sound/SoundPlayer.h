@@ -32,9 +32,9 @@ public:
     // Plays `path` on `channel`; a non-zero `synchronous` returns only when the
     // sound has ended (input held back meanwhile) and then waits `pauseMs`.
     // Failures are silent.
-    void PlayUserSound(const QString &path, const QString &channel, int synchronous, int pauseMs);
+    void playSound(const QString &path, const QString &channel, int synchronous, int pauseMs);
     // The same steps, telling why a sound was not played.
-    PlayResult tryPlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs);
+    PlayResult tryPlaySound(const QString &path, const QString &channel, bool synchronous, int pauseMs);
     // Closes "S1", "S2", "S3", "S4" in that order.
     void CloseAllSounds();
     void closeChannel(const QString &channel);

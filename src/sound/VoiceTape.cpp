@@ -54,7 +54,7 @@ void VoiceTape::InitVoice()
     m_view.setTapeFrameEnabled(false);
 }
 
-void VoiceTape::LoadAnnouncementData(const QString &folder, const QString &routeText)
+void VoiceTape::loadAnnouncements(const QString &folder, const QString &routeText)
 {
     if (tapeOff())
         return;
@@ -106,7 +106,7 @@ void VoiceTape::playAndSpeak(int soundBox, const QString &channel)
     try {
         prepareAround();
         if (soundBox >= 0)
-            m_view.PlayUserSound(m_options.soundPath(soundBox), channel, m_options.preAnnouncementSynchronous(), 0);
+            m_view.playSound(m_options.soundPath(soundBox), channel, m_options.preAnnouncementSynchronous(), 0);
         SpeakRecord(m_position);
     } catch (...) {
     }

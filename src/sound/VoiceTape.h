@@ -23,8 +23,8 @@ public:
     virtual void setTapeFrameEnabled(bool enabled) = 0; // grpTape
     virtual void setTapeCaption(const QString &caption) = 0;
     virtual void setTapeButtonsEnabled(bool enabled) = 0; // cmdTapeNext, cmdTapeBack, cmdTapeStop, cmdTapeSet
-    virtual void PlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) = 0;
-    // The Click of Command2(index): 0 "データ戻し", 1 "データ送り".
+    virtual void playSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) = 0;
+    // A step button's click: 0 "データ戻し", 1 "データ送り".
     virtual void pressDataStep(int index) = 0;
     // The synthesizer's voice adjustment dialog, owned by the control panel.
     virtual void showVoiceSettings(const QString &title) = 0;
@@ -42,7 +42,7 @@ public:
 
     void InitVoice();
     // `folder` already ends in its separator (or is empty); `routeText` the route number.
-    void LoadAnnouncementData(const QString &folder, const QString &routeText);
+    void loadAnnouncements(const QString &folder, const QString &routeText);
     void TapeNext();
     void TapeBack();
     void SpeakRecord(std::int32_t i);

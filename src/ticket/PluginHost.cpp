@@ -8,7 +8,7 @@
 
 namespace yoruka::ticket {
 
-std::int32_t NR4_GetPlgInfo(const QString &path, PluginInfo &info)
+std::int32_t readPluginInfo(const QString &path, PluginInfo &info)
 {
     const PluginRead read = readTicketPlugin(path);
     if (!read.plugin)
@@ -17,14 +17,14 @@ std::int32_t NR4_GetPlgInfo(const QString &path, PluginInfo &info)
     return 1;
 }
 
-void NR4_SetPlgComment(const QString &path, QPlainTextEdit *box)
+void showPluginComment(const QString &path, QPlainTextEdit *box)
 {
     const PluginRead read = readTicketPlugin(path);
     if (box && read.plugin)
         box->setPlainText(read.plugin->comment);
 }
 
-void NR4_SetCorpAddList(const QString &path, QComboBox *list)
+void fillCompanyList(const QString &path, QComboBox *list)
 {
     const PluginRead read = readTicketPlugin(path);
     if (!list || !read.plugin)
@@ -35,9 +35,9 @@ void NR4_SetCorpAddList(const QString &path, QComboBox *list)
     list->setCurrentIndex(selected);
 }
 
-std::int32_t NR4_DrawSeiriken(const QString &path, QImage &surface, const QString &stopName, const QString &date,
-                              const QString &time, std::int32_t route, std::int16_t ticketNumber,
-                              std::int16_t stopIndex, std::int16_t companyIndex)
+std::int32_t drawTicket(const QString &path, QImage &surface, const QString &stopName, const QString &date,
+                        const QString &time, std::int32_t route, std::int16_t ticketNumber, std::int16_t stopIndex,
+                        std::int16_t companyIndex)
 {
     const PluginRead read = readTicketPlugin(path);
     if (!read.plugin)

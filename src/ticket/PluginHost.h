@@ -17,18 +17,18 @@ namespace yoruka::ticket {
 
 // Fills `info` and returns 1 for a plugin file; returns 0 and leaves `info`
 // alone for anything else.
-std::int32_t NR4_GetPlgInfo(const QString &path, PluginInfo &info);
+std::int32_t readPluginInfo(const QString &path, PluginInfo &info);
 
 // Puts the plugin's comment into the text box (nothing for a file that is no plugin).
-void NR4_SetPlgComment(const QString &path, QPlainTextEdit *box);
+void showPluginComment(const QString &path, QPlainTextEdit *box);
 
 // Adds the plugin's company names to the list; its selection stays as it was.
-void NR4_SetCorpAddList(const QString &path, QComboBox *list);
+void fillCompanyList(const QString &path, QComboBox *list);
 
 // Draws the ticket onto `surface`; returns 1 when drawn, 0 when the path names
 // no plugin (nothing is drawn then).
-std::int32_t NR4_DrawSeiriken(const QString &path, QImage &surface, const QString &stopName, const QString &date,
-                              const QString &time, std::int32_t route, std::int16_t ticketNumber,
-                              std::int16_t stopIndex, std::int16_t companyIndex);
+std::int32_t drawTicket(const QString &path, QImage &surface, const QString &stopName, const QString &date,
+                        const QString &time, std::int32_t route, std::int16_t ticketNumber, std::int16_t stopIndex,
+                        std::int16_t companyIndex);
 
 } // namespace yoruka::ticket

@@ -55,8 +55,8 @@ void redrawTicketPicture(QImage &picture, bool previewUsed, const TicketDrawCall
     picture.fill(Qt::white);
     if (!previewUsed)
         return;
-    NR4_DrawSeiriken(call.pluginPath, picture, call.stopName, call.date, call.time, call.route, call.ticketNumber,
-                     call.stopIndex, call.companyIndex);
+    drawTicket(call.pluginPath, picture, call.stopName, call.date, call.time, call.route, call.ticketNumber,
+               call.stopIndex, call.companyIndex);
 }
 
 } // namespace yoruka::ticket

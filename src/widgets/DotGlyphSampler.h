@@ -3,8 +3,8 @@
 // and samples it into dots, remembering every pattern it has made: a name shown
 // again costs no font rasterisation.
 
-#include "widgets/ChimeiFaces.h"
 #include "widgets/DotPattern.h"
+#include "widgets/StopNameFaces.h"
 
 #include <QHash>
 #include <QImage>

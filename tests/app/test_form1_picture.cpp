@@ -1,7 +1,7 @@
 // The fare panel paints its picture behind the cells and labels: every pixel
 // no child covers shows the picture's pixel at the same place, and where the
 // picture ends the window's own colour.
-#include "app/Form1.h"
+#include "app/FarePanelWindow.h"
 
 #include <QImage>
 #include <QPalette>
@@ -30,7 +30,8 @@ struct Uncovered
     QString firstWrong;
 };
 
-Uncovered compareUncovered(const app::Form1 &panel, const QImage &shown, const QImage &picture, const QRegion &painted)
+Uncovered compareUncovered(const app::FarePanelWindow &panel, const QImage &shown, const QImage &picture,
+                           const QRegion &painted)
 {
     const QRgb window = panel.palette().color(QPalette::Window).rgb();
     Uncovered result;
@@ -62,7 +63,7 @@ TEST(Form1Picture, UncoveredPixelsShowThePictureOrTheWindowColour)
         {"no picture", {0, 0}},
     };
     for (const Case &c : cases) {
-        app::Form1 panel;
+        app::FarePanelWindow panel;
         const QImage picture = c.picture.isEmpty() ? QImage() : positionPicture(c.picture);
         panel.setPicture(picture);
         // On screen the cells cut the region to paint into many rectangles;

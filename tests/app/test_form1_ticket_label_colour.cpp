@@ -1,7 +1,7 @@
 // A ticket-number label shows the last colour given to it in every state of
 // the window (active, inactive, disabled), also when the same colour comes
 // again or the colour was already there in one state only.
-#include "app/Form1.h"
+#include "app/FarePanelWindow.h"
 #include "color/BgrColor.h"
 
 #include <QLabel>
@@ -33,10 +33,10 @@ void expectShownEverywhere(const QLabel &label, quint32 bgr)
 
 TEST_P(TicketLabelColour, TheLastColourShowsInEveryState)
 {
-    app::Form1 panel;
+    app::FarePanelWindow panel;
     for (quint32 colour : GetParam().colours)
         panel.setTicketLabelColor(7, colour);
-    expectShownEverywhere(*panel.lblSeiriNum(7), GetParam().colours.back());
+    expectShownEverywhere(*panel.ticketNumberLabel(7), GetParam().colours.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TicketLabelColour,
@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TicketLabelColour,
 
 TEST(TicketLabelColour, AColourHeldInOneStateOnlyIsSetInAll)
 {
-    app::Form1 panel;
-    QLabel &label = *panel.lblSeiriNum(3);
+    app::FarePanelWindow panel;
+    QLabel &label = *panel.ticketNumberLabel(3);
     QPalette onlyActive = label.palette();
     onlyActive.setColor(QPalette::Active, QPalette::WindowText, color::qColorFromBgr(0x0000FF));
     onlyActive.setColor(QPalette::Disabled, QPalette::WindowText, Qt::gray);
@@ -60,9 +60,9 @@ TEST(TicketLabelColour, AColourHeldInOneStateOnlyIsSetInAll)
 
 TEST(TicketLabelColour, OneLabelsColourLeavesTheOthers)
 {
-    app::Form1 panel;
+    app::FarePanelWindow panel;
     panel.setTicketLabelColor(1, 0x0000FF);
-    expectShownEverywhere(*panel.lblSeiriNum(2), 0xFFFFFF);
+    expectShownEverywhere(*panel.ticketNumberLabel(2), 0xFFFFFF);
 }
 
 } // namespace

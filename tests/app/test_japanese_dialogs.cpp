@@ -56,7 +56,7 @@ TEST(JapaneseDialogs, AMessageIsTitledWithTheProgramsName)
         text = box.text();
         box.button(QMessageBox::Ok)->click();
     });
-    program.fareBoard().Command1Click(1);
+    program.fareBoard().resetFromKeypad();
     EXPECT_EQ(title, QStringLiteral("ヨルカ"));
     EXPECT_FALSE(text.isEmpty()) << "the refused route's message";
 }

@@ -1,9 +1,9 @@
 // While "表示消去" is pressed in, the locked controls of the control panel look
 // locked: each is drawn dimmer than while it can be used.
+#include "app/ControlPanel.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
 #include "app/Program.h"
-#include "app/frmCtl.h"
 #include "widgets/ReversedScrollBar.h"
 
 #include <QCheckBox>
@@ -36,7 +36,7 @@ TEST(LockedControls, SlidersAndTheirCaptionsDimWhileTheDisplayIsCleared)
     QStringList messages;
     program.bridge().setMessageSink([&](const QString &text) { messages << text; });
     program.setFareDataFolder(QStringLiteral(YORUKA_BINARY_DIR "/examples"));
-    app::frmCtl &ctl = program.controlPanel();
+    app::ControlPanel &ctl = program.controlPanel();
     ctl.show();
     // Route 12 from section 1 on the keypad, so that the toggle and the steps work.
     app::KeypadEntryFrame *keypad = ctl.keypadFrame();
@@ -48,13 +48,13 @@ TEST(LockedControls, SlidersAndTheirCaptionsDimWhileTheDisplayIsCleared)
     const std::pair<const char *, QWidget *> controls[] = {
         {"Label3(0) ｽｸﾛｰﾙ速度", ctl.findChild<QLabel *>(QStringLiteral("Label3_0"))},
         {"Label3(1) ｽｸﾛｰﾙ間隔", ctl.findChild<QLabel *>(QStringLiteral("Label3_1"))},
-        {"Label1(0)", ctl.Label1(0)},
-        {"Label1(1)", ctl.Label1(1)},
-        {"HScroll1(0)", ctl.HScroll1(0)},
-        {"HScroll1(1)", ctl.HScroll1(1)},
-        {"Check2 深夜料金", ctl.Check2()},
+        {"Label1(0)", ctl.sliderReadout(0)},
+        {"Label1(1)", ctl.sliderReadout(1)},
+        {"HScroll1(0)", ctl.scrollSlider(0)},
+        {"HScroll1(1)", ctl.scrollSlider(1)},
+        {"Check2 深夜料金", ctl.lateNightBox()},
         // Already dimmed before: the step buttons, the yardstick.
-        {"Command2(1) データ送り", ctl.Command2(1)},
+        {"Command2(1) データ送り", ctl.stepButton(1)},
     };
     std::vector<int> usable;
     for (const auto &[name, widget] : controls) {
@@ -62,8 +62,8 @@ TEST(LockedControls, SlidersAndTheirCaptionsDimWhileTheDisplayIsCleared)
         usable.push_back(brightest(widget));
     }
 
-    ctl.Check1()->click();
-    ASSERT_FALSE(ctl.Frame6()->isEnabled());
+    ctl.displayClearButton()->click();
+    ASSERT_FALSE(ctl.sliderGroup()->isEnabled());
     for (std::size_t i = 0; i < std::size(controls); ++i) {
         const auto &[name, widget] = controls[i];
         EXPECT_FALSE(widget->isEnabled()) << name;

@@ -20,7 +20,7 @@ class NoBacklight : public options::BacklightTarget
 {
 public:
     int selectedBacklight() const override { return 0; }
-    void Option4_Click(int) override {}
+    void selectBacklight(int) override {}
 };
 
 // Moves one option away from where a new model starts.

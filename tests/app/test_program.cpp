@@ -1,15 +1,15 @@
 // The program's windows wired to the fare board, driven without a screen.
+#include "app/ControlPanel.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
-#include "app/Form1.h"
+#include "app/FarePanelWindow.h"
 #include "app/Program.h"
 #include "app/TicketPicture.h"
-#include "app/frmCtl.h"
 #include "board/FareBoard.h"
-#include "widgets/ChimeiCtl_DX.h"
-#include "widgets/DegitCtl.h"
 #include "widgets/DigitList.h"
 #include "widgets/ReversedScrollBar.h"
+#include "widgets/SegmentDisplay.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,7 +52,7 @@ protected:
 
     void TearDown() override { qunsetenv("YORUKA_HTS_VOICE"); }
 
-    widgets::DegitValue cell(int i) { return program.farePanel().Degit(i)->Value(); }
+    widgets::SegmentValue cell(int i) { return program.farePanel().fareCell(i)->Value(); }
 
     app::Program program{false};
     QStringList messages;
@@ -60,20 +60,20 @@ protected:
 
 TEST_F(ProgramTest, StartsWithTheStepButtonsLockedAndTheKeypadInFront)
 {
-    app::frmCtl &ctl = program.controlPanel();
+    app::ControlPanel &ctl = program.controlPanel();
     const QObjectList order = ctl.children(); // back to front
     EXPECT_GT(order.indexOf(ctl.keypadFrame()), order.indexOf(ctl.listFrame()));
     EXPECT_EQ(ctl.entryFrameBehind(), 0) << "the lists, as a double click on them leaves it";
-    EXPECT_FALSE(ctl.Command2(0)->isEnabled());
-    EXPECT_FALSE(ctl.Command2(1)->isEnabled());
-    EXPECT_FALSE(ctl.Check1()->isEnabled());
-    EXPECT_FALSE(ctl.grpTape()->isEnabled());
-    EXPECT_EQ(ctl.grpTape()->title(), QStringLiteral("音合使用不可"));
+    EXPECT_FALSE(ctl.stepButton(0)->isEnabled());
+    EXPECT_FALSE(ctl.stepButton(1)->isEnabled());
+    EXPECT_FALSE(ctl.displayClearButton()->isEnabled());
+    EXPECT_FALSE(ctl.tapeGroup()->isEnabled());
+    EXPECT_EQ(ctl.tapeGroup()->title(), QStringLiteral("音合使用不可"));
     EXPECT_EQ(ctl.size(), QSize(353, 173));
     EXPECT_EQ(program.farePanel().size(), QSize(668, 335));
     EXPECT_TRUE(program.farePanel().windowTitle().startsWith(QStringLiteral("ヨルカ - 型番:")));
     for (int i = 1; i <= 40; ++i)
-        EXPECT_EQ(cell(i), widgets::DegitValue(0));
+        EXPECT_EQ(cell(i), widgets::SegmentValue(0));
 }
 
 TEST_F(ProgramTest, KeypadEntryAndResetShowTheStartingStop)
@@ -84,14 +84,14 @@ TEST_F(ProgramTest, KeypadEntryAndResetShowTheStartingStop)
     program.controlPanel().keypadFrame()->resetButton()->click();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_EQ(program.fareBoard().state().CurrentRow, 2);
-    EXPECT_TRUE(program.controlPanel().Command2(1)->isEnabled());
+    EXPECT_TRUE(program.controlPanel().stepButton(1)->isEnabled());
     // Cells before the section keep the 0 of the reset; the rest show row 3's fares.
-    EXPECT_EQ(cell(1), widgets::DegitValue(0));
-    EXPECT_EQ(cell(2), widgets::DegitValue(0));
+    EXPECT_EQ(cell(1), widgets::SegmentValue(0));
+    EXPECT_EQ(cell(2), widgets::SegmentValue(0));
     const auto &row = program.fareBoard().state().table.row(3);
-    EXPECT_EQ(cell(3), widgets::DegitValue(row.Data(3)));
+    EXPECT_EQ(cell(3), widgets::SegmentValue(row.Data(3)));
 
-    program.controlPanel().Command2(1)->click();
+    program.controlPanel().stepButton(1)->click();
     EXPECT_EQ(program.fareBoard().state().CurrentRow, 3);
 }
 
@@ -100,7 +100,7 @@ TEST_F(ProgramTest, ListEntryReadsTheSelectedDigits)
     app::ListEntryFrame *lists = program.controlPanel().listFrame();
     const int route[5] = {0, 0, 0, 1, 2};
     for (int i = 0; i < 5; ++i) {
-        lists->List2(i)->setCurrentRow(route[i]);
+        lists->routeList(i)->setCurrentRow(route[i]);
     }
     lists->resetButton()->click();
     EXPECT_TRUE(messages.isEmpty());
@@ -114,72 +114,72 @@ TEST_F(ProgramTest, ARefusedRouteShowsItsMessage)
     program.controlPanel().keypadFrame()->resetButton()->click();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.first(), QStringLiteral("指定した系統のデータがありません..."));
-    EXPECT_FALSE(program.controlPanel().Command2(1)->isEnabled());
+    EXPECT_FALSE(program.controlPanel().stepButton(1)->isEnabled());
 }
 
 TEST_F(ProgramTest, DisplayClearLocksTheEntryAndReleaseShowsTheStopAgain)
 {
     typeOnKeypad(QStringLiteral("12"), QStringLiteral("1"));
     program.controlPanel().keypadFrame()->resetButton()->click();
-    program.controlPanel().Command2(1)->click();
-    QPushButton *clear = program.controlPanel().Check1();
+    program.controlPanel().stepButton(1)->click();
+    QPushButton *clear = program.controlPanel().displayClearButton();
     clear->click();
-    EXPECT_FALSE(program.controlPanel().Frame1(0)->isEnabled());
-    EXPECT_FALSE(program.controlPanel().Command2(1)->isEnabled());
-    EXPECT_FALSE(program.controlPanel().Frame6()->isEnabled());
-    EXPECT_EQ(cell(1), widgets::DegitValue(QString()));
+    EXPECT_FALSE(program.controlPanel().entryFrame(0)->isEnabled());
+    EXPECT_FALSE(program.controlPanel().stepButton(1)->isEnabled());
+    EXPECT_FALSE(program.controlPanel().sliderGroup()->isEnabled());
+    EXPECT_EQ(cell(1), widgets::SegmentValue(QString()));
     clear->click();
-    EXPECT_TRUE(program.controlPanel().Frame1(1)->isEnabled());
-    EXPECT_TRUE(program.controlPanel().Command2(0)->isEnabled());
-    EXPECT_FALSE(program.controlPanel().grpTape()->isEnabled()); // no voice here
-    EXPECT_EQ(cell(1), widgets::DegitValue(program.fareBoard().state().table.row(2).Data(1)));
+    EXPECT_TRUE(program.controlPanel().entryFrame(1)->isEnabled());
+    EXPECT_TRUE(program.controlPanel().stepButton(0)->isEnabled());
+    EXPECT_FALSE(program.controlPanel().tapeGroup()->isEnabled()); // no voice here
+    EXPECT_EQ(cell(1), widgets::SegmentValue(program.fareBoard().state().table.row(2).Data(1)));
 }
 
 TEST_F(ProgramTest, SlidersSendSpeedAndIntervalTogether)
 {
-    app::frmCtl &ctl = program.controlPanel();
-    ctl.HScroll1(1)->setValue(700);
-    EXPECT_EQ(ctl.Label1(1)->text(), QStringLiteral("700"));
-    EXPECT_EQ(program.farePanel().ChimeiCtl()->ScrollStartWait(), 700);
-    EXPECT_EQ(program.farePanel().ChimeiCtl()->Speed(), 1); // the speed slider's value is re-sent
-    ctl.HScroll1(0)->setValue(ctl.HScroll1(0)->leftEnd());
-    EXPECT_EQ(ctl.Label1(0)->text(), QStringLiteral("2000"));
-    EXPECT_EQ(program.farePanel().ChimeiCtl()->Speed(), 2000);
+    app::ControlPanel &ctl = program.controlPanel();
+    ctl.scrollSlider(1)->setValue(700);
+    EXPECT_EQ(ctl.sliderReadout(1)->text(), QStringLiteral("700"));
+    EXPECT_EQ(program.farePanel().stopNameDisplay()->ScrollStartWait(), 700);
+    EXPECT_EQ(program.farePanel().stopNameDisplay()->Speed(), 1); // the speed slider's value is re-sent
+    ctl.scrollSlider(0)->setValue(ctl.scrollSlider(0)->leftEnd());
+    EXPECT_EQ(ctl.sliderReadout(0)->text(), QStringLiteral("2000"));
+    EXPECT_EQ(program.farePanel().stopNameDisplay()->Speed(), 2000);
 }
 
 TEST_F(ProgramTest, EntryFrameDoubleClickSendsTheFrontFrameBack)
 {
-    app::frmCtl &ctl = program.controlPanel();
-    program.fareBoard().Frame1DblClick(1);
+    app::ControlPanel &ctl = program.controlPanel();
+    program.fareBoard().sendEntryFrameBack(1);
     // The list frame now stands above the keypad frame among the panel's children.
     QObjectList children = ctl.children();
-    EXPECT_GT(children.indexOf(ctl.Frame1(0)), children.indexOf(ctl.Frame1(1)));
+    EXPECT_GT(children.indexOf(ctl.entryFrame(0)), children.indexOf(ctl.entryFrame(1)));
     EXPECT_EQ(program.fareBoard().EntryFrame(), 1);
     EXPECT_EQ(ctl.entryFrameBehind(), 1);
     // Only the frame in front is shown: the one behind it is covered whole.
-    EXPECT_TRUE(ctl.Frame1(0)->isVisibleTo(&ctl));
-    EXPECT_FALSE(ctl.Frame1(1)->isVisibleTo(&ctl));
+    EXPECT_TRUE(ctl.entryFrame(0)->isVisibleTo(&ctl));
+    EXPECT_FALSE(ctl.entryFrame(1)->isVisibleTo(&ctl));
 
-    program.fareBoard().Frame1DblClick(0);
+    program.fareBoard().sendEntryFrameBack(0);
     children = ctl.children();
-    EXPECT_GT(children.indexOf(ctl.Frame1(1)), children.indexOf(ctl.Frame1(0)));
+    EXPECT_GT(children.indexOf(ctl.entryFrame(1)), children.indexOf(ctl.entryFrame(0)));
     EXPECT_EQ(program.fareBoard().EntryFrame(), 0);
-    EXPECT_TRUE(ctl.Frame1(1)->isVisibleTo(&ctl));
-    EXPECT_FALSE(ctl.Frame1(0)->isVisibleTo(&ctl));
+    EXPECT_TRUE(ctl.entryFrame(1)->isVisibleTo(&ctl));
+    EXPECT_FALSE(ctl.entryFrame(0)->isVisibleTo(&ctl));
 }
 
 TEST_F(ProgramTest, TheTicketPreviewShowsOnlyWhileItIsOpen)
 {
-    app::frmCtl &ctl = program.controlPanel();
-    const QList<QWidget *> preview{ctl.findChild<QLabel *>(QStringLiteral("Label4")), ctl.picSeirikenPrev(),
-                                   ctl.Combo1()};
+    app::ControlPanel &ctl = program.controlPanel();
+    const QList<QWidget *> preview{ctl.findChild<QLabel *>(QStringLiteral("Label4")), ctl.ticketPicture(),
+                                   ctl.companyList()};
     for (QWidget *w : preview)
         EXPECT_FALSE(w->isVisibleTo(&ctl)) << w->objectName().toStdString();
-    ctl.Check4()->setChecked(true);
+    ctl.previewToggle()->setChecked(true);
     EXPECT_EQ(ctl.width(), 600);
     for (QWidget *w : preview)
         EXPECT_TRUE(w->isVisibleTo(&ctl)) << w->objectName().toStdString();
-    ctl.Check4()->setChecked(false);
+    ctl.previewToggle()->setChecked(false);
     EXPECT_EQ(ctl.width(), 353);
     for (QWidget *w : preview)
         EXPECT_FALSE(w->isVisibleTo(&ctl)) << w->objectName().toStdString();
@@ -191,7 +191,7 @@ namespace {
 
 TEST_F(ProgramTest, AClickOnTheSpeedSlidersTroughMovesIt)
 {
-    QScrollBar *bar = program.controlPanel().HScroll1(0)->bar();
+    QScrollBar *bar = program.controlPanel().scrollSlider(0)->bar();
     program.controlPanel().show();
     const QPoint inTrough(26, bar->height() / 2); // left of the handle, which sits at the right (value 1)
     QMouseEvent press(QEvent::MouseButtonPress, inTrough, bar->mapToGlobal(inTrough), Qt::LeftButton, Qt::LeftButton,
@@ -200,9 +200,9 @@ TEST_F(ProgramTest, AClickOnTheSpeedSlidersTroughMovesIt)
                         Qt::NoModifier);
     QApplication::sendEvent(bar, &press);
     QApplication::sendEvent(bar, &release);
-    const int value = program.controlPanel().HScroll1(0)->value();
+    const int value = program.controlPanel().scrollSlider(0)->value();
     EXPECT_GT(value, 1); // towards the fast end at the left
-    EXPECT_EQ(program.controlPanel().Label1(0)->text(), QString::number(value));
+    EXPECT_EQ(program.controlPanel().sliderReadout(0)->text(), QString::number(value));
 }
 
 } // namespace
@@ -211,7 +211,7 @@ namespace {
 
 TEST_F(ProgramTest, TheFarePanelCannotBeClosedOnItsOwn)
 {
-    app::Form1 &panel = program.farePanel();
+    app::FarePanelWindow &panel = program.farePanel();
     panel.show();
     EXPECT_FALSE(panel.close());
     EXPECT_TRUE(panel.isVisible());

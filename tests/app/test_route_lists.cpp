@@ -1,10 +1,10 @@
 // The digit lists of the list entry frame, driven by keyboard and mouse as a
 // user does: every move of a selection is a Click, and "リセット" reads what
 // the lists show selected.
+#include "app/ControlPanel.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
 #include "app/Program.h"
-#include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "widgets/DigitList.h"
 
@@ -36,7 +36,7 @@ protected:
     }
 
     app::ListEntryFrame *lists() { return program.controlPanel().listFrame(); }
-    widgets::DigitList *list(int kind, int i) { return kind == 2 ? lists()->List2(i) : lists()->List3(i); }
+    widgets::DigitList *list(int kind, int i) { return kind == 2 ? lists()->routeList(i) : lists()->sectionList(i); }
 
     void press(widgets::DigitList *target, Qt::Key key, int times = 1)
     {

@@ -1,10 +1,10 @@
 // The settings file through the program: written at the confirmed exit, read
 // as the last step of start-up, and what a damaged file does.
+#include "app/ControlPanel.h"
 #include "app/EntryFrames.h"
-#include "app/Form1.h"
+#include "app/FarePanelWindow.h"
 #include "app/PanelSettings.h"
 #include "app/Program.h"
-#include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "common/dialog_watch.h"
 #include "options/OptionsDialog.h"
@@ -14,9 +14,9 @@
 #include "tools/data/FareDataTool.h"
 #include "tools/render/RenderCommand.h"
 #include "tools/render/RenderOptions.h"
-#include "widgets/ChimeiCtl_DX.h"
-#include "widgets/DegitCtl.h"
 #include "widgets/ReversedScrollBar.h"
+#include "widgets/SegmentDisplay.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -116,28 +116,28 @@ TEST_F(SettingsProgramTest, EveryFieldComesBackInAFreshProgramByteForByte)
     EXPECT_EQ(contents(file()), encodeSettings(stored));
 
     // And the windows show it.
-    app::Form1 &form = p.farePanel();
+    app::FarePanelWindow &form = p.farePanel();
     EXPECT_EQ(form.pos(), QPoint(70, 50));
     EXPECT_EQ(p.controlPanel().pos(), QPoint(40, 30));
-    EXPECT_EQ(form.Degit(1)->Value(), widgets::DegitValue(QStringLiteral(" ")));
-    EXPECT_EQ(form.Degit(2)->Shift(), 1);
-    EXPECT_EQ(form.Degit(3)->Shift(), 2);
-    EXPECT_EQ(form.Degit(40)->FillZero(), 1);
-    EXPECT_EQ(form.Degit(7)->BackColor(), quint32(rgb(10, 11, 12)));
+    EXPECT_EQ(form.fareCell(1)->Value(), widgets::SegmentValue(QStringLiteral(" ")));
+    EXPECT_EQ(form.fareCell(2)->Shift(), 1);
+    EXPECT_EQ(form.fareCell(3)->Shift(), 2);
+    EXPECT_EQ(form.fareCell(40)->FillZero(), 1);
+    EXPECT_EQ(form.fareCell(7)->BackColor(), quint32(rgb(10, 11, 12)));
     EXPECT_EQ(p.optionsDialog().digitSample().DegitForeColor(), quint32(rgb(16, 17, 18)));
-    EXPECT_EQ(form.ChimeiCtl()->BackColor(), quint32(rgb(20, 21, 22)));
-    EXPECT_EQ(form.ChimeiCtl()->TsugiwaMode(), 2);
-    EXPECT_FALSE(form.lblSeiriNum(1)->isVisibleTo(&form)) << "labels switched off";
-    app::frmCtl &ctl = p.controlPanel();
-    EXPECT_EQ(ctl.Label1(0)->text(), QStringLiteral("2000"));
-    EXPECT_EQ(ctl.Check4()->text(), QStringLiteral("<<")) << "the preview opened";
-    EXPECT_TRUE(ctl.Check2()->isChecked());
+    EXPECT_EQ(form.stopNameDisplay()->BackColor(), quint32(rgb(20, 21, 22)));
+    EXPECT_EQ(form.stopNameDisplay()->prefixMode(), 2);
+    EXPECT_FALSE(form.ticketNumberLabel(1)->isVisibleTo(&form)) << "labels switched off";
+    app::ControlPanel &ctl = p.controlPanel();
+    EXPECT_EQ(ctl.sliderReadout(0)->text(), QStringLiteral("2000"));
+    EXPECT_EQ(ctl.previewToggle()->text(), QStringLiteral("<<")) << "the preview opened";
+    EXPECT_TRUE(ctl.lateNightBox()->isChecked());
     EXPECT_EQ(p.options().customColours()[16], quint32(rgb(16, 239, 116)));
 }
 
 TEST_F(SettingsProgramTest, TheEntryFrameInFrontComesBack)
 {
-    const auto listInFront = [](app::frmCtl &ctl) {
+    const auto listInFront = [](app::ControlPanel &ctl) {
         const QObjectList order = ctl.children(); // back to front
         return order.indexOf(ctl.listFrame()) > order.indexOf(ctl.keypadFrame());
     };
@@ -146,14 +146,14 @@ TEST_F(SettingsProgramTest, TheEntryFrameInFrontComesBack)
     EXPECT_EQ(saved().CtrlData.EntryFrame, 0) << "the lists behind";
     EXPECT_FALSE(listInFront(start().controlPanel())) << "untouched, the keypad stays in front";
 
-    program->fareBoard().Frame1DblClick(1);
+    program->fareBoard().sendEntryFrameBack(1);
     ASSERT_TRUE(listInFront(program->controlPanel()));
     ASSERT_TRUE(program->SaveSettings().ok());
     EXPECT_EQ(saved().CtrlData.EntryFrame, 1);
     EXPECT_TRUE(listInFront(start().controlPanel())) << "the lists were in front";
     EXPECT_EQ(program->fareBoard().EntryFrame(), 1);
 
-    program->fareBoard().Frame1DblClick(0);
+    program->fareBoard().sendEntryFrameBack(0);
     ASSERT_TRUE(program->SaveSettings().ok());
     EXPECT_FALSE(listInFront(start().controlPanel())) << "the keypad was in front again";
     EXPECT_EQ(program->fareBoard().EntryFrame(), 0);
@@ -275,28 +275,28 @@ TEST_F(SettingsProgramTest, AnEntryFrameOfNoFrameStillLeavesLateNightAndThePrevi
     app::Program &p = start();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("CtrlDataInfo.EntryFrame = 2"))) << messages[0].toStdString();
-    EXPECT_TRUE(p.controlPanel().Check2()->isChecked()) << "深夜料金";
-    EXPECT_TRUE(p.controlPanel().Check4()->isChecked()) << "the preview";
-    EXPECT_EQ(p.controlPanel().Check4()->text(), QStringLiteral("<<"));
+    EXPECT_TRUE(p.controlPanel().lateNightBox()->isChecked()) << "深夜料金";
+    EXPECT_TRUE(p.controlPanel().previewToggle()->isChecked()) << "the preview";
+    EXPECT_EQ(p.controlPanel().previewToggle()->text(), QStringLiteral("<<"));
 }
 
 // A panel saved with the preview open was stored where the widened panel
 // stood; after a restart "<<" still takes it back to its corner.
 TEST_F(SettingsProgramTest, APanelSavedWithThePreviewOpenClosesBackToItsCorner)
 {
-    app::frmCtl &first = start().controlPanel();
+    app::ControlPanel &first = start().controlPanel();
     const QPoint corner = first.pos();
-    first.Check4()->click();
+    first.previewToggle()->click();
     ASSERT_LT(first.pos().x(), corner.x()) << "widening moved the panel left";
     const QPoint widened = first.pos();
     ASSERT_TRUE(program->SaveSettings().ok());
 
-    app::frmCtl &panel = start().controlPanel();
+    app::ControlPanel &panel = start().controlPanel();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
-    EXPECT_EQ(panel.Check4()->text(), QStringLiteral("<<"));
+    EXPECT_EQ(panel.previewToggle()->text(), QStringLiteral("<<"));
     EXPECT_EQ(panel.pos(), widened);
-    panel.Check4()->click();
-    EXPECT_EQ(panel.Check4()->text(), QStringLiteral(">>"));
+    panel.previewToggle()->click();
+    EXPECT_EQ(panel.previewToggle()->text(), QStringLiteral(">>"));
     EXPECT_EQ(panel.pos(), corner);
 }
 
@@ -312,7 +312,7 @@ TEST_F(SettingsProgramTest, APositionNoScreenShowsLeavesTheWindowWhereStartUpPut
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(p.farePanel().pos(), QPoint(0, 0));
     EXPECT_EQ(p.controlPanel().pos(), corner);
-    EXPECT_TRUE(p.controlPanel().Check2()->isChecked()) << "the rest is applied";
+    EXPECT_TRUE(p.controlPanel().lateNightBox()->isChecked()) << "the rest is applied";
 }
 
 TEST_F(SettingsProgramTest, AFileThatCannotBeReadIsReportedAMissingOneIsNot)
@@ -349,7 +349,7 @@ TEST_F(SettingsProgramTest, RenderReadsTheOptionsFromASettingsFile)
                                        << watch->seen.join(u' ').toStdString();
     watch.reset();
     const QImage panel(o.out);
-    const QPoint corner = panel::kChimeiRect.topLeft() + QPoint(1, 1);
+    const QPoint corner = panel::kStopNameRect.topLeft() + QPoint(1, 1);
     EXPECT_EQ(panel.pixelColor(corner), QColor(0, 0, 255));
     EXPECT_EQ(contents(file()), encodeSettings(stored)) << "the render never writes it";
 

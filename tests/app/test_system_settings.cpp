@@ -1,8 +1,8 @@
 // The system-wide default settings: found along XDG_CONFIG_DIRS, read only
 // while the user has no settings file, never written; and the file the build
 // writes from the program's own first-start values.
+#include "app/ControlPanel.h"
 #include "app/Program.h"
-#include "app/frmCtl.h"
 #include "options/OptionsDialog.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"

@@ -1,10 +1,10 @@
 // The ticket preview of the control panel with a real plugin: drawing at each
 // stop, the company choice, the copy menu and the widening of the panel.
+#include "app/ControlPanel.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
 #include "app/Program.h"
 #include "app/TicketPicture.h"
-#include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "options/OptionsModel.h"
 #include "tools/render/RenderCommand.h"
@@ -53,22 +53,22 @@ protected:
     void usePlugin(const QString &path)
     {
         options().set(OptionId::TicketPreviewUsed, true);
-        ASSERT_TRUE(program.SetPlgin(path));
+        ASSERT_TRUE(program.setTicketPlugin(path));
         options().setText(OptionId::TicketPlugin, path);
     }
 
     void resetOnRoute12()
     {
-        program.fareBoard().Frame1DblClick(0);
+        program.fareBoard().sendEntryFrameBack(0);
         for (int key : {10, 1, 2, 11, 1})
-            program.fareBoard().CommandButton1Click(key);
-        program.fareBoard().Command1Click(1);
+            program.fareBoard().pressKey(key);
+        program.fareBoard().resetFromKeypad();
         ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     }
 
     options::OptionsModel &options() { return program.options(); }
-    app::frmCtl &ctl() { return program.controlPanel(); }
-    const QImage &picture() { return ctl().picSeirikenPrev()->surface(); }
+    app::ControlPanel &ctl() { return program.controlPanel(); }
+    const QImage &picture() { return ctl().ticketPicture()->surface(); }
 
     app::Program program{false};
     QStringList messages;
@@ -79,12 +79,12 @@ protected:
 TEST_F(TicketPreviewTest, EachStopDisplayDrawsTheTicketAtThePluginsSize)
 {
     usePlugin(kFull);
-    EXPECT_EQ(ctl().picSeirikenPrev()->size(), QSize(230, 112));
+    EXPECT_EQ(ctl().ticketPicture()->size(), QSize(230, 112));
     resetOnRoute12();
     EXPECT_EQ(picture().size(), QSize(230, 112));
     EXPECT_FALSE(allWhite(picture(), picture().rect()));
     const QImage first = picture().copy();
-    program.fareBoard().Command2Click(1);
+    program.fareBoard().stepForward();
     EXPECT_NE(picture(), first); // the next stop's ticket (another number, name, barcodes)
 }
 
@@ -97,22 +97,22 @@ TEST_F(TicketPreviewTest, WithThePreviewOffOrNoPluginThePictureStaysWhite)
 
     options().set(OptionId::TicketPreviewUsed, true);
     options().setText(OptionId::TicketPlugin, QString()); // cleared with the cross
-    program.fareBoard().Command2Click(1);
+    program.fareBoard().stepForward();
     EXPECT_TRUE(allWhite(picture(), picture().rect()));
 }
 
 TEST_F(TicketPreviewTest, TheCompanyNameIsPrintedOnlyOnceOneIsChosen)
 {
     usePlugin(kFull);
-    ASSERT_EQ(ctl().Combo1()->count(), 3);
-    ASSERT_EQ(ctl().Combo1()->currentIndex(), -1);
+    ASSERT_EQ(ctl().companyList()->count(), 3);
+    ASSERT_EQ(ctl().companyList()->currentIndex(), -1);
     resetOnRoute12();
     const QRect companyArea(72, 4, 152, 14); // where the sample plugin prints it
     EXPECT_TRUE(allWhite(picture(), companyArea));
     // The choice takes effect at the next stop display, not at once.
-    ctl().Combo1()->setCurrentIndex(1);
+    ctl().companyList()->setCurrentIndex(1);
     EXPECT_TRUE(allWhite(picture(), companyArea));
-    program.fareBoard().Command2Click(1);
+    program.fareBoard().stepForward();
     EXPECT_FALSE(allWhite(picture(), companyArea));
 }
 
@@ -120,47 +120,47 @@ TEST_F(TicketPreviewTest, OpeningAndHidingTheAreaNeitherRedrawsNorLosesTheTicket
 {
     usePlugin(kFull);
     resetOnRoute12(); // drawn while the area is hidden
-    ASSERT_FALSE(ctl().Check4()->isChecked());
+    ASSERT_FALSE(ctl().previewToggle()->isChecked());
     const QImage drawn = picture().copy();
     EXPECT_FALSE(allWhite(drawn, drawn.rect()));
     options().set(OptionId::TicketPreviewUsed, false); // would give a white picture if redrawn
-    ctl().Check4()->click();
-    ctl().Check4()->click();
+    ctl().previewToggle()->click();
+    ctl().previewToggle()->click();
     EXPECT_EQ(picture(), drawn);
 }
 
 TEST_F(TicketPreviewTest, CheckFourWidensWithItsCaptionsAndKeepsThePanelOnTheScreen)
 {
-    app::frmCtl &panel = ctl();
+    app::ControlPanel &panel = ctl();
     const QRect screen = panel.screen()->geometry();
     panel.move(screen.right() + 1 - panel.frameGeometry().width(),
                screen.bottom() + 1 - panel.frameGeometry().height());
     const QPoint corner = panel.pos();
 
-    panel.Check4()->click();
+    panel.previewToggle()->click();
     EXPECT_EQ(panel.width(), 600);
-    EXPECT_EQ(panel.Check4()->text(), QStringLiteral("<<"));
-    EXPECT_EQ(panel.Check4()->toolTip(), QStringLiteral("整理券プレビューを隠します"));
+    EXPECT_EQ(panel.previewToggle()->text(), QStringLiteral("<<"));
+    EXPECT_EQ(panel.previewToggle()->toolTip(), QStringLiteral("整理券プレビューを隠します"));
     EXPECT_EQ(panel.frameGeometry().right(), screen.right()); // moved left just enough
     EXPECT_EQ(panel.pos().y(), corner.y());
 
-    panel.Check4()->click();
+    panel.previewToggle()->click();
     EXPECT_EQ(panel.width(), 353);
-    EXPECT_EQ(panel.Check4()->text(), QStringLiteral(">>"));
-    EXPECT_EQ(panel.Check4()->toolTip(), QStringLiteral("整理券プレビューを開きます"));
+    EXPECT_EQ(panel.previewToggle()->text(), QStringLiteral(">>"));
+    EXPECT_EQ(panel.previewToggle()->toolTip(), QStringLiteral("整理券プレビューを開きます"));
     EXPECT_EQ(panel.pos(), corner); // and back
 
     // With room to the right it widens in place.
     panel.move(screen.topLeft());
-    panel.Check4()->click();
+    panel.previewToggle()->click();
     EXPECT_EQ(panel.pos(), screen.topLeft());
-    panel.Check4()->click();
+    panel.previewToggle()->click();
     EXPECT_EQ(panel.pos(), screen.topLeft());
 }
 
 TEST_F(TicketPreviewTest, CopyPutsThePictureOnTheClipboard)
 {
-    app::TicketPicture &pic = *ctl().picSeirikenPrev();
+    app::TicketPicture &pic = *ctl().ticketPicture();
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("something else"));
     pic.MnuHideCopy()->trigger();
@@ -178,7 +178,7 @@ TEST_F(TicketPreviewTest, CopyPutsThePictureOnTheClipboard)
 
 TEST_F(TicketPreviewTest, ARightClickOpensTheCopyMenuAndOtherButtonsDoNot)
 {
-    app::TicketPicture &pic = *ctl().picSeirikenPrev();
+    app::TicketPicture &pic = *ctl().ticketPicture();
     ASSERT_EQ(pic.MnuHide()->actions().size(), 1);
     EXPECT_EQ(pic.MnuHideCopy()->text(), QStringLiteral("コピー(&C)"));
     const auto press = [&pic](Qt::MouseButton button) {

@@ -2,10 +2,10 @@
 // sample route: the frame's caption and buttons, and what reaches the audio
 // device (SDL's disk driver) after "送り" and after "■". Needs open_jtalk
 // (scripts/setup.sh): fails without.
+#include "app/ControlPanel.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
 #include "app/Program.h"
-#include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "options/OptionsModel.h"
 #include "sound/OpenJTalkEngine.h"
@@ -106,9 +106,9 @@ protected:
 
 TEST_F(VoiceTapePanelTest, WithOpenJTalkTheFrameReadsAvailableAndAResetUnlocksTheButtons)
 {
-    app::frmCtl &ctl = program->controlPanel();
-    EXPECT_EQ(ctl.grpTape()->title(), QStringLiteral("音合使用可"));
-    EXPECT_TRUE(ctl.grpTape()->isEnabled());
+    app::ControlPanel &ctl = program->controlPanel();
+    EXPECT_EQ(ctl.tapeGroup()->title(), QStringLiteral("音合使用可"));
+    EXPECT_TRUE(ctl.tapeGroup()->isEnabled());
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(tape(i)->isEnabled()) << i;
     EXPECT_TRUE(program->voiceTape().VoiceAvailable());
@@ -120,10 +120,10 @@ TEST_F(VoiceTapePanelTest, WithOpenJTalkTheFrameReadsAvailableAndAResetUnlocksTh
         EXPECT_TRUE(tape(i)->isEnabled()) << i;
 
     // The display clear takes the frame away and gives it back.
-    ctl.Check1()->click();
-    EXPECT_FALSE(ctl.grpTape()->isEnabled());
-    ctl.Check1()->click();
-    EXPECT_TRUE(ctl.grpTape()->isEnabled());
+    ctl.displayClearButton()->click();
+    EXPECT_FALSE(ctl.tapeGroup()->isEnabled());
+    ctl.displayClearButton()->click();
+    EXPECT_TRUE(ctl.tapeGroup()->isEnabled());
 }
 
 TEST_F(VoiceTapePanelTest, ForwardSpeaksRecordOneAndStopSilencesWithinABuffer)

@@ -72,21 +72,21 @@ void FakePanelView::setCellText(int cell, const QString &text)
     cells.at(std::size_t(cell)) = text;
 }
 
-void FakePanelView::ResetDegit(int cell, bool lit)
+void FakePanelView::resetSegments(int cell, bool lit)
 {
-    log << QStringLiteral("ResetDegit %1 %2").arg(cell).arg(lit ? "lit" : "blank");
+    log << QStringLiteral("resetSegments %1 %2").arg(cell).arg(lit ? "lit" : "blank");
     cells.at(std::size_t(cell)) = lit ? "lit" : "blank";
 }
 
-void FakePanelView::setTsugiwaMode(int mode)
+void FakePanelView::setPrefixMode(int mode)
 {
-    log << QStringLiteral("setTsugiwaMode %1").arg(mode);
+    log << QStringLiteral("setPrefixMode %1").arg(mode);
     tsugiwa = mode;
 }
 
-void FakePanelView::SetChimei(const QString &text)
+void FakePanelView::setStopName(const QString &text)
 {
-    log << QStringLiteral("SetChimei %1").arg(text);
+    log << QStringLiteral("setStopName %1").arg(text);
     chimei = text;
     chimeiMode = tsugiwa;
 }
@@ -124,9 +124,9 @@ void FakePanelView::showMessage(const QString &text)
     messages << text;
 }
 
-void FakePanelView::PlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs)
+void FakePanelView::playSound(const QString &path, const QString &channel, bool synchronous, int pauseMs)
 {
-    log << QStringLiteral("PlayUserSound %1 %2 %3 %4").arg(path, channel, synchronous ? "sync" : "async").arg(pauseMs);
+    log << QStringLiteral("playSound %1 %2 %3 %4").arg(path, channel, synchronous ? "sync" : "async").arg(pauseMs);
 }
 
 void FakePanelView::processEvents()
@@ -145,9 +145,9 @@ void FakePanelView::lampTestPause(int milliseconds)
     log << QStringLiteral("lampTestPause %1").arg(milliseconds);
 }
 
-void FakePanelView::LoadAnnouncementData(const QString &folder, const QString &routeText)
+void FakePanelView::loadAnnouncements(const QString &folder, const QString &routeText)
 {
-    log << QStringLiteral("LoadAnnouncementData %1 %2").arg(folder, routeText);
+    log << QStringLiteral("loadAnnouncements %1 %2").arg(folder, routeText);
     if (announcementThrows)
         throw std::runtime_error("announcement file unreadable");
 }
@@ -178,7 +178,7 @@ QString controlName(PanelControl control)
         return "DisplayClear";
     case PanelControl::Tape:
         return "Tape";
-    case PanelControl::Frame6:
+    case PanelControl::ScrollSliders:
         return "Frame6";
     }
     return "?";
@@ -199,14 +199,14 @@ void BoardFixture::writeRoute(const QString &route, const std::vector<Hy3Record>
 
 void BoardFixture::resetFromKeypad(const QString &route, const QString &section)
 {
-    board.CommandButton1Click(Keypad::kSystemKey);
+    board.pressKey(Keypad::kSystemKey);
     for (QChar c : route)
-        board.CommandButton1Click(c.digitValue());
-    board.CommandButton1Click(Keypad::kSectionKey);
+        board.pressKey(c.digitValue());
+    board.pressKey(Keypad::kSectionKey);
     for (QChar c : section)
-        board.CommandButton1Click(c.digitValue());
+        board.pressKey(c.digitValue());
     view.clearLog();
-    board.Command1Click(1);
+    board.resetFromKeypad();
 }
 
 } // namespace yoruka::board::testing

@@ -45,17 +45,17 @@ std::vector<Hy3Record> numberedStops(int count);
 QByteArray hy3Bytes(const std::vector<Hy3Record> &records, std::optional<std::int16_t> count = {});
 void writeHy3(const QString &path, const std::vector<Hy3Record> &records);
 
-// Records every call as one line ("SetChimei 系統選別中", "setCellValue 5 230", ...)
+// Records every call as one line ("setStopName 系統選別中", "setCellValue 5 230", ...)
 // and keeps what the panel would show.
 class FakePanelView : public FarePanelView
 {
 public:
     void setCellValue(int cell, std::int16_t value) override;
     void setCellText(int cell, const QString &text) override;
-    void ResetDegit(int cell, bool lit) override;
-    int TsugiwaMode() const override { return tsugiwa; }
-    void setTsugiwaMode(int mode) override;
-    void SetChimei(const QString &text) override;
+    void resetSegments(int cell, bool lit) override;
+    int prefixMode() const override { return tsugiwa; }
+    void setPrefixMode(int mode) override;
+    void setStopName(const QString &text) override;
     bool clockDigitVisible() const override { return clockVisible; }
     void setClockTimerOn(bool on) override;
     void setClockDigitText(int digit, const QString &text) override;
@@ -64,10 +64,10 @@ public:
     void setControlEnabled(PanelControl control, bool enabled) override;
     bool lateNightFare() const override { return lateNight; }
     void showMessage(const QString &text) override;
-    void PlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) override;
+    void playSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) override;
     void processEvents() override;
     void lampTestPause(int milliseconds) override;
-    void LoadAnnouncementData(const QString &folder, const QString &routeText) override;
+    void loadAnnouncements(const QString &folder, const QString &routeText) override;
     bool VoiceAvailable() const override { return voiceAvailable; }
     void RedrawTicketPreview(int row) override;
 
@@ -78,15 +78,15 @@ public:
     QStringList log;
     std::array<QString, 41> cells{}; // what Degit(i) shows: a number, a text, "lit" or "blank"
     int tsugiwa = 0;
-    QString chimei;      // last SetChimei text
-    int chimeiMode = -1; // TsugiwaMode at that SetChimei
+    QString chimei;      // last setStopName text
+    int chimeiMode = -1; // prefixMode at that setStopName
     QMap<PanelControl, bool> enabled;
     QStringList messages;
     QString label0, label2; // Label2(0), Label2(2)
     bool lateNight = false;
     bool voiceAvailable = true;
     bool clockVisible = false;
-    bool announcementThrows = false; // LoadAnnouncementData fails with an exception
+    bool announcementThrows = false; // loadAnnouncements fails with an exception
     // Runs inside processEvents(), as a click handled there would.
     std::function<void()> onProcessEvents;
 };

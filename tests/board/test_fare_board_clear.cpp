@@ -14,17 +14,17 @@ protected:
     {
         writeRoute("30", numberedStops(6));
         resetFromKeypad("30", "4");
-        board.Command2Click(1);
+        board.stepForward();
         view.clearLog();
     }
 };
 
 TEST_F(DisplayClear, BlanksThePanelAndLocksTheControls)
 {
-    board.Check1Click(true);
-    QStringList expected{"SetChimei "};
+    board.setDisplayCleared(true);
+    QStringList expected{"setStopName "};
     for (int cell = 1; cell <= 40; ++cell)
-        expected << QStringLiteral("ResetDegit %1 blank").arg(cell);
+        expected << QStringLiteral("resetSegments %1 blank").arg(cell);
     expected << "setClockTimerOn 0"
              << "setClockDigitText 0 "
              << "setClockDigitText 1 "
@@ -33,7 +33,7 @@ TEST_F(DisplayClear, BlanksThePanelAndLocksTheControls)
              << "setControlEnabled Tape 0"
              << "setControlEnabled Frame6 0";
     EXPECT_EQ(view.log, expected);
-    EXPECT_TRUE(view.calls("PlayUserSound").isEmpty());
+    EXPECT_TRUE(view.calls("playSound").isEmpty());
 }
 
 struct ReleaseCase
@@ -55,14 +55,14 @@ TEST_P(DisplayClearRelease, ShowsTheStopAgainFromTheSection)
 {
     view.voiceAvailable = GetParam().voice;
     view.clockVisible = GetParam().clockVisible;
-    board.Check1Click(true);
+    board.setDisplayCleared(true);
     view.clearLog();
-    board.Check1Click(false);
+    board.setDisplayCleared(false);
 
     EXPECT_EQ(view.enabled.value(PanelControl::Tape), GetParam().voice);
     EXPECT_EQ(view.calls("setClockTimerOn"),
               GetParam().clockVisible ? QStringList{"setClockTimerOn 1"} : QStringList{});
-    for (PanelControl control : {PanelControl::EntryFrames, PanelControl::StepButtons, PanelControl::Frame6})
+    for (PanelControl control : {PanelControl::EntryFrames, PanelControl::StepButtons, PanelControl::ScrollSliders})
         EXPECT_TRUE(view.enabled.value(control)) << controlName(control).toStdString();
     EXPECT_EQ(view.chimei, "停留所5");
     for (int cell = 1; cell <= 3; ++cell)
@@ -81,10 +81,10 @@ TEST_F(DisplayClear, AnOverflowAtReleaseIsReported)
     stops[4].data[39] = 30000; // Data(40) of row 5
     writeRoute("31", stops);
     resetFromKeypad("31", "4");
-    board.Command2Click(1);
-    board.Check1Click(true);
+    board.stepForward();
+    board.setDisplayCleared(true);
     view.lateNight = true;
-    board.Check1Click(false);
+    board.setDisplayCleared(false);
 
     EXPECT_EQ(view.messages, QStringList({"オーバーフローしました。"}));
     EXPECT_EQ(view.cells[39], "1078");

@@ -64,7 +64,7 @@ TEST_F(StopDisplay, LateNightBoxIsReadAtEveryDisplay)
 
     view.lateNight = true; // no effect until the next display
     EXPECT_EQ(view.cells[1], "230");
-    board.DispData(1);
+    board.displayRow(1);
     EXPECT_EQ(QStringList({view.cells[1], view.cells[2], view.cells[3], view.cells[4], view.cells[40]}),
               QStringList({"460", "-1", "0", "-10", "280"}));
 }
@@ -129,7 +129,7 @@ TEST_F(StopDisplay, OnlyTheFirstRowOfTheDataGoesWithoutPrefix)
     EXPECT_EQ(view.chimeiMode, 0);
     EXPECT_EQ(view.tsugiwa, 2); // back in place for the next stop
 
-    board.Command2Click(1);
+    board.stepForward();
     EXPECT_EQ(view.chimei, "停留所2");
     EXPECT_EQ(view.chimeiMode, 2);
 
@@ -143,10 +143,10 @@ TEST_F(StopDisplay, AStepHandledDuringTheEventsKeepsTheNewestStopName)
     writeRoute("6", numberedStops(8));
     resetFromKeypad("6", "3");
     view.clearLog();
-    view.onProcessEvents = [this] { board.Command2Click(1); };
-    board.DispData(3);
+    view.onProcessEvents = [this] { board.stepForward(); };
+    board.displayRow(3);
     EXPECT_EQ(board.state().CurrentRow, 3);
-    EXPECT_EQ(view.calls("SetChimei"), QStringList({"SetChimei 停留所4"}));
+    EXPECT_EQ(view.calls("setStopName"), QStringList({"setStopName 停留所4"}));
     EXPECT_EQ(view.cells[10], "410");
 }
 
@@ -154,8 +154,8 @@ TEST_F(StopDisplay, ADisplayClearDuringTheEventsStaysClear)
 {
     writeRoute("6", numberedStops(8));
     resetFromKeypad("6", "3");
-    view.onProcessEvents = [this] { board.Check1Click(true); };
-    board.Command2Click(1);
+    view.onProcessEvents = [this] { board.setDisplayCleared(true); };
+    board.stepForward();
     EXPECT_EQ(view.chimei, "");
     EXPECT_EQ(view.cells[10], "blank");
 }
@@ -165,10 +165,10 @@ TEST_F(StopDisplay, AResetHandledDuringTheEventsShowsItsOwnRoute)
     writeRoute("6", numberedStops(8));
     writeRoute("7", numberedStops(4));
     resetFromKeypad("6", "3");
-    board.CommandButton1Click(Keypad::kSystemKey);
-    board.CommandButton1Click(7);
-    view.onProcessEvents = [this] { board.Command1Click(1); };
-    board.Command2Click(1); // to row 4 of route 6, then route 7 row 3 during its events
+    board.pressKey(Keypad::kSystemKey);
+    board.pressKey(7);
+    view.onProcessEvents = [this] { board.resetFromKeypad(); };
+    board.stepForward(); // to row 4 of route 6, then route 7 row 3 during its events
     EXPECT_TRUE(view.messages.isEmpty()) << view.messages.join('\n').toStdString();
     EXPECT_EQ(board.state().RouteDigits, "7");
     EXPECT_EQ(view.chimei, "停留所3");

@@ -17,24 +17,24 @@ TEST_F(Reset, RunsItsStepsInOrder)
     view.tsugiwa = 1; // what the display had before: restored twice
     resetFromKeypad("12", "1");
 
-    QStringList expected{"PlayUserSound sound0.wav S1 async 0", "LoadAnnouncementData " + dir.path() + "/tp/ 12",
-                         "setTsugiwaMode 0", "SetChimei 系統選別中", "setTsugiwaMode 1"};
+    QStringList expected{"playSound sound0.wav S1 async 0", "loadAnnouncements " + dir.path() + "/tp/ 12",
+                         "setPrefixMode 0", "setStopName 系統選別中", "setPrefixMode 1"};
     for (int cell = 1; cell <= 40; ++cell)
-        expected << QStringLiteral("ResetDegit %1 lit").arg(cell);
+        expected << QStringLiteral("resetSegments %1 lit").arg(cell);
     expected << "processEvents"
              << "lampTestPause 3000";
     for (int cell = 1; cell <= 40; ++cell)
         expected << QStringLiteral("setCellValue %1 0").arg(cell);
     expected << "setControlEnabled StepButtons 1"
              << "setControlEnabled DisplayClear 1"
-             << "setTsugiwaMode 1";
+             << "setPrefixMode 1";
     for (int cell = 1; cell <= 40; ++cell)
         expected << QStringLiteral("setCellValue %1 %2").arg(cell).arg(100 + cell);
     expected << "RedrawTicketPreview 1"
              << "processEvents"
-             << "setTsugiwaMode 0"
-             << "SetChimei 停留所1"
-             << "setTsugiwaMode 2";
+             << "setPrefixMode 0"
+             << "setStopName 停留所1"
+             << "setPrefixMode 2";
     EXPECT_EQ(view.log, expected);
     EXPECT_EQ(board.TicketDate(), "03-07-2026");
     EXPECT_EQ(board.state().RowCount, 3);
@@ -73,7 +73,7 @@ TEST_F(Reset, ARefusedFileKeepsThePreviousRouteSteppable)
 {
     writeRoute("12", numberedStops(5));
     resetFromKeypad("12", "2");
-    board.Command2Click(1);
+    board.stepForward();
     const auto cellsBefore = view.cells;
     ASSERT_EQ(view.chimei, "停留所3");
 
@@ -83,9 +83,8 @@ TEST_F(Reset, ARefusedFileKeepsThePreviousRouteSteppable)
 
     EXPECT_EQ(view.messages,
               QStringList({"指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい."}));
-    EXPECT_EQ(view.log,
-              QStringList({"PlayUserSound sound0.wav S1 async 0", "LoadAnnouncementData " + dir.path() + "/tp/ 12",
-                           "showMessage " + view.messages.first()}));
+    EXPECT_EQ(view.log, QStringList({"playSound sound0.wav S1 async 0", "loadAnnouncements " + dir.path() + "/tp/ 12",
+                                     "showMessage " + view.messages.first()}));
     EXPECT_EQ(board.state().SectionNumber, 9);
     EXPECT_EQ(board.state().RowCount, 5);
     EXPECT_EQ(board.state().CurrentRow, 2);
@@ -93,7 +92,7 @@ TEST_F(Reset, ARefusedFileKeepsThePreviousRouteSteppable)
     EXPECT_EQ(view.cells, cellsBefore);
     EXPECT_EQ(view.chimei, "停留所3");
 
-    board.Command2Click(1);
+    board.stepForward();
     EXPECT_EQ(board.state().CurrentRow, 3);
     EXPECT_EQ(view.chimei, "停留所4");
 }

@@ -50,7 +50,7 @@ TEST_F(RouteRows, EachStopAsAfterAResetAndSteps)
             SCOPED_TRACE(::testing::Message() << "stop " << stop << (lateNight ? " late night" : ""));
             resetFromKeypad("12", "1");
             for (int i = 1; i < stop; ++i)
-                board.Command2Click(1);
+                board.stepForward();
             const Shown simulator = shown();
 
             FakePanelView preview;
@@ -64,7 +64,7 @@ TEST_F(RouteRows, EachStopAsAfterAResetAndSteps)
             EXPECT_EQ(memory.state().SectionNumber, 1);
             EXPECT_EQ(memory.TicketDate(), board.TicketDate());
             // No sound, no file, no lamp test, no message.
-            for (const char *call : {"PlayUserSound", "LoadAnnouncementData", "lampTestPause", "showMessage"})
+            for (const char *call : {"playSound", "loadAnnouncements", "lampTestPause", "showMessage"})
                 EXPECT_TRUE(preview.calls(call).isEmpty()) << call;
             EXPECT_TRUE(preview.enabled.value(PanelControl::StepButtons));
         }

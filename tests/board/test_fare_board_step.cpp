@@ -63,20 +63,20 @@ protected:
 
 TEST_F(Stepping, TheDataColumnChoosesTheSoundAndEveryStopIsShown)
 {
-    board.Command2Click(1);
-    EXPECT_EQ(view.log.first(), "PlayUserSound sound9.wav S2 async 0");
+    board.stepForward();
+    EXPECT_EQ(view.log.first(), "playSound sound9.wav S2 async 0");
     EXPECT_EQ(view.chimei, "停留所2");
     for (int row : {3, 4}) {
         view.clearLog();
-        board.Command2Click(1);
-        EXPECT_TRUE(view.calls("PlayUserSound").isEmpty()) << row;
+        board.stepForward();
+        EXPECT_TRUE(view.calls("playSound").isEmpty()) << row;
         EXPECT_EQ(view.chimei, QStringLiteral("停留所%1").arg(row));
     }
     // Back uses the stop moved to as well.
     view.clearLog();
-    board.Command2Click(0);
-    board.Command2Click(0);
-    EXPECT_EQ(view.calls("PlayUserSound"), QStringList({"PlayUserSound sound9.wav S2 async 0"}));
+    board.stepBack();
+    board.stepBack();
+    EXPECT_EQ(view.calls("playSound"), QStringList({"playSound sound9.wav S2 async 0"}));
     EXPECT_EQ(view.chimei, "停留所2");
 }
 
@@ -84,23 +84,23 @@ TEST_F(Stepping, ASynchronousSoundComesBeforeTheNewStop)
 {
     options.stepAlways = true;
     options.stepSync = true;
-    board.Command2Click(1);
+    board.stepForward();
     ASSERT_GE(view.log.size(), 2);
-    EXPECT_EQ(view.log.first(), "PlayUserSound sound7.wav S2 sync 0");
+    EXPECT_EQ(view.log.first(), "playSound sound7.wav S2 sync 0");
     EXPECT_EQ(view.log.at(1), "setCellValue 1 201");
 }
 
 TEST_F(Stepping, IsSilentAtBothEnds)
 {
     options.stepAlways = true;
-    board.Command2Click(0);
+    board.stepBack();
     EXPECT_TRUE(view.log.isEmpty());
     EXPECT_EQ(board.state().CurrentRow, 0);
 
     for (int i = 0; i < 3; ++i)
-        board.Command2Click(1);
+        board.stepForward();
     view.clearLog();
-    board.Command2Click(1);
+    board.stepForward();
     EXPECT_TRUE(view.log.isEmpty());
     EXPECT_EQ(board.state().CurrentRow, 3);
 }
@@ -108,8 +108,8 @@ TEST_F(Stepping, IsSilentAtBothEnds)
 TEST_F(Stepping, BackGoesBelowTheStartingSection)
 {
     resetFromKeypad("20", "3");
-    board.Command2Click(0);
-    board.Command2Click(0);
+    board.stepBack();
+    board.stepBack();
     EXPECT_EQ(board.state().CurrentRow, 0);
     EXPECT_EQ(view.chimei, "停留所1");
     EXPECT_EQ(view.cells[2], "0"); // cells below the section keep the reset's 0
@@ -121,8 +121,8 @@ TEST(SteppingBeforeARoute, DoesNothing)
     FakePanelView view;
     yoruka::board::FixedOptions options;
     FareBoard board(view, options);
-    board.Command2Click(1);
-    board.Command2Click(0);
+    board.stepForward();
+    board.stepBack();
     EXPECT_TRUE(view.log.isEmpty());
     EXPECT_EQ(board.state().CurrentRow, 0);
 }
@@ -135,7 +135,7 @@ TEST_F(Stepping, ALateNightOverflowIsReportedAndTheEarlierCellsStay)
     resetFromKeypad("21", "1");
     view.lateNight = true;
     view.clearLog();
-    board.Command2Click(1);
+    board.stepForward();
 
     EXPECT_EQ(view.messages, QStringList({"オーバーフローしました。"}));
     EXPECT_EQ(view.cells[19], "438");
@@ -144,7 +144,7 @@ TEST_F(Stepping, ALateNightOverflowIsReportedAndTheEarlierCellsStay)
     EXPECT_EQ(board.state().CurrentRow, 1);
 
     // The board goes on working.
-    board.Command2Click(1);
+    board.stepForward();
     EXPECT_EQ(view.chimei, "停留所3");
     EXPECT_EQ(view.cells[20], "640");
 }

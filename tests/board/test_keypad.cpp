@@ -67,15 +67,15 @@ using KeypadOnBoard = BoardFixture;
 
 TEST_F(KeypadOnBoard, EveryKeyPlaysTheKeySoundFirstEvenWhenIgnored)
 {
-    board.CommandButton1Click(S);
+    board.pressKey(S);
     for (int d = 1; d <= 6; ++d)
-        board.CommandButton1Click(d);
+        board.pressKey(d);
     EXPECT_EQ(view.label0, "12345");
-    EXPECT_EQ(view.calls("PlayUserSound").size(), 7);
-    for (const QString &call : view.calls("PlayUserSound"))
-        EXPECT_EQ(call, "PlayUserSound sound1.wav S1 async 0");
+    EXPECT_EQ(view.calls("playSound").size(), 7);
+    for (const QString &call : view.calls("playSound"))
+        EXPECT_EQ(call, "playSound sound1.wav S1 async 0");
     // The ignored sixth digit played its sound and changed no label.
-    EXPECT_EQ(view.log.last(), "PlayUserSound sound1.wav S1 async 0");
+    EXPECT_EQ(view.log.last(), "playSound sound1.wav S1 async 0");
     EXPECT_EQ(view.log.at(view.log.size() - 2), "setKeypadLabel 0 12345");
 }
 

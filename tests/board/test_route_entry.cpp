@@ -38,17 +38,17 @@ protected:
     void select(const QString &route, const QString &section)
     {
         for (int i = 0; i < route.size(); ++i)
-            board.List2Click(i, route.at(i).digitValue());
+            board.selectRouteDigit(i, route.at(i).digitValue());
         for (int i = 0; i < section.size(); ++i)
-            board.List3Click(i, section.at(i).digitValue());
+            board.selectSectionDigit(i, section.at(i).digitValue());
     }
 };
 
 TEST_F(ListEntry, RouteListsPlayTheirSoundAndSectionListsTheirs)
 {
-    board.List2Click(0, 3);
-    board.List3Click(2, 1);
-    EXPECT_EQ(view.log, QStringList({"PlayUserSound sound1.wav S1 async 0", "PlayUserSound sound0.wav S1 async 0"}));
+    board.selectRouteDigit(0, 3);
+    board.selectSectionDigit(2, 1);
+    EXPECT_EQ(view.log, QStringList({"playSound sound1.wav S1 async 0", "playSound sound0.wav S1 async 0"}));
 }
 
 TEST_F(ListEntry, LeadingZerosNameTheFileWithoutThemAndTheSectionPicksRowAndFirstCell)
@@ -56,7 +56,7 @@ TEST_F(ListEntry, LeadingZerosNameTheFileWithoutThemAndTheSectionPicksRowAndFirs
     writeRoute("12", numberedStops(8));
     select("00012", "005");
     view.clearLog();
-    board.Command1Click(0);
+    board.resetFromLists();
 
     ASSERT_TRUE(view.messages.isEmpty()) << view.messages.join('\n').toStdString();
     EXPECT_EQ(board.state().RouteDigits, "00012");
@@ -67,7 +67,7 @@ TEST_F(ListEntry, LeadingZerosNameTheFileWithoutThemAndTheSectionPicksRowAndFirs
         EXPECT_EQ(view.cells[std::size_t(cell)], "0") << cell;
     for (int cell = 5; cell <= 40; ++cell)
         EXPECT_EQ(view.cells[std::size_t(cell)], QString::number(500 + cell)) << cell;
-    EXPECT_EQ(view.calls("LoadAnnouncementData"), QStringList({"LoadAnnouncementData " + dir.path() + "/tp/ 12"}));
+    EXPECT_EQ(view.calls("loadAnnouncements"), QStringList({"loadAnnouncements " + dir.path() + "/tp/ 12"}));
 }
 
 struct SectionCase
@@ -89,7 +89,7 @@ TEST_P(SectionText, IsLimitedTo1Through300)
 {
     writeRoute("7", numberedStops(301));
     select("7", GetParam().section);
-    board.Command1Click(0);
+    board.resetFromLists();
     ASSERT_TRUE(view.messages.isEmpty()) << view.messages.join('\n').toStdString();
     EXPECT_EQ(board.state().SectionNumber, GetParam().sectionNumber);
     EXPECT_EQ(board.state().CurrentRow, GetParam().sectionNumber - 1);
@@ -102,12 +102,12 @@ INSTANTIATE_TEST_SUITE_P(Sections, SectionText,
 TEST_F(ListEntry, AnEmptyOrAllZeroRouteReadsFileZero)
 {
     writeRoute("0", numberedStops(3));
-    board.Command1Click(0);
+    board.resetFromLists();
     EXPECT_TRUE(view.messages.isEmpty());
     EXPECT_EQ(view.chimei, "停留所1");
 
     select("00000", "2");
-    board.Command1Click(0);
+    board.resetFromLists();
     EXPECT_TRUE(view.messages.isEmpty());
     EXPECT_EQ(board.state().RouteDigits, "00000");
     EXPECT_EQ(view.chimei, "停留所2");
@@ -115,12 +115,12 @@ TEST_F(ListEntry, AnEmptyOrAllZeroRouteReadsFileZero)
 
 TEST_F(ListEntry, DoubleClickRecordsTheFrameAndSendsItBack)
 {
-    board.Frame1DblClick(1);
+    board.sendEntryFrameBack(1);
     EXPECT_EQ(board.EntryFrame(), 1);
-    board.Frame1DblClick(0);
+    board.sendEntryFrameBack(0);
     EXPECT_EQ(board.EntryFrame(), 0);
     // A damaged stored value picks no frame.
-    board.Frame1DblClick(7);
+    board.sendEntryFrameBack(7);
     EXPECT_EQ(board.EntryFrame(), 0);
     EXPECT_EQ(view.log, QStringList({"sendEntryFrameToBack 1", "sendEntryFrameToBack 0"}));
 }

@@ -1,7 +1,7 @@
 // The digit settings dialog: its ranges, its preview and what Call_dlg100
 // hands back on confirm and on cancel.
 #include "companion/DigitSettingsDialog.h"
-#include "widgets/DegitCtl.h"
+#include "widgets/SegmentDisplay.h"
 
 #include <QApplication>
 #include <QSpinBox>
@@ -13,7 +13,7 @@
 
 using yoruka::companion::Call_dlg100;
 using yoruka::companion::DigitSettingsDialog;
-using yoruka::widgets::DegitCtl;
+using yoruka::widgets::SegmentDisplay;
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST(DigitSettingsDialog, PreviewFollowsTheChoices)
 
 TEST(DigitSettingsDialog, PreviewLooksLikeTheOwningField)
 {
-    DegitCtl owner;
+    SegmentDisplay owner;
     owner.setDegitSize(1);
     owner.setDegitStyle(2);
     owner.setKeta(5);
@@ -120,7 +120,7 @@ TEST(Call_dlg100, CancelReturnsZeroAndLeavesTheValues)
 
 TEST(Call_dlg100, OwnerFieldTakesTheConfirmedSettingsThroughShowSetDlg)
 {
-    DegitCtl cell;
+    SegmentDisplay cell;
     cell.setKeta(3);
     cell.setValue(5);
     cell.setSettingsDialogCall(Call_dlg100);

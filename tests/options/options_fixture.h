@@ -49,7 +49,7 @@ public:
     void setChimeiTsugiwaBold(bool bold) override { add("setChimeiTsugiwaBold", 0, {bold}); }
 
     int selectedBacklight() const override { return backlight; }
-    void Option4_Click(int index) override { add("Option4_Click", 0, {index}); }
+    void selectBacklight(int index) override { add("Option4_Click", 0, {index}); }
 
     // The calls of one operation, in order.
     std::vector<RecordedCall> of(const QString &what) const

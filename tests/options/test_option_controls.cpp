@@ -1,7 +1,7 @@
 // The dialog as created: lists, initial values, page switching.
 #include "options/OptionLists.h"
 #include "options/OptionsDialog.h"
-#include "widgets/DegitCtl.h"
+#include "widgets/SegmentDisplay.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -119,7 +119,7 @@ TEST(OptionDialog, InitialValuesAreTheDocumentedDefaults)
 TEST(OptionDialog, PreviewDigitShows123InTheDigitColours)
 {
     OptionsDialog dlg;
-    const yoruka::widgets::DegitCtl &sample = dlg.digitSample();
+    const yoruka::widgets::SegmentDisplay &sample = dlg.digitSample();
     EXPECT_EQ(sample.DegitSize(), 0);
     EXPECT_EQ(sample.shownText().trimmed(), QStringLiteral("123"));
     EXPECT_EQ(sample.BackColor(), dlg.model().colour(OptionId::DigitBackColour));

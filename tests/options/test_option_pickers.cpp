@@ -3,7 +3,7 @@
 #include "options/OptionLists.h"
 #include "options/OptionsDialog.h"
 #include "options_fixture.h"
-#include "widgets/DegitCtl.h"
+#include "widgets/SegmentDisplay.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

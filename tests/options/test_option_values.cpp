@@ -2,7 +2,7 @@
 // a built one given the same changes, and building the controls shows exactly
 // what was set: the controls show the options whenever they are built.
 #include "options/OptionsDialog.h"
-#include "widgets/DegitCtl.h"
+#include "widgets/SegmentDisplay.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -77,7 +77,7 @@ QStringList controlView(OptionsDialog &d)
         out << c->objectName() + u' ' + QString::number(c->currentIndex()) + u' ' + QString::number(c->count());
     for (const QStackedWidget *s : d.findChildren<QStackedWidget *>())
         out << s->objectName() + u' ' + QString::number(s->currentIndex());
-    const yoruka::widgets::DegitCtl &sample = d.digitSample();
+    const yoruka::widgets::SegmentDisplay &sample = d.digitSample();
     out << QStringLiteral("sample %1 %2 %3")
                .arg(sample.BackColor())
                .arg(sample.BaseForeColor())
@@ -192,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      d.model().setCurrentPage(6);  // no such page: nothing
                                      d.model().setCurrentPage(-1); // nor this
                                      d.model().setSoundPage(0);
-                                     answers << QString::number(d.SetPlgin(kFull));
-                                     answers << QString::number(d.SetPlgin(QStringLiteral("/nonexistent.4SP")));
+                                     answers << QString::number(d.setTicketPlugin(kFull));
+                                     answers << QString::number(d.setTicketPlugin(QStringLiteral("/nonexistent.4SP")));
                                  }}),
     [](const ::testing::TestParamInfo<ValuesCase> &info) { return std::string(info.param.name); });
 

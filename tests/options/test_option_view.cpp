@@ -4,7 +4,7 @@
 #include "options/ColorButton.h"
 #include "options/OptionsDialog.h"
 #include "options/OptionsModel.h"
-#include "widgets/DegitCtl.h"
+#include "widgets/SegmentDisplay.h"
 
 #include <QCheckBox>
 #include <QComboBox>

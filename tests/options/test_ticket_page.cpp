@@ -76,7 +76,7 @@ protected:
 
 TEST_F(TicketPageTest, SetPlginFillsThePageThePreviewSizeAndTheCompanies)
 {
-    ASSERT_TRUE(dlg.SetPlgin(kFull));
+    ASSERT_TRUE(dlg.setTicketPlugin(kFull));
     EXPECT_EQ(listLines().size(), 10);
     EXPECT_EQ(listLines().first(), QStringLiteral("日付の印字 ---> 可能"));
     EXPECT_EQ(listLines().last(), QStringLiteral("社名切り替え:---> 可能"));
@@ -88,7 +88,7 @@ TEST_F(TicketPageTest, SetPlginFillsThePageThePreviewSizeAndTheCompanies)
     // Loading does not set the path box; the "..." button does that.
     EXPECT_TRUE(pathBox()->text().isEmpty());
 
-    ASSERT_TRUE(dlg.SetPlgin(kPlain));
+    ASSERT_TRUE(dlg.setTicketPlugin(kPlain));
     EXPECT_EQ(listLines().size(), 6);
     EXPECT_EQ(listLines().last(), QStringLiteral("社名切り替え:---> 不可"));
     EXPECT_EQ(preview.size, QSize(200, 110));
@@ -97,12 +97,12 @@ TEST_F(TicketPageTest, SetPlginFillsThePageThePreviewSizeAndTheCompanies)
 
 TEST_F(TicketPageTest, SetPlginRefusesAnEmptyPathAndFilesThatAreNoPlugin)
 {
-    ASSERT_TRUE(dlg.SetPlgin(kFull));
+    ASSERT_TRUE(dlg.setTicketPlugin(kFull));
     const QStringList before = listLines();
     const QString comment = page().pluginComment->toPlainText();
     for (const QString &path : {QString(), dir.filePath("missing.4SP"), writeFile("x.4SP", "MZ not a plugin")}) {
         preview.size = QSize();
-        EXPECT_FALSE(dlg.SetPlgin(path)) << path.toStdString();
+        EXPECT_FALSE(dlg.setTicketPlugin(path)) << path.toStdString();
         EXPECT_EQ(listLines(), before);
         EXPECT_EQ(page().pluginComment->toPlainText(), comment);
         EXPECT_FALSE(preview.size.isValid());
@@ -137,7 +137,7 @@ TEST_F(TicketPageTest, CancellingTheFileDialogChangesNothing)
 
 TEST_F(TicketPageTest, AFileThatIsNoPluginShowsTheLoadErrorAndKeepsThePage)
 {
-    ASSERT_TRUE(dlg.SetPlgin(kFull));
+    ASSERT_TRUE(dlg.setTicketPlugin(kFull));
     pathBox()->setText(kFull);
     preview.combo.setCurrentIndex(2);
     const QStringList before = listLines();

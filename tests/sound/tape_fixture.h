@@ -56,7 +56,7 @@ public:
         buttonsEnabled = enabled;
         m_log.add(enabled ? QStringLiteral("buttons on") : QStringLiteral("buttons off"));
     }
-    void PlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) override
+    void playSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) override
     {
         m_log.add(QStringLiteral("sound %1 %2 %3 %4").arg(path, channel, synchronous ? "sync" : "async").arg(pauseMs));
     }
@@ -107,7 +107,7 @@ public:
     {
         writeFile(m_files.path(route + QStringLiteral("tp.csv")), text::toCp932(content));
     }
-    void load(const QString &route) { tape.LoadAnnouncementData(folder(), route); }
+    void load(const QString &route) { tape.loadAnnouncements(folder(), route); }
     // The log from here on.
     void clearLog() { log.entries.clear(); }
 

@@ -54,8 +54,8 @@ TEST(DiskOutput, AWavAndAMidiFileOnTwoChannelsAreMixedForTheLengthOfTheLonger)
     {
         SoundPlayer player;
         // The song first: the SoundFont loads before either sound starts, so both start together.
-        ASSERT_EQ(player.tryPlayUserSound(files.midi("song.mid", 0.8), "S2", false, 0), PlayResult::Played);
-        ASSERT_EQ(player.tryPlayUserSound(wav, "S1", false, 0), PlayResult::Played);
+        ASSERT_EQ(player.tryPlaySound(files.midi("song.mid", 0.8), "S2", false, 0), PlayResult::Played);
+        ASSERT_EQ(player.tryPlaySound(wav, "S1", false, 0), PlayResult::Played);
         clock::waitHoldingInputUntil([&] { return !player.isAnyPlaying(); });
     }
     QFile raw(output);

@@ -74,10 +74,10 @@ TEST(OfflineMixing, ASynchronousSoundTakesItsLengthOnTheClockAndNoRealTime)
 
     QElapsedTimer real;
     real.start();
-    player.PlayUserSound(chime, "S2", 1, 0);
+    player.playSound(chime, "S2", 1, 0);
     EXPECT_EQ(clock.nowMs(), 250); // its 12000 frames, in whole steps
     EXPECT_FALSE(player.isPlaying("S2"));
-    player.PlayUserSound(chime, "S2", 1, 100); // then the pause, on the same clock
+    player.playSound(chime, "S2", 1, 100); // then the pause, on the same clock
     EXPECT_EQ(clock.nowMs(), 600);
     EXPECT_LT(real.elapsed(), 250) << "waited in real time";
 
@@ -102,9 +102,9 @@ TEST(OfflineMixing, TheSameSoundsGiveTheSameSamples)
         EXPECT_TRUE(player.renderOffline(kRate));
         MixingClock clock(player);
         player.setClock(clock);
-        player.PlayUserSound(a, "S1", 0, 0);
+        player.playSound(a, "S1", 0, 0);
         clock.step();
-        player.PlayUserSound(b, "S3", 1, 0);
+        player.playSound(b, "S3", 1, 0);
         const std::int16_t voice[] = {1000, 2000, 3000, 4000};
         player.speech().push(voice);
         clock::waitHoldingInput(clock, 200);
@@ -125,7 +125,7 @@ TEST(OfflineMixing, AMidiSongIsMixedWithoutADevice)
     ASSERT_TRUE(player.renderOffline(kRate));
     MixingClock clock(player);
     player.setClock(clock);
-    player.PlayUserSound(song, "S2", 1, 0);
+    player.playSound(song, "S2", 1, 0);
     EXPECT_GE(clock.nowMs(), 300);
     EXPECT_GE(soundingFrames(clock.mixed).first, 0) << "the song was not heard";
 }
@@ -134,7 +134,7 @@ TEST(OfflineMixing, OnlyBeforeTheDeviceHasOpened)
 {
     testing::SoundFiles files;
     SoundPlayer player;
-    player.PlayUserSound(files.wav("x.wav", 0.1), "S1", 0, 0); // SDL's dummy device opens
+    player.playSound(files.wav("x.wav", 0.1), "S1", 0, 0); // SDL's dummy device opens
     ASSERT_NE(player.mixer(), nullptr);
     EXPECT_FALSE(player.renderOffline(kRate));
 }

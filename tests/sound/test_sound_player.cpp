@@ -1,4 +1,4 @@
-// PlayUserSound and its channels, through SDL's dummy driver (which runs
+// playSound and its channels, through SDL's dummy driver (which runs
 // the mixer in real time without a sound card).
 #include "clock/BlockingWait.h"
 #include "common/NeededSkip.h"
@@ -39,8 +39,8 @@ protected:
 
 TEST_F(SoundPlayerTest, SoundsOnTwoChannelsPlayTogetherAndCloseAllStopsThem)
 {
-    ASSERT_EQ(player.tryPlayUserSound(longWav("a.wav"), "S1", false, 0), PlayResult::Played);
-    ASSERT_EQ(player.tryPlayUserSound(longWav("b.wav"), "S2", false, 0), PlayResult::Played);
+    ASSERT_EQ(player.tryPlaySound(longWav("a.wav"), "S1", false, 0), PlayResult::Played);
+    ASSERT_EQ(player.tryPlaySound(longWav("b.wav"), "S2", false, 0), PlayResult::Played);
     EXPECT_TRUE(player.isPlaying("S1"));
     EXPECT_TRUE(player.isPlaying("S2"));
     EXPECT_FALSE(player.isPlaying("S3"));
@@ -50,15 +50,15 @@ TEST_F(SoundPlayerTest, SoundsOnTwoChannelsPlayTogetherAndCloseAllStopsThem)
 
 TEST_F(SoundPlayerTest, AnEmptyOrMissingPathLeavesThePlayingSoundAlone)
 {
-    ASSERT_EQ(player.tryPlayUserSound(longWav(), "S1", false, 0), PlayResult::Played);
-    EXPECT_EQ(player.tryPlayUserSound("", "S1", false, 0), PlayResult::EmptyPath);
+    ASSERT_EQ(player.tryPlaySound(longWav(), "S1", false, 0), PlayResult::Played);
+    EXPECT_EQ(player.tryPlaySound("", "S1", false, 0), PlayResult::EmptyPath);
     EXPECT_TRUE(player.isPlaying("S1"));
-    EXPECT_EQ(player.tryPlayUserSound(files.path("missing.wav"), "S1", false, 0), PlayResult::NoSuchFile);
+    EXPECT_EQ(player.tryPlaySound(files.path("missing.wav"), "S1", false, 0), PlayResult::NoSuchFile);
     EXPECT_TRUE(player.isPlaying("S1"));
     QDir(files.path("")).mkdir("folder.wav"); // a directory is not a file either
-    EXPECT_EQ(player.tryPlayUserSound(files.path("folder.wav"), "S1", false, 0), PlayResult::NotAFile);
+    EXPECT_EQ(player.tryPlaySound(files.path("folder.wav"), "S1", false, 0), PlayResult::NotAFile);
     EXPECT_TRUE(player.isPlaying("S1"));
-    player.PlayUserSound("", "S1", 1, 0); // returns at once even when synchronous
+    player.playSound("", "S1", 1, 0); // returns at once even when synchronous
     EXPECT_TRUE(player.isPlaying("S1"));
 }
 
@@ -85,8 +85,8 @@ TEST_F(SoundPlayerTest, TheNameDecidesTheTypeAndOtherNamesOnlyClose)
             testing::writeFile(path, testing::singleNoteMidi(30.0));
         else
             testing::writeSineWav(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 30.0);
-        ASSERT_EQ(player.tryPlayUserSound(longWav(), "S3", false, 0), PlayResult::Played);
-        EXPECT_EQ(player.tryPlayUserSound(path, "S3", false, 0), c.result) << c.name;
+        ASSERT_EQ(player.tryPlaySound(longWav(), "S3", false, 0), PlayResult::Played);
+        EXPECT_EQ(player.tryPlaySound(path, "S3", false, 0), c.result) << c.name;
         EXPECT_EQ(player.isPlaying("S3"), c.result == PlayResult::Played) << c.name;
     }
 }
@@ -122,11 +122,11 @@ TEST_F(SoundPlayerTest, BadFilesPlayNothingLeaveTheChannelClosedAndTheNextSoundP
     for (const auto &b : bad) {
         const QString path = files.path(QString::fromUtf8(b.name));
         ASSERT_TRUE(testing::writeFile(path, b.bytes));
-        ASSERT_EQ(player.tryPlayUserSound(longWav(), "S2", false, 0), PlayResult::Played);
-        EXPECT_EQ(player.tryPlayUserSound(path, "S2", true, 0), PlayResult::CannotDecode) << b.name;
+        ASSERT_EQ(player.tryPlaySound(longWav(), "S2", false, 0), PlayResult::Played);
+        EXPECT_EQ(player.tryPlaySound(path, "S2", true, 0), PlayResult::CannotDecode) << b.name;
         EXPECT_FALSE(player.isPlaying("S2")) << b.name;
     }
-    EXPECT_EQ(player.tryPlayUserSound(good, "S2", false, 0), PlayResult::Played);
+    EXPECT_EQ(player.tryPlaySound(good, "S2", false, 0), PlayResult::Played);
     EXPECT_TRUE(player.isPlaying("S2"));
 }
 
@@ -136,7 +136,7 @@ TEST_F(SoundPlayerTest, AnUnreadableFileIsNotPlayed)
     QFile::setPermissions(path, QFileDevice::Permissions());
     if (QFile(path).open(QIODevice::ReadOnly))
         GTEST_SKIP() << "running with rights that read any file";
-    EXPECT_EQ(player.tryPlayUserSound(path, "S1", false, 0), PlayResult::CannotRead);
+    EXPECT_EQ(player.tryPlaySound(path, "S1", false, 0), PlayResult::CannotRead);
     EXPECT_FALSE(player.isPlaying("S1"));
 }
 
@@ -144,11 +144,11 @@ TEST_F(SoundPlayerTest, AnUnreadableFileIsNotPlayed)
 // program until someone wrote to it, a device would be read for ever.
 TEST_F(SoundPlayerTest, AFifoOrADeviceIsNotAFileAndThePlayingSoundGoesOn)
 {
-    ASSERT_EQ(player.tryPlayUserSound(longWav(), "S1", false, 0), PlayResult::Played);
+    ASSERT_EQ(player.tryPlaySound(longWav(), "S1", false, 0), PlayResult::Played);
     for (const char *name : {"chime.wav", "chime.mid"}) {
         SCOPED_TRACE(name);
         yoruka::testing::FifoTrap fifo(files.path(name));
-        EXPECT_EQ(player.tryPlayUserSound(files.path(name), "S1", true, 0), PlayResult::NotAFile);
+        EXPECT_EQ(player.tryPlaySound(files.path(name), "S1", true, 0), PlayResult::NotAFile);
         EXPECT_FALSE(readWavFile(files.path(name)));
         EXPECT_FALSE(readMidiFile(files.path(name)));
         EXPECT_FALSE(files::FileExists(files.path(name)));
@@ -157,7 +157,7 @@ TEST_F(SoundPlayerTest, AFifoOrADeviceIsNotAFileAndThePlayingSoundGoesOn)
     }
     const QString zero = files.path("zero.wav");
     ASSERT_TRUE(QFile::link("/dev/zero", zero));
-    EXPECT_EQ(player.tryPlayUserSound(zero, "S1", false, 0), PlayResult::NotAFile);
+    EXPECT_EQ(player.tryPlaySound(zero, "S1", false, 0), PlayResult::NotAFile);
     EXPECT_TRUE(player.isPlaying("S1"));
 }
 
@@ -170,13 +170,13 @@ TEST_F(SoundPlayerTest, ASynchronousSoundReturnsOnlyWhenItHasEndedAndThenPauses)
     painter.start(20);
     QElapsedTimer clock;
     clock.start();
-    player.PlayUserSound(path, "S4", 1, 0);
+    player.playSound(path, "S4", 1, 0);
     EXPECT_GE(clock.elapsed(), 400);
     EXPECT_FALSE(player.isPlaying("S4"));
     EXPECT_GT(timerTicks, 0);
 
     clock.restart();
-    player.PlayUserSound(path, "S4", -1, 300); // any non-zero value means synchronous
+    player.playSound(path, "S4", -1, 300); // any non-zero value means synchronous
     EXPECT_GE(clock.elapsed(), 700);
 }
 
@@ -186,7 +186,7 @@ TEST_F(SoundPlayerTest, ASynchronousMidiSongReturnsAfterItsLength)
         YORUKA_SKIP_OR_FAIL("no General MIDI SoundFont installed");
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(player.tryPlayUserSound(files.midi("song.mid", 0.6), "S1", true, 0), PlayResult::Played);
+    EXPECT_EQ(player.tryPlaySound(files.midi("song.mid", 0.6), "S1", true, 0), PlayResult::Played);
     EXPECT_GE(clock.elapsed(), 600);
     EXPECT_FALSE(player.isPlaying("S1"));
 }
@@ -197,13 +197,13 @@ TEST_F(SoundPlayerTest, ChannelNamesAreTheFourAndNothingElse)
     EXPECT_EQ(SoundPlayer::channelIndex("s4"), 3);
     EXPECT_EQ(SoundPlayer::channelIndex("S5"), -1);
     EXPECT_EQ(SoundPlayer::channelIndex(""), -1);
-    EXPECT_EQ(player.tryPlayUserSound(longWav(), "S9", false, 0), PlayResult::UnknownChannel);
+    EXPECT_EQ(player.tryPlaySound(longWav(), "S9", false, 0), PlayResult::UnknownChannel);
     EXPECT_FALSE(player.isAnyPlaying());
 }
 
 TEST_F(SoundPlayerTest, SpeechPlaysBesideTheChannelsUntilStopped)
 {
-    ASSERT_EQ(player.tryPlayUserSound(longWav(), "S1", false, 0), PlayResult::Played);
+    ASSERT_EQ(player.tryPlaySound(longWav(), "S1", false, 0), PlayResult::Played);
     EXPECT_FALSE(player.speech().isPlaying());
     const std::vector<std::int16_t> voice(SpeechChannel::kSampleRate * 30, 1000);
     ASSERT_TRUE(player.speech().push(voice));
@@ -218,10 +218,10 @@ TEST(SoundPlayerWithoutSoundFont, MidiPlaysNothingAndWavStillPlays)
 {
     testing::SoundFiles files;
     SoundPlayer player(files.path("no-such.sf2"));
-    ASSERT_EQ(player.tryPlayUserSound(files.wav("long.wav", 30.0), "S1", false, 0), PlayResult::Played);
-    EXPECT_EQ(player.tryPlayUserSound(files.midi("a.mid", 1.0), "S1", true, 0), PlayResult::NoSoundFont);
+    ASSERT_EQ(player.tryPlaySound(files.wav("long.wav", 30.0), "S1", false, 0), PlayResult::Played);
+    EXPECT_EQ(player.tryPlaySound(files.midi("a.mid", 1.0), "S1", true, 0), PlayResult::NoSoundFont);
     EXPECT_FALSE(player.isPlaying("S1"));
-    EXPECT_EQ(player.tryPlayUserSound(files.wav("b.wav", 30.0), "S1", false, 0), PlayResult::Played);
+    EXPECT_EQ(player.tryPlaySound(files.wav("b.wav", 30.0), "S1", false, 0), PlayResult::Played);
     EXPECT_TRUE(player.isPlaying("S1"));
 }
 
@@ -232,9 +232,9 @@ TEST(SoundPlayerWithoutDevice, NothingIsHeardAndNothingBreaks)
     {
         testing::SoundFiles files;
         SoundPlayer player;
-        EXPECT_EQ(player.tryPlayUserSound(files.wav("a.wav", 1.0), "S1", true, 0), PlayResult::NoAudioDevice);
-        EXPECT_EQ(player.tryPlayUserSound(files.midi("a.mid", 1.0), "S2", true, 0), PlayResult::NoAudioDevice);
-        player.PlayUserSound(files.wav("b.wav", 1.0), "S1", 1, 0);
+        EXPECT_EQ(player.tryPlaySound(files.wav("a.wav", 1.0), "S1", true, 0), PlayResult::NoAudioDevice);
+        EXPECT_EQ(player.tryPlaySound(files.midi("a.mid", 1.0), "S2", true, 0), PlayResult::NoAudioDevice);
+        player.playSound(files.wav("b.wav", 1.0), "S1", 1, 0);
         EXPECT_FALSE(player.isAnyPlaying());
         EXPECT_FALSE(player.speech().push(std::vector<std::int16_t>(100, 1)));
         EXPECT_FALSE(player.speech().isPlaying());

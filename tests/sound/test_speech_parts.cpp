@@ -314,7 +314,7 @@ TEST(SpeechInParts, AfterALoadTheRecordAtTheTapeComesFirst)
     for (const QString &text : texts)
         csv += text + QStringLiteral(",0,0\r\n");
     testing::writeFile(files.path(QStringLiteral("3tp.csv")), text::toCp932(csv));
-    tape.LoadAnnouncementData(files.path(QString()) + u'/', QStringLiteral("3"));
+    tape.loadAnnouncements(files.path(QString()) + u'/', QStringLiteral("3"));
     ASSERT_TRUE(testing::waitFor([&] { return engine->cachedCount() == 3 && !engine->isSynthesizing(); }));
     // Record 1 part by part, then the others; the first part they share is made once.
     EXPECT_EQ(fake.runs(), QStringList(expectedRuns.begin(), expectedRuns.end()));

@@ -83,10 +83,10 @@ class PreviewRecordingView : public board::FarePanelView
 public:
     void setCellValue(int, std::int16_t) override {}
     void setCellText(int, const QString &) override {}
-    void ResetDegit(int, bool) override {}
-    int TsugiwaMode() const override { return 0; }
-    void setTsugiwaMode(int) override {}
-    void SetChimei(const QString &) override {}
+    void resetSegments(int, bool) override {}
+    int prefixMode() const override { return 0; }
+    void setPrefixMode(int) override {}
+    void setStopName(const QString &) override {}
     bool clockDigitVisible() const override { return false; }
     void setClockTimerOn(bool) override {}
     void setClockDigitText(int, const QString &) override {}
@@ -95,10 +95,10 @@ public:
     void setControlEnabled(board::PanelControl, bool) override {}
     bool lateNightFare() const override { return false; }
     void showMessage(const QString &text) override { messages << text; }
-    void PlayUserSound(const QString &, const QString &, bool, int) override {}
+    void playSound(const QString &, const QString &, bool, int) override {}
     void processEvents() override {}
     void lampTestPause(int) override {}
-    void LoadAnnouncementData(const QString &, const QString &) override {}
+    void loadAnnouncements(const QString &, const QString &) override {}
     bool VoiceAvailable() const override { return false; }
     void RedrawTicketPreview(int row) override
     {
@@ -130,8 +130,8 @@ TEST(PreviewDrawCall, KeepsTheRouteSettingDayAcrossMidnightInTheKeepingMode)
     view.now = &now;
 
     for (int key : {10, 1, 2, 11, 1})
-        board.CommandButton1Click(key);
-    board.Command1Click(1);
+        board.pressKey(key);
+    board.resetFromKeypad();
     ASSERT_TRUE(view.messages.isEmpty()) << view.messages.join('\n').toStdString();
     ASSERT_EQ(view.calls.size(), 1u);
     EXPECT_EQ(view.calls.back().date, "03-07-2026");
@@ -139,16 +139,16 @@ TEST(PreviewDrawCall, KeepsTheRouteSettingDayAcrossMidnightInTheKeepingMode)
     EXPECT_EQ(view.calls.back().stopIndex, 1);
 
     now = QDateTime(QDate(2026, 3, 8), QTime(0, 1, 0));
-    board.Command2Click(1);
+    board.stepForward();
     EXPECT_EQ(view.calls.back().date, "03-07-2026");
     EXPECT_EQ(view.calls.back().time, "00:01:00");
     EXPECT_EQ(view.calls.back().stopIndex, 2);
 
     // The date of the moment in the printing mode; the next reset takes the new day.
     o.dateMode = TicketDateMode::SystemAtPrint;
-    board.Command2Click(1);
+    board.stepForward();
     EXPECT_EQ(view.calls.back().date, "03-08-2026");
     o.dateMode = TicketDateMode::SystemAtRouteSetting;
-    board.Command1Click(1);
+    board.resetFromKeypad();
     EXPECT_EQ(view.calls.back().date, "03-08-2026");
 }

@@ -1,6 +1,6 @@
 // The stop name's scroll on a clock of its own, moved by hand.
 #include "clock/Clock.h"
-#include "widgets/ChimeiCtl_DX.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -36,10 +36,10 @@ TEST(ChimeiOnAClock, TheScrollStandsWhereTheClockSaysAndNowhereElse)
 {
     HandClock clock;
     clock.moveTo(5000); // a clock that did not start at 0
-    widgets::ChimeiCtl_DX display;
+    widgets::StopNameDisplay display;
     display.setClock(clock);
     display.setSpeed(200); // 2 pixels per turn, one turn per millisecond
-    display.SetChimei(QString::fromUtf16(LongName));
+    display.setStopName(QString::fromUtf16(LongName));
     ASSERT_TRUE(display.isScrolling());
     EXPECT_EQ(display.stripLeft(), 431); // the first turn runs at once
 
@@ -51,9 +51,9 @@ TEST(ChimeiOnAClock, TheScrollStandsWhereTheClockSaysAndNowhereElse)
     EXPECT_EQ(display.stripLeft(), 431);
 
     // The clock moves: the strip follows at once, as the hand-driven scroll would.
-    widgets::ChimeiCtl_DX reference;
+    widgets::StopNameDisplay reference;
     reference.setSpeed(200);
-    reference.SetChimei(QString::fromUtf16(LongName));
+    reference.setStopName(QString::fromUtf16(LongName));
     for (qint64 ms : {1, 100, 101, 457, 458, 1000}) {
         clock.moveTo(5000 + ms);
         reference.advanceScrollTo(ms);
@@ -64,16 +64,16 @@ TEST(ChimeiOnAClock, TheScrollStandsWhereTheClockSaysAndNowhereElse)
 TEST(ChimeiOnAClock, AHeldScrollDoesNotFollowTheClock)
 {
     HandClock clock;
-    widgets::ChimeiCtl_DX display;
+    widgets::StopNameDisplay display;
     display.setClock(clock);
     display.setSpeed(200);
-    display.SetChimei(QString::fromUtf16(LongName));
+    display.setStopName(QString::fromUtf16(LongName));
     display.advanceScrollTo(100);
     EXPECT_EQ(display.stripLeft(), 231);
     clock.moveTo(50);
     EXPECT_EQ(display.stripLeft(), 231);
     // A short name ends the scroll; the clock moving on changes nothing.
-    display.SetChimei(QStringLiteral("駅前"));
+    display.setStopName(QStringLiteral("駅前"));
     clock.moveTo(500);
     EXPECT_EQ(display.stripLeft(), 0);
     EXPECT_FALSE(display.isScrolling());

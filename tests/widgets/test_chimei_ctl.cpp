@@ -1,6 +1,6 @@
 #include "color/BgrColor.h"
 #include "test_chimei_fixture.h"
-#include "widgets/ChimeiCtl_DX.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ QString u(const char *s)
 class ChimeiDisplay : public ::testing::Test
 {
 protected:
-    ChimeiCtl_DX display;
+    StopNameDisplay display;
 
     // The x positions on the strip whose 54-pixel cell holds any dot.
     QList<int> litCells() const
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(ChimeiDisplay, RouteSelectionNameSitsInFiveCentredCells)
 {
-    display.SetChimei(u("系統選別中"));
+    display.setStopName(u("系統選別中"));
     ExpectedStrip expected(432, Back);
     const char *pieces[] = {"系", "統", "選", "別", "中"};
     const int xs[] = {27, 108, 189, 270, 351};
@@ -59,7 +59,7 @@ TEST_F(ChimeiDisplay, RouteSelectionNameSitsInFiveCentredCells)
 TEST_F(ChimeiDisplay, DotsLieOnTheThreePixelGridInForeColor)
 {
     display.setForeColor(0x0000FF);
-    display.SetChimei(u("系統選別中"));
+    display.setStopName(u("系統選別中"));
     const QImage &s = display.stripImage();
     int lit = 0;
     for (int y = 0; y < s.height(); ++y)
@@ -80,15 +80,15 @@ TEST_F(ChimeiDisplay, DotsLieOnTheThreePixelGridInForeColor)
 
 TEST_F(ChimeiDisplay, TwoCharactersLeaveABlankCellBetween)
 {
-    display.SetChimei(u("駅前"));
+    display.setStopName(u("駅前"));
     EXPECT_TRUE(sameStrip(display.stripImage(),
                           ExpectedStrip(432, Back).cell(135, u("駅"), Fore).cell(243, u("前"), Fore).image()));
 }
 
 TEST_F(ChimeiDisplay, OneCharacterWithPrefix)
 {
-    display.setTsugiwaMode(2);
-    display.SetChimei(u("港"));
+    display.setPrefixMode(2);
+    display.setStopName(u("港"));
     EXPECT_TRUE(sameStrip(
         display.stripImage(),
         ExpectedStrip(432, Back).cell(0, u("次"), Prefix).cell(54, u("は"), Prefix).cell(242, u("港"), Fore).image()));
@@ -97,7 +97,7 @@ TEST_F(ChimeiDisplay, OneCharacterWithPrefix)
 
 TEST_F(ChimeiDisplay, OddHalfWidthPieceLandsOnTheFirstWhenStepIsZero)
 {
-    display.SetChimei(u("ＡB")); // three bytes: one cell, step 0
+    display.setStopName(u("ＡB")); // three bytes: one cell, step 0
     ExpectedStrip expected(432, Back);
     expected.cell(188, u("Ａ"), Fore).cell(188, u("B"), Fore);
     EXPECT_TRUE(sameStrip(display.stripImage(), expected.image()));
@@ -112,21 +112,21 @@ TEST_F(ChimeiDisplay, AHalfWidthCharacterBeforeAFullWidthOneTakesItsCellAlone)
     ExpectedStrip plain(432, Back);
     for (int i = 0; i < 6; ++i)
         plain.cell(21 + 66 * i, u(pieces[i]), Fore); // six cells
-    display.SetChimei(u("ｽﾎﾟｰﾂｾﾝﾀｰ前"));
+    display.setStopName(u("ｽﾎﾟｰﾂｾﾝﾀｰ前"));
     EXPECT_TRUE(sameStrip(display.stripImage(), plain.image()));
     EXPECT_FALSE(display.isScrolling());
 
-    display.setTsugiwaMode(2);
+    display.setPrefixMode(2);
     ExpectedStrip prefixed(432, Back);
     prefixed.cell(0, u("次"), Prefix).cell(54, u("は"), Prefix);
     for (int i = 0; i < 6; ++i)
         prefixed.cell(108 + 54 * i, u(pieces[i]), Fore); // six cells beside the prefix still stand
-    display.SetChimei(u("ｽﾎﾟｰﾂｾﾝﾀｰ前"));
+    display.setStopName(u("ｽﾎﾟｰﾂｾﾝﾀｰ前"));
     EXPECT_TRUE(sameStrip(display.stripImage(), prefixed.image()));
     EXPECT_FALSE(display.isScrolling());
 
-    display.setTsugiwaMode(0);
-    display.SetChimei(u("ﾊﾞｽ停"));
+    display.setPrefixMode(0);
+    display.setStopName(u("ﾊﾞｽ停"));
     EXPECT_TRUE(sameStrip(
         display.stripImage(),
         ExpectedStrip(432, Back).cell(81, u("ﾊﾞ"), Fore).cell(189, u("ｽ"), Fore).cell(297, u("停"), Fore).image()));
@@ -153,8 +153,8 @@ class ChimeiFill : public ChimeiDisplay, public ::testing::WithParamInterface<Fi
 TEST_P(ChimeiFill, FillsOrScrolls)
 {
     const auto &c = GetParam();
-    display.setTsugiwaMode(qint16(c.tsugiwaMode));
-    display.SetChimei(u(c.name));
+    display.setPrefixMode(qint16(c.tsugiwaMode));
+    display.setStopName(u(c.name));
     EXPECT_EQ(display.isScrolling(), c.scrolls);
     EXPECT_EQ(display.ScrollStop(), !c.scrolls);
     EXPECT_EQ(display.stripWidth(), c.stripWidth);
@@ -212,7 +212,7 @@ TEST_P(ChimeiFace, PrintsTheCellInTheRuledFace)
 {
     const auto &c = GetParam();
     display.setFontMode(qint16(c.fontMode));
-    display.SetChimei(u(c.name));
+    display.setStopName(u(c.name));
     EXPECT_TRUE(sameStrip(display.stripImage(), ExpectedStrip(432, Back).cell(188, u(c.name), Fore, c.face).image()));
 }
 
@@ -231,10 +231,10 @@ TEST_F(ChimeiDisplay, GothicAndMinchoReallyDiffer)
 
 TEST_F(ChimeiDisplay, SmallWaSitsLowerInTwelvePoint)
 {
-    display.setTsugiwaMode(1);
-    display.setTsugiwaFontMode(1);
-    display.setTsugiwaColor(0x00FF00);
-    display.SetChimei(u("港"));
+    display.setPrefixMode(1);
+    display.setPrefixFontMode(1);
+    display.setPrefixColor(0x00FF00);
+    display.setStopName(u("港"));
     ExpectedStrip expected(432, Back);
     expected.cell(0, u("次"), 0x00FF00, DotFace::Gothic)
         .cell(54, u("は"), 0x00FF00, DotFace::Mincho, false, kDotSmallFontPixels, 4)
@@ -244,11 +244,11 @@ TEST_F(ChimeiDisplay, SmallWaSitsLowerInTwelvePoint)
 
 TEST_F(ChimeiDisplay, PrefixBoldIsItsOwn)
 {
-    display.setTsugiwaMode(2);
-    display.setTsugiwaFontMode(3);
+    display.setPrefixMode(2);
+    display.setPrefixFontMode(3);
     display.setFontBold(true);
-    display.setTsugiwaBold(false);
-    display.SetChimei(u("港"));
+    display.setPrefixBold(false);
+    display.setStopName(u("港"));
     ExpectedStrip expected(432, Back);
     expected.cell(0, u("次"), Prefix, DotFace::Mincho, false)
         .cell(54, u("は"), Prefix, DotFace::Gothic, false)
@@ -258,9 +258,9 @@ TEST_F(ChimeiDisplay, PrefixBoldIsItsOwn)
 
 TEST_F(ChimeiDisplay, SevenCellsWithPrefixScrollTogether)
 {
-    display.setTsugiwaMode(2);
+    display.setPrefixMode(2);
     display.setSpeed(200);
-    display.SetChimei(u("一二三四五六七"));
+    display.setStopName(u("一二三四五六七"));
     ASSERT_TRUE(display.isScrolling());
     ExpectedStrip expected(486, Back);
     expected.cell(0, u("次"), Prefix).cell(54, u("は"), Prefix);
@@ -274,28 +274,28 @@ TEST_F(ChimeiDisplay, SevenCellsWithPrefixScrollTogether)
 
 TEST_F(ChimeiDisplay, RepeatedNameCostsNoRasterisation)
 {
-    display.SetChimei(u("中央図書館入口前"));
+    display.setStopName(u("中央図書館入口前"));
     const qsizetype made = display.rasterisedGlyphs();
-    display.SetChimei(u("中央図書館入口前"));
-    display.SetChimei(u("図書館"));
+    display.setStopName(u("中央図書館入口前"));
+    display.setStopName(u("図書館"));
     EXPECT_EQ(display.rasterisedGlyphs(), made);
     display.setFontBold(true);
-    display.SetChimei(u("図書館"));
+    display.setStopName(u("図書館"));
     EXPECT_EQ(display.rasterisedGlyphs(), made + 3);
 }
 
 TEST_F(ChimeiDisplay, BackColorErasesWhatIsShown)
 {
-    display.SetChimei(u("系統選別中"));
+    display.setStopName(u("系統選別中"));
     display.setBackColor(0x0000FF);
     EXPECT_TRUE(sameStrip(display.stripImage(), ExpectedStrip(432, 0x0000FF).image()));
-    display.SetChimei(u("系統選別中"));
+    display.setStopName(u("系統選別中"));
     EXPECT_FALSE(sameStrip(display.stripImage(), ExpectedStrip(432, 0x0000FF).image()));
 }
 
 TEST_F(ChimeiDisplay, AppearanceKeepsTheDisplaySizeAndErases)
 {
-    display.SetChimei(u("系統選別中"));
+    display.setStopName(u("系統選別中"));
     display.setAppearance(0);
     EXPECT_EQ(display.size(), QSize(432, 56));
     EXPECT_TRUE(sameStrip(display.stripImage(), ExpectedStrip(432, Back).image()));
@@ -305,7 +305,7 @@ TEST_F(ChimeiDisplay, AppearanceKeepsTheDisplaySizeAndErases)
 
 TEST_F(ChimeiDisplay, GrabShowsTheStripOneRowHigh)
 {
-    display.SetChimei(u("系統選別中"));
+    display.setStopName(u("系統選別中"));
     const QImage shot = display.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shot.size(), QSize(432, 56));
     const QImage &strip = display.stripImage();
@@ -323,7 +323,7 @@ constexpr char LongName[] = "一二三四五六七八九"; // nine cells
 TEST_F(ChimeiDisplay, LongNameEntersFromTheRightEdge)
 {
     display.setSpeed(200);
-    display.SetChimei(u(LongName));
+    display.setStopName(u(LongName));
     EXPECT_TRUE(display.isScrolling());
     EXPECT_FALSE(display.ScrollStop());
     EXPECT_EQ(display.stripLeft(), 431); // the first turn runs at once
@@ -337,7 +337,7 @@ TEST_F(ChimeiDisplay, ReentersAfterTheWait)
 {
     display.setSpeed(200);
     display.setScrollStartWait(1000);
-    display.SetChimei(u(LongName));
+    display.setStopName(u(LongName));
     display.advanceScrollTo(458);
     EXPECT_EQ(display.stripLeft(), -485);
     display.advanceScrollTo(459);
@@ -352,9 +352,9 @@ TEST_F(ChimeiDisplay, SpeedZeroBecomesOneWhenAScrollStarts)
 {
     display.setSpeed(0);
     PropertyChanges changed(display);
-    display.SetChimei(u("一二三"));
+    display.setStopName(u("一二三"));
     EXPECT_EQ(display.Speed(), 0); // nothing scrolls, nothing changes
-    display.SetChimei(u(LongName));
+    display.setStopName(u(LongName));
     EXPECT_EQ(display.Speed(), 1);
     EXPECT_EQ(changed.names, QStringList{QStringLiteral("Speed")});
 }
@@ -362,16 +362,16 @@ TEST_F(ChimeiDisplay, SpeedZeroBecomesOneWhenAScrollStarts)
 TEST_F(ChimeiDisplay, EmptyTextKeepsTheBlankStripScrolling)
 {
     display.setSpeed(200);
-    display.SetChimei(u(LongName));
+    display.setStopName(u(LongName));
     display.advanceScrollTo(20);
-    display.SetChimei(QString());
+    display.setStopName(QString());
     EXPECT_TRUE(display.isScrolling());
     EXPECT_FALSE(display.ScrollStop());
     EXPECT_TRUE(sameStrip(display.stripImage(), ExpectedStrip(486, Back).image()));
     display.advanceScrollTo(40);
     EXPECT_EQ(display.stripLeft(), 431 - 80);
 
-    display.SetChimei(u("駅前"));
+    display.setStopName(u("駅前"));
     EXPECT_FALSE(display.isScrolling());
     EXPECT_TRUE(display.ScrollStop());
     EXPECT_EQ(display.stripLeft(), 0);
@@ -381,8 +381,8 @@ TEST_F(ChimeiDisplay, EmptyTextKeepsTheBlankStripScrolling)
 
 TEST_F(ChimeiDisplay, EmptyTextWhenStillLeavesItStill)
 {
-    display.SetChimei(u("駅前"));
-    display.SetChimei(QString());
+    display.setStopName(u("駅前"));
+    display.setStopName(QString());
     EXPECT_FALSE(display.isScrolling());
     EXPECT_EQ(display.stripLeft(), 0);
     EXPECT_TRUE(sameStrip(display.stripImage(), ExpectedStrip(432, Back).image()));
@@ -391,9 +391,9 @@ TEST_F(ChimeiDisplay, EmptyTextWhenStillLeavesItStill)
 TEST_F(ChimeiDisplay, ANewLongNameStartsAgainFromTheRight)
 {
     display.setSpeed(200);
-    display.SetChimei(u(LongName));
+    display.setStopName(u(LongName));
     display.advanceScrollTo(300);
-    display.SetChimei(u("一二三四五六七八九十"));
+    display.setStopName(u("一二三四五六七八九十"));
     EXPECT_TRUE(display.isScrolling());
     EXPECT_EQ(display.stripWidth(), 540);
     EXPECT_EQ(display.stripLeft(), 431);
@@ -402,7 +402,7 @@ TEST_F(ChimeiDisplay, ANewLongNameStartsAgainFromTheRight)
 TEST_F(ChimeiDisplay, ScrollStopEndsTheScrollAtZero)
 {
     display.setSpeed(200);
-    display.SetChimei(u(LongName));
+    display.setStopName(u(LongName));
     display.advanceScrollTo(30);
     display.setScrollStop(true);
     EXPECT_FALSE(display.isScrolling());
@@ -411,7 +411,7 @@ TEST_F(ChimeiDisplay, ScrollStopEndsTheScrollAtZero)
 
 TEST_F(ChimeiDisplay, AdvancingWithoutAScrollDoesNothing)
 {
-    display.SetChimei(u("駅前"));
+    display.setStopName(u("駅前"));
     display.advanceScrollTo(1000);
     EXPECT_EQ(display.stripLeft(), 0);
 }

@@ -1,5 +1,5 @@
 #include "text/Cp932.h"
-#include "widgets/ChimeiFaces.h"
+#include "widgets/StopNameFaces.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ TEST(HorizontalForm, ReplacesTheFourVerticalForms)
         {"→", "→"},   {"丨丨", "丨丨"}, {"J|", "J|"}, {"", ""},
     };
     for (const auto &[in, out] : cases)
-        EXPECT_EQ(chimeiHorizontalForm(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+        EXPECT_EQ(stopNameHorizontalForm(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }
 
 struct FaceCase
@@ -37,7 +37,7 @@ TEST_P(FaceRule, ChoosesByModeAndFirstCode)
 {
     const auto &c = GetParam();
     const int code = yoruka::text::firstCp932Code(QString::fromUtf8(c.piece));
-    EXPECT_EQ(chimeiFaceFor(c.fontMode, code), c.face)
+    EXPECT_EQ(stopNameFaceFor(c.fontMode, code), c.face)
         << c.piece << " mode " << c.fontMode << " code " << std::hex << code;
 }
 
@@ -59,18 +59,18 @@ INSTANTIATE_TEST_SUITE_P(Table, FaceRule,
                              FaceCase{"０", 4, G}, FaceCase{"９", 4, G}, FaceCase{"Ａ", 4, G}, FaceCase{"ｚ", 4, G},
                              FaceCase{"JR", 4, M}, FaceCase{"1", 4, M}, FaceCase{"ぁ", 4, M}, FaceCase{"駅", 4, M}));
 
-TEST(TsugiwaFaces, FollowTheFontMode)
+TEST(PrefixFaces, FollowTheFontMode)
 {
-    EXPECT_EQ(tsugiwaFacesFor(0).tsugi, G);
-    EXPECT_EQ(tsugiwaFacesFor(0).wa, G);
-    EXPECT_EQ(tsugiwaFacesFor(1).tsugi, G);
-    EXPECT_EQ(tsugiwaFacesFor(1).wa, M);
-    EXPECT_EQ(tsugiwaFacesFor(2).tsugi, M);
-    EXPECT_EQ(tsugiwaFacesFor(2).wa, M);
-    EXPECT_EQ(tsugiwaFacesFor(3).tsugi, M);
-    EXPECT_EQ(tsugiwaFacesFor(3).wa, G);
-    EXPECT_EQ(tsugiwaFacesFor(7).tsugi, G);
-    EXPECT_EQ(tsugiwaFacesFor(7).wa, G);
+    EXPECT_EQ(prefixFacesFor(0).tsugi, G);
+    EXPECT_EQ(prefixFacesFor(0).wa, G);
+    EXPECT_EQ(prefixFacesFor(1).tsugi, G);
+    EXPECT_EQ(prefixFacesFor(1).wa, M);
+    EXPECT_EQ(prefixFacesFor(2).tsugi, M);
+    EXPECT_EQ(prefixFacesFor(2).wa, M);
+    EXPECT_EQ(prefixFacesFor(3).tsugi, M);
+    EXPECT_EQ(prefixFacesFor(3).wa, G);
+    EXPECT_EQ(prefixFacesFor(7).tsugi, G);
+    EXPECT_EQ(prefixFacesFor(7).wa, G);
 }
 
 TEST(DotFaceFamily, NamesTheInstalledFaces)

@@ -3,9 +3,9 @@
 // made by a sampler of its own, so tests compare the whole picture.
 
 #include "color/BgrColor.h"
-#include "widgets/ChimeiCtl_DX.h"
 #include "widgets/DotGlyphSampler.h"
 #include "widgets/DotPattern.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -46,9 +46,9 @@ private:
 class PropertyChanges
 {
 public:
-    explicit PropertyChanges(ChimeiCtl_DX &control)
+    explicit PropertyChanges(StopNameDisplay &control)
     {
-        QObject::connect(&control, &ChimeiCtl_DX::propertyChanged, &m_context,
+        QObject::connect(&control, &StopNameDisplay::propertyChanged, &m_context,
                          [this](const QString &name) { names << name; });
     }
     QStringList names;

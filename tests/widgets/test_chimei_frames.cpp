@@ -1,8 +1,8 @@
 // How often a scrolling name is painted on screen: never more than the strip
 // moves, never more than 25 frames a second, and each frame shows where the
 // strip stands at that moment.
-#include "widgets/ChimeiCtl_DX.h"
-#include "widgets/ChimeiStrip.h"
+#include "widgets/StopNameDisplay.h"
+#include "widgets/StopNameStrip.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,7 +17,7 @@ using namespace yoruka::widgets;
 class PaintLog : public QObject
 {
 public:
-    explicit PaintLog(ChimeiStrip *strip) : m_strip(strip) { strip->installEventFilter(this); }
+    explicit PaintLog(StopNameStrip *strip) : m_strip(strip) { strip->installEventFilter(this); }
     QList<int> lefts;
 
 protected:
@@ -29,7 +29,7 @@ protected:
     }
 
 private:
-    ChimeiStrip *m_strip;
+    StopNameStrip *m_strip;
 };
 
 struct FrameCase
@@ -50,13 +50,13 @@ class ChimeiFrames : public ::testing::TestWithParam<FrameCase>
 TEST_P(ChimeiFrames, AreNoMoreThanTheMotionAndTwentyFiveASecond)
 {
     const FrameCase c = GetParam();
-    ChimeiCtl_DX display;
+    StopNameDisplay display;
     display.setScrollStartWait(0);
     display.show();
-    auto *strip = display.findChild<ChimeiStrip *>();
+    auto *strip = display.findChild<StopNameStrip *>();
     ASSERT_NE(strip, nullptr);
     display.setSpeed(c.speed);
-    display.SetChimei(QString::fromUtf16(u"一二三四五六七八九"));
+    display.setStopName(QString::fromUtf16(u"一二三四五六七八九"));
     ASSERT_TRUE(display.isScrolling());
     QCoreApplication::processEvents(); // the first picture
 

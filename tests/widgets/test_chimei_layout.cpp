@@ -1,12 +1,12 @@
 #include "text/ByteStrings.h"
-#include "widgets/ChimeiLayout.h"
+#include "widgets/StopNameLayout.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using yoruka::widgets::chimeiLayout;
-using yoruka::widgets::chimeiPieces;
+using yoruka::widgets::stopNameLayout;
+using yoruka::widgets::stopNamePieces;
 
 struct Row
 {
@@ -33,7 +33,7 @@ TEST_P(LayoutByCells, PlacesAndDecidesScrollingWithAndWithoutPrefix)
         const int n = 2 * c + odd;
         SCOPED_TRACE(testing::Message() << "bytes " << n);
 
-        const auto plain = chimeiLayout(n, false);
+        const auto plain = stopNameLayout(n, false);
         EXPECT_EQ(plain.cells, c);
         EXPECT_EQ(plain.pieceCount, c + odd);
         EXPECT_EQ(plain.firstX, row.firstX);
@@ -42,7 +42,7 @@ TEST_P(LayoutByCells, PlacesAndDecidesScrollingWithAndWithoutPrefix)
         EXPECT_EQ(plain.stripWidth, c >= 9 ? c * 54 : 432);
         EXPECT_EQ(plain.startLeft, c >= 9 ? 432 : 0);
 
-        const auto prefixed = chimeiLayout(n, true);
+        const auto prefixed = stopNameLayout(n, true);
         EXPECT_EQ(prefixed.pieceCount, c + odd);
         EXPECT_EQ(prefixed.firstX, row.prefixFirstX);
         EXPECT_EQ(prefixed.step, row.prefixStep);
@@ -57,18 +57,18 @@ INSTANTIATE_TEST_SUITE_P(EveryCellCount, LayoutByCells, ::testing::Range(0, 41))
 
 TEST(Layout, PieceXFollowsFirstAndStep)
 {
-    const auto five = chimeiLayout(10, false); // 系統選別中
+    const auto five = stopNameLayout(10, false); // 系統選別中
     EXPECT_EQ(five.pieceX(1), 27);
     EXPECT_EQ(five.pieceX(5), 351);
-    const auto two = chimeiLayout(4, false);
+    const auto two = stopNameLayout(4, false);
     EXPECT_EQ(two.pieceX(2), 243); // one blank cell between the two
-    const auto oneOdd = chimeiLayout(3, false);
+    const auto oneOdd = stopNameLayout(3, false);
     EXPECT_EQ(oneOdd.pieceX(2), oneOdd.pieceX(1)); // step 0: the half-width piece lands on the first
 }
 
 TEST(Layout, NegativeByteCountIsEmpty)
 {
-    const auto l = chimeiLayout(-4, false);
+    const auto l = stopNameLayout(-4, false);
     EXPECT_EQ(l.cells, 0);
     EXPECT_EQ(l.pieceCount, 0);
     EXPECT_FALSE(l.scrolls);
@@ -95,10 +95,10 @@ class SplitNames : public ::testing::TestWithParam<SplitCase>
 TEST_P(SplitNames, EveryCharacterStaysWhole)
 {
     const SplitCase &c = GetParam();
-    const auto cut = chimeiPieces(QString::fromUtf8(c.name));
+    const auto cut = stopNamePieces(QString::fromUtf8(c.name));
     EXPECT_EQ(cut.pieces, c.pieces);
     EXPECT_EQ(cut.layoutBytes, c.layoutBytes);
-    EXPECT_EQ(chimeiLayout(cut.layoutBytes, false).pieceCount, c.pieces.size());
+    EXPECT_EQ(stopNameLayout(cut.layoutBytes, false).pieceCount, c.pieces.size());
 }
 
 QStringList pieces(std::initializer_list<const char *> list)
@@ -127,7 +127,7 @@ TEST(Layout, NamesThatNoPairCutsKeepTheirBytePairs)
                              "中央図書館・文化会館前", "ｽﾎﾟｰﾂｾﾝﾀｰ", "ｽﾎﾟｰﾂｾﾝﾀ前", "前ｽﾎﾟｰﾂ", ""}) {
         SCOPED_TRACE(name);
         const QString text = QString::fromUtf8(name);
-        const auto cut = chimeiPieces(text);
+        const auto cut = stopNamePieces(text);
         const qint32 n = yoruka::text::LenB_ASCII(text);
         EXPECT_EQ(cut.layoutBytes, n);
         QStringList pairs;

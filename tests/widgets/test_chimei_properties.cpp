@@ -1,6 +1,6 @@
 #include "test_chimei_fixture.h"
-#include "widgets/ChimeiCtl_DX.h"
 #include "widgets/PropertyBag.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST(PropertyBagStore, KeysIgnoreCaseAndAbsentKeysReadAsDefault)
 
 TEST(PropertyBag, NewControlHasTheInitialLookAndDefaults)
 {
-    ChimeiCtl_DX c;
+    StopNameDisplay c;
     EXPECT_EQ(c.size(), QSize(432, 56));
     EXPECT_EQ(c.BackColor(), 0x404040u);
     EXPECT_EQ(c.ForeColor(), 0x80C0FFu);
@@ -33,16 +33,16 @@ TEST(PropertyBag, NewControlHasTheInitialLookAndDefaults)
     EXPECT_EQ(c.Appearance(), 1);
     EXPECT_EQ(c.FontMode(), 0);
     EXPECT_FALSE(c.FontBold());
-    EXPECT_EQ(c.TsugiwaMode(), 0);
-    EXPECT_EQ(c.TsugiwaColor(), 0x79B9FFu);
-    EXPECT_EQ(c.TsugiwaFontMode(), 0);
-    EXPECT_FALSE(c.TsugiwaBold());
+    EXPECT_EQ(c.prefixMode(), 0);
+    EXPECT_EQ(c.prefixColor(), 0x79B9FFu);
+    EXPECT_EQ(c.prefixFontMode(), 0);
+    EXPECT_FALSE(c.prefixBold());
     EXPECT_TRUE(c.ScrollStop());
 }
 
 TEST(PropertyBag, RestoringAnEmptyStoreGivesTheDefaultsSilently)
 {
-    ChimeiCtl_DX c;
+    StopNameDisplay c;
     PropertyChanges changed(c);
     c.ReadProperties(PropertyBag());
     EXPECT_EQ(c.BackColor(), 8421504u);
@@ -53,7 +53,7 @@ TEST(PropertyBag, RestoringAnEmptyStoreGivesTheDefaultsSilently)
 
 TEST(PropertyBag, SavedValuesComeBackAndPrefixModeIsNotLimitedOnRestore)
 {
-    ChimeiCtl_DX saved;
+    StopNameDisplay saved;
     saved.setBackColor(0x102030);
     saved.setForeColor(0x00FF00);
     saved.setSpeed(300);
@@ -62,17 +62,17 @@ TEST(PropertyBag, SavedValuesComeBackAndPrefixModeIsNotLimitedOnRestore)
     saved.setAppearance(0);
     saved.setFontMode(4);
     saved.setFontBold(true);
-    saved.setTsugiwaMode(1);
-    saved.setTsugiwaColor(0x123456);
-    saved.setTsugiwaFontMode(9);
-    saved.setTsugiwaBold(true);
+    saved.setPrefixMode(1);
+    saved.setPrefixColor(0x123456);
+    saved.setPrefixFontMode(9);
+    saved.setPrefixBold(true);
     PropertyBag store;
     saved.WriteProperties(store);
     EXPECT_EQ(store.keys(),
               (QStringList{"BackColor", "ForeColor", "Speed", "ScrollStartWait", "Mode", "Appearance", "FontMode",
                            "FontBold", "TsugiwaMode", "TsugiwaColor", "TsugiwaFontMode", "TsugiwaBold"}));
 
-    ChimeiCtl_DX restored;
+    StopNameDisplay restored;
     restored.ReadProperties(store);
     EXPECT_EQ(restored.BackColor(), 0x102030u);
     EXPECT_EQ(restored.ForeColor(), 0x00FF00u);
@@ -82,35 +82,35 @@ TEST(PropertyBag, SavedValuesComeBackAndPrefixModeIsNotLimitedOnRestore)
     EXPECT_EQ(restored.Appearance(), 0);
     EXPECT_EQ(restored.FontMode(), 4);
     EXPECT_TRUE(restored.FontBold());
-    EXPECT_EQ(restored.TsugiwaMode(), 1);
-    EXPECT_EQ(restored.TsugiwaColor(), 0x123456u);
-    EXPECT_EQ(restored.TsugiwaFontMode(), 9);
-    EXPECT_TRUE(restored.TsugiwaBold());
+    EXPECT_EQ(restored.prefixMode(), 1);
+    EXPECT_EQ(restored.prefixColor(), 0x123456u);
+    EXPECT_EQ(restored.prefixFontMode(), 9);
+    EXPECT_TRUE(restored.prefixBold());
 
     PropertyBag odd;
     odd.WriteProperty(QStringLiteral("tsugiwamode"), 5, 0);
     restored.ReadProperties(odd);
-    EXPECT_EQ(restored.TsugiwaMode(), 5);
+    EXPECT_EQ(restored.prefixMode(), 5);
     EXPECT_EQ(restored.Speed(), 5); // absent again: default
 }
 
 TEST(PropertyBag, TsugiwaModeSetterLimitsToZeroOneTwo)
 {
-    ChimeiCtl_DX c;
+    StopNameDisplay c;
     for (qint16 v : {qint16(0), qint16(1), qint16(2)}) {
-        c.setTsugiwaMode(v);
-        EXPECT_EQ(c.TsugiwaMode(), v);
+        c.setPrefixMode(v);
+        EXPECT_EQ(c.prefixMode(), v);
     }
     for (qint16 v : {qint16(3), qint16(-1), qint16(32767)}) {
-        c.setTsugiwaMode(2);
-        c.setTsugiwaMode(v);
-        EXPECT_EQ(c.TsugiwaMode(), 0) << v;
+        c.setPrefixMode(2);
+        c.setPrefixMode(v);
+        EXPECT_EQ(c.prefixMode(), 0) << v;
     }
 }
 
 TEST(PropertyBag, EverySetterNotifiesWithItsName)
 {
-    ChimeiCtl_DX c;
+    StopNameDisplay c;
     PropertyChanges changed(c);
     c.setBackColor(1);
     c.setForeColor(1);
@@ -121,10 +121,10 @@ TEST(PropertyBag, EverySetterNotifiesWithItsName)
     c.setSpeed(7);
     c.setScrollStartWait(3);
     c.setScrollStop(true);
-    c.setTsugiwaMode(9);
-    c.setTsugiwaColor(1);
-    c.setTsugiwaFontMode(1);
-    c.setTsugiwaBold(true);
+    c.setPrefixMode(9);
+    c.setPrefixColor(1);
+    c.setPrefixFontMode(1);
+    c.setPrefixBold(true);
     EXPECT_EQ(changed.names, (QStringList{"BackColor", "ForeColor", "Mode", "Appearance", "FontMode", "FontBold",
                                           "Speed", "ScrollStartWait", "ScrollStop", "TsugiwaMode", "TsugiwaColor",
                                           "TsugiwaFontMode", "TsugiwaBold"}));

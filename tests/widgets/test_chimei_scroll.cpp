@@ -1,10 +1,10 @@
-#include "widgets/ChimeiScroll.h"
+#include "widgets/StopNameScroll.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using yoruka::widgets::ChimeiScroll;
+using yoruka::widgets::StopNameScroll;
 
 // At 2 pixels a turn a nine-cell strip is put back at the right edge at turn 459.
 constexpr qint64 NineCellReentry = 459;
@@ -12,7 +12,7 @@ constexpr qint64 NineCellReentry = 459;
 class Scroll : public ::testing::Test
 {
 protected:
-    ChimeiScroll scroll;
+    StopNameScroll scroll;
 
     void startWith(qint16 speed, qint32 wait, int width)
     {
@@ -89,7 +89,7 @@ TEST_F(Scroll, ReentersOnceTheLeftEdgeReachesMinusTheWidth)
     EXPECT_TRUE(scroll.isWaiting());
 
     // The shown position just before was above -486.
-    ChimeiScroll before;
+    StopNameScroll before;
     before.setSpeed(200);
     before.start(486);
     before.advanceTo(t - 1);
@@ -175,7 +175,7 @@ TEST_F(Scroll, NextMoveIsTheFirstTurnThatChangesWhatIsShown)
 {
     for (const qint16 speed : {qint16(1), qint16(7), qint16(199), qint16(200), qint16(450), qint16(2000)}) {
         SCOPED_TRACE(speed);
-        ChimeiScroll reference;
+        StopNameScroll reference;
         reference.setSpeed(speed);
         reference.setStartWait(300);
         reference.start(80);

@@ -1,6 +1,6 @@
 // Properties, limits, notifications, the lamp test, the settings dialog and
 // the property store of the digit field.
-#include "widgets/DegitCtl.h"
+#include "widgets/SegmentDisplay.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -25,18 +25,18 @@ protected:
     QStringList notified(const std::function<void()> &change)
     {
         QStringList names;
-        auto c = QObject::connect(&cell, &DegitCtl::propertyChanged, [&](const QString &n) { names << n; });
+        auto c = QObject::connect(&cell, &SegmentDisplay::propertyChanged, [&](const QString &n) { names << n; });
         change();
         QObject::disconnect(c);
         return names;
     }
 
-    DegitCtl cell;
+    SegmentDisplay cell;
 };
 
 TEST(DegitCtlCreation, TakesTheDefaultsWithoutDrawing)
 {
-    DegitCtl d;
+    SegmentDisplay d;
     EXPECT_TRUE(d.UserSet());
     EXPECT_EQ(d.BaseForeColor(), 0x969696u);
     EXPECT_EQ(d.DegitForeColor(), 0x72D2F8u);
@@ -47,7 +47,7 @@ TEST(DegitCtlCreation, TakesTheDefaultsWithoutDrawing)
     EXPECT_EQ(d.FillZero(), 0);
     EXPECT_EQ(d.ZeroMode(), 0);
     EXPECT_EQ(d.Shift(), 0);
-    EXPECT_EQ(d.Value(), DegitValue(0));
+    EXPECT_EQ(d.Value(), SegmentValue(0));
     EXPECT_EQ(d.CharExtra(), 0);
     EXPECT_TRUE(d.GlyphBold());
     EXPECT_EQ(d.shownText(), QString()); // the first drawing had no positions
@@ -111,20 +111,20 @@ TEST_F(FareCell, EverySetterNotifiesOnceByName)
     struct Case
     {
         const char *name;
-        std::function<void(DegitCtl &)> set;
+        std::function<void(SegmentDisplay &)> set;
     };
     const Case cases[] = {
-        {"UserSet", [](DegitCtl &d) { d.setUserSet(false); }},
-        {"BaseForeColor", [](DegitCtl &d) { d.setBaseForeColor(0x123456); }},
-        {"DegitForeColor", [](DegitCtl &d) { d.setDegitForeColor(0x123456); }},
-        {"BackColor", [](DegitCtl &d) { d.setBackColor(0x123456); }},
-        {"FillZero", [](DegitCtl &d) { d.setFillZero(99); }},
-        {"ZeroMode", [](DegitCtl &d) { d.setZeroMode(9); }},
-        {"Shift", [](DegitCtl &d) { d.setShift(-4); }},
-        {"Keta", [](DegitCtl &d) { d.setKeta(0); }}, // replaced by 4 without a second notice
-        {"DegitSize", [](DegitCtl &d) { d.setDegitSize(9); }},
-        {"DegitStyle", [](DegitCtl &d) { d.setDegitStyle(2); }},
-        {"Value", [](DegitCtl &d) { d.setValue("x"); }},
+        {"UserSet", [](SegmentDisplay &d) { d.setUserSet(false); }},
+        {"BaseForeColor", [](SegmentDisplay &d) { d.setBaseForeColor(0x123456); }},
+        {"DegitForeColor", [](SegmentDisplay &d) { d.setDegitForeColor(0x123456); }},
+        {"BackColor", [](SegmentDisplay &d) { d.setBackColor(0x123456); }},
+        {"FillZero", [](SegmentDisplay &d) { d.setFillZero(99); }},
+        {"ZeroMode", [](SegmentDisplay &d) { d.setZeroMode(9); }},
+        {"Shift", [](SegmentDisplay &d) { d.setShift(-4); }},
+        {"Keta", [](SegmentDisplay &d) { d.setKeta(0); }}, // replaced by 4 without a second notice
+        {"DegitSize", [](SegmentDisplay &d) { d.setDegitSize(9); }},
+        {"DegitStyle", [](SegmentDisplay &d) { d.setDegitStyle(2); }},
+        {"Value", [](SegmentDisplay &d) { d.setValue("x"); }},
     };
     for (const Case &c : cases)
         EXPECT_EQ(notified([&] { c.set(cell); }), QStringList{QString::fromLatin1(c.name)}) << c.name;
@@ -132,15 +132,15 @@ TEST_F(FareCell, EverySetterNotifiesOnceByName)
 
 TEST_F(FareCell, ValueIsReturnedExactlyAsSet)
 {
-    const DegitValue values[] = {DegitValue("0012"), DegitValue(2.5), DegitValue(-1),
-                                 DegitValue(""),     DegitValue(" "), DegitValue(1234)};
-    for (const DegitValue &v : values) {
+    const SegmentValue values[] = {SegmentValue("0012"), SegmentValue(2.5), SegmentValue(-1),
+                                   SegmentValue(""),     SegmentValue(" "), SegmentValue(1234)};
+    for (const SegmentValue &v : values) {
         cell.setValue(v);
         EXPECT_EQ(cell.Value(), v);
     }
     cell.setFillZero(3);
     cell.setValue("5");
-    EXPECT_EQ(cell.Value(), DegitValue("5"));
+    EXPECT_EQ(cell.Value(), SegmentValue("5"));
     EXPECT_EQ(cell.shownText(), QStringLiteral("005"));
 }
 
@@ -161,9 +161,9 @@ TEST_F(FareCell, LampTestLightsEveryPositionDespiteTheShift)
     cell.setFillZero(2);
     cell.setValue(5);
 
-    cell.ResetDegit(true);
+    cell.resetSegments(true);
     EXPECT_EQ(cell.shownText(), QStringLiteral("888"));
-    EXPECT_EQ(cell.Value(), DegitValue("888"));
+    EXPECT_EQ(cell.Value(), SegmentValue("888"));
     EXPECT_EQ(cell.Shift(), 1);
     EXPECT_EQ(cell.ZeroMode(), 1);
     EXPECT_EQ(cell.FillZero(), 2);
@@ -177,9 +177,9 @@ TEST_F(FareCell, ClearBlanksTheCell)
 {
     cell.setZeroMode(1); // would show an empty text as 0
     cell.setValue(120);
-    cell.ResetDegit(false);
+    cell.resetSegments(false);
     EXPECT_EQ(cell.shownText(), QString());
-    EXPECT_EQ(cell.Value(), DegitValue(""));
+    EXPECT_EQ(cell.Value(), SegmentValue(""));
     EXPECT_EQ(cell.ZeroMode(), 1);
 }
 
@@ -217,7 +217,7 @@ TEST_F(FareCell, SettingsDialogValuesAreTakenUnlimitedAndUnannounced)
     });
     QStringList names;
     QStringList *sink = &names;
-    QObject::connect(&cell, &DegitCtl::propertyChanged, [sink](const QString &n) { *sink << n; });
+    QObject::connect(&cell, &SegmentDisplay::propertyChanged, [sink](const QString &n) { *sink << n; });
     EXPECT_EQ(cell.ShowSetDlg(), 42); // passed on unchanged
     EXPECT_TRUE(names.isEmpty());
     EXPECT_EQ(cell.ZeroMode(), 7);
@@ -228,7 +228,7 @@ TEST_F(FareCell, SettingsDialogValuesAreTakenUnlimitedAndUnannounced)
 
 TEST(DegitCtlStore, NewFieldSavesTheDefaultsInOrder)
 {
-    DegitCtl d;
+    SegmentDisplay d;
     PropertyBag bag;
     d.WriteProperties(bag);
     EXPECT_EQ(bag.keys(), (QStringList{"BaseForeColor", "DegitForeColor", "FillZero", "ZeroMode", "Shift", "Keta",
@@ -237,7 +237,7 @@ TEST(DegitCtlStore, NewFieldSavesTheDefaultsInOrder)
     EXPECT_EQ(bag.ReadProperty("DegitForeColor").toLongLong(), 7525112);
     EXPECT_EQ(bag.ReadProperty("BackColor").toLongLong(), 8421504);
     EXPECT_EQ(bag.ReadProperty("Keta").toInt(), 4);
-    EXPECT_EQ(DegitValue::fromVariant(bag.ReadProperty("Value")), DegitValue(0));
+    EXPECT_EQ(SegmentValue::fromVariant(bag.ReadProperty("Value")), SegmentValue(0));
     EXPECT_TRUE(bag.ReadProperty("UserSet").toBool());
 }
 
@@ -253,17 +253,17 @@ TEST(DegitCtlStore, RestoresLowerCaseKeysUnlimitedAndWithoutDrawing)
     bag.WriteProperty("shift", 30);
     bag.WriteProperty("zeromode", -2);
 
-    DegitCtl d;
+    SegmentDisplay d;
     const QSize before = d.size();
     QStringList names;
     QStringList *sink = &names;
-    QObject::connect(&d, &DegitCtl::propertyChanged, [sink](const QString &n) { *sink << n; });
+    QObject::connect(&d, &SegmentDisplay::propertyChanged, [sink](const QString &n) { *sink << n; });
     d.ReadProperties(bag);
 
     EXPECT_EQ(d.Keta(), 20);
     EXPECT_EQ(d.DegitSize(), 9);
     EXPECT_EQ(d.DegitStyle(), 2);
-    EXPECT_EQ(d.Value(), DegitValue("0012"));
+    EXPECT_EQ(d.Value(), SegmentValue("0012"));
     EXPECT_FALSE(d.UserSet());
     EXPECT_EQ(d.BackColor(), 0x010203u);
     EXPECT_EQ(d.Shift(), 30);
@@ -279,15 +279,15 @@ TEST(DegitCtlStore, RestoresLowerCaseKeysUnlimitedAndWithoutDrawing)
     PropertyBag again;
     d.WriteProperties(again);
     EXPECT_EQ(again.ReadProperty("Keta").toInt(), 20);
-    EXPECT_EQ(DegitValue::fromVariant(again.ReadProperty("Value")), DegitValue("0012"));
+    EXPECT_EQ(SegmentValue::fromVariant(again.ReadProperty("Value")), SegmentValue("0012"));
 }
 
 TEST(DegitCtlEvents, DoubleClickRaisesDblClick)
 {
-    DegitCtl d;
+    SegmentDisplay d;
     int raised = 0;
     int *count = &raised;
-    QObject::connect(&d, &DegitCtl::DblClick, [count] { ++*count; });
+    QObject::connect(&d, &SegmentDisplay::DblClick, [count] { ++*count; });
     QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
     QApplication::sendEvent(&d, &dbl);
@@ -299,7 +299,7 @@ TEST(DegitCtlEvents, PressStaysWithTheField)
     // The fare panel drags its window on a press on its own surface; a press
     // on a cell must not travel on to it.
     QWidget panel;
-    auto *cell = new DegitCtl(&panel);
+    auto *cell = new SegmentDisplay(&panel);
     int panelPresses = 0;
     struct PressCounter : QObject
     {

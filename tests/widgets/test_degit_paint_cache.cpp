@@ -1,7 +1,7 @@
 // Segment fields drawn from shared pictures: whatever the field shows, the
 // picture must be exactly what the field draws by itself.
-#include "widgets/DegitCtl.h"
-#include "widgets/DegitPaintCache.h"
+#include "widgets/SegmentDisplay.h"
+#include "widgets/SegmentPaintCache.h"
 
 #include <QImage>
 #include <QPainter>
@@ -14,7 +14,7 @@ using namespace yoruka::widgets;
 
 namespace {
 
-QImage look(DegitCtl &field)
+QImage look(SegmentDisplay &field)
 {
     return field.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -22,48 +22,48 @@ QImage look(DegitCtl &field)
 struct Step
 {
     const char *what;
-    std::function<void(DegitCtl &)> apply;
+    std::function<void(SegmentDisplay &)> apply;
 };
 
 // One field drawn from the shared pictures and a twin that draws itself are
 // taken through the same changes; after each they must look alike. A picture
 // kept for an earlier state and reused after a change would show here.
-TEST(DegitPaintCache, EveryChangeShowsWhatTheFieldDrawsItself)
+TEST(SegmentPaintCache, EveryChangeShowsWhatTheFieldDrawsItself)
 {
-    DegitPaintCache pictures;
-    DegitCtl cached;
-    DegitCtl direct;
+    SegmentPaintCache pictures;
+    SegmentDisplay cached;
+    SegmentDisplay direct;
     cached.setPaintCache(&pictures);
     const Step steps[] = {
-        {"as made", [](DegitCtl &) {}},
+        {"as made", [](SegmentDisplay &) {}},
         {"three positions of face B, size 2",
-         [](DegitCtl &f) {
+         [](SegmentDisplay &f) {
              f.setDegitStyle(1);
              f.setDegitSize(2);
              f.setKeta(3);
          }},
-        {"a fare", [](DegitCtl &f) { f.setValue(DegitValue(230)); }},
-        {"another fare", [](DegitCtl &f) { f.setValue(DegitValue(1450)); }},
-        {"a minus sign", [](DegitCtl &f) { f.setValue(DegitValue(QStringLiteral("-5"))); }},
-        {"lit colour", [](DegitCtl &f) { f.setDegitForeColor(0x0000FF); }},
-        {"unlit colour", [](DegitCtl &f) { f.setBaseForeColor(0x202020); }},
-        {"background", [](DegitCtl &f) { f.setBackColor(0x103010); }},
+        {"a fare", [](SegmentDisplay &f) { f.setValue(SegmentValue(230)); }},
+        {"another fare", [](SegmentDisplay &f) { f.setValue(SegmentValue(1450)); }},
+        {"a minus sign", [](SegmentDisplay &f) { f.setValue(SegmentValue(QStringLiteral("-5"))); }},
+        {"lit colour", [](SegmentDisplay &f) { f.setDegitForeColor(0x0000FF); }},
+        {"unlit colour", [](SegmentDisplay &f) { f.setBaseForeColor(0x202020); }},
+        {"background", [](SegmentDisplay &f) { f.setBackColor(0x103010); }},
         {"zero fill (redrawn by the next value)",
-         [](DegitCtl &f) {
+         [](SegmentDisplay &f) {
              f.setFillZero(3);
-             f.setValue(DegitValue(7));
+             f.setValue(SegmentValue(7));
          }},
-        {"face C", [](DegitCtl &f) { f.setDegitStyle(2); }},
-        {"size 1", [](DegitCtl &f) { f.setDegitSize(1); }},
-        {"size 3", [](DegitCtl &f) { f.setDegitSize(3); }},
-        {"five positions", [](DegitCtl &f) { f.setKeta(5); }},
-        {"lamp test", [](DegitCtl &f) { f.ResetDegit(true); }},
-        {"blank", [](DegitCtl &f) { f.ResetDegit(false); }},
+        {"face C", [](SegmentDisplay &f) { f.setDegitStyle(2); }},
+        {"size 1", [](SegmentDisplay &f) { f.setDegitSize(1); }},
+        {"size 3", [](SegmentDisplay &f) { f.setDegitSize(3); }},
+        {"five positions", [](SegmentDisplay &f) { f.setKeta(5); }},
+        {"lamp test", [](SegmentDisplay &f) { f.resetSegments(true); }},
+        {"blank", [](SegmentDisplay &f) { f.resetSegments(false); }},
         {"back to the first fare",
-         [](DegitCtl &f) {
+         [](SegmentDisplay &f) {
              f.setDegitSize(2);
              f.setKeta(3);
-             f.setValue(DegitValue(230));
+             f.setValue(SegmentValue(230));
          }},
     };
     for (const Step &step : steps) {
@@ -76,32 +76,32 @@ TEST(DegitPaintCache, EveryChangeShowsWhatTheFieldDrawsItself)
     EXPECT_GT(pictures.count(), 1) << "the field was drawn from pictures";
 }
 
-TEST(DegitPaintCache, FieldsShowingTheSameShareOnePicture)
+TEST(SegmentPaintCache, FieldsShowingTheSameShareOnePicture)
 {
-    DegitPaintCache pictures;
-    DegitCtl a;
-    DegitCtl b;
-    for (DegitCtl *f : {&a, &b}) {
+    SegmentPaintCache pictures;
+    SegmentDisplay a;
+    SegmentDisplay b;
+    for (SegmentDisplay *f : {&a, &b}) {
         f->setPaintCache(&pictures);
         f->setKeta(3);
-        f->setValue(DegitValue(180));
+        f->setValue(SegmentValue(180));
     }
     const QImage first = look(a);
     EXPECT_TRUE(look(b) == first);
     EXPECT_EQ(pictures.count(), 1);
 
-    b.setValue(DegitValue(190));
+    b.setValue(SegmentValue(190));
     EXPECT_FALSE(look(b) == first);
     EXPECT_TRUE(look(a) == first);
     EXPECT_EQ(pictures.count(), 2);
 }
 
-TEST(DegitPaintCache, KeepsOnlyTheMostRecentlyUsed)
+TEST(SegmentPaintCache, KeepsOnlyTheMostRecentlyUsed)
 {
-    DegitPaintCache pictures(2);
+    SegmentPaintCache pictures(2);
     int draws = 0;
     auto key = [](quint32 back) {
-        DegitPaintCache::Key k;
+        SegmentPaintCache::Key k;
         k.size = QSize(4, 4);
         k.shown.backColor = back;
         return k;

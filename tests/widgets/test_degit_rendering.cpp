@@ -1,6 +1,6 @@
 // What the digit field puts on the screen: lit and unlit segments per position.
 #include "color/BgrColor.h"
-#include "widgets/DegitCtl.h"
+#include "widgets/SegmentDisplay.h"
 
 #include <QApplication>
 #include <QImage>
@@ -62,7 +62,7 @@ protected:
         return c;
     }
 
-    DegitCtl cell;
+    SegmentDisplay cell;
 };
 
 TEST_P(DegitRendering, FillsExactlyKetaDigitWidths)
@@ -86,7 +86,7 @@ TEST_P(DegitRendering, SingleDigitLightsOnlyTheRightmostPosition)
 TEST_P(DegitRendering, LampTestLightsEverySegment)
 {
     cell.setShift(1);
-    cell.ResetDegit(true);
+    cell.resetSegments(true);
     const QImage img = image();
     for (int p = 0; p < 3; ++p) {
         EXPECT_GT(count(img, p, kLit).pixels, 0) << p;
@@ -110,7 +110,7 @@ TEST_P(DegitRendering, MinusIsTheMiddleSegment)
     const QImage img = image();
     const Count minus = count(img, 1, kLit);
     const Count eight = [&] {
-        cell.ResetDegit(true);
+        cell.resetSegments(true);
         return count(image(), 1, kLit);
     }();
     ASSERT_GT(minus.pixels, 0);
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(AllFacesAndSizes, DegitRendering,
 
 QImage faceImage(qint16 style)
 {
-    DegitCtl d;
+    SegmentDisplay d;
     d.setKeta(3);
     d.setDegitSize(2);
     d.setDegitStyle(style);
@@ -169,7 +169,7 @@ public:
 TEST(DegitRepaint, NoPaintWhenNothingVisibleChanges)
 {
     QWidget window;
-    auto *cell = new DegitCtl(&window);
+    auto *cell = new SegmentDisplay(&window);
     cell->setKeta(3);
     cell->setValue(5);
     window.show();

@@ -2,8 +2,8 @@
 // reaching out would light part of the neighbouring position), apart from one
 // another (an overlap would show a lit segment where an unlit one lies), and
 // each one visible.
-#include "widgets/DegitSizeTable.h"
 #include "widgets/SegmentFace.h"
+#include "widgets/SegmentSizeTable.h"
 #include "widgets/SegmentTable.h"
 
 #include <QImage>
@@ -27,7 +27,7 @@ class SegmentFaces : public ::testing::TestWithParam<FaceSize>
 protected:
     SegmentGlyph glyph() const
     {
-        const DegitSizeClass c = degitSizeClass(GetParam().sizeClass);
+        const SegmentSizeClass c = degitSizeClass(GetParam().sizeClass);
         return makeSegmentGlyph(GetParam().face, QSize(c.digitWidth(), c.height()), GetParam().bold);
     }
 

@@ -1,6 +1,6 @@
 // Copying a cell's digit settings to every fare cell after the settings dialog.
-#include "widgets/DegitCtl.h"
-#include "widgets/DegitSettingsCopy.h"
+#include "widgets/SegmentDisplay.h"
+#include "widgets/SegmentSettingsCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -17,28 +17,28 @@ protected:
     void SetUp() override
     {
         for (int i = 0; i < 40; ++i) {
-            auto cell = std::make_unique<DegitCtl>();
+            auto cell = std::make_unique<SegmentDisplay>();
             cell->setKeta(3);
-            cell->setValue(i % 3 == 0 ? DegitValue(i * 10) : i % 3 == 1 ? DegitValue("0") : DegitValue(""));
+            cell->setValue(i % 3 == 0 ? SegmentValue(i * 10) : i % 3 == 1 ? SegmentValue("0") : SegmentValue(""));
             cells.append(cell.get());
             owned.push_back(std::move(cell));
         }
     }
 
-    std::vector<std::unique_ptr<DegitCtl>> owned;
-    QList<DegitCtl *> cells;
+    std::vector<std::unique_ptr<SegmentDisplay>> owned;
+    QList<SegmentDisplay *> cells;
 };
 
 TEST_F(FareCells, EveryCellTakesTheSettingsAndKeepsItsValue)
 {
-    DegitCtl &source = *cells[4];
+    SegmentDisplay &source = *cells[4];
     source.setZeroMode(1);
     source.setShift(1);
     source.setFillZero(2);
     cells[7]->setKeta(1); // limits the shift of that cell by its own width
 
-    std::vector<DegitValue> before;
-    for (DegitCtl *c : cells)
+    std::vector<SegmentValue> before;
+    for (SegmentDisplay *c : cells)
         before.push_back(c->Value());
     copyDigitSettings(source, cells);
 
@@ -59,14 +59,14 @@ TEST_F(FareCells, SettersRunInOrderAndTheValueLast)
     cells[0]->setZeroMode(2);
     QStringList order;
     QStringList *sink = &order;
-    QObject::connect(cells[5], &DegitCtl::propertyChanged, [sink](const QString &n) { *sink << n; });
+    QObject::connect(cells[5], &SegmentDisplay::propertyChanged, [sink](const QString &n) { *sink << n; });
     copyDigitSettings(*cells[0], cells);
     EXPECT_EQ(order, (QStringList{"Shift", "FillZero", "ZeroMode", "Value"}));
 }
 
 TEST_F(FareCells, ConfirmedDialogCopiesWithThePanelDisabledMeanwhile)
 {
-    DegitCtl &cell = *cells[9];
+    SegmentDisplay &cell = *cells[9];
     bool panelEnabled = true;
     std::vector<bool> panelStates;
     cell.setSettingsDialogCall([&](QWidget *, qint16, qint16 &zm, qint16 &sh, qint16 &fz) {
@@ -80,7 +80,7 @@ TEST_F(FareCells, ConfirmedDialogCopiesWithThePanelDisabledMeanwhile)
     EXPECT_TRUE(copied);
     EXPECT_EQ(panelStates, std::vector<bool>{false});
     EXPECT_TRUE(panelEnabled);
-    for (DegitCtl *c : cells) {
+    for (SegmentDisplay *c : cells) {
         EXPECT_EQ(c->ZeroMode(), 3);
         EXPECT_EQ(c->Shift(), 2);
         EXPECT_EQ(c->FillZero(), 3);
@@ -90,19 +90,19 @@ TEST_F(FareCells, ConfirmedDialogCopiesWithThePanelDisabledMeanwhile)
 TEST_F(FareCells, OtherResultsChangeNothingButReenableThePanel)
 {
     for (qint32 result : {0, 2, -1}) {
-        DegitCtl &cell = *cells[0];
+        SegmentDisplay &cell = *cells[0];
         cell.setSettingsDialogCall([&](QWidget *, qint16, qint16 &, qint16 &, qint16 &) { return result; });
         std::vector<bool> panel;
         EXPECT_FALSE(editAndCopyDigitSettings(cell, cells, [&](bool on) { panel.push_back(on); }));
         EXPECT_EQ(panel, (std::vector<bool>{false, true})) << result;
-        for (DegitCtl *c : cells)
+        for (SegmentDisplay *c : cells)
             EXPECT_EQ(c->ZeroMode(), 0);
     }
 }
 
 TEST_F(FareCells, CellWithoutUserSetIgnoresTheDoubleClick)
 {
-    DegitCtl &cell = *cells[0];
+    SegmentDisplay &cell = *cells[0];
     cell.setUserSet(false);
     int dialogs = 0;
     cell.setSettingsDialogCall([&](QWidget *, qint16, qint16 &, qint16 &, qint16 &) { return ++dialogs; });

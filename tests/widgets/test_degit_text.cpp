@@ -1,5 +1,5 @@
 // The value-to-text rules of the digit fields, driven without any widget.
-#include "widgets/DegitText.h"
+#include "widgets/SegmentText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 struct TextCase
 {
     const char *what;
-    DegitValue value;
+    SegmentValue value;
     qint16 zeroMode;
     qint16 fillZero;
     qint16 shift;
@@ -30,8 +30,8 @@ class DegitTextTest : public ::testing::TestWithParam<TextCase>
 TEST_P(DegitTextTest, ShowsTheExpectedCharacters)
 {
     const TextCase &c = GetParam();
-    const DegitRules rules{c.zeroMode, c.fillZero, c.shift, c.keta};
-    EXPECT_EQ(degitVisibleText(c.value, rules), QString::fromUtf8(c.shown)) << c.what;
+    const SegmentRules rules{c.zeroMode, c.fillZero, c.shift, c.keta};
+    EXPECT_EQ(segmentVisibleText(c.value, rules), QString::fromUtf8(c.shown)) << c.what;
 }
 
 const TextCase kCases[] = {

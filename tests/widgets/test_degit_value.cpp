@@ -1,33 +1,34 @@
 // The tagged value of a digit field and the property store it is saved in.
-#include "widgets/DegitValue.h"
 #include "widgets/PropertyBag.h"
+#include "widgets/SegmentValue.h"
 
 #include <gtest/gtest.h>
 
 using namespace yoruka::widgets;
 
-TEST(DegitValue, KeepsKindAndContent)
+TEST(SegmentValue, KeepsKindAndContent)
 {
-    EXPECT_EQ(DegitValue().kind(), DegitValue::Kind::Integer);
-    EXPECT_EQ(DegitValue().integer(), 0);
-    EXPECT_EQ(DegitValue(qint16(7)).kind(), DegitValue::Kind::Integer);
-    EXPECT_EQ(DegitValue(2.5).kind(), DegitValue::Kind::Real);
-    EXPECT_EQ(DegitValue("0012").text(), QStringLiteral("0012"));
+    EXPECT_EQ(SegmentValue().kind(), SegmentValue::Kind::Integer);
+    EXPECT_EQ(SegmentValue().integer(), 0);
+    EXPECT_EQ(SegmentValue(qint16(7)).kind(), SegmentValue::Kind::Integer);
+    EXPECT_EQ(SegmentValue(2.5).kind(), SegmentValue::Kind::Real);
+    EXPECT_EQ(SegmentValue("0012").text(), QStringLiteral("0012"));
     // A number and the text of it are different values.
-    EXPECT_NE(DegitValue(5), DegitValue("5"));
-    EXPECT_NE(DegitValue(5), DegitValue(5.0));
-    EXPECT_EQ(DegitValue("5"), DegitValue(QStringLiteral("5")));
+    EXPECT_NE(SegmentValue(5), SegmentValue("5"));
+    EXPECT_NE(SegmentValue(5), SegmentValue(5.0));
+    EXPECT_EQ(SegmentValue("5"), SegmentValue(QStringLiteral("5")));
 }
 
-TEST(DegitValue, SurvivesAPropertyStoreRoundTrip)
+TEST(SegmentValue, SurvivesAPropertyStoreRoundTrip)
 {
-    const DegitValue values[] = {DegitValue(-1), DegitValue(2.5), DegitValue("0012"), DegitValue(""), DegitValue(" ")};
-    for (const DegitValue &v : values) {
+    const SegmentValue values[] = {SegmentValue(-1), SegmentValue(2.5), SegmentValue("0012"), SegmentValue(""),
+                                   SegmentValue(" ")};
+    for (const SegmentValue &v : values) {
         PropertyBag bag;
         bag.WriteProperty(QStringLiteral("Value"), v.toVariant());
-        EXPECT_EQ(DegitValue::fromVariant(bag.ReadProperty(QStringLiteral("value"))), v) << v.toText().toStdString();
+        EXPECT_EQ(SegmentValue::fromVariant(bag.ReadProperty(QStringLiteral("value"))), v) << v.toText().toStdString();
     }
-    EXPECT_EQ(DegitValue::fromVariant(QVariant(qint16(3))), DegitValue(3));
+    EXPECT_EQ(SegmentValue::fromVariant(QVariant(qint16(3))), SegmentValue(3));
 }
 
 TEST(PropertyBag, MatchesKeysWithoutCaseAndFallsBackToDefaults)

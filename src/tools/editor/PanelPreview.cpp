@@ -1,10 +1,10 @@
 #include "tools/editor/PanelPreview.h"
 
-#include "app/Form1.h"
+#include "app/FarePanelWindow.h"
 #include "app/PanelSession.h"
 #include "board/FareBoard.h"
-#include "widgets/ChimeiCtl_DX.h"
-#include "widgets/DegitCtl.h"
+#include "widgets/SegmentDisplay.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -31,7 +31,7 @@ PanelPreview::PanelPreview(QWidget *parent) : QWidget(parent)
     setup.processesEvents = false;
     m_session = std::make_unique<app::PanelSession>(std::move(setup));
     m_session->start();
-    app::Form1 &panel = m_session->farePanel();
+    app::FarePanelWindow &panel = m_session->farePanel();
     m_panel = QImage(panel.size(), QImage::Format_RGB32);
     m_panel.fill(Qt::black);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -40,7 +40,7 @@ PanelPreview::PanelPreview(QWidget *parent) : QWidget(parent)
     connect(&m_scrollFollow, &QTimer::timeout, this, &PanelPreview::followScroll);
     drawPanel(QRegion(panel.rect()));
     for (int i = 1; i <= board::kFareCells; ++i)
-        m_drawnCells[std::size_t(i)] = panel.Degit(i)->Value();
+        m_drawnCells[std::size_t(i)] = panel.fareCell(i)->Value();
 }
 
 PanelPreview::~PanelPreview() = default;
@@ -82,20 +82,20 @@ void PanelPreview::showStop()
 {
     m_lastMessage.clear();
     m_session->fareBoard().showRow(m_stop);
-    app::Form1 &panel = m_session->farePanel();
+    app::FarePanelWindow &panel = m_session->farePanel();
     QRegion changed;
     for (int i = 1; i <= board::kFareCells; ++i) {
-        const widgets::DegitValue shown = panel.Degit(i)->Value();
+        const widgets::SegmentValue shown = panel.fareCell(i)->Value();
         if (shown == m_drawnCells[std::size_t(i)])
             continue;
         m_drawnCells[std::size_t(i)] = shown;
-        changed += panel.Degit(i)->geometry();
+        changed += panel.fareCell(i)->geometry();
     }
     changed += changedName();
     if (!changed.isEmpty())
         drawPanel(changed);
     // A long name scrolls as on the panel: followed while it does.
-    if (panel.ChimeiCtl()->isScrolling())
+    if (panel.stopNameDisplay()->isScrolling())
         m_scrollFollow.start();
     else
         m_scrollFollow.stop();
@@ -104,7 +104,7 @@ void PanelPreview::showStop()
 QRegion PanelPreview::changedName()
 {
     // The name is drawn anew at every display; only a different picture counts.
-    const widgets::ChimeiCtl_DX &name = *m_session->farePanel().ChimeiCtl();
+    const widgets::StopNameDisplay &name = *m_session->farePanel().stopNameDisplay();
     if (name.stripLeft() == m_drawnStripLeft && name.stripImage() == m_drawnStrip)
         return {};
     m_drawnStrip = name.stripImage();
@@ -114,7 +114,7 @@ QRegion PanelPreview::changedName()
 
 void PanelPreview::followScroll()
 {
-    if (!m_session->farePanel().ChimeiCtl()->isScrolling())
+    if (!m_session->farePanel().stopNameDisplay()->isScrolling())
         m_scrollFollow.stop();
     const QRegion changed = changedName();
     if (!changed.isEmpty())

@@ -6,7 +6,7 @@
 // drawn again. Scaled to fit, aspect kept.
 
 #include "board/FareTable.h"
-#include "widgets/DegitValue.h"
+#include "widgets/SegmentValue.h"
 
 #include <QImage>
 #include <QTimer>
@@ -68,7 +68,7 @@ private:
     QString m_lastMessage;
     // What the panel showed when last drawn: the fare cells and the stop-name
     // strip (its picture and place).
-    std::array<widgets::DegitValue, board::kFareCells + 1> m_drawnCells{};
+    std::array<widgets::SegmentValue, board::kFareCells + 1> m_drawnCells{};
     QImage m_drawnStrip;
     int m_drawnStripLeft = 0;
     QTimer m_scrollFollow;

@@ -98,7 +98,7 @@ int playFiles(const QStringList &files, const QString &channel, bool synchronous
                 waitForSilence();
             target = QStringLiteral("S%1").arg(i % 4 + 1);
         }
-        const PlayResult result = player.tryPlayUserSound(files[i], target, synchronous, 0);
+        const PlayResult result = player.tryPlaySound(files[i], target, synchronous, 0);
         if (result != PlayResult::Played) {
             report(files[i], result);
             allPlayed = false;

@@ -1,17 +1,17 @@
 #include "tools/render/RenderCommand.h"
 
-#include "app/Form1.h"
+#include "app/ControlPanel.h"
+#include "app/FarePanelWindow.h"
 #include "app/PanelSession.h"
 #include "app/PanelSettings.h"
 #include "app/TicketPicture.h"
-#include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "board/KeypadTyping.h"
 #include "files/FileWrite.h"
 #include "options/OptionsModel.h"
 #include "sound/VoiceTape.h"
 #include "ticket/TicketPlugin.h"
-#include "widgets/ChimeiCtl_DX.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -86,9 +86,9 @@ bool savePicture(const QImage &picture, const QString &path)
 
 // The scrolling panel as numbered pictures. The panel is drawn whole once;
 // after that only the stop name moves, and only its part is drawn again.
-bool saveFrames(Form1 &panel, const RenderOptions &o)
+bool saveFrames(FarePanelWindow &panel, const RenderOptions &o)
 {
-    widgets::ChimeiCtl_DX &chimei = *panel.ChimeiCtl();
+    widgets::StopNameDisplay &chimei = *panel.stopNameDisplay();
     const QRect moving(chimei.mapTo(&panel, QPoint(0, 0)), chimei.size());
     const QDir dir(o.framesDir);
     const int frames = int(std::ceil(o.fps * o.seconds));
@@ -125,10 +125,10 @@ bool setUpTicketPreview(PanelSession &session, const RenderOptions &o, int &exit
 {
     using options::OptionId;
     options::OptionsModel &options = session.options();
-    frmCtl &ctl = session.controlPanel();
+    ControlPanel &ctl = session.controlPanel();
     options.set(OptionId::TicketPreviewUsed, true);
-    ctl.Combo1()->clear();
-    if (!session.SetPlgin(o.ticketPlugin)) {
+    ctl.companyList()->clear();
+    if (!session.setTicketPlugin(o.ticketPlugin)) {
         printError(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
         // What is wrong with it, for the plugin's author.
         printError(QCoreApplication::translate("RenderTool", "yoruka-render: %1: %2")
@@ -138,17 +138,17 @@ bool setUpTicketPreview(PanelSession &session, const RenderOptions &o, int &exit
     }
     options.setText(OptionId::TicketPlugin, o.ticketPlugin);
     if (o.company) {
-        if (*o.company >= ctl.Combo1()->count()) {
+        if (*o.company >= ctl.companyList()->count()) {
             printError(
                 QCoreApplication::translate("RenderTool", "yoruka-render: --company %1: the plugin has %2 companies")
                     .arg(*o.company)
-                    .arg(ctl.Combo1()->count()));
+                    .arg(ctl.companyList()->count()));
             exitCode = 2;
             return false;
         }
-        ctl.Combo1()->setCurrentIndex(*o.company);
+        ctl.companyList()->setCurrentIndex(*o.company);
     }
-    ctl.Check4()->setChecked(true);
+    ctl.previewToggle()->setChecked(true);
     return true;
 }
 
@@ -194,22 +194,22 @@ int runRender(const RenderOptions &o)
     if (o.settingsFile.isEmpty() || o.lateNight)
         session.setLateNight(o.lateNight);
     typeOnKeypad(board, o.route, o.section);
-    board.Command1Click(1);
+    board.resetFromKeypad();
     if (board.state().RowCount == 0)
         return 1; // refused: the program's message has been printed
 
     for (int i = 0; i < o.forward; ++i)
-        board.Command2Click(1);
+        board.stepForward();
     for (int i = 0; i < o.back; ++i)
-        board.Command2Click(0);
+        board.stepBack();
     if (o.clear) {
         if (session.hasControlPanel())
-            session.controlPanel().Check1()->setChecked(true);
-        board.Check1Click(true);
+            session.controlPanel().displayClearButton()->setChecked(true);
+        board.setDisplayCleared(true);
     }
 
-    Form1 &panel = session.farePanel();
-    widgets::ChimeiCtl_DX &chimei = *panel.ChimeiCtl();
+    FarePanelWindow &panel = session.farePanel();
+    widgets::StopNameDisplay &chimei = *panel.stopNameDisplay();
     if (!o.framesDir.isEmpty()) {
         if (!QDir().mkpath(o.framesDir)) {
             printError(QCoreApplication::translate("RenderTool", "yoruka-render: cannot make %1").arg(o.framesDir));
@@ -223,7 +223,7 @@ int runRender(const RenderOptions &o)
         return 1;
     if (!o.ctlOut.isEmpty() && !save(session.controlPanel(), o.ctlOut))
         return 1;
-    if (!o.ticketOut.isEmpty() && !savePicture(session.controlPanel().picSeirikenPrev()->surface(), o.ticketOut))
+    if (!o.ticketOut.isEmpty() && !savePicture(session.controlPanel().ticketPicture()->surface(), o.ticketOut))
         return 1;
     return 0;
 }

@@ -1,8 +1,8 @@
 #include "tools/video/TripPicture.h"
 
-#include "app/Form1.h"
+#include "app/FarePanelWindow.h"
 #include "panel/BuiltInPanelPicture.h"
-#include "widgets/ChimeiCtl_DX.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -59,7 +59,7 @@ TripPicture::TripPicture(QWidget &farePanel, QWidget *controlPanel, QWidget *mov
     m_image.fill(Qt::black);
 }
 
-TripPicture::TripPicture(app::Form1 &farePanel, QWidget *controlPanel, QSize frame, int pitch)
+TripPicture::TripPicture(app::FarePanelWindow &farePanel, QWidget *controlPanel, QSize frame, int pitch)
     : m_farePanel(farePanel), m_controlPanel(controlPanel), m_form(&farePanel), m_pitch(std::max(pitch, 1))
 {
     m_image = QImage(even(frame.width()), even(frame.height()), QImage::Format_RGB32);
@@ -70,10 +70,10 @@ TripPicture::TripPicture(app::Form1 &farePanel, QWidget *controlPanel, QSize fra
     const QSize shown(scaled(natural.width(), m_pitch), scaled(natural.height(), m_pitch));
     m_origin = QPoint(std::max(0, (m_image.width() - shown.width()) / 2),
                       std::max(0, (m_image.height() - shown.height()) / 2));
-    const widgets::ChimeiCtl_DX *chimei = farePanel.ChimeiCtl();
+    const widgets::StopNameDisplay *chimei = farePanel.stopNameDisplay();
     const QPoint at = chimei->mapTo(&farePanel, QPoint(0, 0));
     m_moving = QRect(m_origin + QPoint(scaled(at.x(), m_pitch), scaled(at.y(), m_pitch)),
-                     widgets::ChimeiCtl_DX::sizeAtPitch(m_pitch))
+                     widgets::StopNameDisplay::sizeAtPitch(m_pitch))
                    .intersected(m_image.rect());
 }
 
@@ -107,7 +107,7 @@ QRect TripPicture::drawMoving()
     for (int y = 0; y < part.height(); ++y)
         std::memcpy(m_movingBefore.scanLine(y), m_image.constScanLine(part.y() + y) + 4 * part.x(), rowBytes);
     if (m_form)
-        m_form->ChimeiCtl()->paintAtPitch(m_image, part.topLeft(), m_pitch);
+        m_form->stopNameDisplay()->paintAtPitch(m_image, part.topLeft(), m_pitch);
     else
         m_farePanel.render(&m_image, part.topLeft(), QRegion(part));
     const auto differs = [&](int y) {
@@ -160,7 +160,7 @@ void TripPicture::drawScaled()
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         // The fare panel's own drawing is only its picture: its controls are
         // drawn one by one at the scale, the stop name below.
-        const QWidget *chimei = m_form->ChimeiCtl();
+        const QWidget *chimei = m_form->stopNameDisplay();
         for (QWidget *child : m_farePanel.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (child == chimei || child->isHidden())
                 continue;
@@ -178,7 +178,7 @@ void TripPicture::drawScaled()
             m_controlPanel->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
         }
     }
-    m_form->ChimeiCtl()->paintAtPitch(m_image, m_moving.topLeft(), m_pitch);
+    m_form->stopNameDisplay()->paintAtPitch(m_image, m_moving.topLeft(), m_pitch);
 }
 
 } // namespace yoruka::video

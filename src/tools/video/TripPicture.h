@@ -13,7 +13,7 @@
 class QWidget;
 
 namespace yoruka::app {
-class Form1;
+class FarePanelWindow;
 }
 
 namespace yoruka::video {
@@ -27,7 +27,7 @@ public:
     TripPicture(QWidget &farePanel, QWidget *controlPanel, QWidget *moving = nullptr);
     // Centred in a frame of `frame` pixels, at the scale where the stop name's
     // dots lie `pitch` pixels apart (3 is the windows' own size).
-    TripPicture(app::Form1 &farePanel, QWidget *controlPanel, QSize frame, int pitch);
+    TripPicture(app::FarePanelWindow &farePanel, QWidget *controlPanel, QSize frame, int pitch);
 
     // The windows' own size, both sides even.
     static QSize naturalSize(const QWidget &farePanel, const QWidget *controlPanel);
@@ -55,7 +55,7 @@ private:
 
     QWidget &m_farePanel;
     QWidget *m_controlPanel;
-    app::Form1 *m_form = nullptr; // set when drawn at a scale
+    app::FarePanelWindow *m_form = nullptr; // set when drawn at a scale
     int m_pitch = 3;
     QPoint m_origin;          // the fare panel's top-left corner in the frame
     QRect m_moving;           // in the picture's coordinates

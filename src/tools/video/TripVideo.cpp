@@ -1,8 +1,8 @@
 #include "tools/video/TripVideo.h"
 
-#include "app/Form1.h"
+#include "app/ControlPanel.h"
+#include "app/FarePanelWindow.h"
 #include "app/PanelSession.h"
-#include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "board/FareData.h"
 #include "board/KeypadTyping.h"
@@ -19,7 +19,7 @@
 #include "tools/video/SettingsConnection.h"
 #include "tools/video/TripPicture.h"
 #include "tools/video/VideoWriter.h"
-#include "widgets/ChimeiCtl_DX.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <QCoreApplication>
 
@@ -140,13 +140,13 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     session.setClock(clock);
     session.setLampTestPauses(true);
 
-    app::Form1 &panel = session.farePanel();
+    app::FarePanelWindow &panel = session.farePanel();
     QWidget *const beside = o.withControlPanel ? &session.controlPanel() : nullptr;
     // Drawn at the frame's scale where the dots stay whole pixels; a frame
     // smaller than the windows gets their own picture made smaller.
     const int pitch = o.size.isEmpty() ? 3 : TripPicture::dotPitchFor(o.size, TripPicture::naturalSize(panel, beside));
     TripPicture picture = pitch >= 3 && !o.size.isEmpty() ? TripPicture(panel, beside, o.size, pitch)
-                                                          : TripPicture(panel, beside, panel.ChimeiCtl());
+                                                          : TripPicture(panel, beside, panel.stopNameDisplay());
 
     VideoFormat format;
     format.container = o.container;
@@ -194,7 +194,7 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     // The lamp test's frames are made inside the reset.
     progress.plan(clock.framesFor(kLampTestMs), 0);
     clock.setFrameLimit(clock.framesFor(kLampTestMs + kSlackMs));
-    board.Command1Click(1);
+    board.resetFromKeypad();
     if (board.state().RowCount == 0 && clock.running() && !stopped)
         return 1; // refused: the program's message has been printed
 
@@ -239,7 +239,7 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
         }
         // A name that scrolls is shown until it has passed once as a whole.
         qint64 dwell = o.dwellMs;
-        if (const qint64 passEnd = panel.ChimeiCtl()->scrollPassEndMs(); passEnd > clock.nowMs() + dwell) {
+        if (const qint64 passEnd = panel.stopNameDisplay()->scrollPassEndMs(); passEnd > clock.nowMs() + dwell) {
             const std::int64_t more = clock.framesFor(passEnd - clock.nowMs()) - clock.framesFor(dwell);
             dwell = passEnd - clock.nowMs();
             planned += more;
@@ -251,7 +251,7 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
         if (shown >= stops || state.CurrentRow >= state.RowCount - 1)
             break;
         if (!tape || state.CurrentRow == rowBefore) {
-            board.Command2Click(1);
+            board.stepForward();
             ++shown;
             progress.setStop(shown);
         }

@@ -110,7 +110,7 @@ public:
 
     bool load(const QString &folder, const QString &routeText, QString &reason) override
     {
-        m_tape.LoadAnnouncementData(folder, routeText);
+        m_tape.loadAnnouncements(folder, routeText);
         if (m_tape.lastLoad() == board::AnnouncementLoad::Loaded)
             return true;
         reason = QCoreApplication::translate("VideoTool",
@@ -137,11 +137,11 @@ private:
     void setTapeFrameEnabled(bool) override {}
     void setTapeCaption(const QString &) override {}
     void setTapeButtonsEnabled(bool) override {}
-    void PlayUserSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) override
+    void playSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) override
     {
-        m_targets.sound.PlayUserSound(path, channel, synchronous ? 1 : 0, pauseMs);
+        m_targets.sound.playSound(path, channel, synchronous ? 1 : 0, pauseMs);
     }
-    void pressDataStep(int index) override { m_targets.board.Command2Click(index); }
+    void pressDataStep(int index) override { m_targets.board.step(index); }
     void showVoiceSettings(const QString &) override {}
 
     TapeTargets m_targets;

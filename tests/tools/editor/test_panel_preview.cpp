@@ -2,13 +2,13 @@
 // the same route must give the same picture, whatever was edited on the way.
 #include "tools/editor/PanelPreview.h"
 
-#include "app/Form1.h"
+#include "app/ControlPanel.h"
+#include "app/FarePanelWindow.h"
 #include "app/Program.h"
-#include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "board/FareData.h"
 #include "files/FileWrite.h"
-#include "widgets/ChimeiCtl_DX.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,12 +44,12 @@ QImage simulatorPanel(const QString &folder, int stop, bool lateNight)
     QStringList messages;
     program.setMessageSink([&messages](const QString &text) { messages << text; });
     program.setFareDataFolder(folder);
-    program.controlPanel().Check2()->setChecked(lateNight);
+    program.controlPanel().lateNightBox()->setChecked(lateNight);
     program.setRouteOnKeypad(QStringLiteral("12"), QStringLiteral("1"));
     EXPECT_GT(program.fareBoard().state().RowCount, 0) << messages.join('\n').toStdString();
     for (int i = 1; i < stop; ++i)
-        program.fareBoard().Command2Click(1);
-    widgets::ChimeiCtl_DX &name = *program.farePanel().ChimeiCtl();
+        program.fareBoard().stepForward();
+    widgets::StopNameDisplay &name = *program.farePanel().stopNameDisplay();
     if (name.isScrolling())
         name.advanceScrollTo(0);
     return program.farePanel().grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -1,11 +1,11 @@
 // Whole trips filmed into files and read back as a player would.
 #include "tools/video/video_fixture.h"
 
-#include "app/Form1.h"
+#include "app/ControlPanel.h"
+#include "app/FarePanelWindow.h"
 #include "app/PanelSession.h"
 #include "app/PanelSettings.h"
 #include "app/Program.h"
-#include "app/frmCtl.h"
 #include "board/FareBoard.h"
 #include "common/dialog_watch.h"
 #include "common/fare_file_fixture.h"
@@ -14,8 +14,8 @@
 #include "sound/Mixer.h"
 #include "text/Cp932.h"
 #include "tools/video/TripVideo.h"
-#include "widgets/ChimeiCtl_DX.h"
 #include "widgets/ReversedScrollBar.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <QApplication>
 #include <QDir>
@@ -385,7 +385,7 @@ TEST_F(TripVideoTest, AStopWhoseNameScrollsIsHeldUntilTheNameHasPassed)
     hooks.frameMade = [&](const QImage &, bool, const FrameClock::Step &) {
         const int row = running->fareBoard().state().CurrentRow;
         ++framesAtRow[row];
-        const widgets::ChimeiCtl_DX &chimei = *running->farePanel().ChimeiCtl();
+        const widgets::StopNameDisplay &chimei = *running->farePanel().stopNameDisplay();
         if (chimei.isScrolling() && (longRow < 0 || row == longRow)) {
             longRow = row;
             stripWidth = chimei.stripWidth();

@@ -1,15 +1,15 @@
-#include "widgets/ChimeiScroll.h"
+#include "widgets/StopNameScroll.h"
 
 #include <cmath>
 
 namespace yoruka::widgets {
 
-void ChimeiScroll::start(int stripWidth, int startLeft)
+void StopNameScroll::start(int stripWidth, int startLeft)
 {
     m_running = true;
     // A strip is never narrower than a pixel, so a pass always takes turns.
     m_stripWidth = qMax(stripWidth, 1);
-    m_pos = kChimeiFrameWidth;
+    m_pos = kStopNameFrameWidth;
     m_left = float(startLeft);
     m_nextTurnAt = 0;
     m_turnDurationMs = 1;
@@ -17,14 +17,14 @@ void ChimeiScroll::start(int stripWidth, int startLeft)
     m_waiting = false;
 }
 
-void ChimeiScroll::stop()
+void StopNameScroll::stop()
 {
     m_running = false;
     m_waiting = false;
     m_left = 0;
 }
 
-float ChimeiScroll::advanceTo(qint64 msSinceStart)
+float StopNameScroll::advanceTo(qint64 msSinceStart)
 {
     while (m_running && m_nextTurnAt <= msSinceStart) {
         turn();
@@ -33,11 +33,11 @@ float ChimeiScroll::advanceTo(qint64 msSinceStart)
     return m_left;
 }
 
-qint64 ChimeiScroll::nextMoveAt(int lookAhead) const
+qint64 StopNameScroll::nextMoveAt(int lookAhead) const
 {
     if (!m_running)
         return m_nextTurnAt;
-    ChimeiScroll ahead = *this;
+    StopNameScroll ahead = *this;
     for (int i = 0; i < lookAhead; ++i) {
         const qint64 at = ahead.m_nextTurnAt;
         ahead.turn();
@@ -48,11 +48,11 @@ qint64 ChimeiScroll::nextMoveAt(int lookAhead) const
     return ahead.m_nextTurnAt;
 }
 
-qint64 ChimeiScroll::passEndsAt() const
+qint64 StopNameScroll::passEndsAt() const
 {
     if (m_speed <= 0)
         return -1;
-    ChimeiScroll pass = *this;
+    StopNameScroll pass = *this;
     pass.start(m_stripWidth);
     for (;;) {
         const qint64 at = pass.m_nextTurnAt;
@@ -63,20 +63,20 @@ qint64 ChimeiScroll::passEndsAt() const
     }
 }
 
-int ChimeiScroll::leftPixel() const
+int StopNameScroll::leftPixel() const
 {
     return int(std::floor(m_left));
 }
 
-void ChimeiScroll::turn()
+void StopNameScroll::turn()
 {
     ++m_turns;
     m_pos -= m_speed / 200; // whole pixels, truncated towards zero
     m_left = float(m_pos);
     if (m_left <= float(-m_stripWidth)) {
         // Passed the left edge completely: wait hidden beyond the right edge.
-        m_left = kChimeiFrameWidth;
-        m_pos = kChimeiFrameWidth;
+        m_left = kStopNameFrameWidth;
+        m_pos = kStopNameFrameWidth;
         // A negative pause would stall the display for ever; treat it as none.
         m_turnDurationMs = qMax<qint64>(m_startWaitMs, 0);
         m_waiting = true;

@@ -9,17 +9,17 @@
 
 namespace yoruka::widgets {
 
-inline constexpr int kChimeiCellPixels = 54;
-inline constexpr int kChimeiFrameWidth = 432; // eight cells
-inline constexpr int kChimeiStripHeight = 56;
+inline constexpr int kStopNameCellPixels = 54;
+inline constexpr int kStopNameFrameWidth = 432; // eight cells
+inline constexpr int kStopNameStripHeight = 56;
 
-struct ChimeiLayout
+struct StopNameLayout
 {
     int cells = 0;      // byte count / 2, remainder dropped
     int pieceCount = 0; // pieces that carry text: byte count / 2 rounded up
     int firstX = 0;     // x of the first piece on the strip
     int step = 0;       // x distance between pieces
-    int stripWidth = kChimeiFrameWidth;
+    int stripWidth = kStopNameFrameWidth;
     bool scrolls = false;
     int startLeft = 0; // the strip's left edge before any scrolling
 
@@ -27,7 +27,7 @@ struct ChimeiLayout
     int pieceX(int i) const { return firstX + step * (i - 1); }
 };
 
-ChimeiLayout chimeiLayout(qint32 byteCount, bool withPrefix);
+StopNameLayout stopNameLayout(qint32 byteCount, bool withPrefix);
 
 // A stop name cut into the pieces its cells show: the byte pairs of its code
 // page 932 form (MidB_ASCII(text, 2i - 1, 2)), except that no pair cuts a
@@ -35,12 +35,12 @@ ChimeiLayout chimeiLayout(qint32 byteCount, bool withPrefix);
 // lead byte of one, the half-width character before it takes its cell alone
 // and the double-byte character starts the next piece; the layout then counts
 // that cell as two bytes. Names that no pair cuts keep their pairs and count.
-struct ChimeiPieces
+struct StopNamePieces
 {
     QStringList pieces;
     qint32 layoutBytes = 0; // the byte count the layout is read with
 };
 
-ChimeiPieces chimeiPieces(const QString &text);
+StopNamePieces stopNamePieces(const QString &text);
 
 } // namespace yoruka::widgets

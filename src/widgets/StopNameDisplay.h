@@ -2,14 +2,14 @@
 // The dot-matrix stop-name display of the fare panel: eight cells of 54 × 54
 // pixels, each character printed in a Japanese face on an 18 × 18 work surface
 // and shown as one 2 × 2 dot per black pixel. A name that does not fit scrolls
-// from right to left, driven by a frame timer; SetChimei always returns at once.
+// from right to left, driven by a frame timer; setStopName always returns at once.
 //
 // Widget tree: the control (432 × 56) clips the frame (432 × 58 at 0,0), which
 // clips the strip (the name's dots, at y −1, moved horizontally to scroll).
 
-#include "widgets/ChimeiLayout.h"
-#include "widgets/ChimeiScroll.h"
 #include "widgets/DotGlyphSampler.h"
+#include "widgets/StopNameLayout.h"
+#include "widgets/StopNameScroll.h"
 
 #include <QHash>
 #include <QTimer>
@@ -22,24 +22,24 @@ class Clock;
 namespace yoruka::widgets {
 
 class PropertyBag;
-class ChimeiStrip;
+class StopNameStrip;
 
-class ChimeiCtl_DX : public QWidget
+class StopNameDisplay : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ChimeiCtl_DX(QWidget *parent = nullptr);
-    ~ChimeiCtl_DX() override;
+    explicit StopNameDisplay(QWidget *parent = nullptr);
+    ~StopNameDisplay() override;
 
     // Lays out and draws the name (the empty text blanks the strip and leaves a
     // running scroll going); starts scrolling when it does not fit, and ends a
     // running scroll, strip at left 0, when it does.
-    void SetChimei(const QString &text);
+    void setStopName(const QString &text);
     // Draws one cell whose top-left corner on the strip is (x, y); a vertical
     // form in piece is replaced by its horizontal form.
     void DrawDot54(qint32 x, qint32 y, QString &piece);
     // Draws "次は" into the first two cells of the strip.
-    void DrawTsugiwa();
+    void drawPrefix();
     // Paints the strip on screen now.
     void Refresh();
 
@@ -70,14 +70,14 @@ public:
     // True when no scrolling is wanted; setting it true ends a running scroll.
     bool ScrollStop() const { return m_scrollStop; }
     void setScrollStop(bool stop);
-    qint16 TsugiwaMode() const { return m_tsugiwaMode; }
-    void setTsugiwaMode(qint16 mode); // anything but 0, 1, 2 becomes 0
-    quint32 TsugiwaColor() const { return m_tsugiwaColor; }
-    void setTsugiwaColor(quint32 color);
-    qint16 TsugiwaFontMode() const { return m_tsugiwaFontMode; }
-    void setTsugiwaFontMode(qint16 mode);
-    bool TsugiwaBold() const { return m_tsugiwaBold; }
-    void setTsugiwaBold(bool bold);
+    qint16 prefixMode() const { return m_tsugiwaMode; }
+    void setPrefixMode(qint16 mode); // anything but 0, 1, 2 becomes 0
+    quint32 prefixColor() const { return m_tsugiwaColor; }
+    void setPrefixColor(quint32 color);
+    qint16 prefixFontMode() const { return m_tsugiwaFontMode; }
+    void setPrefixFontMode(qint16 mode);
+    bool prefixBold() const { return m_tsugiwaBold; }
+    void setPrefixBold(bool bold);
 
     // Scrolling state, for the panel and for looking at the display.
     bool isScrolling() const { return m_scroll.isRunning(); }
@@ -85,7 +85,7 @@ public:
     int stripWidth() const;
     const QImage &stripImage() const;
     // On the control's clock, when the scrolling name has first passed the
-    // left edge completely after the SetChimei that started it; -1 when no
+    // left edge completely after the setStopName that started it; -1 when no
     // name scrolls.
     qint64 scrollPassEndMs() const;
 
@@ -98,8 +98,8 @@ public:
     static QSize sizeAtPitch(int pitch);
 
     // Puts the scroll where it stands msSinceSet milliseconds after the
-    // SetChimei that started it and holds it there (the frame timer stops), so
-    // the display can be rendered at a chosen moment. The next SetChimei runs
+    // setStopName that started it and holds it there (the frame timer stops), so
+    // the display can be rendered at a chosen moment. The next setStopName runs
     // on real time again. Does nothing when no name scrolls.
     void advanceScrollTo(qint64 msSinceSet);
 
@@ -124,7 +124,7 @@ private:
 
     const PieceFace &pieceFace(const QString &piece);
     void drawPattern(int x, int y, const DotGlyphKey &key, quint32 color);
-    void startScroll(const ChimeiLayout &layout);
+    void startScroll(const StopNameLayout &layout);
     void endScroll();
     enum class PaintNow { No, Yes };
     void onFrame(PaintNow paint);
@@ -132,13 +132,13 @@ private:
     void scheduleFrame();
     void catchUpScroll();
 
-    ChimeiStrip *m_strip = nullptr;
+    StopNameStrip *m_strip = nullptr;
     QWidget *m_frame = nullptr;
     DotGlyphSampler m_sampler;
     QHash<QString, PieceFace> m_pieceFaces;
 
-    ChimeiScroll m_scroll;
-    int m_scrollStartLeft = kChimeiFrameWidth;
+    StopNameScroll m_scroll;
+    int m_scrollStartLeft = kStopNameFrameWidth;
     clock::Clock *m_clock;
     QMetaObject::Connection m_clockFollow;
     qint64 m_scrollStartMs = 0;

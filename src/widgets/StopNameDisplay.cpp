@@ -1,11 +1,11 @@
-#include "widgets/ChimeiCtl_DX.h"
+#include "widgets/StopNameDisplay.h"
 #include "color/BgrColor.h"
 
 #include "clock/Clock.h"
 #include "text/Cp932.h"
-#include "widgets/ChimeiFaces.h"
-#include "widgets/ChimeiStrip.h"
 #include "widgets/PropertyBag.h"
+#include "widgets/StopNameFaces.h"
+#include "widgets/StopNameStrip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +32,7 @@ constexpr quint32 kDefaultForeColor = 48895;
 constexpr qint16 kDefaultSpeed = 5;
 constexpr qint32 kDefaultScrollStartWait = 1500;
 constexpr qint16 kDefaultAppearance = 1;
-constexpr quint32 kDefaultTsugiwaColor = 7977471;
+constexpr quint32 kDefaultPrefixColor = 7977471;
 
 void setBackgroundColor(QWidget *w, QRgb color)
 {
@@ -43,14 +43,14 @@ void setBackgroundColor(QWidget *w, QRgb color)
 
 } // namespace
 
-ChimeiCtl_DX::ChimeiCtl_DX(QWidget *parent)
+StopNameDisplay::StopNameDisplay(QWidget *parent)
     : QWidget(parent), m_clock(&clock::Clock::real()), m_backColor(kInitialBackColor), m_foreColor(kInitialForeColor)
 {
-    setFixedSize(kChimeiFrameWidth, kChimeiStripHeight);
+    setFixedSize(kStopNameFrameWidth, kStopNameStripHeight);
     m_frame = new QWidget(this);
-    m_frame->setGeometry(0, 0, kChimeiFrameWidth, kFrameHeight);
+    m_frame->setGeometry(0, 0, kStopNameFrameWidth, kFrameHeight);
     m_frame->setAutoFillBackground(true);
-    m_strip = new ChimeiStrip(m_frame);
+    m_strip = new StopNameStrip(m_frame);
     m_strip->move(0, kStripTop);
     m_strip->setBackground(color::rgbFromBgr(m_backColor));
     setBackgroundColor(m_frame, color::rgbFromBgr(m_backColor));
@@ -62,11 +62,11 @@ ChimeiCtl_DX::ChimeiCtl_DX(QWidget *parent)
     connect(&m_frameTimer, &QTimer::timeout, this, [this] { onFrame(PaintNow::Yes); });
 }
 
-ChimeiCtl_DX::~ChimeiCtl_DX() = default;
+StopNameDisplay::~StopNameDisplay() = default;
 
 // ---- drawing -------------------------------------------------------------
 
-void ChimeiCtl_DX::SetChimei(const QString &text)
+void StopNameDisplay::setStopName(const QString &text)
 {
     // The frame's background already follows BackColor (its setter and the
     // restore set both), so only the strip needs clearing here.
@@ -76,13 +76,13 @@ void ChimeiCtl_DX::SetChimei(const QString &text)
     }
 
     const bool withPrefix = m_tsugiwaMode != 0;
-    ChimeiPieces name = chimeiPieces(text);
-    const ChimeiLayout layout = chimeiLayout(name.layoutBytes, withPrefix);
+    StopNamePieces name = stopNamePieces(text);
+    const StopNameLayout layout = stopNameLayout(name.layoutBytes, withPrefix);
     m_strip->setStripWidth(layout.stripWidth); // clears it too
     m_strip->setLeft(layout.startLeft);
 
     if (withPrefix)
-        DrawTsugiwa();
+        drawPrefix();
     for (int i = 1; i <= name.pieces.size(); ++i)
         DrawDot54(layout.pieceX(i), 0, name.pieces[i - 1]);
     m_strip->update();
@@ -96,52 +96,52 @@ void ChimeiCtl_DX::SetChimei(const QString &text)
     }
 }
 
-void ChimeiCtl_DX::DrawDot54(qint32 x, qint32 y, QString &piece)
+void StopNameDisplay::DrawDot54(qint32 x, qint32 y, QString &piece)
 {
     if (piece.isEmpty())
         return;
     const PieceFace &pf = pieceFace(piece);
     piece = pf.drawn;
-    const DotGlyphKey key{pf.drawn, chimeiFaceFor(m_fontMode, pf.code), m_fontBold, kDotFontPixels, 0};
+    const DotGlyphKey key{pf.drawn, stopNameFaceFor(m_fontMode, pf.code), m_fontBold, kDotFontPixels, 0};
     drawPattern(x, y, key, m_foreColor);
 }
 
-void ChimeiCtl_DX::DrawTsugiwa()
+void StopNameDisplay::drawPrefix()
 {
-    const TsugiwaFaces faces = tsugiwaFacesFor(m_tsugiwaFontMode);
+    const PrefixFaces faces = prefixFacesFor(m_tsugiwaFontMode);
     drawPattern(0, 0, {QStringLiteral("次"), faces.tsugi, m_tsugiwaBold, kDotFontPixels, 0}, m_tsugiwaColor);
     // The small は sits 4 pixels lower so its foot lines up with that of 次.
     const bool small = m_tsugiwaMode == 1;
     drawPattern(
-        kChimeiCellPixels, 0,
+        kStopNameCellPixels, 0,
         {QStringLiteral("は"), faces.wa, m_tsugiwaBold, small ? kDotSmallFontPixels : kDotFontPixels, small ? 4 : 0},
         m_tsugiwaColor);
 }
 
-void ChimeiCtl_DX::Refresh()
+void StopNameDisplay::Refresh()
 {
     m_strip->repaint();
 }
 
-const ChimeiCtl_DX::PieceFace &ChimeiCtl_DX::pieceFace(const QString &piece)
+const StopNameDisplay::PieceFace &StopNameDisplay::pieceFace(const QString &piece)
 {
     auto it = m_pieceFaces.constFind(piece);
     if (it != m_pieceFaces.constEnd())
         return *it;
     PieceFace pf;
-    pf.drawn = chimeiHorizontalForm(piece);
+    pf.drawn = stopNameHorizontalForm(piece);
     pf.code = text::firstCp932Code(pf.drawn);
     return *m_pieceFaces.insert(piece, pf);
 }
 
-void ChimeiCtl_DX::drawPattern(int x, int y, const DotGlyphKey &key, quint32 color)
+void StopNameDisplay::drawPattern(int x, int y, const DotGlyphKey &key, quint32 color)
 {
     m_strip->paintCell(x, y, m_sampler.pattern(key), color::rgbFromBgr(color));
 }
 
 // ---- scrolling -----------------------------------------------------------
 
-void ChimeiCtl_DX::startScroll(const ChimeiLayout &layout)
+void StopNameDisplay::startScroll(const StopNameLayout &layout)
 {
     if (m_speed == 0)
         setSpeed(1); // through the setter, so the change is saved
@@ -155,14 +155,14 @@ void ChimeiCtl_DX::startScroll(const ChimeiLayout &layout)
     scheduleFrame();
 }
 
-void ChimeiCtl_DX::endScroll()
+void StopNameDisplay::endScroll()
 {
     m_frameTimer.stop();
     m_scroll.stop();
     showScrollPosition();
 }
 
-void ChimeiCtl_DX::setClock(clock::Clock &clock)
+void StopNameDisplay::setClock(clock::Clock &clock)
 {
     if (&clock == m_clock)
         return;
@@ -176,7 +176,7 @@ void ChimeiCtl_DX::setClock(clock::Clock &clock)
     m_scrollStartMs = m_clock->nowMs() - m_scroll.nextTurnAt();
 }
 
-void ChimeiCtl_DX::onFrame(PaintNow paint)
+void StopNameDisplay::onFrame(PaintNow paint)
 {
     m_scroll.advanceTo(m_clock->nowMs() - m_scrollStartMs);
     // A frame of the timer is painted at once rather than through a posted
@@ -185,7 +185,7 @@ void ChimeiCtl_DX::onFrame(PaintNow paint)
     scheduleFrame();
 }
 
-void ChimeiCtl_DX::showScrollPosition(PaintNow paint)
+void StopNameDisplay::showScrollPosition(PaintNow paint)
 {
     const int left = m_scroll.isRunning() ? m_scroll.leftPixel() : 0;
     if (paint == PaintNow::Yes)
@@ -194,7 +194,7 @@ void ChimeiCtl_DX::showScrollPosition(PaintNow paint)
         m_strip->setLeft(left);
 }
 
-void ChimeiCtl_DX::scheduleFrame()
+void StopNameDisplay::scheduleFrame()
 {
     if (!m_scroll.isRunning()) {
         m_frameTimer.stop();
@@ -210,7 +210,7 @@ void ChimeiCtl_DX::scheduleFrame()
         m_frameTimer.start(int(interval));
 }
 
-void ChimeiCtl_DX::advanceScrollTo(qint64 msSinceSet)
+void StopNameDisplay::advanceScrollTo(qint64 msSinceSet)
 {
     if (!m_scroll.isRunning())
         return;
@@ -220,22 +220,22 @@ void ChimeiCtl_DX::advanceScrollTo(qint64 msSinceSet)
     showScrollPosition();
 }
 
-int ChimeiCtl_DX::stripLeft() const
+int StopNameDisplay::stripLeft() const
 {
     return m_strip->left();
 }
 
-int ChimeiCtl_DX::stripWidth() const
+int StopNameDisplay::stripWidth() const
 {
     return m_strip->stripWidth();
 }
 
-const QImage &ChimeiCtl_DX::stripImage() const
+const QImage &StopNameDisplay::stripImage() const
 {
     return m_strip->image();
 }
 
-qint64 ChimeiCtl_DX::scrollPassEndMs() const
+qint64 StopNameDisplay::scrollPassEndMs() const
 {
     if (!m_scroll.isRunning())
         return -1;
@@ -243,12 +243,12 @@ qint64 ChimeiCtl_DX::scrollPassEndMs() const
     return pass < 0 ? -1 : m_scrollStartMs + pass;
 }
 
-QSize ChimeiCtl_DX::sizeAtPitch(int pitch)
+QSize StopNameDisplay::sizeAtPitch(int pitch)
 {
-    return QSize((kChimeiFrameWidth * pitch + 1) / kDotPitch, (kChimeiStripHeight * pitch + 1) / kDotPitch);
+    return QSize((kStopNameFrameWidth * pitch + 1) / kDotPitch, (kStopNameStripHeight * pitch + 1) / kDotPitch);
 }
 
-void ChimeiCtl_DX::paintAtPitch(QImage &target, QPoint at, int pitch) const
+void StopNameDisplay::paintAtPitch(QImage &target, QPoint at, int pitch) const
 {
     pitch = std::max(pitch, 1);
     const QRect area = QRect(at, sizeAtPitch(pitch)).intersected(target.rect());
@@ -267,7 +267,7 @@ void ChimeiCtl_DX::paintAtPitch(QImage &target, QPoint at, int pitch) const
     fill(area, m_strip->background());
     const int left = m_strip->left();
     const QPoint stripAt = m_strip->mapTo(this, QPoint(0, 0));
-    for (const ChimeiStrip::Cell &cell : m_strip->cells()) {
+    for (const StopNameStrip::Cell &cell : m_strip->cells()) {
         const int x0 = at.x() + scaled(stripAt.x() + left + cell.at.x());
         const int y0 = at.y() + scaled(stripAt.y() + cell.at.y());
         if (x0 > area.right() || x0 + kDotSamples * pitch < area.left())
@@ -288,7 +288,7 @@ void ChimeiCtl_DX::paintAtPitch(QImage &target, QPoint at, int pitch) const
 
 // ---- properties ----------------------------------------------------------
 
-void ChimeiCtl_DX::setBackColor(quint32 color)
+void StopNameDisplay::setBackColor(quint32 color)
 {
     m_backColor = color;
     m_strip->setBackground(color::rgbFromBgr(color));
@@ -296,38 +296,38 @@ void ChimeiCtl_DX::setBackColor(quint32 color)
     emit propertyChanged(QStringLiteral("BackColor"));
 }
 
-void ChimeiCtl_DX::setForeColor(quint32 color)
+void StopNameDisplay::setForeColor(quint32 color)
 {
     m_foreColor = color;
     emit propertyChanged(QStringLiteral("ForeColor"));
 }
 
-void ChimeiCtl_DX::setMode(qint16 mode)
+void StopNameDisplay::setMode(qint16 mode)
 {
     m_mode = mode;
     emit propertyChanged(QStringLiteral("Mode"));
 }
 
-void ChimeiCtl_DX::setAppearance(qint16 appearance)
+void StopNameDisplay::setAppearance(qint16 appearance)
 {
     m_appearance = appearance;
     m_strip->setBackground(color::rgbFromBgr(m_backColor));
     emit propertyChanged(QStringLiteral("Appearance"));
 }
 
-void ChimeiCtl_DX::setFontMode(qint16 mode)
+void StopNameDisplay::setFontMode(qint16 mode)
 {
     m_fontMode = mode;
     emit propertyChanged(QStringLiteral("FontMode"));
 }
 
-void ChimeiCtl_DX::setFontBold(bool bold)
+void StopNameDisplay::setFontBold(bool bold)
 {
     m_fontBold = bold;
     emit propertyChanged(QStringLiteral("FontBold"));
 }
 
-void ChimeiCtl_DX::setSpeed(qint16 speed)
+void StopNameDisplay::setSpeed(qint16 speed)
 {
     // The turns until now ran at the old speed; the frame timer may sleep long
     // at a slow one, so catch up first and plan the next frame anew.
@@ -339,7 +339,7 @@ void ChimeiCtl_DX::setSpeed(qint16 speed)
     emit propertyChanged(QStringLiteral("Speed"));
 }
 
-void ChimeiCtl_DX::setScrollStartWait(qint32 ms)
+void StopNameDisplay::setScrollStartWait(qint32 ms)
 {
     catchUpScroll();
     m_scrollStartWait = ms;
@@ -349,7 +349,7 @@ void ChimeiCtl_DX::setScrollStartWait(qint32 ms)
     emit propertyChanged(QStringLiteral("ScrollStartWait"));
 }
 
-void ChimeiCtl_DX::catchUpScroll()
+void StopNameDisplay::catchUpScroll()
 {
     if (!m_scroll.isRunning() || !m_frameTimer.isActive())
         return;
@@ -357,7 +357,7 @@ void ChimeiCtl_DX::catchUpScroll()
     showScrollPosition();
 }
 
-void ChimeiCtl_DX::setScrollStop(bool stop)
+void StopNameDisplay::setScrollStop(bool stop)
 {
     m_scrollStop = stop;
     if (stop && m_scroll.isRunning())
@@ -365,31 +365,31 @@ void ChimeiCtl_DX::setScrollStop(bool stop)
     emit propertyChanged(QStringLiteral("ScrollStop"));
 }
 
-void ChimeiCtl_DX::setTsugiwaMode(qint16 mode)
+void StopNameDisplay::setPrefixMode(qint16 mode)
 {
     m_tsugiwaMode = (mode >= 0 && mode <= 2) ? mode : qint16(0);
     emit propertyChanged(QStringLiteral("TsugiwaMode"));
 }
 
-void ChimeiCtl_DX::setTsugiwaColor(quint32 color)
+void StopNameDisplay::setPrefixColor(quint32 color)
 {
     m_tsugiwaColor = color;
     emit propertyChanged(QStringLiteral("TsugiwaColor"));
 }
 
-void ChimeiCtl_DX::setTsugiwaFontMode(qint16 mode)
+void StopNameDisplay::setPrefixFontMode(qint16 mode)
 {
     m_tsugiwaFontMode = mode;
     emit propertyChanged(QStringLiteral("TsugiwaFontMode"));
 }
 
-void ChimeiCtl_DX::setTsugiwaBold(bool bold)
+void StopNameDisplay::setPrefixBold(bool bold)
 {
     m_tsugiwaBold = bold;
     emit propertyChanged(QStringLiteral("TsugiwaBold"));
 }
 
-void ChimeiCtl_DX::ReadProperties(const PropertyBag &store)
+void StopNameDisplay::ReadProperties(const PropertyBag &store)
 {
     m_backColor = store.ReadProperty(QStringLiteral("BackColor"), kDefaultBackColor).toUInt();
     m_strip->setBackground(color::rgbFromBgr(m_backColor));
@@ -403,14 +403,14 @@ void ChimeiCtl_DX::ReadProperties(const PropertyBag &store)
     m_fontBold = store.ReadProperty(QStringLiteral("FontBold"), false).toBool();
     // Stored as it is: only the setter limits the prefix mode.
     m_tsugiwaMode = qint16(store.ReadProperty(QStringLiteral("TsugiwaMode"), 0).toInt());
-    m_tsugiwaColor = store.ReadProperty(QStringLiteral("TsugiwaColor"), kDefaultTsugiwaColor).toUInt();
+    m_tsugiwaColor = store.ReadProperty(QStringLiteral("TsugiwaColor"), kDefaultPrefixColor).toUInt();
     m_tsugiwaFontMode = qint16(store.ReadProperty(QStringLiteral("TsugiwaFontMode"), 0).toInt());
     m_tsugiwaBold = store.ReadProperty(QStringLiteral("TsugiwaBold"), false).toBool();
     m_scroll.setSpeed(m_speed);
     m_scroll.setStartWait(m_scrollStartWait);
 }
 
-void ChimeiCtl_DX::WriteProperties(PropertyBag &store) const
+void StopNameDisplay::WriteProperties(PropertyBag &store) const
 {
     store.WriteProperty(QStringLiteral("BackColor"), m_backColor, kDefaultBackColor);
     store.WriteProperty(QStringLiteral("ForeColor"), m_foreColor, kDefaultForeColor);
@@ -421,7 +421,7 @@ void ChimeiCtl_DX::WriteProperties(PropertyBag &store) const
     store.WriteProperty(QStringLiteral("FontMode"), m_fontMode, qint16(0));
     store.WriteProperty(QStringLiteral("FontBold"), m_fontBold, false);
     store.WriteProperty(QStringLiteral("TsugiwaMode"), m_tsugiwaMode, qint16(0));
-    store.WriteProperty(QStringLiteral("TsugiwaColor"), m_tsugiwaColor, kDefaultTsugiwaColor);
+    store.WriteProperty(QStringLiteral("TsugiwaColor"), m_tsugiwaColor, kDefaultPrefixColor);
     store.WriteProperty(QStringLiteral("TsugiwaFontMode"), m_tsugiwaFontMode, qint16(0));
     store.WriteProperty(QStringLiteral("TsugiwaBold"), m_tsugiwaBold, false);
 }

@@ -1,4 +1,4 @@
-#include "widgets/ChimeiFaces.h"
+#include "widgets/StopNameFaces.h"
 
 namespace yoruka::widgets {
 namespace {
@@ -19,7 +19,7 @@ QString dotFaceFamily(DotFace face)
     return face == DotFace::Mincho ? QStringLiteral("IPAMincho") : QStringLiteral("IPAGothic");
 }
 
-QString chimeiHorizontalForm(const QString &piece)
+QString stopNameHorizontalForm(const QString &piece)
 {
     if (piece.size() != 1)
         return piece;
@@ -37,7 +37,7 @@ QString chimeiHorizontalForm(const QString &piece)
     }
 }
 
-DotFace chimeiFaceFor(int fontMode, int cp932Code)
+DotFace stopNameFaceFor(int fontMode, int cp932Code)
 {
     // Half-width characters go with the kanji in modes 2 and 3.
     const bool kanjiSide = isSingleByte(cp932Code) || cp932Code >= kFirstKanji;
@@ -55,7 +55,7 @@ DotFace chimeiFaceFor(int fontMode, int cp932Code)
     }
 }
 
-TsugiwaFaces tsugiwaFacesFor(int tsugiwaFontMode)
+PrefixFaces prefixFacesFor(int tsugiwaFontMode)
 {
     switch (tsugiwaFontMode) {
     case 1:

@@ -1,18 +1,18 @@
-#include "widgets/DegitSettingsCopy.h"
+#include "widgets/SegmentSettingsCopy.h"
 
-#include "widgets/DegitCtl.h"
+#include "widgets/SegmentDisplay.h"
 
 namespace yoruka::widgets {
 
-void copyDigitSettings(const DegitCtl &source, const QList<DegitCtl *> &cells)
+void copyDigitSettings(const SegmentDisplay &source, const QList<SegmentDisplay *> &cells)
 {
     const qint16 zeroMode = source.ZeroMode();
     const qint16 shift = source.Shift();
     const qint16 fillZero = source.FillZero();
-    for (DegitCtl *cell : cells) {
+    for (SegmentDisplay *cell : cells) {
         if (!cell)
             continue;
-        const DegitValue value = cell->Value();
+        const SegmentValue value = cell->Value();
         cell->setShift(shift);
         cell->setFillZero(fillZero);
         cell->setZeroMode(zeroMode);
@@ -20,7 +20,7 @@ void copyDigitSettings(const DegitCtl &source, const QList<DegitCtl *> &cells)
     }
 }
 
-bool editAndCopyDigitSettings(DegitCtl &cell, const QList<DegitCtl *> &cells,
+bool editAndCopyDigitSettings(SegmentDisplay &cell, const QList<SegmentDisplay *> &cells,
                               const std::function<void(bool enabled)> &setControlPanelEnabled)
 {
     if (!cell.UserSet())

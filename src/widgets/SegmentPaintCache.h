@@ -18,7 +18,7 @@ class QPainter;
 
 namespace yoruka::widgets {
 
-class DegitPaintCache
+class SegmentPaintCache
 {
 public:
     // What a field's surface shows: a redraw that leaves it equal paints nothing.
@@ -48,7 +48,7 @@ public:
     // Enough for every cell of a fare panel to show a value of its own.
     static constexpr int kDefaultCapacity = 48;
 
-    explicit DegitPaintCache(int capacity = kDefaultCapacity);
+    explicit SegmentPaintCache(int capacity = kDefaultCapacity);
 
     // The picture of `key`, drawn by `draw` (from the origin, over the whole
     // size) when it is not kept yet. The least recently used picture goes

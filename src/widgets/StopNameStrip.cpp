@@ -1,24 +1,24 @@
-#include "widgets/ChimeiStrip.h"
+#include "widgets/StopNameStrip.h"
 
-#include "widgets/ChimeiLayout.h"
+#include "widgets/StopNameLayout.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace yoruka::widgets {
 
-ChimeiStrip::ChimeiStrip(QWidget *parent)
-    : QWidget(parent), m_image(kChimeiFrameWidth, kChimeiStripHeight, QImage::Format_RGB32),
+StopNameStrip::StopNameStrip(QWidget *parent)
+    : QWidget(parent), m_image(kStopNameFrameWidth, kStopNameStripHeight, QImage::Format_RGB32),
       m_background(qRgb(0x40, 0x40, 0x40))
 {
     // Every pixel is painted: Qt need not erase first, nor paint what lies below.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     m_image.fill(m_background);
-    resize(kChimeiFrameWidth, kChimeiStripHeight);
+    resize(kStopNameFrameWidth, kStopNameStripHeight);
 }
 
-void ChimeiStrip::setLeft(int left)
+void StopNameStrip::setLeft(int left)
 {
     if (left == m_left)
         return;
@@ -26,7 +26,7 @@ void ChimeiStrip::setLeft(int left)
     update();
 }
 
-void ChimeiStrip::setLeftNow(int left)
+void StopNameStrip::setLeftNow(int left)
 {
     if (left == m_left)
         return;
@@ -34,36 +34,36 @@ void ChimeiStrip::setLeftNow(int left)
     repaint();
 }
 
-void ChimeiStrip::setStripWidth(int width)
+void StopNameStrip::setStripWidth(int width)
 {
     width = qMax(width, 1);
     if (width != m_image.width())
-        m_image = QImage(width, kChimeiStripHeight, QImage::Format_RGB32);
+        m_image = QImage(width, kStopNameStripHeight, QImage::Format_RGB32);
     m_image.fill(m_background);
     m_cells.clear();
     update();
 }
 
-void ChimeiStrip::setBackground(QRgb color)
+void StopNameStrip::setBackground(QRgb color)
 {
     m_background = color;
     clear();
 }
 
-void ChimeiStrip::clear()
+void StopNameStrip::clear()
 {
     m_image.fill(m_background);
     m_cells.clear();
     update();
 }
 
-void ChimeiStrip::paintCell(int x, int y, const DotPattern &pattern, QRgb color)
+void StopNameStrip::paintCell(int x, int y, const DotPattern &pattern, QRgb color)
 {
     paintDots(m_image, x, y, pattern, color);
     m_cells.append(Cell{QPoint(x, y), pattern, color});
 }
 
-void ChimeiStrip::paintEvent(QPaintEvent *event)
+void StopNameStrip::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect r = event->rect();

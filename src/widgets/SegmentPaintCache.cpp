@@ -1,4 +1,4 @@
-#include "widgets/DegitPaintCache.h"
+#include "widgets/SegmentPaintCache.h"
 
 #include <QPainter>
 
@@ -6,9 +6,9 @@
 
 namespace yoruka::widgets {
 
-DegitPaintCache::DegitPaintCache(int capacity) : m_capacity(std::max(1, capacity)) {}
+SegmentPaintCache::SegmentPaintCache(int capacity) : m_capacity(std::max(1, capacity)) {}
 
-const QImage &DegitPaintCache::picture(const Key &key, const std::function<void(QPainter &)> &draw)
+const QImage &SegmentPaintCache::picture(const Key &key, const std::function<void(QPainter &)> &draw)
 {
     const auto kept = std::find_if(m_pictures.begin(), m_pictures.end(),
                                    [&key](const std::pair<Key, QImage> &p) { return p.first == key; });

@@ -1,4 +1,4 @@
-#include "widgets/DegitText.h"
+#include "widgets/SegmentText.h"
 
 #include <cmath>
 
@@ -6,39 +6,39 @@ namespace yoruka::widgets {
 
 namespace {
 
-bool equalsNumber(const DegitValue &value, double number)
+bool equalsNumber(const SegmentValue &value, double number)
 {
     const auto n = value.toNumber();
     return n && *n == number;
 }
 
-bool isEmptyText(const DegitValue &value)
+bool isEmptyText(const SegmentValue &value)
 {
     return value.isText() && value.text().isEmpty();
 }
 
 } // namespace
 
-DegitValue applyZeroRule(const DegitValue &value, qint16 zeroMode)
+SegmentValue applyZeroRule(const SegmentValue &value, qint16 zeroMode)
 {
     switch (zeroMode) {
     case 0:
-        return equalsNumber(value, 0) ? DegitValue(QString()) : value;
+        return equalsNumber(value, 0) ? SegmentValue(QString()) : value;
     case 1:
-        return (equalsNumber(value, 0) || isEmptyText(value)) ? DegitValue(0) : value;
+        return (equalsNumber(value, 0) || isEmptyText(value)) ? SegmentValue(0) : value;
     case 2:
         // -1 is tested first: it becomes a 0 that is shown, not blanked.
         if (equalsNumber(value, -1))
-            return DegitValue(0);
-        return equalsNumber(value, 0) ? DegitValue(QString()) : value;
+            return SegmentValue(0);
+        return equalsNumber(value, 0) ? SegmentValue(QString()) : value;
     case 3:
-        return (equalsNumber(value, 0) || equalsNumber(value, -1) || isEmptyText(value)) ? DegitValue(0) : value;
+        return (equalsNumber(value, 0) || equalsNumber(value, -1) || isEmptyText(value)) ? SegmentValue(0) : value;
     default:
         return value;
     }
 }
 
-DegitValue applyZeroFill(const DegitValue &value, qint16 fillZero)
+SegmentValue applyZeroFill(const SegmentValue &value, qint16 fillZero)
 {
     if (fillZero <= 0)
         return value;
@@ -51,12 +51,12 @@ DegitValue applyZeroFill(const DegitValue &value, qint16 fillZero)
         digits.prepend(QString(fillZero - digits.size(), u'0'));
     if (whole < 0)
         digits.prepend(u'-');
-    return DegitValue(digits);
+    return SegmentValue(digits);
 }
 
-QString degitVisibleText(const DegitValue &value, const DegitRules &rules)
+QString segmentVisibleText(const SegmentValue &value, const SegmentRules &rules)
 {
-    const DegitValue v = applyZeroFill(applyZeroRule(value, rules.zeroMode), rules.fillZero);
+    const SegmentValue v = applyZeroFill(applyZeroRule(value, rules.zeroMode), rules.fillZero);
     QString text = v.toText();
     if (rules.shift >= 1)
         text.append(QString(rules.shift, u' '));

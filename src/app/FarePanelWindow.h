@@ -3,7 +3,7 @@
 // fare cells, their ticket-number labels and the panel picture behind them.
 
 #include "options/ApplyTargets.h"
-#include "widgets/DegitPaintCache.h"
+#include "widgets/SegmentPaintCache.h"
 
 #include <QImage>
 #include <QWidget>
@@ -14,18 +14,18 @@ class QLabel;
 class QTimer;
 
 namespace yoruka::widgets {
-class ChimeiCtl_DX;
-class DegitCtl;
+class StopNameDisplay;
+class SegmentDisplay;
 } // namespace yoruka::widgets
 
 namespace yoruka::app {
 
-class Form1 : public QWidget, public options::FarePanelTarget
+class FarePanelWindow : public QWidget, public options::FarePanelTarget
 {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    explicit FarePanelWindow(QWidget *parent = nullptr);
 
     // The picture behind the controls, drawn from the top-left at its own size;
     // what it does not cover shows the window's grey.
@@ -33,20 +33,20 @@ public:
     QImage picture() const { return m_picture; }
 
     // Gives up the window shape set at start-up.
-    void DeleteRgn();
+    void clearWindowShape();
 
     // Shapes the window to its client rectangle.
     void applyClientShape();
 
-    QLabel *lblSeiriNum(int i) const { return m_labels.at(std::size_t(i)); }
-    // Fare cells 1..40; Degit(0) is the array's hidden placeholder.
-    widgets::DegitCtl *Degit(int i) const { return m_cells.at(std::size_t(i)); }
-    widgets::DegitCtl *TimeDegit(int i) const { return m_clock.at(std::size_t(i)); }
-    widgets::ChimeiCtl_DX *ChimeiCtl() const { return m_chimei; }
-    QTimer *Timer1() const { return m_timer1; }
+    QLabel *ticketNumberLabel(int i) const { return m_labels.at(std::size_t(i)); }
+    // Fare cells 1..40; fareCell(0) is the array's hidden placeholder.
+    widgets::SegmentDisplay *fareCell(int i) const { return m_cells.at(std::size_t(i)); }
+    widgets::SegmentDisplay *clockDigit(int i) const { return m_clock.at(std::size_t(i)); }
+    widgets::StopNameDisplay *stopNameDisplay() const { return m_stopName; }
+    QTimer *clockTimer() const { return m_clockTimer; }
 
     // The forty fare cells, in order.
-    QList<widgets::DegitCtl *> fareCells() const;
+    QList<widgets::SegmentDisplay *> fareCells() const;
 
     // What applying the options writes here.
     void setTicketLabelVisible(int label, bool visible) override;
@@ -76,15 +76,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void Timer1Tick();
+    void showClock();
 
     QImage m_picture;
     // Shared by the cells and the clock; no paint reaches them once it is gone.
-    widgets::DegitPaintCache m_degitPictures;
-    std::array<widgets::DegitCtl *, 41> m_cells{};
-    std::array<widgets::DegitCtl *, 2> m_clock{};
-    widgets::ChimeiCtl_DX *m_chimei = nullptr;
-    QTimer *m_timer1 = nullptr;
+    widgets::SegmentPaintCache m_segmentPictures;
+    std::array<widgets::SegmentDisplay *, 41> m_cells{};
+    std::array<widgets::SegmentDisplay *, 2> m_clock{};
+    widgets::StopNameDisplay *m_stopName = nullptr;
+    QTimer *m_clockTimer = nullptr;
     std::array<QLabel *, 41> m_labels{};
     // Moving by hand where the window system will not (no window manager).
     bool m_draggingByHand = false;

@@ -12,19 +12,19 @@ enum class DotFace { Gothic, Mincho };
 QString dotFaceFamily(DotFace face);
 
 // "丨" → "ー", "｜" → "－", "↓" → "→", "↑" → "←"; any other piece unchanged.
-QString chimeiHorizontalForm(const QString &piece);
+QString stopNameHorizontalForm(const QString &piece);
 
 // The face of a stop-name piece by `FontMode` and the code page 932 code of the
 // piece's first character (a code below 0x100 is a single-byte character).
-DotFace chimeiFaceFor(int fontMode, int cp932Code);
+DotFace stopNameFaceFor(int fontMode, int cp932Code);
 
-struct TsugiwaFaces
+struct PrefixFaces
 {
     DotFace tsugi; // 次
     DotFace wa;    // は
 };
 
-// Faces of the prefix by `TsugiwaFontMode`; values beyond 0..3 print all Gothic.
-TsugiwaFaces tsugiwaFacesFor(int tsugiwaFontMode);
+// Faces of the prefix by `prefixFontMode`; values beyond 0..3 print all Gothic.
+PrefixFaces prefixFacesFor(int tsugiwaFontMode);
 
 } // namespace yoruka::widgets

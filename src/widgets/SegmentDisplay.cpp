@@ -1,9 +1,9 @@
-#include "widgets/DegitCtl.h"
+#include "widgets/SegmentDisplay.h"
 
 #include "color/BgrColor.h"
-#include "widgets/DegitSizeTable.h"
-#include "widgets/DegitText.h"
 #include "widgets/SegmentPainter.h"
+#include "widgets/SegmentSizeTable.h"
+#include "widgets/SegmentText.h"
 
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -23,7 +23,7 @@ qint16 sizeClassOf(qint16 degitSize)
 
 } // namespace
 
-DegitCtl::DegitCtl(QWidget *parent) : QWidget(parent)
+SegmentDisplay::SegmentDisplay(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // This platform has no old-system glyph quirks: no extra spacing, bold segments.
@@ -31,60 +31,60 @@ DegitCtl::DegitCtl(QWidget *parent) : QWidget(parent)
     m_glyphBold = true;
 
     // The first drawing runs before any digit position exists: an empty surface.
-    DrawDigits(DegitValue(QStringLiteral("0")));
+    DrawDigits(SegmentValue(QStringLiteral("0")));
 
     // A new field takes the defaults without drawing them.
     m_keta = kDefaultKeta;
     resize(sizeHint());
 }
 
-void DegitCtl::setUserSet(bool userSet)
+void SegmentDisplay::setUserSet(bool userSet)
 {
     m_userSet = userSet;
     emit propertyChanged(QStringLiteral("UserSet"));
 }
 
-void DegitCtl::setBaseForeColor(quint32 color)
+void SegmentDisplay::setBaseForeColor(quint32 color)
 {
     m_baseForeColor = color;
     emit propertyChanged(QStringLiteral("BaseForeColor"));
     DrawDigits(m_value);
 }
 
-void DegitCtl::setDegitForeColor(quint32 color)
+void SegmentDisplay::setDegitForeColor(quint32 color)
 {
     m_degitForeColor = color;
     emit propertyChanged(QStringLiteral("DegitForeColor"));
     DrawDigits(m_value);
 }
 
-void DegitCtl::setBackColor(quint32 color)
+void SegmentDisplay::setBackColor(quint32 color)
 {
     m_backColor = color;
     emit propertyChanged(QStringLiteral("BackColor"));
     DrawDigits(m_value);
 }
 
-void DegitCtl::setFillZero(qint16 fillZero)
+void SegmentDisplay::setFillZero(qint16 fillZero)
 {
     m_fillZero = std::min(fillZero, m_keta);
     emit propertyChanged(QStringLiteral("FillZero"));
 }
 
-void DegitCtl::setZeroMode(qint16 zeroMode)
+void SegmentDisplay::setZeroMode(qint16 zeroMode)
 {
     m_zeroMode = zeroMode >= 4 ? qint16(0) : zeroMode;
     emit propertyChanged(QStringLiteral("ZeroMode"));
 }
 
-void DegitCtl::setShift(qint16 shift)
+void SegmentDisplay::setShift(qint16 shift)
 {
     // A restored Keta of 0 or less leaves no room: the shift becomes 0.
     m_shift = std::max<qint16>(0, std::min<qint16>(shift, qint16(m_keta - 1)));
     emit propertyChanged(QStringLiteral("Shift"));
 }
 
-void DegitCtl::setKeta(qint16 keta)
+void SegmentDisplay::setKeta(qint16 keta)
 {
     // Limited before the notification, so a listener never sees an unusable count.
     m_keta = (keta >= 1 && keta <= 15) ? keta : kDefaultKeta;
@@ -93,7 +93,7 @@ void DegitCtl::setKeta(qint16 keta)
     DrawDigits(m_value);
 }
 
-void DegitCtl::setDegitSize(qint16 degitSize)
+void SegmentDisplay::setDegitSize(qint16 degitSize)
 {
     m_degitSize = sizeClassOf(degitSize);
     emit propertyChanged(QStringLiteral("DegitSize"));
@@ -101,26 +101,26 @@ void DegitCtl::setDegitSize(qint16 degitSize)
     DrawDigits(m_value);
 }
 
-void DegitCtl::setDegitStyle(qint16 degitStyle)
+void SegmentDisplay::setDegitStyle(qint16 degitStyle)
 {
     m_degitStyle = degitStyle;
     emit propertyChanged(QStringLiteral("DegitStyle"));
     DrawDigits(m_value);
 }
 
-void DegitCtl::setValue(const DegitValue &value)
+void SegmentDisplay::setValue(const SegmentValue &value)
 {
     m_value = value;
     emit propertyChanged(QStringLiteral("Value"));
     DrawDigits(m_value);
 }
 
-void DegitCtl::setSettingsDialogCall(SettingsDialogCall call)
+void SegmentDisplay::setSettingsDialogCall(SettingsDialogCall call)
 {
     m_settingsDialog = std::move(call);
 }
 
-qint32 DegitCtl::ShowSetDlg()
+qint32 SegmentDisplay::ShowSetDlg()
 {
     qint16 zeroMode = m_zeroMode;
     qint16 shift = m_shift;
@@ -134,7 +134,7 @@ qint32 DegitCtl::ShowSetDlg()
     return result;
 }
 
-void DegitCtl::ResetDegit(bool lit)
+void SegmentDisplay::resetSegments(bool lit)
 {
     const qint16 shift = m_shift;
     const qint16 zeroMode = m_zeroMode;
@@ -142,13 +142,13 @@ void DegitCtl::ResetDegit(bool lit)
     setShift(0);
     setZeroMode(0);
     setFillZero(0);
-    setValue(lit ? DegitValue(QString(std::max<qint16>(0, m_keta), u'8')) : DegitValue(QString()));
+    setValue(lit ? SegmentValue(QString(std::max<qint16>(0, m_keta), u'8')) : SegmentValue(QString()));
     setShift(shift);
     setZeroMode(zeroMode);
     setFillZero(fillZero);
 }
 
-void DegitCtl::ReadProperties(const PropertyBag &bag)
+void SegmentDisplay::ReadProperties(const PropertyBag &bag)
 {
     auto i16 = [&](const char *key, qint16 def) { return qint16(bag.ReadProperty(QLatin1String(key), def).toInt()); };
     auto u32 = [&](const char *key, quint32 def) {
@@ -162,12 +162,12 @@ void DegitCtl::ReadProperties(const PropertyBag &bag)
     m_keta = i16("Keta", kDefaultKeta);
     m_degitSize = i16("DegitSize", 0);
     m_degitStyle = i16("DegitStyle", 0);
-    m_value = DegitValue::fromVariant(bag.ReadProperty(QStringLiteral("Value"), QVariant(qint16(0))));
+    m_value = SegmentValue::fromVariant(bag.ReadProperty(QStringLiteral("Value"), QVariant(qint16(0))));
     m_userSet = bag.ReadProperty(QStringLiteral("UserSet"), true).toBool();
     m_backColor = u32("BackColor", kDefaultBackColor);
 }
 
-void DegitCtl::WriteProperties(PropertyBag &bag) const
+void SegmentDisplay::WriteProperties(PropertyBag &bag) const
 {
     bag.WriteProperty(QStringLiteral("BaseForeColor"), m_baseForeColor);
     bag.WriteProperty(QStringLiteral("DegitForeColor"), m_degitForeColor);
@@ -182,17 +182,17 @@ void DegitCtl::WriteProperties(PropertyBag &bag) const
     bag.WriteProperty(QStringLiteral("BackColor"), m_backColor);
 }
 
-QSize DegitCtl::sizeHint() const
+QSize SegmentDisplay::sizeHint() const
 {
     return degitFieldSize(std::max<qint16>(0, m_keta), sizeClassOf(m_degitSize));
 }
 
-void DegitCtl::resizeToTable()
+void SegmentDisplay::resizeToTable()
 {
     setFixedSize(degitFieldSize(m_keta, sizeClassOf(m_degitSize)));
 }
 
-void DegitCtl::DrawDigits(const DegitValue &v)
+void SegmentDisplay::DrawDigits(const SegmentValue &v)
 {
     Drawn next;
     next.keta = std::max<qint16>(0, m_keta);
@@ -201,17 +201,17 @@ void DegitCtl::DrawDigits(const DegitValue &v)
     next.baseForeColor = m_baseForeColor;
     next.degitForeColor = m_degitForeColor;
     next.backColor = m_backColor;
-    next.lit = degitVisibleText(v, DegitRules{m_zeroMode, m_fillZero, m_shift, m_keta});
+    next.lit = segmentVisibleText(v, SegmentRules{m_zeroMode, m_fillZero, m_shift, m_keta});
     if (next == m_drawn)
         return;
     m_drawn = next;
     update();
 }
 
-const SegmentGlyph &DegitCtl::glyphFor(SegmentFace face, qint16 sizeClass)
+const SegmentGlyph &SegmentDisplay::glyphFor(SegmentFace face, qint16 sizeClass)
 {
     if (face != m_glyphFace || sizeClass != m_glyphSizeClass) {
-        const DegitSizeClass c = degitSizeClass(sizeClass);
+        const SegmentSizeClass c = degitSizeClass(sizeClass);
         m_glyph = makeSegmentGlyph(face, QSize(c.digitWidth(), c.height()), m_glyphBold);
         m_glyphFace = face;
         m_glyphSizeClass = sizeClass;
@@ -219,7 +219,7 @@ const SegmentGlyph &DegitCtl::glyphFor(SegmentFace face, qint16 sizeClass)
     return m_glyph;
 }
 
-void DegitCtl::paintEvent(QPaintEvent *)
+void SegmentDisplay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const auto *surface = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
@@ -227,15 +227,15 @@ void DegitCtl::paintEvent(QPaintEvent *)
     // pictures; drawn scaled, its segments are drawn at the scale.
     if (m_paintCache && surface && surface->devType() == QInternal::Image && surface->devicePixelRatio() == 1.0
         && painter.deviceTransform().type() <= QTransform::TxTranslate) {
-        const DegitPaintCache::Key key{size(), static_cast<const QImage *>(surface)->format(), m_glyphBold, m_charExtra,
-                                       m_drawn};
+        const SegmentPaintCache::Key key{size(), static_cast<const QImage *>(surface)->format(), m_glyphBold,
+                                         m_charExtra, m_drawn};
         painter.drawImage(0, 0, m_paintCache->picture(key, [this](QPainter &p) { paintField(p); }));
         return;
     }
     paintField(painter);
 }
 
-void DegitCtl::paintField(QPainter &painter)
+void SegmentDisplay::paintField(QPainter &painter)
 {
     painter.fillRect(rect(), color::qColorFromBgr(m_drawn.backColor));
     if (m_drawn.keta == 0)
@@ -257,14 +257,14 @@ void DegitCtl::paintField(QPainter &painter)
                      color::qColorFromBgr(m_drawn.degitForeColor));
 }
 
-void DegitCtl::mousePressEvent(QMouseEvent *event)
+void SegmentDisplay::mousePressEvent(QMouseEvent *event)
 {
     // A press on a cell belongs to the cell: it must not reach the panel
     // beneath, where a press starts dragging the window.
     event->accept();
 }
 
-void DegitCtl::mouseDoubleClickEvent(QMouseEvent *event)
+void SegmentDisplay::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
     emit DblClick();

@@ -13,11 +13,11 @@
 
 namespace yoruka::widgets {
 
-class ChimeiStrip : public QWidget
+class StopNameStrip : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ChimeiStrip(QWidget *parent = nullptr);
+    explicit StopNameStrip(QWidget *parent = nullptr);
 
     // Changes the strip's width; the new image shows only the background.
     void setStripWidth(int width);

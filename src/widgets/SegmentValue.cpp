@@ -1,4 +1,4 @@
-#include "widgets/DegitValue.h"
+#include "widgets/SegmentValue.h"
 
 #include <cmath>
 
@@ -53,7 +53,7 @@ QString realToText(double real)
     return QString::number(real, 'g', 15);
 }
 
-QString DegitValue::toText() const
+QString SegmentValue::toText() const
 {
     switch (m_kind) {
     case Kind::Integer:
@@ -66,7 +66,7 @@ QString DegitValue::toText() const
     return m_text;
 }
 
-std::optional<double> DegitValue::toNumber() const
+std::optional<double> SegmentValue::toNumber() const
 {
     switch (m_kind) {
     case Kind::Integer:
@@ -79,7 +79,7 @@ std::optional<double> DegitValue::toNumber() const
     return readDecimalNumber(m_text);
 }
 
-QVariant DegitValue::toVariant() const
+QVariant SegmentValue::toVariant() const
 {
     switch (m_kind) {
     case Kind::Integer:
@@ -92,7 +92,7 @@ QVariant DegitValue::toVariant() const
     return QVariant(m_text);
 }
 
-DegitValue DegitValue::fromVariant(const QVariant &variant)
+SegmentValue SegmentValue::fromVariant(const QVariant &variant)
 {
     switch (variant.typeId()) {
     case QMetaType::Int:
@@ -104,19 +104,19 @@ DegitValue DegitValue::fromVariant(const QVariant &variant)
     case QMetaType::ULong:
     case QMetaType::UChar:
     case QMetaType::SChar:
-        return DegitValue(variant.toLongLong());
+        return SegmentValue(variant.toLongLong());
     case QMetaType::ULongLong:
-        return DegitValue(qint64(variant.toULongLong()));
+        return SegmentValue(qint64(variant.toULongLong()));
     case QMetaType::Double:
     case QMetaType::Float:
-        return DegitValue(variant.toDouble());
+        return SegmentValue(variant.toDouble());
     default:
         break;
     }
-    return DegitValue(variant.toString());
+    return SegmentValue(variant.toString());
 }
 
-bool DegitValue::operator==(const DegitValue &other) const
+bool SegmentValue::operator==(const SegmentValue &other) const
 {
     if (m_kind != other.m_kind)
         return false;

@@ -11,13 +11,13 @@
 
 namespace yoruka::widgets {
 
-class DegitValue
+class SegmentValue
 {
 public:
     enum class Kind { Integer, Real, Text };
 
     // The 16-bit integer 0, the value of a new field.
-    DegitValue() = default;
+    SegmentValue() = default;
 
     // Any integer type; flags and characters are no numbers for a digit field.
     template<std::integral T>
@@ -25,17 +25,17 @@ public:
         !std::same_as<
             T,
             bool> && !std::same_as<T, char> && !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>)
-        DegitValue(T integer)
+        SegmentValue(T integer)
         : m_kind(Kind::Integer), m_integer(qint64(integer))
     {}
 
     template<std::floating_point T>
-    DegitValue(T real) : m_kind(Kind::Real), m_real(double(real))
+    SegmentValue(T real) : m_kind(Kind::Real), m_real(double(real))
     {}
 
-    DegitValue(const QString &text) : m_kind(Kind::Text), m_text(text) {}
-    DegitValue(const char *text) : m_kind(Kind::Text), m_text(QString::fromUtf8(text)) {}
-    DegitValue(bool) = delete;
+    SegmentValue(const QString &text) : m_kind(Kind::Text), m_text(text) {}
+    SegmentValue(const char *text) : m_kind(Kind::Text), m_text(QString::fromUtf8(text)) {}
+    SegmentValue(bool) = delete;
 
     Kind kind() const { return m_kind; }
     bool isText() const { return m_kind == Kind::Text; }
@@ -56,10 +56,10 @@ public:
     // text as QString; fromVariant takes those back (other numeric types are
     // read as integers or reals, anything else as its text).
     QVariant toVariant() const;
-    static DegitValue fromVariant(const QVariant &variant);
+    static SegmentValue fromVariant(const QVariant &variant);
 
     // Same kind and same content: the integer 5 is not the text "5".
-    bool operator==(const DegitValue &other) const;
+    bool operator==(const SegmentValue &other) const;
 
 private:
     Kind m_kind = Kind::Integer;

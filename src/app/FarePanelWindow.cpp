@@ -1,12 +1,12 @@
-#include "app/Form1.h"
+#include "app/FarePanelWindow.h"
 
 #include "color/BgrColor.h"
 #include "companion/DigitSettingsDialog.h"
 #include "options/TicketLabelWidgets.h"
 #include "panel/PanelGeometry.h"
-#include "widgets/ChimeiCtl_DX.h"
-#include "widgets/DegitCtl.h"
 #include "widgets/PropertyBag.h"
+#include "widgets/SegmentDisplay.h"
+#include "widgets/StopNameDisplay.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -24,7 +24,7 @@ constexpr int kClientWidth = 668;
 constexpr int kClientHeight = 335;
 } // namespace
 
-Form1::Form1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+FarePanelWindow::FarePanelWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form1"));
     setFixedSize(kClientWidth, kClientHeight);
@@ -38,30 +38,30 @@ Form1::Form1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     setFont(options::ticketLabelFont());
 
     // The stop-name display, with the colours the panel was designed with.
-    m_chimei = new widgets::ChimeiCtl_DX(this);
-    m_chimei->setObjectName(QStringLiteral("ChimeiCtl"));
+    m_stopName = new widgets::StopNameDisplay(this);
+    m_stopName->setObjectName(QStringLiteral("ChimeiCtl"));
     widgets::PropertyBag chimeiDesign;
     chimeiDesign.WriteProperty(QStringLiteral("backcolor"), 4210752, 0);
     chimeiDesign.WriteProperty(QStringLiteral("forecolor"), 8438015, 0);
-    m_chimei->ReadProperties(chimeiDesign);
-    m_chimei->move(panel::kChimeiRect.topLeft());
+    m_stopName->ReadProperties(chimeiDesign);
+    m_stopName->move(panel::kStopNameRect.topLeft());
 
-    // Fare cells: three positions of size 2 in face 1. Degit(0) is the array's
+    // Fare cells: three positions of size 2 in face 1. fareCell(0) is the array's
     // hidden placeholder.
     for (int i = 0; i <= 40; ++i) {
-        auto *cell = new widgets::DegitCtl(this);
+        auto *cell = new widgets::SegmentDisplay(this);
         cell->setObjectName(QStringLiteral("Degit%1").arg(i));
         cell->setSettingsDialogCall(companion::Call_dlg100);
         cell->setDegitStyle(1);
         cell->setDegitSize(2);
         cell->setKeta(3);
-        cell->setPaintCache(&m_degitPictures);
+        cell->setPaintCache(&m_segmentPictures);
         if (i == 0) {
             cell->move(140, 2);
             cell->hide();
         } else {
             cell->move(panel::fareCellRect(i).topLeft());
-            connect(cell, &widgets::DegitCtl::DblClick, this, [this, i] {
+            connect(cell, &widgets::SegmentDisplay::DblClick, this, [this, i] {
                 if (m_cells[std::size_t(i)]->UserSet())
                     emit fareCellDoubleClicked(i);
             });
@@ -71,21 +71,21 @@ Form1::Form1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 
     // The clock: hours and minutes, hidden in this panel layout.
     for (int i = 0; i < 2; ++i) {
-        auto *digit = new widgets::DegitCtl(this);
+        auto *digit = new widgets::SegmentDisplay(this);
         digit->setObjectName(QStringLiteral("TimeDegit%1").arg(i));
         digit->setDegitStyle(0);
         digit->setDegitSize(0);
         digit->setKeta(2);
-        digit->setPaintCache(&m_degitPictures);
+        digit->setPaintCache(&m_segmentPictures);
         digit->move(panel::kTimeDegitPos[i]);
         digit->hide();
         m_clock[std::size_t(i)] = digit;
     }
-    m_timer1 = new QTimer(this);
-    m_timer1->setInterval(1000);
-    connect(m_timer1, &QTimer::timeout, this, &Form1::Timer1Tick);
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, &FarePanelWindow::showClock);
 
-    // lblSeiriNum(0) is the array's hidden placeholder.
+    // ticketNumberLabel(0) is the array's hidden placeholder.
     for (int i = 0; i <= 40; ++i) {
         auto *label = new QLabel(this);
         label->setObjectName(QStringLiteral("lblSeiriNum%1").arg(i));
@@ -99,32 +99,32 @@ Form1::Form1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     }
 }
 
-QList<widgets::DegitCtl *> Form1::fareCells() const
+QList<widgets::SegmentDisplay *> FarePanelWindow::fareCells() const
 {
-    QList<widgets::DegitCtl *> cells;
+    QList<widgets::SegmentDisplay *> cells;
     for (int i = 1; i <= 40; ++i)
         cells.append(m_cells[std::size_t(i)]);
     return cells;
 }
 
-void Form1::Timer1Tick()
+void FarePanelWindow::showClock()
 {
     const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-    m_clock[0]->setValue(widgets::DegitValue(now.mid(0, 2).toInt()));
-    m_clock[1]->setValue(widgets::DegitValue(now.mid(3, 2).toInt()));
+    m_clock[0]->setValue(widgets::SegmentValue(now.mid(0, 2).toInt()));
+    m_clock[1]->setValue(widgets::SegmentValue(now.mid(3, 2).toInt()));
 }
 
-void Form1::setTicketLabelVisible(int label, bool visible)
+void FarePanelWindow::setTicketLabelVisible(int label, bool visible)
 {
     m_labels.at(std::size_t(label))->setVisible(visible);
 }
 
-void Form1::SeirikenNumSet(int style, int leadingZero)
+void FarePanelWindow::SeirikenNumSet(int style, int leadingZero)
 {
     options::SeirikenNumSet(m_labels, style, leadingZero, this);
 }
 
-void Form1::setTicketLabelColor(int label, quint32 colour)
+void FarePanelWindow::setTicketLabelColor(int label, quint32 colour)
 {
     // Start-up gives every label its colour three times (its style, the
     // options, the backlight); a colour already set is left as it is.
@@ -133,7 +133,7 @@ void Form1::setTicketLabelColor(int label, quint32 colour)
 
 namespace {
 // BackColor, BaseForeColor, DegitForeColor: in this order, each redrawing.
-void setDigitColours(widgets::DegitCtl *digit, quint32 back, quint32 base, quint32 fore)
+void setDigitColours(widgets::SegmentDisplay *digit, quint32 back, quint32 base, quint32 fore)
 {
     digit->setBackColor(back);
     digit->setBaseForeColor(base);
@@ -141,73 +141,73 @@ void setDigitColours(widgets::DegitCtl *digit, quint32 back, quint32 base, quint
 }
 } // namespace
 
-void Form1::setDegitColors(int cell, quint32 back, quint32 base, quint32 fore)
+void FarePanelWindow::setDegitColors(int cell, quint32 back, quint32 base, quint32 fore)
 {
     setDigitColours(m_cells.at(std::size_t(cell)), back, base, fore);
 }
 
-void Form1::setTimeDegitColors(int index, quint32 back, quint32 base, quint32 fore)
+void FarePanelWindow::setTimeDegitColors(int index, quint32 back, quint32 base, quint32 fore)
 {
     setDigitColours(m_clock.at(std::size_t(index)), back, base, fore);
 }
 
-void Form1::setChimeiBackColor(quint32 colour)
+void FarePanelWindow::setChimeiBackColor(quint32 colour)
 {
-    m_chimei->setBackColor(colour);
+    m_stopName->setBackColor(colour);
 }
 
-void Form1::setChimeiForeColor(quint32 colour)
+void FarePanelWindow::setChimeiForeColor(quint32 colour)
 {
-    m_chimei->setForeColor(colour);
+    m_stopName->setForeColor(colour);
 }
 
-void Form1::setChimeiFontMode(int mode)
+void FarePanelWindow::setChimeiFontMode(int mode)
 {
-    m_chimei->setFontMode(qint16(mode));
+    m_stopName->setFontMode(qint16(mode));
 }
 
-void Form1::setChimeiFontBold(bool bold)
+void FarePanelWindow::setChimeiFontBold(bool bold)
 {
-    m_chimei->setFontBold(bold);
+    m_stopName->setFontBold(bold);
 }
 
-void Form1::setChimeiTsugiwaMode(int mode)
+void FarePanelWindow::setChimeiTsugiwaMode(int mode)
 {
-    m_chimei->setTsugiwaMode(qint16(mode));
+    m_stopName->setPrefixMode(qint16(mode));
 }
 
-void Form1::setChimeiTsugiwaColor(quint32 colour)
+void FarePanelWindow::setChimeiTsugiwaColor(quint32 colour)
 {
-    m_chimei->setTsugiwaColor(colour);
+    m_stopName->setPrefixColor(colour);
 }
 
-void Form1::setChimeiTsugiwaFontMode(int mode)
+void FarePanelWindow::setChimeiTsugiwaFontMode(int mode)
 {
-    m_chimei->setTsugiwaFontMode(qint16(mode));
+    m_stopName->setPrefixFontMode(qint16(mode));
 }
 
-void Form1::setChimeiTsugiwaBold(bool bold)
+void FarePanelWindow::setChimeiTsugiwaBold(bool bold)
 {
-    m_chimei->setTsugiwaBold(bold);
+    m_stopName->setPrefixBold(bold);
 }
 
-void Form1::setPicture(const QImage &picture)
+void FarePanelWindow::setPicture(const QImage &picture)
 {
     m_picture = picture;
     update();
 }
 
-void Form1::applyClientShape()
+void FarePanelWindow::applyClientShape()
 {
     setMask(QRegion(rect()));
 }
 
-void Form1::DeleteRgn()
+void FarePanelWindow::clearWindowShape()
 {
     clearMask();
 }
 
-void Form1::paintEvent(QPaintEvent *event)
+void FarePanelWindow::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QColor window = palette().color(QPalette::Window);
@@ -224,12 +224,12 @@ void Form1::paintEvent(QPaintEvent *event)
     }
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void FarePanelWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
 }
 
-void Form1::mousePressEvent(QMouseEvent *event)
+void FarePanelWindow::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
         event->ignore();
@@ -245,13 +245,13 @@ void Form1::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-void Form1::mouseMoveEvent(QMouseEvent *event)
+void FarePanelWindow::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_draggingByHand && (event->buttons() & Qt::LeftButton))
         move(event->globalPosition().toPoint() - m_dragOffset);
 }
 
-void Form1::mouseReleaseEvent(QMouseEvent *event)
+void FarePanelWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         m_draggingByHand = false;

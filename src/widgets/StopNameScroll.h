@@ -8,18 +8,18 @@
 // whole part before the new position is shown, the real part after it, so the
 // shown position of the first turn is only the whole part away from the edge.
 
-#include "widgets/ChimeiLayout.h"
+#include "widgets/StopNameLayout.h"
 
 #include <QtGlobal>
 
 namespace yoruka::widgets {
 
-class ChimeiScroll
+class StopNameScroll
 {
 public:
     // Starts a pass from the right edge for a strip of the given width; the strip
     // stands at startLeft until the first turn, which runs at time 0.
-    void start(int stripWidth, int startLeft = kChimeiFrameWidth);
+    void start(int stripWidth, int startLeft = kStopNameFrameWidth);
     // Ends the motion; the strip stands at left 0.
     void stop();
 
@@ -57,8 +57,8 @@ private:
     qint16 m_speed = 5;
     qint32 m_startWaitMs = 1500;
     bool m_running = false;
-    int m_stripWidth = kChimeiFrameWidth;
-    double m_pos = kChimeiFrameWidth;
+    int m_stripWidth = kStopNameFrameWidth;
+    double m_pos = kStopNameFrameWidth;
     float m_left = 0;
     qint64 m_nextTurnAt = 0;
     qint64 m_turnDurationMs = 1;

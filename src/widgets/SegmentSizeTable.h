@@ -10,7 +10,7 @@ namespace yoruka::widgets {
 
 constexpr int kTwipsPerPixel = 15; // at 96 dots per inch
 
-struct DegitSizeClass
+struct SegmentSizeClass
 {
     int fontPoints;
     int digitWidthTwips;
@@ -21,7 +21,7 @@ struct DegitSizeClass
 };
 
 // Class 0 also stands for every value other than 1 to 3.
-constexpr DegitSizeClass degitSizeClass(int degitSize)
+constexpr SegmentSizeClass degitSizeClass(int degitSize)
 {
     switch (degitSize) {
     case 1:
@@ -38,7 +38,7 @@ constexpr DegitSizeClass degitSizeClass(int degitSize)
 // The outer size in pixels of a field of `keta` positions.
 constexpr QSize degitFieldSize(int keta, int degitSize)
 {
-    const DegitSizeClass c = degitSizeClass(degitSize);
+    const SegmentSizeClass c = degitSizeClass(degitSize);
     return QSize((keta * c.digitWidthTwips) / kTwipsPerPixel, c.heightTwips / kTwipsPerPixel);
 }
 

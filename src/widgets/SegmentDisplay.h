@@ -4,10 +4,10 @@
 // the right. The field formats its value by its own zero rule, zero fill and
 // shift (see DegitText.h) each time it redraws; the value itself is kept as set.
 
-#include "widgets/DegitPaintCache.h"
-#include "widgets/DegitValue.h"
 #include "widgets/PropertyBag.h"
 #include "widgets/SegmentFace.h"
+#include "widgets/SegmentPaintCache.h"
+#include "widgets/SegmentValue.h"
 
 #include <QString>
 #include <QWidget>
@@ -16,7 +16,7 @@
 
 namespace yoruka::widgets {
 
-class DegitCtl : public QWidget
+class SegmentDisplay : public QWidget
 {
     Q_OBJECT
 
@@ -32,7 +32,7 @@ public:
     static constexpr quint32 kDefaultBackColor = 0x808080;
     static constexpr qint16 kDefaultKeta = 4;
 
-    explicit DegitCtl(QWidget *parent = nullptr);
+    explicit SegmentDisplay(QWidget *parent = nullptr);
 
     // Colours are 0x00BBGGRR.
     bool UserSet() const { return m_userSet; }
@@ -63,8 +63,8 @@ public:
     qint16 DegitStyle() const { return m_degitStyle; }
     void setDegitStyle(qint16 degitStyle);
     // Exactly as last set.
-    DegitValue Value() const { return m_value; }
-    void setValue(const DegitValue &value);
+    SegmentValue Value() const { return m_value; }
+    void setValue(const SegmentValue &value);
 
     // Chosen once at creation: extra pixels after every position, and bold
     // (one pixel thicker) segments.
@@ -80,7 +80,7 @@ public:
     qint32 ShowSetDlg();
     // Shows every segment of every position lit (true) or nothing (false),
     // regardless of the field's own rules, which stay in force afterwards.
-    void ResetDegit(bool lit);
+    void resetSegments(bool lit);
 
     // The dialog ShowSetDlg opens, given by the window that owns the field;
     // without one ShowSetDlg shows nothing and returns 0.
@@ -100,7 +100,7 @@ public:
 
     // Pictures shared with the other fields of the panel (not owned; null:
     // the field draws itself each time).
-    void setPaintCache(DegitPaintCache *cache) { m_paintCache = cache; }
+    void setPaintCache(SegmentPaintCache *cache) { m_paintCache = cache; }
 
 signals:
     // A property changed through its setter, so the container saves it.
@@ -114,9 +114,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    using Drawn = DegitPaintCache::Shown;
+    using Drawn = SegmentPaintCache::Shown;
 
-    void DrawDigits(const DegitValue &v);
+    void DrawDigits(const SegmentValue &v);
     void paintField(QPainter &painter);
     void resizeToTable();
     const SegmentGlyph &glyphFor(SegmentFace face, qint16 sizeClass);
@@ -130,7 +130,7 @@ private:
     qint16 m_keta = 0;
     qint16 m_degitSize = 0;
     qint16 m_degitStyle = 0;
-    DegitValue m_value;
+    SegmentValue m_value;
     quint32 m_backColor = kDefaultBackColor;
     qint32 m_charExtra = 0;
     bool m_glyphBold = true;
@@ -140,7 +140,7 @@ private:
     SegmentFace m_glyphFace = SegmentFace::A;
     qint16 m_glyphSizeClass = -1;
     SettingsDialogCall m_settingsDialog;
-    DegitPaintCache *m_paintCache = nullptr;
+    SegmentPaintCache *m_paintCache = nullptr;
 };
 
 } // namespace yoruka::widgets

@@ -1,4 +1,4 @@
-#include "widgets/ChimeiLayout.h"
+#include "widgets/StopNameLayout.h"
 
 #include "text/Cp932.h"
 
@@ -20,9 +20,9 @@ constexpr int kTableCells = 9;
 
 } // namespace
 
-ChimeiLayout chimeiLayout(qint32 byteCount, bool withPrefix)
+StopNameLayout stopNameLayout(qint32 byteCount, bool withPrefix)
 {
-    ChimeiLayout l;
+    StopNameLayout l;
     const qint32 n = qMax<qint32>(byteCount, 0);
     l.cells = int(n / 2);
     l.pieceCount = int((n + 1) / 2);
@@ -35,16 +35,16 @@ ChimeiLayout chimeiLayout(qint32 byteCount, bool withPrefix)
     // With the prefix only six name cells fit beside it; without, eight.
     l.scrolls = withPrefix ? l.cells >= 7 : l.cells >= 9;
     if (l.scrolls)
-        l.stripWidth = (l.cells + (withPrefix ? 2 : 0)) * kChimeiCellPixels;
+        l.stripWidth = (l.cells + (withPrefix ? 2 : 0)) * kStopNameCellPixels;
     // A long name starts hidden beyond the right edge; seven or eight cells with
     // the prefix start at 0 and are moved there by the first scroll turn.
-    l.startLeft = l.cells < kTableCells ? 0 : kChimeiFrameWidth;
+    l.startLeft = l.cells < kTableCells ? 0 : kStopNameFrameWidth;
     return l;
 }
 
-ChimeiPieces chimeiPieces(const QString &text)
+StopNamePieces stopNamePieces(const QString &text)
 {
-    ChimeiPieces out;
+    StopNamePieces out;
     const QByteArray bytes = text::toCp932(text);
     const auto at = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
     qsizetype i = 0;
