@@ -11,6 +11,7 @@
 #include "board/FareCsv.h"
 #include "gtfs/TripPatterns.h"
 #include "tools/editor/FareFill.h"
+#include "tools/editor/FareRows.h"
 #include "tools/editor/FareTriangle.h"
 #include "tools/editor/RouteContent.h"
 
@@ -89,7 +90,10 @@ public:
     // a default record each at the same place when the records reach that
     // far. false when it would give more than 301 stops.
     // Insert, remove and move are one step each and keep the tickets
-    // numbered (renumberTickets) when they were numbered before.
+    // numbered (renumberTickets) when they were numbered before; among the
+    // operator's own tickets a new stop issues none (0). A stop is a row and
+    // a column of the triangle: both come, go and move with it, and every
+    // other fare stays with its pair of stops.
     bool insertStops(int before, int count = 1);
     // Removes stops first..last, and their records.
     bool removeStops(int first, int last);
@@ -247,6 +251,10 @@ private:
     void copyFirstLine(const QRect &cells, bool down, const QString &text);
     // A fill tool's fares as one step; false with the tool's refusal.
     bool fillWith(std::optional<std::vector<FareCells>> fares, const QString &text);
+    // After the stop list changed: each triangle row goes with the stop that
+    // issues its ticket (FareRows.h), and the tickets are numbered again when
+    // they were numbered before.
+    void keepFaresWithStops(const StopListChange &change, bool numbered);
     void rebuildIssued();
     void announceFollowing();
 
