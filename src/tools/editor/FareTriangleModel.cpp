@@ -43,6 +43,11 @@ QColor FareTriangleModel::notIssuedBackground()
     return QColor(224, 224, 224);
 }
 
+QColor FareTriangleModel::strayFareBackground()
+{
+    return QColor(238, 190, 190);
+}
+
 int FareTriangleModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : kTriangleRows;
@@ -64,11 +69,20 @@ QVariant FareTriangleModel::data(const QModelIndex &index, int role) const
         return fare == 0 ? QString() : QString::number(fare);
     }
     case Qt::BackgroundRole:
-        return m_document.isIssued(index.row(), index.column()) ? QVariant() : QVariant(notIssuedBackground());
+        if (m_document.isIssued(index.row(), index.column()))
+            return {};
+        return m_document.fare(index.row(), index.column()) != 0 ? strayFareBackground() : notIssuedBackground();
     case Qt::TextAlignmentRole:
         return int(Qt::AlignRight | Qt::AlignVCenter);
-    case Qt::ToolTipRole:
-        return QStringLiteral("整理券 %1 → %2").arg(index.row() + 1).arg(m_document.stop(index.column()).row.StopName);
+    case Qt::ToolTipRole: {
+        const QString cell
+            = QStringLiteral("整理券 %1 → %2").arg(index.row() + 1).arg(m_document.stop(index.column()).row.StopName);
+        if (m_document.isIssued(index.row(), index.column()) || m_document.fare(index.row(), index.column()) == 0)
+            return cell;
+        return cell
+               + QStringLiteral("\n整理券 %1 はこの停留所までにまだ発行されていません。この運賃は表示されません。")
+                     .arg(index.row() + 1);
+    }
     default:
         return {};
     }

@@ -31,6 +31,9 @@ public:
 
     // The background of a cell no earlier stop issues.
     static QColor notIssuedBackground();
+    // The background of such a cell that holds a fare (which the panel never
+    // shows: a fault).
+    static QColor strayFareBackground();
 
 private:
     RouteDocument &m_document;

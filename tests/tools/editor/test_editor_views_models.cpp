@@ -147,6 +147,12 @@ TEST_F(DocumentFixture, TheTriangleShowsDataOfEachStopByTicketRow)
     EXPECT_FALSE(model.index(2, 3).data(Qt::BackgroundRole).isValid());
     EXPECT_EQ(model.index(2, 2).data(Qt::BackgroundRole).value<QColor>(), FareTriangleModel::notIssuedBackground());
     EXPECT_EQ(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>(), FareTriangleModel::notIssuedBackground());
+    // A fare where the ticket is not issued yet is shown as the fault it is.
+    ASSERT_TRUE(document.setFare(2, 1, QStringLiteral("150")));
+    EXPECT_EQ(model.index(2, 1).data().toString(), QStringLiteral("150"));
+    EXPECT_EQ(model.index(2, 1).data(Qt::BackgroundRole).value<QColor>(), FareTriangleModel::strayFareBackground());
+    EXPECT_TRUE(model.index(2, 1).data(Qt::ToolTipRole).toString().contains(QStringLiteral("まだ発行されていません")));
+    EXPECT_EQ(model.index(2, 2).data(Qt::BackgroundRole).value<QColor>(), FareTriangleModel::notIssuedBackground());
 
     // A new stop is a new column, its name heads it.
     Count columns(&model, &QAbstractItemModel::columnsInserted);
