@@ -651,11 +651,41 @@ bool EditorWindow::saveAs()
     }
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    return saveTo(dialog.folder(), dialog.route());
+    return saveAsRoute(dialog.folder(), dialog.route());
+}
+
+bool EditorWindow::saveAsRoute(const QString &folder, int route)
+{
+    return saveTo(folder, route);
+}
+
+bool EditorWindow::mayReplace(const QString &folder, int route)
+{
+    QStringList there;
+    for (const QString &path :
+         {fareSavePath(folder, QString::number(route)), announcementSavePath(folder, QString::number(route))}) {
+        if (QFileInfo::exists(path))
+            there << QDir::toNativeSeparators(path);
+    }
+    if (there.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Question, kTitle, QStringLiteral("上書きしますか？"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("overwriteQuestion"));
+    box.setInformativeText(QStringLiteral("系統 %1 のファイルがもうあります。保存すると置き換わります。\n%2")
+                               .arg(route)
+                               .arg(there.join(u'\n')));
+    box.setDefaultButton(QMessageBox::No);
+    return ask(box) == QMessageBox::Yes;
 }
 
 bool EditorWindow::saveTo(const QString &folder, int route)
 {
+    const bool same = m_document->hasFile() && QDir(folder) == QDir(m_document->folder())
+                      && route == m_document->routeNumber().toInt();
+    // Another route's files are not replaced without asking.
+    if (!same && !mayReplace(folder, route))
+        return false;
     // The checks first: errors are shown and asked about, warnings only listed.
     runChecks();
     const std::vector<Finding> findings = checkRoute(m_document->content());
@@ -671,8 +701,6 @@ bool EditorWindow::saveTo(const QString &folder, int route)
             return false;
     }
     QString error;
-    const bool same = m_document->hasFile() && QDir(folder) == QDir(m_document->folder())
-                      && route == m_document->routeNumber().toInt();
     const bool saved = same ? m_document->save(&error) : m_document->saveAs(folder, QString::number(route), &error);
     if (!saved) {
         showError(QStringLiteral("保存できません"), error);

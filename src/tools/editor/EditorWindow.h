@@ -57,6 +57,10 @@ public:
 
     bool save();
     bool saveAs();
+    // 名前を付けて保存 as route N of the folder (what the dialog gives): when
+    // that is not the route's own file and files of it are there, asks
+    // 「上書きしますか？」 naming them first.
+    bool saveAsRoute(const QString &folder, int route);
     // Asks "保存しますか？" when there are unsaved changes: true when the
     // window may go on (saved, or the changes given up), false on Cancel.
     bool maybeSave();
@@ -122,6 +126,8 @@ private:
     void previewStops(int first, int last);
     SheetView *currentSheet() const;
     bool saveTo(const QString &folder, int route);
+    // True when route N of the folder has no files yet, or the user lets them be replaced.
+    bool mayReplace(const QString &folder, int route);
 
     std::unique_ptr<RouteDocument> m_document;
     std::unique_ptr<RecentFiles> m_recent;
