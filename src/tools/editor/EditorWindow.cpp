@@ -679,7 +679,7 @@ bool EditorWindow::mayReplace(const QString &folder, int route)
     return ask(box) == QMessageBox::Yes;
 }
 
-bool EditorWindow::saveTo(const QString &folder, int route)
+bool EditorWindow::saveTo(const QString &folder, int route, QString *failure)
 {
     const bool same = m_document->hasFile() && QDir(folder) == QDir(m_document->folder())
                       && route == m_document->routeNumber().toInt();
@@ -703,7 +703,10 @@ bool EditorWindow::saveTo(const QString &folder, int route)
     QString error;
     const bool saved = same ? m_document->save(&error) : m_document->saveAs(folder, QString::number(route), &error);
     if (!saved) {
-        showError(QStringLiteral("保存できません"), error);
+        if (failure)
+            *failure = error;
+        else
+            showError(QStringLiteral("保存できません"), error);
         return false;
     }
     m_pendingFolder.clear();
@@ -940,16 +943,50 @@ void EditorWindow::listen()
 
 void EditorWindow::tryInSimulator()
 {
-    if (!save())
+    if (m_document->hasFile() && m_document->isClean()) {
+        launchSimulator(m_document->folder(), m_document->routeNumber());
         return;
+    }
+    if (!m_document->hasFile()) {
+        if (save())
+            launchSimulator(m_document->folder(), m_document->routeNumber());
+        return;
+    }
+    QString why;
+    if (saveTo(m_document->folder(), m_document->routeNumber().toInt(), &why)) {
+        launchSimulator(m_document->folder(), m_document->routeNumber());
+        return;
+    }
+    if (why.isEmpty())
+        return; // the user chose not to save
+    // Not writable in place (an installed sample, say): ride a copy.
+    auto copy = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("yoruka-editor-XXXXXX")));
+    QString error;
+    if (!copy->isValid() || !m_document->saveCopy(copy->path(), m_document->routeNumber(), &error)) {
+        showError(QStringLiteral("シミュレータで試す"), QStringLiteral("%1\n一時フォルダーにも書けません。%2")
+                                                            .arg(why, error.isEmpty() ? copy->errorString() : error));
+        return;
+    }
+    const QString folder = copy->path();
+    m_trialCopies.push_back(std::move(copy));
+    if (launchSimulator(folder, m_document->routeNumber()))
+        statusBar()->showMessage(QStringLiteral("この場所には保存できないため、一時フォルダー %1 の写しで試しています")
+                                     .arg(QDir::toNativeSeparators(folder)));
+}
+
+bool EditorWindow::launchSimulator(const QString &folder, const QString &route)
+{
     // The simulator starts on the selected stop (a section needs a later stop to go to).
     const int section = std::clamp(selectedStop() + 1, 1, std::max(1, m_document->stopCount() - 1));
     QString error;
-    if (!m_launcher->launch(m_document->folder(), m_document->routeNumber().toInt(), section, &error))
+    const bool started = m_launchHook ? m_launchHook(folder, route.toInt(), section, &error)
+                                      : m_launcher->launch(folder, route.toInt(), section, &error);
+    if (!started) {
         showError(QStringLiteral("シミュレータで試す"), error);
-    else
-        statusBar()->showMessage(
-            QStringLiteral("ヨルカを系統 %1、区間 %2 で起動しました").arg(m_document->routeNumber()).arg(section));
+        return false;
+    }
+    statusBar()->showMessage(QStringLiteral("ヨルカを系統 %1、区間 %2 で起動しました").arg(route).arg(section));
+    return true;
 }
 
 } // namespace yoruka::editor

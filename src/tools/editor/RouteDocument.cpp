@@ -180,6 +180,17 @@ bool RouteDocument::saveAs(const QString &folder, const QString &routeNumber, QS
     return true;
 }
 
+bool RouteDocument::saveCopy(const QString &folder, const QString &routeNumber, QString *error) const
+{
+    QString why;
+    const QString target = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+    if (!saveRoute(m_content, target, board::routeText(routeNumber), why)) {
+        setError(error, why);
+        return false;
+    }
+    return true;
+}
+
 QString RouteDocument::farePath() const
 {
     return hasFile() ? fareSavePath(m_folder, m_routeNumber) : QString();

@@ -68,6 +68,9 @@ public:
     bool save(QString *error = nullptr);
     // Saves to another folder / route number, which become the current ones.
     bool saveAs(const QString &folder, const QString &routeNumber, QString *error = nullptr);
+    // Writes the route's two files into another folder, the document's own
+    // file and saved state staying as they are.
+    bool saveCopy(const QString &folder, const QString &routeNumber, QString *error = nullptr) const;
     bool hasFile() const { return !m_routeNumber.isEmpty(); }
     QString folder() const { return m_folder; }
     QString routeNumber() const { return m_routeNumber; }

@@ -3,6 +3,7 @@
 #include "companion/JapaneseUi.h"
 #include "tools/editor/EditorCommandLine.h"
 #include "tools/editor/EditorWindow.h"
+#include "tools/shared/ToolTranslation.h"
 
 #include <QApplication>
 
@@ -15,6 +16,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("ヨルカ 路線エディタ"));
     QApplication::setDesktopFileName(QStringLiteral("yoruka-editor"));
     yoruka::companion::installJapaneseUi(app);
+    // Every message of the editor is Japanese, those of the layers below too.
+    yoruka::tools::installJapaneseToolTranslation(app, {});
 
     using yoruka::editor::EditorStart;
     const EditorStart start = yoruka::editor::readEditorCommandLine(app.arguments().mid(1));

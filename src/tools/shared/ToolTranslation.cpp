@@ -10,6 +10,12 @@ namespace yoruka::tools {
 
 namespace {
 
+// bin/../share/yoruka/translations, in the build folder as when installed.
+QString translationsFolder()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../" YORUKA_TRANSLATIONS_FROM_BIN));
+}
+
 void install(QCoreApplication &app, const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(&app);
@@ -23,12 +29,20 @@ void install(QCoreApplication &app, const QString &name, const QString &folder)
 
 void installToolTranslation(QCoreApplication &app)
 {
-    // bin/../share/yoruka/translations, in the build folder as when installed.
-    const QString folder
-        = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../" YORUKA_TRANSLATIONS_FROM_BIN));
-    install(app, QStringLiteral("yoruka-tools"), folder);
+    install(app, QStringLiteral("yoruka-tools"), translationsFolder());
     // Qt's own texts the tools pass on, such as why a file cannot be opened.
     install(app, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+QTranslator *installJapaneseToolTranslation(QCoreApplication &app, const QString &folder)
+{
+    auto *translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral("yoruka-tools_ja"), folder.isEmpty() ? translationsFolder() : folder)) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
 }
 
 } // namespace yoruka::tools

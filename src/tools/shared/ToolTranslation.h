@@ -4,6 +4,8 @@
 // the programs in share/yoruka/translations.
 
 class QCoreApplication;
+class QString;
+class QTranslator;
 
 namespace yoruka::tools {
 
@@ -11,5 +13,11 @@ namespace yoruka::tools {
 // LC_ALL, LC_MESSAGES and LANGUAGE, read as Qt reads them); English stays
 // when there is none. Call once, right after the application is made.
 void installToolTranslation(QCoreApplication &app);
+
+// Loads the Japanese translation of the tools' messages whatever the locale,
+// for a program that speaks Japanese only (the route editor), from `folder`
+// (empty: where installToolTranslation looks). The translator installed, or
+// nullptr when there is none.
+QTranslator *installJapaneseToolTranslation(QCoreApplication &app, const QString &folder);
 
 } // namespace yoruka::tools
