@@ -557,7 +557,8 @@ void EditorWindow::startEmpty()
 bool EditorWindow::openFile(const QString &farePath)
 {
     QString error;
-    if (!m_document->open(farePath, &error)) {
+    QString problem;
+    if (!m_document->open(farePath, &error, BrokenAnnouncements::KeepReadable, &problem)) {
         showError(QStringLiteral("開けません"), error);
         if (m_recent && !QFileInfo::exists(farePath))
             m_recent->remove(farePath);
@@ -573,7 +574,25 @@ bool EditorWindow::openFile(const QString &farePath)
     statusBar()->showMessage(QStringLiteral("%1 を開きました（停留所 %2）")
                                  .arg(QDir::toNativeSeparators(m_document->farePath()))
                                  .arg(m_document->stopCount()));
+    if (!problem.isEmpty())
+        offerAnnouncementRepair(problem);
     return true;
+}
+
+void EditorWindow::offerAnnouncementRepair(const QString &problem)
+{
+    QMessageBox box(QMessageBox::Warning, kTitle, QStringLiteral("放送のファイルを最後まで読めませんでした。"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("announcementRepairQuestion"));
+    box.setInformativeText(QStringLiteral("%1\n\n読めた %2 件のレコードを「放送」に出しました。このまま直しますか？\n"
+                                          "「いいえ」で、放送を停留所の読みから作り直します（元に戻せます）。保存すると"
+                                          "放送のファイルを書き直します。")
+                               .arg(problem)
+                               .arg(m_document->announcementCount()));
+    box.setDefaultButton(QMessageBox::Yes);
+    if (ask(box) == QMessageBox::No)
+        m_document->regenerateAnnouncements();
+    m_tabs->setCurrentIndex(AnnouncementsTab);
 }
 
 bool EditorWindow::openRoute(const QString &folder, int route)

@@ -139,6 +139,9 @@ private:
     bool launchSimulator(const QString &folder, const QString &route);
     // True when route N of the folder has no files yet, or the user lets them be replaced.
     bool mayReplace(const QString &folder, int route);
+    // After a route opened with a broken announcement file: says what is
+    // wrong and offers the records read or records made anew.
+    void offerAnnouncementRepair(const QString &problem);
 
     std::unique_ptr<RouteDocument> m_document;
     std::unique_ptr<RecentFiles> m_recent;

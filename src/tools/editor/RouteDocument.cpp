@@ -127,11 +127,11 @@ void RouteDocument::newDocument()
     emit fileChanged();
 }
 
-bool RouteDocument::open(const QString &farePath, QString *error)
+bool RouteDocument::open(const QString &farePath, QString *error, BrokenAnnouncements broken, QString *problem)
 {
     OpenedRoute opened;
     QString why;
-    if (!openRoute(farePath, opened, why)) {
+    if (!openRoute(farePath, opened, why, broken)) {
         setError(error, why);
         return false;
     }
@@ -139,9 +139,11 @@ bool RouteDocument::open(const QString &farePath, QString *error)
     apply(WholeContent{}, opened.content);
     m_folder = opened.folder;
     m_routeNumber = opened.routeNumber;
-    // The generated records are not on disk yet: saving writes them.
-    if (opened.generated)
+    // The generated or repaired records are not on disk yet: saving writes them.
+    if (opened.generated || !opened.announcementProblem.isEmpty())
         m_undo.resetClean();
+    if (problem)
+        *problem = opened.announcementProblem;
     emit fileChanged();
     return true;
 }

@@ -14,6 +14,7 @@
 #include "tools/editor/FareRows.h"
 #include "tools/editor/FareTriangle.h"
 #include "tools/editor/RouteContent.h"
+#include "tools/editor/RouteFiles.h"
 
 #include <QObject>
 #include <QRect>
@@ -63,7 +64,11 @@ public:
     // success the document is replaced and the undo stack cleared; it is clean
     // unless the announcement file was missing (the generated records are not
     // on disk yet). On failure the document is untouched.
-    bool open(const QString &farePath, QString *error = nullptr);
+    // An announcement file that cannot be read through refuses the route, or
+    // (`broken`) gives the records that could be read or the defaults, with
+    // what is wrong in *problem; the document is then not clean.
+    bool open(const QString &farePath, QString *error = nullptr,
+              BrokenAnnouncements broken = BrokenAnnouncements::Refuse, QString *problem = nullptr);
     // Saves to the current folder and route number; false without one.
     bool save(QString *error = nullptr);
     // Saves to another folder / route number, which become the current ones.

@@ -99,7 +99,7 @@ void keepLinesAsRead(const QByteArray &bytes, std::vector<Announcement> &records
 
 } // namespace
 
-bool openRoute(const QString &farePath, OpenedRoute &route, QString &error)
+bool openRoute(const QString &farePath, OpenedRoute &route, QString &error, BrokenAnnouncements broken)
 {
     const QString fileName = QFileInfo(farePath).fileName();
     const std::optional<int> number = board::routeOfFareFileName(fileName);
@@ -133,8 +133,22 @@ bool openRoute(const QString &farePath, OpenedRoute &route, QString &error)
         opened.content = routeFromRows(rows);
         opened.generated = true;
     } else if (load != board::AnnouncementLoad::Loaded) {
-        error = announcementLoadMessage(load, announce.ok() ? announce.path : announcePath);
-        return false;
+        const QString problem = announcementLoadMessage(load, announce.ok() ? announce.path : announcePath);
+        if (broken == BrokenAnnouncements::Refuse || load == board::AnnouncementLoad::Unreadable) {
+            error = problem;
+            return false;
+        }
+        opened.announcementProblem = problem;
+        opened.announcePath = announce.path;
+        if (broken == BrokenAnnouncements::Regenerate) {
+            opened.content = routeFromRows(rows);
+        } else {
+            // The records before the fault; the empty ones the line count left after them go.
+            std::vector<board::AnnouncementRecord> records = table.records();
+            while (!records.empty() && records.back() == board::AnnouncementRecord{})
+                records.pop_back();
+            opened.content = routeFromFiles(rows, records);
+        }
     } else {
         opened.announcePath = announce.path;
         opened.content = routeFromFiles(rows, table.records());

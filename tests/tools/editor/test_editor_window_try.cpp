@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -106,6 +107,33 @@ TEST_F(TryFixture, ARouteThatCannotBeSavedInPlaceIsRiddenFromACopy)
     EXPECT_EQ(contents(fare), saved);
     EXPECT_FALSE(window.document().isClean());
     EXPECT_EQ(QDir(window.document().folder()), QDir(dir.path()));
+}
+
+TEST_F(TryFixture, ABrokenAnnouncementFileOpensWithWhatCouldBeReadOrRecordsMadeAnew)
+{
+    QFile tape(dir.filePath(QStringLiteral("5tp.csv")));
+    ASSERT_TRUE(tape.open(QIODevice::WriteOnly));
+    tape.write("\"a\",0,1\r\n\"b\",1,1,\"c\",1,1\r\n");
+    tape.close();
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep);
+        asked.clear();
+        window.setQuestionHook([&](QMessageBox &box) {
+            asked << box.text() + u' ' + box.informativeText();
+            return keep ? QMessageBox::Yes : QMessageBox::No;
+        });
+        ASSERT_TRUE(window.openFile(fare));
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("行の数より多くのレコードがあります"))) << asked[0].toStdString();
+        EXPECT_EQ(window.document().stopCount(), 3);
+        ASSERT_EQ(window.document().announcementCount(), keep ? 2 : 3);
+        EXPECT_EQ(window.document().announcementText(1),
+                  keep ? QStringLiteral("b") : QStringLiteral("次は、停留所2です。"));
+        EXPECT_FALSE(window.document().isClean());
+        EXPECT_EQ(window.tabs()->currentIndex(), 2);
+        window.document().undoStack()->clear();
+        window.document().undoStack()->resetClean();
+    }
 }
 
 TEST(EditorMessages, AFailedSaveSaysWhyInJapanese)
