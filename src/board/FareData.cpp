@@ -91,7 +91,8 @@ QString tooManyRecords(int count, const QString &path)
 }
 
 // Reads count complete records; a file that ends early is refused as a whole.
-bool readRecords(QFile &file, int count, std::vector<FareRow> &rows, QString &error)
+bool readRecords(QFile &file, int count, std::vector<FareRow> &rows, QString &error,
+                 std::vector<QByteArray> *nameBytes = nullptr)
 {
     rows.clear();
     rows.reserve(std::size_t(count));
@@ -117,6 +118,8 @@ bool readRecords(QFile &file, int count, std::vector<FareRow> &rows, QString &er
             return truncated(k);
         FareRow row;
         row.StopName = text::fromCp932(body.left(length));
+        if (nameBytes)
+            nameBytes->push_back(body.left(length));
         const char *p = body.constData() + length;
         row.TicketNumber = int16At(p);
         for (int i = 0; i < kDataValues; ++i)
@@ -250,9 +253,11 @@ std::int16_t sectionNumberFromText(const QString &sectionText)
     return static_cast<std::int16_t>(value);
 }
 
-bool readFareFile(const QString &path, std::vector<FareRow> &rows, QString &error)
+bool readFareFile(const QString &path, std::vector<FareRow> &rows, QString &error, std::vector<QByteArray> *nameBytes)
 {
     rows.clear();
+    if (nameBytes)
+        nameBytes->clear();
     QFile file;
     if (!openFareFile(path, file, error))
         return false;
@@ -267,10 +272,11 @@ bool readFareFile(const QString &path, std::vector<FareRow> &rows, QString &erro
         error = tooManyRecords(count, path);
         return false;
     }
-    return readRecords(file, count, rows, error);
+    return readRecords(file, count, rows, error, nameBytes);
 }
 
-bool encodeFareFile(const std::vector<FareRow> &rows, QByteArray &bytes, QString &error)
+bool encodeFareFile(const std::vector<FareRow> &rows, QByteArray &bytes, QString &error,
+                    const std::vector<QByteArray> *nameBytes)
 {
     bytes.clear();
     if (rows.size() > std::size_t(kFareRows)) {
@@ -281,7 +287,8 @@ bool encodeFareFile(const std::vector<FareRow> &rows, QByteArray &bytes, QString
     appendInt16(bytes, static_cast<std::uint16_t>(rows.size()));
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const FareRow &row = rows[k];
-        if (!text::isCp932Representable(row.StopName)) {
+        const bool given = nameBytes && k < nameBytes->size();
+        if (!given && !text::isCp932Representable(row.StopName)) {
             error = QCoreApplication::translate(
                         "FareData",
                         "stop %1: the name \"%2\" has characters that Shift_JIS (code page 932) cannot hold")
@@ -290,7 +297,7 @@ bool encodeFareFile(const std::vector<FareRow> &rows, QByteArray &bytes, QString
             bytes.clear();
             return false;
         }
-        const QByteArray name = text::toCp932(row.StopName);
+        const QByteArray name = given ? (*nameBytes)[k] : text::toCp932(row.StopName);
         if (name.size() > 0xFFFF) {
             error = QCoreApplication::translate("FareData",
                                                 "stop %1: the name is %2 bytes long in Shift_JIS; at most 65535 fit")

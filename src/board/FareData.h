@@ -76,13 +76,18 @@ std::int16_t sectionNumberFromText(const QString &sectionText);
 
 // Whole-file access for the data tool. readFareFile accepts any count 0..301
 // and every record must be complete; on failure it returns false and a
-// description (the same wording LoadFareFile reports).
-bool readFareFile(const QString &path, std::vector<FareRow> &rows, QString &error);
+// description (the same wording LoadFareFile reports). `nameBytes`, when
+// given, receives each name's bytes as they are in the file.
+bool readFareFile(const QString &path, std::vector<FareRow> &rows, QString &error,
+                  std::vector<QByteArray> *nameBytes = nullptr);
 
 // The bytes of a fare data file holding rows (at most 301). Names are stored
 // in code page 932; false and a description naming the row when a name has no
 // code page 932 form or is longer than 65535 bytes, or when there are too many rows.
-bool encodeFareFile(const std::vector<FareRow> &rows, QByteArray &bytes, QString &error);
+// `nameBytes`, when given, are the bytes written for the names of the rows
+// it reaches, in place of their code page 932 form (a name kept as read).
+bool encodeFareFile(const std::vector<FareRow> &rows, QByteArray &bytes, QString &error,
+                    const std::vector<QByteArray> *nameBytes = nullptr);
 
 // The path of a route's fare data file: the folder (a separator appended when
 // it is not empty and does not end in one), the route number without leading

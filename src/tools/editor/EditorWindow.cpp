@@ -662,7 +662,8 @@ void EditorWindow::startEmpty()
 bool EditorWindow::openFile(const QString &farePath)
 {
     QString error;
-    if (!m_document->open(farePath, &error)) {
+    QString problem;
+    if (!m_document->open(farePath, &error, BrokenAnnouncements::KeepReadable, &problem)) {
         showError(QStringLiteral("開けません"), error);
         if (m_recent && !QFileInfo::exists(farePath))
             m_recent->remove(farePath);
@@ -678,7 +679,25 @@ bool EditorWindow::openFile(const QString &farePath)
     statusBar()->showMessage(QStringLiteral("%1 を開きました（停留所 %2）")
                                  .arg(QDir::toNativeSeparators(m_document->farePath()))
                                  .arg(m_document->stopCount()));
+    if (!problem.isEmpty())
+        offerAnnouncementRepair(problem);
     return true;
+}
+
+void EditorWindow::offerAnnouncementRepair(const QString &problem)
+{
+    QMessageBox box(QMessageBox::Warning, kTitle, QStringLiteral("放送のファイルを最後まで読めませんでした。"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("announcementRepairQuestion"));
+    box.setInformativeText(QStringLiteral("%1\n\n読めた %2 件のレコードを「放送」に出しました。このまま直しますか？\n"
+                                          "「いいえ」で、放送を停留所の読みから作り直します（元に戻せます）。保存すると"
+                                          "放送のファイルを書き直します。")
+                               .arg(problem)
+                               .arg(m_document->announcementCount()));
+    box.setDefaultButton(QMessageBox::Yes);
+    if (ask(box) == QMessageBox::No)
+        m_document->regenerateAnnouncements();
+    m_tabs->setCurrentIndex(AnnouncementsTab);
 }
 
 bool EditorWindow::openRoute(const QString &folder, int route)
@@ -756,11 +775,41 @@ bool EditorWindow::saveAs()
     }
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    return saveTo(dialog.folder(), dialog.route());
+    return saveAsRoute(dialog.folder(), dialog.route());
 }
 
-bool EditorWindow::saveTo(const QString &folder, int route)
+bool EditorWindow::saveAsRoute(const QString &folder, int route)
 {
+    return saveTo(folder, route);
+}
+
+bool EditorWindow::mayReplace(const QString &folder, int route)
+{
+    QStringList there;
+    for (const QString &path :
+         {fareSavePath(folder, QString::number(route)), announcementSavePath(folder, QString::number(route))}) {
+        if (QFileInfo::exists(path))
+            there << QDir::toNativeSeparators(path);
+    }
+    if (there.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Question, kTitle, QStringLiteral("上書きしますか？"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("overwriteQuestion"));
+    box.setInformativeText(QStringLiteral("系統 %1 のファイルがもうあります。保存すると置き換わります。\n%2")
+                               .arg(route)
+                               .arg(there.join(u'\n')));
+    box.setDefaultButton(QMessageBox::No);
+    return ask(box) == QMessageBox::Yes;
+}
+
+bool EditorWindow::saveTo(const QString &folder, int route, QString *failure)
+{
+    const bool same = m_document->hasFile() && QDir(folder) == QDir(m_document->folder())
+                      && route == m_document->routeNumber().toInt();
+    // Another route's files are not replaced without asking.
+    if (!same && !mayReplace(folder, route))
+        return false;
     // The checks first: errors are shown and asked about, warnings only listed.
     runChecks();
     const std::vector<Finding> findings = checkRoute(m_document->content());
@@ -776,11 +825,12 @@ bool EditorWindow::saveTo(const QString &folder, int route)
             return false;
     }
     QString error;
-    const bool same = m_document->hasFile() && QDir(folder) == QDir(m_document->folder())
-                      && route == m_document->routeNumber().toInt();
     const bool saved = same ? m_document->save(&error) : m_document->saveAs(folder, QString::number(route), &error);
     if (!saved) {
-        showError(QStringLiteral("保存できません"), error);
+        if (failure)
+            *failure = error;
+        else
+            showError(QStringLiteral("保存できません"), error);
         return false;
     }
     m_pendingFolder.clear();
@@ -1017,16 +1067,50 @@ void EditorWindow::listen()
 
 void EditorWindow::tryInSimulator()
 {
-    if (!save())
+    if (m_document->hasFile() && m_document->isClean()) {
+        launchSimulator(m_document->folder(), m_document->routeNumber());
         return;
+    }
+    if (!m_document->hasFile()) {
+        if (save())
+            launchSimulator(m_document->folder(), m_document->routeNumber());
+        return;
+    }
+    QString why;
+    if (saveTo(m_document->folder(), m_document->routeNumber().toInt(), &why)) {
+        launchSimulator(m_document->folder(), m_document->routeNumber());
+        return;
+    }
+    if (why.isEmpty())
+        return; // the user chose not to save
+    // Not writable in place (an installed sample, say): ride a copy.
+    auto copy = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("yoruka-editor-XXXXXX")));
+    QString error;
+    if (!copy->isValid() || !m_document->saveCopy(copy->path(), m_document->routeNumber(), &error)) {
+        showError(QStringLiteral("シミュレータで試す"), QStringLiteral("%1\n一時フォルダーにも書けません。%2")
+                                                            .arg(why, error.isEmpty() ? copy->errorString() : error));
+        return;
+    }
+    const QString folder = copy->path();
+    m_trialCopies.push_back(std::move(copy));
+    if (launchSimulator(folder, m_document->routeNumber()))
+        statusBar()->showMessage(QStringLiteral("この場所には保存できないため、一時フォルダー %1 の写しで試しています")
+                                     .arg(QDir::toNativeSeparators(folder)));
+}
+
+bool EditorWindow::launchSimulator(const QString &folder, const QString &route)
+{
     // The simulator starts on the selected stop (a section needs a later stop to go to).
     const int section = std::clamp(selectedStop() + 1, 1, std::max(1, m_document->stopCount() - 1));
     QString error;
-    if (!m_launcher->launch(m_document->folder(), m_document->routeNumber().toInt(), section, &error))
+    const bool started = m_launchHook ? m_launchHook(folder, route.toInt(), section, &error)
+                                      : m_launcher->launch(folder, route.toInt(), section, &error);
+    if (!started) {
         showError(QStringLiteral("シミュレータで試す"), error);
-    else
-        statusBar()->showMessage(
-            QStringLiteral("ヨルカを系統 %1、区間 %2 で起動しました").arg(m_document->routeNumber()).arg(section));
+        return false;
+    }
+    statusBar()->showMessage(QStringLiteral("ヨルカを系統 %1、区間 %2 で起動しました").arg(route).arg(section));
+    return true;
 }
 
 } // namespace yoruka::editor

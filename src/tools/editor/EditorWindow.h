@@ -9,9 +9,11 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -45,6 +47,8 @@ public:
     // Answers a question box instead of showing it (tests); the box is made
     // and filled as it would be shown.
     using QuestionHook = std::function<QMessageBox::StandardButton(QMessageBox &)>;
+    // Starts the simulator instead of SimulatorLauncher (tests).
+    using LaunchHook = std::function<bool(const QString &folder, int route, int section, QString *error)>;
 
     explicit EditorWindow(QWidget *parent = nullptr);
     ~EditorWindow() override;
@@ -60,6 +64,10 @@ public:
 
     bool save();
     bool saveAs();
+    // 名前を付けて保存 as route N of the folder (what the dialog gives): when
+    // that is not the route's own file and files of it are there, asks
+    // 「上書きしますか？」 naming them first.
+    bool saveAsRoute(const QString &folder, int route);
     // Asks "保存しますか？" when there are unsaved changes: true when the
     // window may go on (saved, or the changes given up), false on Cancel.
     bool maybeSave();
@@ -70,6 +78,9 @@ public:
     void jumpTo(EditorTab tab, int row, int column);
     // 試聴 of the record at the current row of 放送.
     void listen();
+    // シミュレータで試す: an unchanged route is ridden where it is; a changed
+    // one is saved first, or ridden from a copy in a temporary folder when
+    // it cannot be saved in place.
     void tryInSimulator();
 
     // The stop shown on the preview (0-based; -1 with no stops).
@@ -85,6 +96,7 @@ public:
     RecoveryKeeper *recoveryKeeper() const { return m_recovery; }
 
     void setQuestionHook(QuestionHook hook) { m_questionHook = std::move(hook); }
+    void setLaunchHook(LaunchHook hook) { m_launchHook = std::move(hook); }
     void setRecentFiles(std::unique_ptr<RecentFiles> recent);
     void setSpeechPreview(std::unique_ptr<SpeechPreview> speech);
 
@@ -133,8 +145,16 @@ private:
     void previewAll();
     void previewStops(int first, int last);
     SheetView *currentSheet() const;
-    bool saveTo(const QString &folder, int route);
+    // With `failure`, a failed write is not shown but given there (empty
+    // when the user answered no to a question).
+    bool saveTo(const QString &folder, int route, QString *failure = nullptr);
     void restore(const RecoveryCopy &copy);
+    bool launchSimulator(const QString &folder, const QString &route);
+    // True when route N of the folder has no files yet, or the user lets them be replaced.
+    bool mayReplace(const QString &folder, int route);
+    // After a route opened with a broken announcement file: says what is
+    // wrong and offers the records read or records made anew.
+    void offerAnnouncementRepair(const QString &problem);
 
     std::unique_ptr<RouteDocument> m_document;
     std::unique_ptr<RecentFiles> m_recent;
@@ -144,6 +164,10 @@ private:
     bool m_endingBySignal = false;
     SimulatorLauncher *m_launcher = nullptr;
     QuestionHook m_questionHook;
+    LaunchHook m_launchHook;
+    // The copies ridden in the simulator when the route could not be saved
+    // in place; removed with the window.
+    std::vector<std::unique_ptr<QTemporaryDir>> m_trialCopies;
 
     QTabWidget *m_tabs = nullptr;
     SheetView *m_stopsView = nullptr;

@@ -4,8 +4,10 @@
 #include "tools/editor/RouteDocument.h"
 
 #include <QColor>
+#include <QUndoStack>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace yoruka::editor {
@@ -43,6 +45,11 @@ QColor FareTriangleModel::notIssuedBackground()
     return QColor(224, 224, 224);
 }
 
+QColor FareTriangleModel::strayFareBackground()
+{
+    return QColor(238, 190, 190);
+}
+
 int FareTriangleModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : kTriangleRows;
@@ -64,11 +71,20 @@ QVariant FareTriangleModel::data(const QModelIndex &index, int role) const
         return fare == 0 ? QString() : QString::number(fare);
     }
     case Qt::BackgroundRole:
-        return m_document.isIssued(index.row(), index.column()) ? QVariant() : QVariant(notIssuedBackground());
+        if (m_document.isIssued(index.row(), index.column()))
+            return {};
+        return m_document.fare(index.row(), index.column()) != 0 ? strayFareBackground() : notIssuedBackground();
     case Qt::TextAlignmentRole:
         return int(Qt::AlignRight | Qt::AlignVCenter);
-    case Qt::ToolTipRole:
-        return QStringLiteral("整理券 %1 → %2").arg(index.row() + 1).arg(m_document.stop(index.column()).row.StopName);
+    case Qt::ToolTipRole: {
+        const QString cell
+            = QStringLiteral("整理券 %1 → %2").arg(index.row() + 1).arg(m_document.stop(index.column()).row.StopName);
+        if (m_document.isIssued(index.row(), index.column()) || m_document.fare(index.row(), index.column()) == 0)
+            return cell;
+        return cell
+               + QStringLiteral("\n整理券 %1 はこの停留所までにまだ発行されていません。この運賃は表示されません。")
+                     .arg(index.row() + 1);
+    }
     default:
         return {};
     }
@@ -107,9 +123,10 @@ bool FareTriangleModel::setCells(const std::vector<CellEdit> &edits, QString *wh
 {
     // The edits as one block over the rectangle they span; the cells of the
     // rectangle that are not edited keep their values.
+    const int stops = columnCount();
     std::map<std::pair<int, int>, std::int16_t> values;
     for (const CellEdit &edit : edits) {
-        if (edit.row < 0 || edit.row >= rowCount() || edit.column < 0 || edit.column >= columnCount())
+        if (edit.row < 0 || edit.row >= rowCount() || edit.column < 0)
             continue;
         QString reason;
         const std::optional<std::int16_t> fare = parseFare(edit.text, &reason);
@@ -125,12 +142,25 @@ bool FareTriangleModel::setCells(const std::vector<CellEdit> &edits, QString *wh
     }
     if (values.empty())
         return true;
-    int top = rowCount(), left = columnCount(), bottom = -1, right = -1;
+    int top = rowCount(), left = std::numeric_limits<int>::max(), bottom = -1, right = -1;
     for (const auto &[cell, fare] : values) {
         top = std::min(top, cell.first);
         bottom = std::max(bottom, cell.first);
         left = std::min(left, cell.second);
         right = std::max(right, cell.second);
+    }
+    if (right >= board::kFareRows) {
+        if (why)
+            *why = QStringLiteral("停留所は %1 までです。貼り付けると %2 になります。")
+                       .arg(board::kFareRows)
+                       .arg(right + 1);
+        return false;
+    }
+    const bool addsStops = right >= stops;
+    QUndoStack *undo = m_document.undoStack();
+    if (addsStops) {
+        undo->beginMacro(QStringLiteral("運賃の貼り付け（停留所 %1 件の追加）").arg(right + 1 - stops));
+        m_document.insertStops(stops, right + 1 - stops);
     }
     const QRect rect(QPoint(left, top), QPoint(right, bottom));
     FareBlock block = m_document.fareBlock(rect);
@@ -140,9 +170,11 @@ bool FareTriangleModel::setCells(const std::vector<CellEdit> &edits, QString *wh
         changed = changed || slot != fare;
         slot = fare;
     }
-    if (!changed)
-        return true;
-    return m_document.pasteFares(rect.topLeft(), block);
+    if (changed)
+        m_document.pasteFares(rect.topLeft(), block);
+    if (addsStops)
+        undo->endMacro();
+    return true;
 }
 
 } // namespace yoruka::editor

@@ -27,10 +27,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // Columns past the last stop add the stops they need.
     bool setCells(const std::vector<CellEdit> &edits, QString *why) override;
+    bool addsColumnsOnPaste() const override { return true; }
 
     // The background of a cell no earlier stop issues.
     static QColor notIssuedBackground();
+    // The background of such a cell that holds a fare (which the panel never
+    // shows: a fault).
+    static QColor strayFareBackground();
 
 private:
     RouteDocument &m_document;

@@ -37,6 +37,28 @@ std::vector<Finding> checkRoute(const RouteContent &route)
 
     const IssuedTickets issued(route.stops);
     for (int r = 0; r < kTriangleRows; ++r) {
+        // A fare where the ticket is not issued yet: the panel never shows it.
+        int strayAt = -1, strays = 0;
+        for (int k = 0; k < n; ++k) {
+            if (issued.issued(r, k) || route.stops[std::size_t(k)].row.Data(dataIndexOfRow(r)) == 0)
+                continue;
+            if (strays++ == 0)
+                strayAt = k;
+        }
+        if (strays == 1)
+            add(Severity::Error,
+                QStringLiteral("整理券 %1 はまだ発行されていないのに、停留所 %2 の欄に運賃 %3 円があります。")
+                    .arg(r + 1)
+                    .arg(strayAt + 1)
+                    .arg(route.stops[std::size_t(strayAt)].row.Data(dataIndexOfRow(r))),
+                EditorTab::Fares, r, strayAt);
+        else if (strays > 1)
+            add(Severity::Error,
+                QStringLiteral("整理券 %1 はまだ発行されていないのに、停留所 %2 ほか %3 か所の欄に運賃があります。")
+                    .arg(r + 1)
+                    .arg(strayAt + 1)
+                    .arg(strays - 1),
+                EditorTab::Fares, r, strayAt);
         const int first = issued.firstStop(r);
         if (first < 0)
             continue;

@@ -32,7 +32,8 @@ struct Finding
 // Errors: no stops or more than 301; an empty (or blank) stop name; a ticket
 // number outside 0..40 (0 issues none); a name, reading, destination or
 // hand-made record text code page 932 cannot hold (each found once: a record
-// following the reading is not reported again). Warnings: a ticket number
+// following the reading is not reported again); a fare in a cell no ticket
+// has issued yet (one finding a ticket, at its first such cell). Warnings: a ticket number
 // issued at a stop and found in no fare cell of the later stops; a fare that
 // falls as the trip gets longer (from the same ticket, at a later stop, a
 // lower fare other than blank); announcement records fewer or more than the

@@ -38,8 +38,12 @@ struct Stop
 {
     board::FareRow row; // StopName, TicketNumber, Data(1..150)
     QString reading;    // 読み (kana) for the announcements; empty: spoken as the name
+    // The name's bytes in the fare data file it was read from (null for a
+    // stop not read from one): written back while the name reads as them.
+    QByteArray nameAsRead = {};
 
-    bool operator==(const Stop &) const = default;
+    // What the stop is; the bytes it was read with are not part of it.
+    bool operator==(const Stop &other) const { return row == other.row && reading == other.reading; }
 };
 
 // One record of the announcement file. A record that follows the reading
@@ -52,8 +56,16 @@ struct Announcement
     std::int16_t advanceFlag = 0; // 1: stepping the tape onto it steps the fare display too
     std::int16_t soundFlag = 0;   // 1..3: the pre-announcement sound
     bool followsReading = false;
+    // Its line in the announcement file it was read from, line end included,
+    // when the record was all of that line (null otherwise): written back
+    // while the record reads as it.
+    QByteArray lineAsRead = {};
 
-    bool operator==(const Announcement &) const = default;
+    bool operator==(const Announcement &other) const
+    {
+        return text == other.text && advanceFlag == other.advanceFlag && soundFlag == other.soundFlag
+               && followsReading == other.followsReading;
+    }
 };
 
 struct RouteContent

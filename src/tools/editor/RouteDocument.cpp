@@ -127,11 +127,11 @@ void RouteDocument::newDocument()
     emit fileChanged();
 }
 
-bool RouteDocument::open(const QString &farePath, QString *error)
+bool RouteDocument::open(const QString &farePath, QString *error, BrokenAnnouncements broken, QString *problem)
 {
     OpenedRoute opened;
     QString why;
-    if (!openRoute(farePath, opened, why)) {
+    if (!openRoute(farePath, opened, why, broken)) {
         setError(error, why);
         return false;
     }
@@ -139,9 +139,11 @@ bool RouteDocument::open(const QString &farePath, QString *error)
     apply(WholeContent{}, opened.content);
     m_folder = opened.folder;
     m_routeNumber = opened.routeNumber;
-    // The generated records are not on disk yet: saving writes them.
-    if (opened.generated)
+    // The generated or repaired records are not on disk yet: saving writes them.
+    if (opened.generated || !opened.announcementProblem.isEmpty())
         m_undo.resetClean();
+    if (problem)
+        *problem = opened.announcementProblem;
     emit fileChanged();
     return true;
 }
@@ -176,6 +178,17 @@ bool RouteDocument::saveAs(const QString &folder, const QString &routeNumber, QS
         m_folder = target;
         m_routeNumber = number;
         emit fileChanged();
+    }
+    return true;
+}
+
+bool RouteDocument::saveCopy(const QString &folder, const QString &routeNumber, QString *error) const
+{
+    QString why;
+    const QString target = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+    if (!saveRoute(m_content, target, board::routeText(routeNumber), why)) {
+        setError(error, why);
+        return false;
     }
     return true;
 }
@@ -222,9 +235,11 @@ bool RouteDocument::insertStops(int before, int count)
     if (before < 0 || before > stopCount() || count < 1 || stopCount() + count > board::kFareRows)
         return false;
     const bool numbered = standardTickets(m_content.stops);
+    const std::vector<std::int16_t> ticketsBefore = current(EveryTicket{});
+    // Among the operator's own tickets a new stop issues none until given one.
     std::vector<Stop> stops(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        stops[std::size_t(i)].row.TicketNumber = standardTicket(before + i);
+        stops[std::size_t(i)].row.TicketNumber = numbered ? standardTicket(before + i) : std::int16_t(0);
     std::vector<Announcement> records;
     const int recordAt = before <= announcementCount() ? before : -1;
     if (recordAt >= 0) {
@@ -233,8 +248,10 @@ bool RouteDocument::insertStops(int before, int count)
     }
     m_undo.beginMacro(QStringLiteral("停留所の挿入"));
     m_undo.push(StopsCommand::insertion(*this, before, std::move(stops), std::move(records), recordAt));
-    if (numbered)
-        renumberTickets();
+    std::vector<int> wasStop;
+    for (int k = 0; k < stopCount(); ++k)
+        wasStop.push_back(k < before ? k : k < before + count ? -1 : k - count);
+    keepFaresWithStops({std::move(wasStop), ticketsBefore}, numbered);
     m_undo.endMacro();
     return true;
 }
@@ -244,10 +261,13 @@ bool RouteDocument::removeStops(int first, int last)
     if (first < 0 || last < first || last >= stopCount())
         return false;
     const bool numbered = standardTickets(m_content.stops);
+    const std::vector<std::int16_t> ticketsBefore = current(EveryTicket{});
     m_undo.beginMacro(QStringLiteral("停留所の削除"));
     m_undo.push(StopsCommand::removal(*this, first, last));
-    if (numbered)
-        renumberTickets();
+    std::vector<int> wasStop;
+    for (int k = 0; k < stopCount(); ++k)
+        wasStop.push_back(k < first ? k : k + last - first + 1);
+    keepFaresWithStops({std::move(wasStop), ticketsBefore}, numbered);
     m_undo.endMacro();
     return true;
 }
@@ -258,12 +278,27 @@ bool RouteDocument::moveStop(int stop, int delta)
     if ((delta != 1 && delta != -1) || stop < 0 || stop >= stopCount() || to < 0 || to >= stopCount())
         return false;
     const bool numbered = standardTickets(m_content.stops);
+    const std::vector<std::int16_t> ticketsBefore = current(EveryTicket{});
     m_undo.beginMacro(QStringLiteral("停留所の移動"));
     m_undo.push(new MoveStopCommand(*this, stop, to));
-    if (numbered)
-        renumberTickets();
+    std::vector<int> wasStop;
+    for (int k = 0; k < stopCount(); ++k)
+        wasStop.push_back(k == stop ? to : k == to ? stop : k);
+    keepFaresWithStops({std::move(wasStop), ticketsBefore}, numbered);
     m_undo.endMacro();
     return true;
+}
+
+void RouteDocument::keepFaresWithStops(const StopListChange &change, bool numbered)
+{
+    std::vector<std::int16_t> tickets = current(EveryTicket{});
+    if (numbered) {
+        for (int k = 0; k < stopCount(); ++k)
+            tickets[std::size_t(k)] = standardTicket(k);
+    }
+    set(EveryFare{}, faresFollowingTickets(m_content.stops, tickets, change), QStringLiteral("運賃を停留所に合わせる"));
+    if (numbered)
+        renumberTickets();
 }
 
 void RouteDocument::renumberTickets()

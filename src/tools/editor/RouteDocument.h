@@ -11,8 +11,10 @@
 #include "board/FareCsv.h"
 #include "gtfs/TripPatterns.h"
 #include "tools/editor/FareFill.h"
+#include "tools/editor/FareRows.h"
 #include "tools/editor/FareTriangle.h"
 #include "tools/editor/RouteContent.h"
+#include "tools/editor/RouteFiles.h"
 
 #include <QObject>
 #include <QRect>
@@ -62,11 +64,18 @@ public:
     // success the document is replaced and the undo stack cleared; it is clean
     // unless the announcement file was missing (the generated records are not
     // on disk yet). On failure the document is untouched.
-    bool open(const QString &farePath, QString *error = nullptr);
+    // An announcement file that cannot be read through refuses the route, or
+    // (`broken`) gives the records that could be read or the defaults, with
+    // what is wrong in *problem; the document is then not clean.
+    bool open(const QString &farePath, QString *error = nullptr,
+              BrokenAnnouncements broken = BrokenAnnouncements::Refuse, QString *problem = nullptr);
     // Saves to the current folder and route number; false without one.
     bool save(QString *error = nullptr);
     // Saves to another folder / route number, which become the current ones.
     bool saveAs(const QString &folder, const QString &routeNumber, QString *error = nullptr);
+    // Writes the route's two files into another folder, the document's own
+    // file and saved state staying as they are.
+    bool saveCopy(const QString &folder, const QString &routeNumber, QString *error = nullptr) const;
     bool hasFile() const { return !m_routeNumber.isEmpty(); }
     QString folder() const { return m_folder; }
     QString routeNumber() const { return m_routeNumber; }
@@ -89,7 +98,10 @@ public:
     // a default record each at the same place when the records reach that
     // far. false when it would give more than 301 stops.
     // Insert, remove and move are one step each and keep the tickets
-    // numbered (renumberTickets) when they were numbered before.
+    // numbered (renumberTickets) when they were numbered before; among the
+    // operator's own tickets a new stop issues none (0). A stop is a row and
+    // a column of the triangle: both come, go and move with it, and every
+    // other fare stays with its pair of stops.
     bool insertStops(int before, int count = 1);
     // Removes stops first..last, and their records.
     bool removeStops(int first, int last);
@@ -247,6 +259,10 @@ private:
     void copyFirstLine(const QRect &cells, bool down, const QString &text);
     // A fill tool's fares as one step; false with the tool's refusal.
     bool fillWith(std::optional<std::vector<FareCells>> fares, const QString &text);
+    // After the stop list changed: each triangle row goes with the stop that
+    // issues its ticket (FareRows.h), and the tickets are numbered again when
+    // they were numbered before.
+    void keepFaresWithStops(const StopListChange &change, bool numbered);
     void rebuildIssued();
     void announceFollowing();
 

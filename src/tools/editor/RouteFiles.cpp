@@ -6,9 +6,13 @@
 #include "files/FileWrite.h"
 #include "files/MatchedFile.h"
 #include "text/Cp932.h"
+#include "tools/editor/FileForms.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace yoruka::editor {
 
@@ -54,9 +58,48 @@ QString announcementLoadMessage(board::AnnouncementLoad load, const QString &pat
     return QStringLiteral("%1: 見つかりません").arg(path);
 }
 
+// readAnnouncementFile, keeping the bytes read.
+board::AnnouncementLoad readAnnouncements(const QString &path, board::AnnouncementTable &table, QByteArray &bytes)
+{
+    const files::MatchedFile matched = files::matchFileName(path);
+    if (matched.state == files::FileState::Missing)
+        return board::AnnouncementLoad::NotFound;
+    QFile file;
+    if (!files::openRegularFile(matched.path, file).ok() || file.size() > board::kMaxAnnouncementFileBytes)
+        return board::AnnouncementLoad::Unreadable;
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return board::AnnouncementLoad::Unreadable;
+    return board::parseAnnouncementBytes(bytes, table);
+}
+
+// The record a line holds when it holds exactly one (a blank line: an empty one).
+std::optional<board::AnnouncementRecord> recordOfLine(const QByteArray &line)
+{
+    board::AnnouncementTable table;
+    if (board::parseAnnouncementBytes(line, table) != board::AnnouncementLoad::Loaded || table.TapeCount() != 1)
+        return std::nullopt;
+    return table.record(1);
+}
+
+// Gives each record its line when the file is one record a line.
+void keepLinesAsRead(const QByteArray &bytes, std::vector<Announcement> &records)
+{
+    const std::vector<QByteArray> lines = linesOf(bytes);
+    if (lines.size() != records.size())
+        return;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::optional<board::AnnouncementRecord> record = recordOfLine(lines[i]);
+        const Announcement &a = records[i];
+        if (record && record->Text == a.text && record->AdvanceFlag == a.advanceFlag
+            && record->SoundFlag == a.soundFlag)
+            records[i].lineAsRead = lines[i];
+    }
+}
+
 } // namespace
 
-bool openRoute(const QString &farePath, OpenedRoute &route, QString &error)
+bool openRoute(const QString &farePath, OpenedRoute &route, QString &error, BrokenAnnouncements broken)
 {
     const QString fileName = QFileInfo(farePath).fileName();
     const std::optional<int> number = board::routeOfFareFileName(fileName);
@@ -69,7 +112,8 @@ bool openRoute(const QString &farePath, OpenedRoute &route, QString &error)
     const files::MatchedFile fare = files::matchFileName(farePath);
     const QString fareFound = fare.state == files::FileState::Missing ? farePath : fare.path;
     std::vector<board::FareRow> rows;
-    if (!board::readFareFile(fareFound, rows, error)) {
+    std::vector<QByteArray> names;
+    if (!board::readFareFile(fareFound, rows, error, &names)) {
         // Some of the reader's messages leave the file out.
         if (!error.contains(fareFound))
             error = QStringLiteral("%1: %2").arg(fareFound, error);
@@ -83,17 +127,35 @@ bool openRoute(const QString &farePath, OpenedRoute &route, QString &error)
     const QString announcePath = board::announcementFilePath(opened.folder, opened.routeNumber);
     const files::MatchedFile announce = files::matchFileName(announcePath);
     board::AnnouncementTable table;
-    const board::AnnouncementLoad load = board::readAnnouncementFile(announcePath, table);
+    QByteArray announceBytes;
+    const board::AnnouncementLoad load = readAnnouncements(announcePath, table, announceBytes);
     if (load == board::AnnouncementLoad::NotFound) {
         opened.content = routeFromRows(rows);
         opened.generated = true;
     } else if (load != board::AnnouncementLoad::Loaded) {
-        error = announcementLoadMessage(load, announce.ok() ? announce.path : announcePath);
-        return false;
+        const QString problem = announcementLoadMessage(load, announce.ok() ? announce.path : announcePath);
+        if (broken == BrokenAnnouncements::Refuse || load == board::AnnouncementLoad::Unreadable) {
+            error = problem;
+            return false;
+        }
+        opened.announcementProblem = problem;
+        opened.announcePath = announce.path;
+        if (broken == BrokenAnnouncements::Regenerate) {
+            opened.content = routeFromRows(rows);
+        } else {
+            // The records before the fault; the empty ones the line count left after them go.
+            std::vector<board::AnnouncementRecord> records = table.records();
+            while (!records.empty() && records.back() == board::AnnouncementRecord{})
+                records.pop_back();
+            opened.content = routeFromFiles(rows, records);
+        }
     } else {
         opened.announcePath = announce.path;
         opened.content = routeFromFiles(rows, table.records());
+        keepLinesAsRead(announceBytes, opened.content.announcements);
     }
+    for (std::size_t k = 0; k < names.size() && k < opened.content.stops.size(); ++k)
+        opened.content.stops[k].nameAsRead = names[k];
     route = std::move(opened);
     return true;
 }
@@ -115,29 +177,47 @@ bool encodeRoute(const RouteContent &route, QByteArray &fareBytes, QByteArray &a
         error = QStringLiteral("停留所が %1 あります。保存できるのは 1 から 301 までです。").arg(n);
         return false;
     }
+    // What was read is written back as it was; what changed takes the forms
+    // the files use.
+    Cp932Forms forms;
+    for (const Stop &stop : route.stops)
+        forms.learn(stop.nameAsRead);
+    for (const Announcement &record : route.announcements)
+        forms.learn(record.lineAsRead);
+
+    std::vector<QByteArray> names;
     for (int k = 0; k < n; ++k) {
-        const QString &name = route.stops[std::size_t(k)].row.StopName;
-        if (!unwritableCharacters(name).isEmpty()) {
+        const Stop &stop = route.stops[std::size_t(k)];
+        const QString &name = stop.row.StopName;
+        const bool asRead = !stop.nameAsRead.isNull() && text::fromCp932(stop.nameAsRead) == name;
+        if (!asRead && !unwritableCharacters(name).isEmpty()) {
             error = QStringLiteral("停留所 %1「%2」: %3").arg(k + 1).arg(name, unwritableMessage(name));
             return false;
         }
+        names.push_back(textBytes(name, stop.nameAsRead, forms));
     }
     const std::vector<board::AnnouncementRecord> records = announcementRecords(route);
     if (records.empty()) {
         error = QStringLiteral("放送のレコードがありません。");
         return false;
     }
+    announcementBytes.clear();
     for (int i = 0; i < int(records.size()); ++i) {
-        const QString &text = records[std::size_t(i)].Text;
-        if (!unwritableCharacters(text).isEmpty()) {
-            error = QStringLiteral("放送 %1: %2").arg(i + 1).arg(unwritableMessage(text));
+        const board::AnnouncementRecord &record = records[std::size_t(i)];
+        const QByteArray line = std::size_t(i) < route.announcements.size()
+                                    ? route.announcements[std::size_t(i)].lineAsRead
+                                    : QByteArray();
+        const bool asRead = !line.isNull() && recordOfLine(line) == record;
+        if (!asRead && !unwritableCharacters(record.Text).isEmpty()) {
+            error = QStringLiteral("放送 %1: %2").arg(i + 1).arg(unwritableMessage(record.Text));
             return false;
         }
+        // A last line read without its line end gets one when more follow.
+        if (!announcementBytes.isEmpty() && !announcementBytes.endsWith('\n') && !announcementBytes.endsWith('\r'))
+            announcementBytes += "\r\n";
+        announcementBytes += asRead ? line : forms.prefer(board::announcementFileBytes({&record, 1}));
     }
-    if (!board::encodeFareFile(fareRows(route), fareBytes, error))
-        return false;
-    announcementBytes = board::announcementFileBytes(records);
-    return true;
+    return board::encodeFareFile(fareRows(route), fareBytes, error, &names);
 }
 
 bool saveRoute(const RouteContent &route, const QString &folder, const QString &routeNumber, QString &error)

@@ -10,6 +10,15 @@
 
 namespace yoruka::editor {
 
+// What opening does with an announcement file that cannot be read through
+// (a record past the lines, a flag that is no number, a file ending inside a
+// record, an empty file).
+enum class BrokenAnnouncements {
+    Refuse,       // the route does not open
+    KeepReadable, // the records read before the fault, to be repaired
+    Regenerate,   // records made anew from the readings
+};
+
 struct OpenedRoute
 {
     RouteContent content;
@@ -18,6 +27,9 @@ struct OpenedRoute
     QString farePath;       // the file read (the name that matched)
     QString announcePath;   // the announcement file read, empty when there was none
     bool generated = false; // no announcement file: the default records were made
+    // What is wrong with the announcement file when it was opened anyway
+    // (not Refuse); its records are then not on disk as they are.
+    QString announcementProblem;
 };
 
 // Reads a fare data file and the announcement file of the same route number
@@ -25,7 +37,8 @@ struct OpenedRoute
 // A missing announcement file gives the default records (generated = true);
 // any other failure of either file gives false and a message naming the file
 // and the cause.
-bool openRoute(const QString &farePath, OpenedRoute &route, QString &error);
+bool openRoute(const QString &farePath, OpenedRoute &route, QString &error,
+               BrokenAnnouncements broken = BrokenAnnouncements::Refuse);
 
 // The two paths a route saves to: folder + number + ".hy3" / "tp.csv". An
 // existing file of the same name in another letter case is written in place

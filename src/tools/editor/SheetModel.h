@@ -30,6 +30,11 @@ public:
     // cells that cannot be edited are left out. False, with the reason in
     // Japanese, when an edit is refused: nothing is changed then.
     virtual bool setCells(const std::vector<CellEdit> &edits, QString *why) = 0;
+    // Whether a paste reaching past the last row (column) hands its edits
+    // there to setCells too, which then adds the rows (columns) they need in
+    // the same step. Otherwise the paste is clipped to the sheet.
+    virtual bool addsRowsOnPaste() const { return false; }
+    virtual bool addsColumnsOnPaste() const { return false; }
 
 signals:
     // A refused edit, for the status bar.

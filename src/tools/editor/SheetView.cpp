@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <limits>
+
 namespace yoruka::editor {
 
 namespace {
@@ -116,15 +118,17 @@ bool SheetView::pasteText(const QString &text)
     if (!r.valid() || block.isEmpty() || !model())
         return false;
     std::vector<CellEdit> edits;
-    const int rows = model()->rowCount();
-    const int columns = model()->columnCount();
+    const SheetModel *target = sheet();
+    const int rows = target && target->addsRowsOnPaste() ? std::numeric_limits<int>::max() : model()->rowCount();
+    const int columns = target && target->addsColumnsOnPaste() ? std::numeric_limits<int>::max()
+                                                               : model()->columnCount();
     if (block.size() == 1 && block.first().size() == 1) {
         for (int row = r.top; row <= r.bottom; ++row)
             for (int column = r.left; column <= r.right; ++column)
                 edits.push_back({row, column, block.first().first()});
     } else {
-        for (int i = 0; i < block.size() && r.top + i < rows; ++i)
-            for (int j = 0; j < block.at(i).size() && r.left + j < columns; ++j)
+        for (int i = 0; i < block.size() && i < rows - r.top; ++i)
+            for (int j = 0; j < block.at(i).size() && j < columns - r.left; ++j)
                 edits.push_back({r.top + i, r.left + j, block.at(i).at(j)});
     }
     return apply(edits);

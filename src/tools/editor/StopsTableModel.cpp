@@ -6,6 +6,10 @@
 #include "tools/editor/RouteFiles.h"
 #include "tools/editor/UnwritableMark.h"
 
+#include <QUndoStack>
+
+#include <algorithm>
+
 namespace yoruka::editor {
 
 namespace {
@@ -174,9 +178,11 @@ bool StopsTableModel::setData(const QModelIndex &index, const QVariant &value, i
 bool StopsTableModel::setCells(const std::vector<CellEdit> &edits, QString *why)
 {
     // Every value is checked before the first is set, so that a refused one changes nothing.
+    const int stops = rowCount();
+    int rowsNeeded = stops;
     std::vector<std::pair<const CellEdit *, QVariant>> values;
     for (const CellEdit &edit : edits) {
-        if (edit.row < 0 || edit.row >= rowCount() || fieldOfColumn(edit.column) < 0)
+        if (edit.row < 0 || fieldOfColumn(edit.column) < 0)
             continue;
         QVariant value;
         QString reason;
@@ -187,13 +193,24 @@ bool StopsTableModel::setCells(const std::vector<CellEdit> &edits, QString *why)
                            .arg(headerData(edit.column, Qt::Horizontal).toString(), reason);
             return false;
         }
-        if (value != m_document.stopField(edit.row, fieldOfColumn(edit.column)))
+        rowsNeeded = std::max(rowsNeeded, edit.row + 1);
+        if (edit.row >= stops || value != m_document.stopField(edit.row, fieldOfColumn(edit.column)))
             values.emplace_back(&edit, value);
+    }
+    if (rowsNeeded > board::kFareRows) {
+        if (why)
+            *why = QStringLiteral("停留所は %1 までです。貼り付けると %2 になります。")
+                       .arg(board::kFareRows)
+                       .arg(rowsNeeded);
+        return false;
     }
     if (values.empty())
         return true;
     QUndoStack *undo = m_document.undoStack();
-    undo->beginMacro(QStringLiteral("停留所の %1 か所の変更").arg(values.size()));
+    undo->beginMacro(rowsNeeded > stops ? QStringLiteral("停留所 %1 件の貼り付け").arg(rowsNeeded - stops)
+                                        : QStringLiteral("停留所の %1 か所の変更").arg(values.size()));
+    if (rowsNeeded > stops)
+        m_document.insertStops(stops, rowsNeeded - stops);
     for (const auto &[edit, value] : values)
         m_document.setStopField(edit->row, fieldOfColumn(edit->column), value);
     undo->endMacro();

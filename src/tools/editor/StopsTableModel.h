@@ -35,7 +35,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // Rows past the last stop add the stops they need.
     bool setCells(const std::vector<CellEdit> &edits, QString *why) override;
+    bool addsRowsOnPaste() const override { return true; }
 
 private:
     // The value the document takes for the text typed into a column; false and why when refused.

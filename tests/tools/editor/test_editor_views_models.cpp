@@ -131,6 +131,62 @@ TEST_F(DocumentFixture, PastedStopsAreOneStepAndARefusedCellStopsThemAll)
     EXPECT_EQ(document.stop(2).row.StopName, QStringLiteral("C"));
 }
 
+TEST(PastedStops, MoreRowsThanTheTableHasAddTheStopsAsOneStep)
+{
+    // A new route has two stops; the operator's table has fourteen.
+    RouteDocument document;
+    document.insertStops(0, 2);
+    document.undoStack()->clear();
+    StopsTableModel model(document);
+    SheetView view;
+    view.setModel(&model);
+    view.setCurrentIndex(model.index(0, StopsTableModel::kNameColumn));
+    QString text;
+    for (int k = 1; k <= 14; ++k)
+        text += QStringLiteral("停留所%1\tよみ%1\r\n").arg(k);
+    ASSERT_TRUE(view.pasteText(text));
+    ASSERT_EQ(document.stopCount(), 14);
+    EXPECT_EQ(model.rowCount(), 14);
+    EXPECT_EQ(document.stop(13).row.StopName, QStringLiteral("停留所14"));
+    EXPECT_EQ(document.stop(13).reading, QStringLiteral("よみ14"));
+    EXPECT_EQ(document.stop(13).row.TicketNumber, 14);
+    EXPECT_EQ(document.announcementCount(), 14);
+    EXPECT_EQ(document.undoStack()->count(), 1);
+    document.undoStack()->undo();
+    EXPECT_EQ(document.stopCount(), 2);
+    EXPECT_EQ(document.stop(1).row.StopName, QString());
+
+    // More than 301 stops: refused, nothing changes.
+    view.setCurrentIndex(model.index(1, StopsTableModel::kNameColumn));
+    QString tooMany;
+    for (int k = 0; k < 301; ++k)
+        tooMany += QStringLiteral("x%1\n").arg(k);
+    EXPECT_FALSE(view.pasteText(tooMany));
+    EXPECT_EQ(document.stopCount(), 2);
+}
+
+TEST(PastedFares, MoreColumnsThanThereAreStopsAddTheStopsAsOneStep)
+{
+    RouteDocument document;
+    document.insertStops(0, 2);
+    document.undoStack()->clear();
+    FareTriangleModel model(document);
+    SheetView view;
+    view.setModel(&model);
+    view.setCurrentIndex(model.index(0, 1));
+    // Ticket 1 to stops 2..5, ticket 2 to stops 3..5.
+    ASSERT_TRUE(view.pasteText(QStringLiteral("170\t190\t210\t230\r\n\t170\t190\t210\r\n")));
+    ASSERT_EQ(document.stopCount(), 5);
+    EXPECT_EQ(model.columnCount(), 5);
+    EXPECT_EQ(document.fare(0, 4), 230);
+    EXPECT_EQ(document.fare(1, 4), 210);
+    EXPECT_EQ(document.stop(4).row.TicketNumber, 5);
+    EXPECT_EQ(document.undoStack()->count(), 1);
+    document.undoStack()->undo();
+    EXPECT_EQ(document.stopCount(), 2);
+    EXPECT_EQ(document.fare(0, 1), 0);
+}
+
 TEST_F(DocumentFixture, TheTriangleShowsDataOfEachStopByTicketRow)
 {
     FareTriangleModel model(document);
@@ -147,6 +203,12 @@ TEST_F(DocumentFixture, TheTriangleShowsDataOfEachStopByTicketRow)
     EXPECT_FALSE(model.index(2, 3).data(Qt::BackgroundRole).isValid());
     EXPECT_EQ(model.index(2, 2).data(Qt::BackgroundRole).value<QColor>(), FareTriangleModel::notIssuedBackground());
     EXPECT_EQ(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>(), FareTriangleModel::notIssuedBackground());
+    // A fare where the ticket is not issued yet is shown as the fault it is.
+    ASSERT_TRUE(document.setFare(2, 1, QStringLiteral("150")));
+    EXPECT_EQ(model.index(2, 1).data().toString(), QStringLiteral("150"));
+    EXPECT_EQ(model.index(2, 1).data(Qt::BackgroundRole).value<QColor>(), FareTriangleModel::strayFareBackground());
+    EXPECT_TRUE(model.index(2, 1).data(Qt::ToolTipRole).toString().contains(QStringLiteral("まだ発行されていません")));
+    EXPECT_EQ(model.index(2, 2).data(Qt::BackgroundRole).value<QColor>(), FareTriangleModel::notIssuedBackground());
 
     // A new stop is a new column, its name heads it.
     Count columns(&model, &QAbstractItemModel::columnsInserted);

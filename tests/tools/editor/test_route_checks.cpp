@@ -87,6 +87,18 @@ TEST(RouteChecks, EachFaultIsFoundWhereItIs)
              return r;
          },
          {{Severity::Warning, EditorTab::Fares, 0, 3}}},
+        {"fares in cells no ticket has issued, one finding a ticket",
+         [] {
+             RouteContent r = goodRoute(5);
+             r.stops[0].row.Data(1) = 200; // the first stop: nothing issued before it
+             r.stops[1].row.Data(3) = 200; // ticket 3 is issued at stop 3
+             r.stops[2].row.Data(3) = 210;
+             r.stops[4].row.Data(10) = 150; // no stop issues ticket 10
+             return r;
+         },
+         {{Severity::Error, EditorTab::Fares, 0, 0},
+          {Severity::Error, EditorTab::Fares, 2, 1},
+          {Severity::Error, EditorTab::Fares, 9, 4}}},
         {"fewer records than stops",
          [] {
              RouteContent r = goodRoute(4);
@@ -130,6 +142,17 @@ TEST(RouteChecks, MessagesNameTheStopAndTheFares)
     const std::vector<Finding> findings = checkRoute(route);
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].message, QStringLiteral("整理券 2 の運賃が停留所 4 で 200 円から 150 円に下がります。"));
+
+    RouteContent early = goodRoute(4);
+    early.stops[1].row.Data(3) = 180;
+    early.stops[2].row.Data(3) = 180;
+    early.stops[3].row.Data(5) = 230;
+    const std::vector<Finding> stray = checkRoute(early);
+    ASSERT_EQ(stray.size(), 2u);
+    EXPECT_EQ(stray[0].message,
+              QStringLiteral("整理券 3 はまだ発行されていないのに、停留所 2 ほか 1 か所の欄に運賃があります。"));
+    EXPECT_EQ(stray[1].message,
+              QStringLiteral("整理券 5 はまだ発行されていないのに、停留所 4 の欄に運賃 230 円があります。"));
 }
 
 } // namespace

@@ -255,3 +255,44 @@ TEST(RouteFiles, CsvExportReadsBackAsTheSameRows)
 
 } // namespace
 } // namespace yoruka::editor
+
+namespace yoruka::editor {
+namespace {
+
+// A route whose announcement file has more records than lines: the route
+// opens with the records that could be read, or with records made anew.
+TEST(RouteFiles, ABrokenAnnouncementFileOpensTheRouteToRepairIt)
+{
+    QTemporaryDir dir;
+    QString error;
+    ASSERT_TRUE(saveRoute(testing::numberedRoute(3), dir.path(), QStringLiteral("4"), error));
+    ASSERT_TRUE(writeAll(dir.filePath(QStringLiteral("4tp.csv")), "\"a\",0,1\r\n\"b\",1,1\r\n\"c\",1,1,\"d\",1,1\r\n"));
+    const QString fare = dir.filePath(QStringLiteral("4.hy3"));
+
+    RouteDocument strict;
+    EXPECT_FALSE(strict.open(fare, &error));
+
+    RouteDocument readable;
+    QString problem;
+    ASSERT_TRUE(readable.open(fare, &error, BrokenAnnouncements::KeepReadable, &problem)) << error.toStdString();
+    EXPECT_TRUE(problem.contains(QStringLiteral("4tp.csv"))) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QStringLiteral("行の数より多くのレコードがあります"))) << problem.toStdString();
+    EXPECT_EQ(readable.stopCount(), 3);
+    ASSERT_EQ(readable.announcementCount(), 3);
+    EXPECT_EQ(readable.announcementText(2), QStringLiteral("c"));
+    EXPECT_FALSE(readable.isClean());
+    // Saved, the file is sound again.
+    ASSERT_TRUE(readable.save(&error)) << error.toStdString();
+    EXPECT_TRUE(strict.open(fare, &error)) << error.toStdString();
+
+    ASSERT_TRUE(writeAll(dir.filePath(QStringLiteral("4tp.csv")), "\"a\",x,1\r\n"));
+    RouteDocument remade;
+    ASSERT_TRUE(remade.open(fare, &error, BrokenAnnouncements::Regenerate, &problem));
+    EXPECT_TRUE(problem.contains(QStringLiteral("フラグ"))) << problem.toStdString();
+    ASSERT_EQ(remade.announcementCount(), 3);
+    EXPECT_EQ(remade.announcementText(2), QStringLiteral("次は、終点、停留所3です。"));
+    EXPECT_FALSE(remade.isClean());
+}
+
+} // namespace
+} // namespace yoruka::editor
