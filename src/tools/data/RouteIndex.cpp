@@ -190,17 +190,20 @@ QString RouteNumbering::routeKey(const IndexEntry &e)
 
 QString RouteNumbering::patternKey(const IndexEntry &e)
 {
-    return routeKey(e) + u'\0' + e.pattern;
+    return routeKey(e) + u'\0' + e.pattern; // as index() makes it
 }
 
 void RouteNumbering::index(std::size_t at)
 {
     const IndexEntry &e = m_entries[at];
     m_byNumber.insert(e.number, at);
-    const QString key = patternKey(e);
+    const QString route = routeKey(e);
+    const QString key = route + u'\0' + e.pattern;
     if (!m_byPattern.contains(key)) // of two alike, the first
         m_byPattern.insert(key, e.number);
-    m_byRouteDirection[routeKey(e)].push_back(e.number);
+    RouteDirection &same = m_byRouteDirection[route];
+    if (++same.count == 1)
+        same.only = e.number;
     block(e.number);
 }
 
@@ -210,8 +213,15 @@ void RouteNumbering::unindex(std::size_t at)
     const auto found = m_byPattern.constFind(patternKey(e));
     if (found != m_byPattern.cend() && *found == e.number)
         m_byPattern.erase(found);
-    std::vector<int> &numbers = m_byRouteDirection[routeKey(e)];
-    std::erase(numbers, e.number);
+    const QString route = routeKey(e);
+    RouteDirection &same = m_byRouteDirection[route];
+    if (--same.count != 1)
+        return;
+    // The one left: looked for only when a number changes its route, which an import never does.
+    for (const IndexEntry &other : m_entries) {
+        if (other.number != e.number && routeKey(other) == route)
+            same.only = other.number;
+    }
 }
 
 bool RouteNumbering::isFree(int number, bool wanted) const
@@ -245,8 +255,8 @@ int RouteNumbering::numberFor(const IndexEntry &entry, bool sameRoute, int wante
         return *known;
     if (sameRoute) {
         const auto same = m_byRouteDirection.constFind(routeKey(entry));
-        if (same != m_byRouteDirection.cend() && same->size() == 1)
-            return same->front();
+        if (same != m_byRouteDirection.cend() && same->count == 1)
+            return same->only;
     }
     if (wanted > 0 && wanted <= kMaxNumber && isFree(wanted, true))
         return wanted;

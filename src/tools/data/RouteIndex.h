@@ -85,10 +85,15 @@ private:
     void block(int number);
 
     std::vector<IndexEntry> m_entries;
-    QHash<int, std::size_t> m_byNumber;                  // -> index into m_entries
-    QHash<QString, int> m_byPattern;                     // route, direction, pattern -> number
-    QHash<QString, std::vector<int>> m_byRouteDirection; // route, direction -> numbers
-    QSet<int> m_onDisk;                                  // numbers whose files are in the folder
+    QHash<int, std::size_t> m_byNumber; // -> index into m_entries
+    QHash<QString, int> m_byPattern;    // route, direction, pattern -> number
+    struct RouteDirection
+    {
+        int count = 0; // entries of the route and direction
+        int only = 0;  // the number of the one entry when count is 1
+    };
+    QHash<QString, RouteDirection> m_byRouteDirection;
+    QSet<int> m_onDisk; // numbers whose files are in the folder
     QSet<int> m_reserved;
     // For each number, a number at or before the first free one from it on
     // (a free number points at itself): a path halved on every look-up.
