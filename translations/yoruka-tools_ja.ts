@@ -1103,20 +1103,6 @@ YORUKA_SOUNDFONT で指定したものを使います。
         <translation>--frames には --fps と --seconds が必要です</translation>
     </message>
     <message>
-        <source>Usage: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
-                     [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4]
-                     [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
-                     --out PANEL.png [--ctl-out CTL.png]
-       yoruka-render ... --frames DIR --fps F --seconds S
-</source>
-        <translation>使い方: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
-                      [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4]
-                      [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
-                      --out PANEL.png [--ctl-out CTL.png]
-        yoruka-render ... --frames DIR --fps F --seconds S
-</translation>
-    </message>
-    <message>
         <source>Draws the fare panel as the simulator shows it, without opening a window.
 It types the route and section on the keypad, presses リセット (without the
 lamp test&apos;s pause), then データ送り K times and データ戻し K times, and
@@ -1143,13 +1129,6 @@ cannot be written; 2 on a wrong command line.
 file names, else the current folder)</source>
         <translation>運賃データファイルのフォルダー (既定: 設定ファイルが指定する
 フォルダー、なければカレントフォルダー)</translation>
-    </message>
-    <message>
-        <source>read the options from a settings file (.in4) before drawing;
-a file the program would refuse prints its message, exit 1</source>
-        <translation>描く前に設定ファイル (.in4) から設定を読み込みます。
-プログラムが受け付けないファイルならそのメッセージを表示し、
-終了ステータス 1 で終わります</translation>
     </message>
     <message>
         <source>press データ送り K times after the reset</source>
@@ -1203,6 +1182,31 @@ plugin&apos;s size</source>
         <source>length of the animation for --frames</source>
         <translation>--frames のアニメーションの長さ (秒)</translation>
     </message>
+    <message>
+        <source>Usage: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
+                     [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4|none]
+                     [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
+                     --out PANEL.png [--ctl-out CTL.png]
+       yoruka-render ... --frames DIR --fps F --seconds S
+</source>
+        <translation>使い方: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
+                      [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4|none]
+                      [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
+                      --out PANEL.png [--ctl-out CTL.png]
+        yoruka-render ... --frames DIR --fps F --seconds S
+</translation>
+    </message>
+    <message>
+        <source>read the options from a settings file (.in4) before drawing;
+a file the program would refuse prints its message, exit 1
+(default: the simulator&apos;s own file, else the system-wide
+defaults; none: the built-in values)</source>
+        <translation>描く前に設定ファイル (.in4) から設定を読み込みます。
+プログラムが受け付けないファイルならそのメッセージを表示し、
+終了ステータス 1 で終わります
+(既定: シミュレーター自身の設定ファイル、なければシステム全体の
+既定の設定ファイル。none: 組み込みの設定)</translation>
+    </message>
 </context>
 <context>
     <name>RouteOptions</name>
@@ -1225,6 +1229,25 @@ plugin&apos;s size</source>
     <message>
         <source>tick 深夜料金 before the reset (doubled fares)</source>
         <translation>リセットの前に 深夜料金 にチェックを入れます (運賃 2 倍)</translation>
+    </message>
+    <message>
+        <source>--settings takes a file, or none for the built-in values</source>
+        <translation>--settings にはファイルか、組み込みの設定を使う none を指定してください</translation>
+    </message>
+</context>
+<context>
+    <name>RunSettings</name>
+    <message>
+        <source>%1: the built-in settings (--settings none)</source>
+        <translation>%1: 組み込みの設定を使います (--settings none)</translation>
+    </message>
+    <message>
+        <source>%1: the built-in settings: there is no %2 and no system-wide %3</source>
+        <translation>%1: 組み込みの設定を使います: %2 も、システム全体の %3 もありません</translation>
+    </message>
+    <message>
+        <source>%1: settings from %2</source>
+        <translation>%1: 設定ファイル %2 を使います</translation>
     </message>
 </context>
 <context>
@@ -1617,18 +1640,6 @@ plugin&apos;s size</source>
         <translation>%1: 案内放送は無音になります</translation>
     </message>
     <message>
-        <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS
-                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
-                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
-                    --out TRIP.mp4|TRIP.webm
-</source>
-        <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS
-                     [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
-                     [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
-                     --out TRIP.mp4|TRIP.webm
-</translation>
-    </message>
-    <message>
         <source>Films a trip on the simulator&apos;s own panel, with its sounds, into a video file.
 It types the route and section on the keypad and presses リセット (the lamp
 test lasts its 3 seconds), then stays at every stop for the dwell time while
@@ -1652,16 +1663,6 @@ written, and then no part of it is left behind; 2 on a wrong command line.
 (プログラムのメッセージを表示します)、または出力を書き込めない (書きかけの
 ものは残しません)、2 コマンドラインの誤り。
 </translation>
-    </message>
-    <message>
-        <source>folder of the fare data and announcement files
-(default: the current folder)</source>
-        <translation>運賃データと案内放送データのフォルダー
-(既定: カレントフォルダー)</translation>
-    </message>
-    <message>
-        <source>read the options (sounds, colours, ...) from a settings file</source>
-        <translation>設定ファイルから設定 (音、色など) を読み込みます</translation>
     </message>
     <message>
         <source>stop after N stops, the first one included (default: all)</source>
@@ -1711,6 +1712,34 @@ whole pixels, centred on black</source>
     <message>
         <source>.mp4 (H.264 and AAC) or .webm (VP9 and Opus), 48 kHz stereo</source>
         <translation>.mp4 (H.264 と AAC) または .webm (VP9 と Opus)、48 kHz ステレオ</translation>
+    </message>
+    <message>
+        <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
+                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
+                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
+                    --out TRIP.mp4|TRIP.webm
+</source>
+        <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
+                     [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
+                     [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
+                     --out TRIP.mp4|TRIP.webm
+</translation>
+    </message>
+    <message>
+        <source>folder of the fare data and announcement files
+(default: the one the settings file names, else the
+current folder)</source>
+        <translation>運賃データと案内放送データのフォルダー
+(既定: 設定ファイルが指定するフォルダー、なければカレント
+フォルダー)</translation>
+    </message>
+    <message>
+        <source>read the options (sounds, colours, ...) from a settings file
+(default: the simulator&apos;s own file, else the system-wide
+defaults; none: the built-in values)</source>
+        <translation>設定ファイルから設定 (音、色など) を読み込みます
+(既定: シミュレーター自身の設定ファイル、なければシステム全体の
+既定の設定ファイル。none: 組み込みの設定)</translation>
     </message>
 </context>
 </TS>

@@ -31,7 +31,8 @@ struct Output
 };
 
 // A user's environment with LANG set, none of the variables that would
-// override it, and the run-time folder Qt would otherwise warn about.
+// override it, the run-time folder Qt would otherwise warn about, and empty
+// configuration folders.
 Output run(const ToolCase &c, const QString &lang, const QString &scratch)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -39,6 +40,9 @@ Output run(const ToolCase &c, const QString &lang, const QString &scratch)
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LANG"), lang);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch);
+    // No settings of the user's or the machine's for the tools to read.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), scratch + QStringLiteral("/config-dirs"));
     QStringList arguments;
     for (QString a : c.arguments)
         arguments << a.replace(u'@', scratch).replace(u'%', QStringLiteral(YORUKA_SOURCE_DIR "/examples"));
