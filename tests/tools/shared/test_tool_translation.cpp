@@ -66,7 +66,9 @@ bool hasJapanese(const QString &line)
 bool onlyNames(const QString &line)
 {
     static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z0-9_'-]*[A-Za-z0-9]"));
-    static const QStringList commands{QStringLiteral("dump"), QStringLiteral("build"), QStringLiteral("check")};
+    // Commands of yoruka-data, and the simulator's name.
+    static const QStringList commands{QStringLiteral("dump"), QStringLiteral("build"), QStringLiteral("check"),
+                                      QStringLiteral("yoruka")};
     auto words = word.globalMatch(line);
     while (words.hasNext()) {
         const QRegularExpressionMatch m = words.next();
@@ -130,6 +132,9 @@ TEST_P(ToolLanguage, JapaneseUnderJapaneseLocaleEnglishOtherwise)
 INSTANTIATE_TEST_SUITE_P(
     Table, ToolLanguage,
     ::testing::Values(
+        ToolCase{"SimulatorHelp", "yoruka", {"--help"}}, ToolCase{"SimulatorWrongRoute", "yoruka", {"--route", "x"}},
+        ToolCase{"EditorHelp", "yoruka-editor", {"--help"}},
+        ToolCase{"EditorWrongLine", "yoruka-editor", {"--data", "@", "--route", "x"}},
         ToolCase{"DataHelp", "yoruka-data", {"--help"}}, ToolCase{"DataNoCommand", "yoruka-data", {}},
         ToolCase{"DataUnknownCommand", "yoruka-data", {"frobnicate"}},
         ToolCase{"DataArgumentCount", "yoruka-data", {"dump"}},
