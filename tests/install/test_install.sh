@@ -30,12 +30,8 @@ expected=$scratch/expected
   for p in "${programs[@]}"; do
     echo "bin/$p"
     echo "share/man/man1/$p.1.gz"
-    # The tools speak Japanese, in their man pages too; the simulator and the
-    # editor are Japanese windows with an English command line.
-    case $p in
-    yoruka | yoruka-editor) ;;
-    *) echo "share/man/ja/man1/$p.1.gz" ;;
-    esac
+    # Every program speaks Japanese, in its man page too.
+    echo "share/man/ja/man1/$p.1.gz"
     [ "$p" = yoruka-editor ] && echo share/applications/yoruka-editor.desktop
   done
   for ts in "$source"/translations/*.ts; do
@@ -128,7 +124,6 @@ done
 
 # The Japanese man pages: from the Japanese --help, with Japanese headings.
 for p in "${programs[@]}"; do
-  [ "$p" = yoruka ] || [ "$p" = yoruka-editor ] && continue
   page=$(gzip -dc "$prefix/share/man/ja/man1/$p.1.gz" 2>/dev/null)
   [[ "$page" == *".SH 名前"* ]] || fail "Japanese man page of $p has no 名前"
   [[ "$page" == *".SH 例"* ]] || fail "Japanese man page of $p has no 例"
