@@ -20,6 +20,9 @@
 # does. Per picture is the CPU of N pictures less that of the program writing
 # none (the tool: its one --out picture).
 #
+# Both tools run on the built-in settings (--settings none), whatever the
+# machine's simulator has saved.
+#
 # CPU time is user + system of the process and its children (wait4, through
 # the shell's `times`), the least of three runs: on a shared machine the
 # other runs only ever add to it. Needs about 3 GB in TMPDIR for the raw frames.
@@ -83,7 +86,7 @@ video_figure() {
   local out=$work/video.mp4 tool=$video goal=1.3
   [ "${1:-}" = --tape ] && tool=video_empty_cache goal=2
   local ours
-  ours=$(cpu "$tool" --data "$work/data" --route 12 --section 1 --size "$size" "$@" --out "$out")
+  ours=$(cpu "$tool" --settings none --data "$work/data" --route 12 --section 1 --size "$size" "$@" --out "$out")
   if [ "$have_ffmpeg" = 0 ]; then
     printf '%-34s %8s s  floor: ffmpeg is not installed (scripts/setup.sh installs it)\n' \
       "yoruka-video $name" "$ours"
@@ -136,7 +139,7 @@ video_figure "720p, first 4 stops" 720p --stops 4
 
 echo "== yoruka-render --frames, CPU per picture"
 n=200
-state=(--data "$work/data" --route 12 --section 1 --forward 5)
+state=(--settings none --data "$work/data" --route 12 --section 1 --forward 5)
 one=$(cpu "$render" "${state[@]}" --out "$work/stop6.png")
 many=$(cpu "$render" "${state[@]}" --frames "$work/frames" --fps 25 --seconds 8)
 none=$(cpu "$build/bench/png-floor" "$work/stop6.png" "$work/floor" 0)

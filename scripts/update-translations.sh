@@ -16,8 +16,9 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
     echo "lupdate (Qt Linguist) not found: install qt6-l10n-tools" >&2
     exit 1
 }
-# The folders whose messages the tools print.
-sources=(src/tools/data src/tools/play src/tools/render src/tools/shared src/tools/video src/commandline
+# The folders whose messages the tools print, and the command lines of the
+# simulator and the editor.
+sources=(src/app/ProgramCommandLine.cpp src/tools/editor/EditorCommandLine.cpp src/tools/data src/tools/play src/tools/render src/tools/shared src/tools/video src/commandline
          src/tools/chime src/tools/panel-picture src/tools/default-settings src/tools/options-pages
          src/files src/sound/PlayResult.cpp src/board/FareCsv.cpp src/board/FareData.cpp src/ticket/TicketPluginReader.cpp src/gtfs src/settings/SettingsDump.cpp)
 

@@ -185,6 +185,72 @@ of SOUND_FOLDER chosen.
     </message>
 </context>
 <context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>Usage: yoruka-editor [FILE.hy3]
+       yoruka-editor --data DIR --route N
+</source>
+        <translation>使い方: yoruka-editor [FILE.hy3]
+        yoruka-editor --data DIR --route N
+</translation>
+    </message>
+    <message>
+        <source>Makes and edits a route of the fare display: its stops, the fare table as
+printed at a stop, and the announcements, with the real fare panel beside
+them. Saves N.hy3 and Ntp.csv together.
+</source>
+        <translation>運賃表示器の路線 (停留所、停留所に掲示する形の運賃表、案内放送) を、本物の
+運賃表示器を横に見ながら作成・編集します。N.hy3 と Ntp.csv をまとめて保存します。
+</translation>
+    </message>
+    <message>
+        <source>Without arguments the editor starts on a new, empty route.
+
+Exit status: 0 on a normal end, 2 on a wrong command line.
+</source>
+        <translation>引数がなければ、新しい空の路線で始まります。
+
+終了ステータス: 0 通常の終了、2 コマンドラインの誤り。
+</translation>
+    </message>
+    <message>
+        <source>open this fare data file and the Ntp.csv beside it</source>
+        <translation>この運賃データファイルと、その横の Ntp.csv を開きます</translation>
+    </message>
+    <message>
+        <source>the folder of the route&apos;s files</source>
+        <translation>路線のファイルのフォルダー</translation>
+    </message>
+    <message>
+        <source>the route number (N.hy3 and Ntp.csv in DIR)</source>
+        <translation>系統番号 (DIR の N.hy3 と Ntp.csv)</translation>
+    </message>
+    <message>
+        <source>a file and --data/--route cannot be given together</source>
+        <translation>ファイルと --data/--route は同時に指定できません</translation>
+    </message>
+    <message>
+        <source>%1: not a fare data file (N.hy3)</source>
+        <translation>%1: 運賃データファイル (N.hy3) ではありません</translation>
+    </message>
+    <message>
+        <source>--data needs --route</source>
+        <translation>--data には --route が必要です</translation>
+    </message>
+    <message>
+        <source>--route needs --data</source>
+        <translation>--route には --data が必要です</translation>
+    </message>
+    <message>
+        <source>--route: not a route number: %1</source>
+        <translation>--route: 系統番号ではありません: %1</translation>
+    </message>
+    <message>
+        <source>--data: no such folder: %1</source>
+        <translation>--data: フォルダーがありません: %1</translation>
+    </message>
+</context>
+<context>
     <name>FareCsv</name>
     <message>
         <source>after Data150</source>
@@ -1121,20 +1187,6 @@ YORUKA_SOUNDFONT で指定したものを使います。
         <translation>--frames には --fps と --seconds が必要です</translation>
     </message>
     <message>
-        <source>Usage: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
-                     [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4]
-                     [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
-                     --out PANEL.png [--ctl-out CTL.png]
-       yoruka-render ... --frames DIR --fps F --seconds S
-</source>
-        <translation>使い方: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
-                      [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4]
-                      [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
-                      --out PANEL.png [--ctl-out CTL.png]
-        yoruka-render ... --frames DIR --fps F --seconds S
-</translation>
-    </message>
-    <message>
         <source>Draws the fare panel as the simulator shows it, without opening a window.
 It types the route and section on the keypad, presses リセット (without the
 lamp test&apos;s pause), then データ送り K times and データ戻し K times, and
@@ -1161,13 +1213,6 @@ cannot be written; 2 on a wrong command line.
 file names, else the current folder)</source>
         <translation>運賃データファイルのフォルダー (既定: 設定ファイルが指定する
 フォルダー、なければカレントフォルダー)</translation>
-    </message>
-    <message>
-        <source>read the options from a settings file (.in4) before drawing;
-a file the program would refuse prints its message, exit 1</source>
-        <translation>描く前に設定ファイル (.in4) から設定を読み込みます。
-プログラムが受け付けないファイルならそのメッセージを表示し、
-終了ステータス 1 で終わります</translation>
     </message>
     <message>
         <source>press データ送り K times after the reset</source>
@@ -1221,6 +1266,31 @@ plugin&apos;s size</source>
         <source>length of the animation for --frames</source>
         <translation>--frames のアニメーションの長さ (秒)</translation>
     </message>
+    <message>
+        <source>Usage: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
+                     [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4|none]
+                     [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
+                     --out PANEL.png [--ctl-out CTL.png]
+       yoruka-render ... --frames DIR --fps F --seconds S
+</source>
+        <translation>使い方: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
+                      [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4|none]
+                      [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
+                      --out PANEL.png [--ctl-out CTL.png]
+        yoruka-render ... --frames DIR --fps F --seconds S
+</translation>
+    </message>
+    <message>
+        <source>read the options from a settings file (.in4) before drawing;
+a file the program would refuse prints its message, exit 1
+(default: the simulator&apos;s own file, else the system-wide
+defaults; none: the built-in values)</source>
+        <translation>描く前に設定ファイル (.in4) から設定を読み込みます。
+プログラムが受け付けないファイルならそのメッセージを表示し、
+終了ステータス 1 で終わります
+(既定: シミュレーター自身の設定ファイル、なければシステム全体の
+既定の設定ファイル。none: 組み込みの設定)</translation>
+    </message>
 </context>
 <context>
     <name>RouteOptions</name>
@@ -1244,6 +1314,25 @@ plugin&apos;s size</source>
         <source>tick 深夜料金 before the reset (doubled fares)</source>
         <translation>リセットの前に 深夜料金 にチェックを入れます (運賃 2 倍)</translation>
     </message>
+    <message>
+        <source>--settings takes a file, or none for the built-in values</source>
+        <translation>--settings にはファイルか、組み込みの設定を使う none を指定してください</translation>
+    </message>
+</context>
+<context>
+    <name>RunSettings</name>
+    <message>
+        <source>%1: the built-in settings (--settings none)</source>
+        <translation>%1: 組み込みの設定を使います (--settings none)</translation>
+    </message>
+    <message>
+        <source>%1: the built-in settings: there is no %2 and no system-wide %3</source>
+        <translation>%1: 組み込みの設定を使います: %2 も、システム全体の %3 もありません</translation>
+    </message>
+    <message>
+        <source>%1: settings from %2</source>
+        <translation>%1: 設定ファイル %2 を使います</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDump</name>
@@ -1256,6 +1345,96 @@ plugin&apos;s size</source>
 </source>
         <translation>%1: ファイルが %3 項目中 %2 項目で終わっています
 </translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorCommandLine</name>
+    <message>
+        <source>Usage: yoruka [--data DIR] [--route N [--section S]] [Qt options]
+       yoruka --help | --version
+</source>
+        <translation>使い方: yoruka [--data DIR] [--route N [--section S]] [Qt のオプション]
+        yoruka --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Simulates the fare display unit (運賃表示器) of a Japanese route bus and the
+driver&apos;s control panel (集中操作盤) that runs it. The fare panel opens at the
+screen&apos;s top-left, the control panel at its bottom-right. Enter a route (系統)
+and a section (区間), press リセット, then step with データ送り and データ戻し.
+
+A route&apos;s fares are read from ROUTE.hy3 and its announcements from
+ROUTEtp.csv, in the folders named in the options (設定...). An empty folder
+means the folder the program was started in; started from the desktop&apos;s
+menu, that is the installed sample folder share/yoruka/examples (route 12).
+</source>
+        <translation>路線バスの前方にある運賃表示器と、それを動かす運転席の集中操作盤を
+再現します。運賃表示器は画面の左上に、集中操作盤は右下に開きます。系統と
+区間を入力して リセット を押し、データ送り と データ戻し で進めます。
+
+系統の運賃は ROUTE.hy3 から、案内放送は ROUTEtp.csv から、設定 (設定...) で
+指定したフォルダーで読みます。フォルダーが空欄なら、プログラムを起動した
+フォルダーです。デスクトップのメニューから起動したときは、インストールした
+見本のフォルダー share/yoruka/examples (12 系統) です。
+</translation>
+    </message>
+    <message>
+        <source>Environment:
+  QT_QPA_PLATFORM   window system interface; when unset, xcb (X11, or XWayland
+                    on a Wayland desktop), since the program places and drags
+                    its own windows
+  YORUKA_SOUNDFONT  SoundFont for MIDI sounds (default
+                    /usr/share/sounds/sf2/default-GM.sf2)
+  SDL_AUDIODRIVER   SDL&apos;s audio output (pipewire, pulseaudio, alsa, ...)
+
+Exit status: 0 when the end was confirmed (ヨルカを終了しますか？ answered
+はい), 2 for a wrong option (a missing folder, a bad number). Without a
+usable display Qt stops the program with a message.
+</source>
+        <translation>環境変数:
+  QT_QPA_PLATFORM   ウィンドウシステムとのインターフェース。未設定なら xcb
+                    (X11、Wayland のデスクトップでは XWayland)。プログラムが
+                    自分のウィンドウを置いたりドラッグしたりするためです
+  YORUKA_SOUNDFONT  MIDI のサウンドに使う SoundFont (既定
+                    /usr/share/sounds/sf2/default-GM.sf2)
+  SDL_AUDIODRIVER   SDL の音声出力 (pipewire、pulseaudio、alsa など)
+
+終了ステータス: 0 終了を確認した (ヨルカを終了しますか？ に はい と答えた)、
+2 オプションの誤り (フォルダーがない、数が正しくない)。使えるディスプレイが
+なければ、Qt がメッセージを表示してプログラムを止めます。
+</translation>
+    </message>
+    <message>
+        <source>read ROUTE.hy3 and ROUTEtp.csv from DIR for this run only;
+the settings keep the folders chosen in the options</source>
+        <translation>この実行に限り ROUTE.hy3 と ROUTEtp.csv を DIR から読みます。
+設定には、オプションで選んだフォルダーが残ります</translation>
+    </message>
+    <message>
+        <source>once the windows are up, type route N (1 to 5 digits) on the
+keypad and press リセット</source>
+        <translation>ウィンドウが開いたら、テンキーで系統 N (1 〜 5 桁) を入力して
+リセット を押します</translation>
+    </message>
+    <message>
+        <source>the section typed with it (1 to 3 digits, default 1)</source>
+        <translation>一緒に入力する区間 (1 〜 3 桁、既定 1)</translation>
+    </message>
+    <message>
+        <source>--data: no such folder: %1</source>
+        <translation>--data: フォルダーがありません: %1</translation>
+    </message>
+    <message>
+        <source>--route: not a route number (1 to 5 digits): %1</source>
+        <translation>--route: 系統番号 (1 〜 5 桁) ではありません: %1</translation>
+    </message>
+    <message>
+        <source>--section needs --route</source>
+        <translation>--section には --route が必要です</translation>
+    </message>
+    <message>
+        <source>--section: not a section number (1 to 3 digits): %1</source>
+        <translation>--section: 区間 (1 〜 3 桁) ではありません: %1</translation>
     </message>
 </context>
 <context>
@@ -1635,18 +1814,6 @@ plugin&apos;s size</source>
         <translation>%1: 案内放送は無音になります</translation>
     </message>
     <message>
-        <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS
-                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
-                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
-                    --out TRIP.mp4|TRIP.webm
-</source>
-        <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS
-                     [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
-                     [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
-                     --out TRIP.mp4|TRIP.webm
-</translation>
-    </message>
-    <message>
         <source>Films a trip on the simulator&apos;s own panel, with its sounds, into a video file.
 It types the route and section on the keypad and presses リセット (the lamp
 test lasts its 3 seconds), then stays at every stop for the dwell time while
@@ -1670,16 +1837,6 @@ written, and then no part of it is left behind; 2 on a wrong command line.
 (プログラムのメッセージを表示します)、または出力を書き込めない (書きかけの
 ものは残しません)、2 コマンドラインの誤り。
 </translation>
-    </message>
-    <message>
-        <source>folder of the fare data and announcement files
-(default: the current folder)</source>
-        <translation>運賃データと案内放送データのフォルダー
-(既定: カレントフォルダー)</translation>
-    </message>
-    <message>
-        <source>read the options (sounds, colours, ...) from a settings file</source>
-        <translation>設定ファイルから設定 (音、色など) を読み込みます</translation>
     </message>
     <message>
         <source>stop after N stops, the first one included (default: all)</source>
@@ -1729,6 +1886,34 @@ whole pixels, centred on black</source>
     <message>
         <source>.mp4 (H.264 and AAC) or .webm (VP9 and Opus), 48 kHz stereo</source>
         <translation>.mp4 (H.264 と AAC) または .webm (VP9 と Opus)、48 kHz ステレオ</translation>
+    </message>
+    <message>
+        <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
+                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
+                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
+                    --out TRIP.mp4|TRIP.webm
+</source>
+        <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
+                     [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
+                     [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
+                     --out TRIP.mp4|TRIP.webm
+</translation>
+    </message>
+    <message>
+        <source>folder of the fare data and announcement files
+(default: the one the settings file names, else the
+current folder)</source>
+        <translation>運賃データと案内放送データのフォルダー
+(既定: 設定ファイルが指定するフォルダー、なければカレント
+フォルダー)</translation>
+    </message>
+    <message>
+        <source>read the options (sounds, colours, ...) from a settings file
+(default: the simulator&apos;s own file, else the system-wide
+defaults; none: the built-in values)</source>
+        <translation>設定ファイルから設定 (音、色など) を読み込みます
+(既定: シミュレーター自身の設定ファイル、なければシステム全体の
+既定の設定ファイル。none: 組み込みの設定)</translation>
     </message>
 </context>
 </TS>

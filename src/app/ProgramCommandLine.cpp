@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "board/RouteNumber.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 #include <QtGlobal>
@@ -35,31 +36,38 @@ ProgramOptions failure(const QString &error)
 commandline::ProgramHelp simulatorHelp()
 {
     commandline::ProgramHelp help;
-    help.usage = QStringLiteral("Usage: yoruka [--data DIR] [--route N [--section S]] [Qt options]\n"
-                                "       yoruka --help | --version\n");
-    help.description = QStringLiteral(
-        "Simulates the fare display unit (運賃表示器) of a Japanese route bus and the\n"
-        "driver's control panel (集中操作盤) that runs it. The fare panel opens at the\n"
-        "screen's top-left, the control panel at its bottom-right. Enter a route (系統)\n"
-        "and a section (区間), press リセット, then step with データ送り and データ戻し.\n"
-        "\n"
-        "A route's fares are read from ROUTE.hy3 and its announcements from\n"
-        "ROUTEtp.csv, in the folders named in the options (設定...). An empty folder\n"
-        "means the folder the program was started in; started from the desktop's\n"
-        "menu, that is the installed sample folder share/yoruka/examples (route 12).\n");
-    help.closing = QStringLiteral("Environment:\n"
-                                  "  QT_QPA_PLATFORM   window system interface; when unset, xcb (X11, or XWayland\n"
-                                  "                    on a Wayland desktop), since the program places and drags\n"
-                                  "                    its own windows\n"
-                                  "  YORUKA_SOUNDFONT  SoundFont for MIDI sounds (default\n"
-                                  "                    /usr/share/sounds/sf2/default-GM.sf2)\n"
-                                  "  SDL_AUDIODRIVER   SDL's audio output (pipewire, pulseaudio, alsa, ...)\n"
-                                  "\n"
-                                  "Exit status: 0 when the end was confirmed (ヨルカを終了しますか？ answered\n"
-                                  "はい), 2 for a wrong option (a missing folder, a bad number). Without a\n"
-                                  "usable display Qt stops the program with a message.\n");
+    help.usage = QCoreApplication::translate("SimulatorCommandLine",
+                                             "Usage: yoruka [--data DIR] [--route N [--section S]] [Qt options]\n"
+                                             "       yoruka --help | --version\n");
+    help.description = QCoreApplication::translate(
+        "SimulatorCommandLine", "Simulates the fare display unit (運賃表示器) of a Japanese route bus and the\n"
+                                "driver's control panel (集中操作盤) that runs it. The fare panel opens at the\n"
+                                "screen's top-left, the control panel at its bottom-right. Enter a route (系統)\n"
+                                "and a section (区間), press リセット, then step with データ送り and データ戻し.\n"
+                                "\n"
+                                "A route's fares are read from ROUTE.hy3 and its announcements from\n"
+                                "ROUTEtp.csv, in the folders named in the options (設定...). An empty folder\n"
+                                "means the folder the program was started in; started from the desktop's\n"
+                                "menu, that is the installed sample folder share/yoruka/examples (route 12).\n");
+    help.closing = QCoreApplication::translate(
+        "SimulatorCommandLine", "Environment:\n"
+                                "  QT_QPA_PLATFORM   window system interface; when unset, xcb (X11, or XWayland\n"
+                                "                    on a Wayland desktop), since the program places and drags\n"
+                                "                    its own windows\n"
+                                "  YORUKA_SOUNDFONT  SoundFont for MIDI sounds (default\n"
+                                "                    /usr/share/sounds/sf2/default-GM.sf2)\n"
+                                "  SDL_AUDIODRIVER   SDL's audio output (pipewire, pulseaudio, alsa, ...)\n"
+                                "\n"
+                                "Exit status: 0 when the end was confirmed (ヨルカを終了しますか？ answered\n"
+                                "はい), 2 for a wrong option (a missing folder, a bad number). Without a\n"
+                                "usable display Qt stops the program with a message.\n");
     help.column = 17;
     return help;
+}
+
+QString described(const char *text)
+{
+    return QCoreApplication::translate("SimulatorCommandLine", text);
 }
 
 } // namespace
@@ -68,14 +76,17 @@ SimulatorCommandLine::SimulatorCommandLine() : CommandLine(QStringLiteral("yoruk
 {
     addOptions({
         {QStringLiteral("data"),
-         QStringLiteral("read ROUTE.hy3 and ROUTEtp.csv from DIR for this run only;\n"
-                        "the settings keep the folders chosen in the options"),
+         described(QT_TRANSLATE_NOOP("SimulatorCommandLine",
+                                     "read ROUTE.hy3 and ROUTEtp.csv from DIR for this run only;\n"
+                                     "the settings keep the folders chosen in the options")),
          QStringLiteral("DIR")},
         {QStringLiteral("route"),
-         QStringLiteral("once the windows are up, type route N (1 to 5 digits) on the\n"
-                        "keypad and press リセット"),
+         described(QT_TRANSLATE_NOOP("SimulatorCommandLine",
+                                     "once the windows are up, type route N (1 to 5 digits) on the\n"
+                                     "keypad and press リセット")),
          QStringLiteral("N")},
-        {QStringLiteral("section"), QStringLiteral("the section typed with it (1 to 3 digits, default 1)"),
+        {QStringLiteral("section"),
+         described(QT_TRANSLATE_NOOP("SimulatorCommandLine", "the section typed with it (1 to 3 digits, default 1)")),
          QStringLiteral("S")},
     });
 }
@@ -104,19 +115,24 @@ ProgramOptions programOptions(const QStringList &arguments)
     if (data) {
         const QFileInfo folder(*data);
         if (data->isEmpty() || !folder.isDir())
-            return failure(QStringLiteral("--data: no such folder: %1").arg(*data));
+            return failure(
+                QCoreApplication::translate("SimulatorCommandLine", "--data: no such folder: %1").arg(*data));
         options.dataFolder = folder.absoluteFilePath();
     }
     if (route) {
         if (!board::routeNumber(*route))
-            return failure(QStringLiteral("--route: not a route number (1 to 5 digits): %1").arg(*route));
+            return failure(
+                QCoreApplication::translate("SimulatorCommandLine", "--route: not a route number (1 to 5 digits): %1")
+                    .arg(*route));
         options.route = *route;
     }
     if (section) {
         if (!route)
-            return failure(QStringLiteral("--section needs --route"));
+            return failure(QCoreApplication::translate("SimulatorCommandLine", "--section needs --route"));
         if (!isDigits(*section, 3))
-            return failure(QStringLiteral("--section: not a section number (1 to 3 digits): %1").arg(*section));
+            return failure(QCoreApplication::translate("SimulatorCommandLine",
+                                                       "--section: not a section number (1 to 3 digits): %1")
+                               .arg(*section));
     }
     options.section = section.value_or(QStringLiteral("1"));
     return options;

@@ -66,14 +66,32 @@ bool installedFolder(const QString &folder)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 && st.st_uid != ::geteuid();
 }
 
-QString settingsFileFor(const QString &executablePath)
+namespace {
+
+QString settingsFileIn(const QString &executablePath, const QString &perUserFolder)
 {
     const QFileInfo exe(executablePath);
     const QString name = exe.completeBaseName() + QStringLiteral(".in4");
     const QString beside = exe.absolutePath();
     if (!installedFolder(beside) && folderWritable(beside))
         return QDir(beside).filePath(name);
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(name);
+    return QDir(perUserFolder).filePath(name);
+}
+
+} // namespace
+
+QString settingsFileFor(const QString &executablePath)
+{
+    return settingsFileIn(executablePath, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+QString simulatorSettingsFile(const QString &binFolder)
+{
+    // The simulator names no organisation: its AppConfigLocation is the
+    // generic one with its own name.
+    const QString perUser = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                .filePath(QStringLiteral("yoruka"));
+    return settingsFileIn(QDir(binFolder).filePath(QStringLiteral("yoruka")), perUser);
 }
 
 QString systemSettingsFile(const QString &userFile)

@@ -18,6 +18,11 @@ namespace yoruka::settings {
 // the same place.
 QString settingsFileFor(const QString &executablePath);
 
+// The file the simulator, "yoruka" in `binFolder`, reads and writes by the
+// rules of settingsFileFor, whichever program asks: its per-user folder is the
+// simulator's own (~/.config/yoruka), not the asking program's.
+QString simulatorSettingsFile(const QString &binFolder);
+
 // True for a folder under a system prefix (/usr, /opt, /bin, /sbin, after
 // links are resolved) or owned by another user than the one running: no
 // program files of the user's own live there.

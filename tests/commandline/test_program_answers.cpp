@@ -2,6 +2,7 @@
 // to which stream, and the exit status.
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,15 @@ struct Output
     QByteArray out, err;
 };
 
-Output run(const QString &program, const QStringList &arguments)
+// In the given locale, none of the variables that would override LANG set.
+Output run(const QString &program, const QStringList &arguments, const QString &lang = QStringLiteral("C.UTF-8"))
 {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), lang);
     QProcess process;
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral(YORUKA_BINARY_DIR "/bin/") + program, arguments);
     Output o;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
@@ -97,6 +104,70 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         }
         return name;
+    });
+
+struct LanguageCase
+{
+    const char *program;
+    QStringList wrongLine;
+    const char *japaneseFault; // part of the fault's line under a Japanese locale
+};
+
+void PrintTo(const LanguageCase &c, std::ostream *os)
+{
+    *os << c.program;
+}
+
+class WindowProgramLanguage : public ::testing::TestWithParam<LanguageCase>
+{
+};
+
+// The simulator and the editor are Japanese windows, but their command line
+// speaks the user's language, as the tools do.
+TEST_P(WindowProgramLanguage, CommandLineInTheUsersLanguage)
+{
+    const LanguageCase &c = GetParam();
+    const QString program = QString::fromLatin1(c.program);
+    const QByteArray name = program.toUtf8();
+
+    const Output ja = run(program, {QStringLiteral("--help")}, QStringLiteral("ja_JP.UTF-8"));
+    EXPECT_EQ(ja.exitCode, 0);
+    EXPECT_TRUE(ja.out.startsWith("使い方: " + name + ' ')) << ja.out.toStdString();
+    EXPECT_TRUE(ja.out.contains("終了ステータス")) << ja.out.toStdString();
+    EXPECT_TRUE(ja.out.contains("この説明を表示します")) << ja.out.toStdString();
+    EXPECT_FALSE(ja.out.contains("Exit status")) << ja.out.toStdString();
+    const Output en = run(program, {QStringLiteral("--help")}, QStringLiteral("C.UTF-8"));
+    EXPECT_EQ(en.exitCode, 0);
+    EXPECT_TRUE(en.out.startsWith("Usage: " + name + ' ')) << en.out.toStdString();
+    EXPECT_TRUE(en.out.contains("Exit status")) << en.out.toStdString();
+    EXPECT_FALSE(en.out.contains("終了ステータス")) << en.out.toStdString();
+
+    const Output jaWrong = run(program, c.wrongLine, QStringLiteral("ja_JP.UTF-8"));
+    EXPECT_EQ(jaWrong.exitCode, 2);
+    const QByteArray jaErr = withoutQtNoise(jaWrong.err);
+    EXPECT_TRUE(jaErr.startsWith(name + ": ")) << jaErr.toStdString();
+    EXPECT_TRUE(jaErr.contains(QByteArray(c.japaneseFault))) << jaErr.toStdString();
+    EXPECT_TRUE(jaErr.contains("\n使い方: " + name)) << jaErr.toStdString();
+    const Output enWrong = run(program, c.wrongLine, QStringLiteral("C.UTF-8"));
+    EXPECT_EQ(enWrong.exitCode, 2);
+    const QByteArray enErr = withoutQtNoise(enWrong.err);
+    EXPECT_FALSE(enErr.contains(QByteArray(c.japaneseFault))) << enErr.toStdString();
+    EXPECT_TRUE(enErr.contains("\nUsage: " + name)) << enErr.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, WindowProgramLanguage,
+    ::testing::Values(LanguageCase{"yoruka", {"--route", "x"}, "系統番号 (1 〜 5 桁) ではありません: x"},
+                      LanguageCase{"yoruka", {"--section", "5"}, "--section には --route が必要です"},
+                      LanguageCase{"yoruka-editor", {"--route", "12"}, "--route には --data が必要です"},
+                      LanguageCase{"yoruka-editor", {"--bogus"}, "不明な引数です"}),
+    [](const auto &info) {
+        std::string name = info.param.program;
+        for (char &ch : name) {
+            if (ch == '-')
+                ch = '_';
+        }
+        return name + '_' + info.param.wrongLine.first().mid(2).toStdString();
     });
 
 } // namespace

@@ -110,7 +110,7 @@ panel_shows() {
 }
 expect_stop() {
   local forward=$1 seconds=$2 png="$XS_TMP/expected-forward$1.png"
-  QT_QPA_PLATFORM=offscreen "$render" --data "$folder" --route "$route" --section 1 --forward "$forward" --out "$png" \
+  QT_QPA_PLATFORM=offscreen "$render" --settings none --data "$folder" --route "$route" --section 1 --forward "$forward" --out "$png" \
     || xs_fail "yoruka-render failed for $forward steps"
   if ! xs_wait_until "$seconds" panel_shows "$png"; then
     local n

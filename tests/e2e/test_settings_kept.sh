@@ -17,7 +17,7 @@ stopping=$6
 source "$(dirname "$0")/xsession.sh"
 
 [ -f "$data/12.hy3" ] || xs_fail "the sample route is not built: $data/12.hy3"
-QT_QPA_PLATFORM=offscreen "$render" --data "$data" --route 12 --section 1 --late-night --out "$XS_TMP/expected.png" \
+QT_QPA_PLATFORM=offscreen "$render" --settings none --data "$data" --route 12 --section 1 --late-night --out "$XS_TMP/expected.png" \
   || xs_fail "yoruka-render failed"
 
 work="$XS_TMP/work" # no fare data here: only the stored folder can find route 12

@@ -13,9 +13,9 @@ source "$(dirname "$0")/xsession.sh"
 [ -f "$data/12.hy3" ] || xs_fail "the sample route is not built: $data/12.hy3"
 
 # What the panel must show after the reset and after two steps.
-QT_QPA_PLATFORM=offscreen "$render" --data "$data" --route 12 --section 1 --out "$XS_TMP/expected-row1.png" \
+QT_QPA_PLATFORM=offscreen "$render" --settings none --data "$data" --route 12 --section 1 --out "$XS_TMP/expected-row1.png" \
   || xs_fail "yoruka-render failed for row 1"
-QT_QPA_PLATFORM=offscreen "$render" --data "$data" --route 12 --section 1 --forward 2 --out "$XS_TMP/expected-row3.png" \
+QT_QPA_PLATFORM=offscreen "$render" --settings none --data "$data" --route 12 --section 1 --forward 2 --out "$XS_TMP/expected-row3.png" \
   || xs_fail "yoruka-render failed for row 3"
 
 xs_start_x

@@ -30,12 +30,8 @@ expected=$scratch/expected
   for p in "${programs[@]}"; do
     echo "bin/$p"
     echo "share/man/man1/$p.1.gz"
-    # The tools speak Japanese, in their man pages too; the simulator and the
-    # editor are Japanese windows with an English command line.
-    case $p in
-    yoruka | yoruka-editor) ;;
-    *) echo "share/man/ja/man1/$p.1.gz" ;;
-    esac
+    # Every program speaks Japanese, in its man page too.
+    echo "share/man/ja/man1/$p.1.gz"
     [ "$p" = yoruka-editor ] && echo share/applications/yoruka-editor.desktop
   done
   for ts in "$source"/translations/*.ts; do
@@ -128,7 +124,6 @@ done
 
 # The Japanese man pages: from the Japanese --help, with Japanese headings.
 for p in "${programs[@]}"; do
-  [ "$p" = yoruka ] || [ "$p" = yoruka-editor ] && continue
   page=$(gzip -dc "$prefix/share/man/ja/man1/$p.1.gz" 2>/dev/null)
   [[ "$page" == *".SH 名前"* ]] || fail "Japanese man page of $p has no 名前"
   [[ "$page" == *".SH 例"* ]] || fail "Japanese man page of $p has no 例"
@@ -150,8 +145,13 @@ out=$("$prefix/bin/yoruka-data" check "$examples" 12 1 2>&1) || fail "yoruka-dat
 # The installed translation is found beside the installed programs.
 out=$(LANG=ja_JP.UTF-8 LC_ALL= LANGUAGE= "$prefix/bin/yoruka-data" dump 2>&1)
 [[ "$out" == *"引数は 1 個です"* ]] || fail "yoruka-data under LANG=ja_JP.UTF-8: $out"
-"$prefix/bin/yoruka-render" --route 12 --section 1 --data "$examples" --out x.png >"$scratch/render.log" 2>&1 ||
+# A user without settings of their own: the tools read the installed
+# system-wide defaults, as the simulator does, and say so.
+XDG_CONFIG_HOME=$scratch/home XDG_CONFIG_DIRS=$prefix/etc/xdg \
+  "$prefix/bin/yoruka-render" --route 12 --section 1 --data "$examples" --out x.png >"$scratch/render.log" 2>&1 ||
   fail "yoruka-render: $(cat "$scratch/render.log")"
+grep -qxF "yoruka-render: settings from $prefix/etc/xdg/yoruka/yoruka.in4" "$scratch/render.log" ||
+  fail "yoruka-render did not read the installed defaults: $(cat "$scratch/render.log")"
 # A PNG of the fare panel's client area, 668 x 335.
 size=$(od -An -j16 -N8 -tu1 x.png 2>/dev/null | awk '{print $3*256+$4 "x" $7*256+$8}')
 [ "$size" = "668x335" ] || fail "yoruka-render wrote a picture of $size"

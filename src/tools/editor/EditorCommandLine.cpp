@@ -2,6 +2,7 @@
 
 #include "board/RouteNumber.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -23,14 +24,16 @@ EditorStart fault(const QString &message)
 commandline::ProgramHelp editorHelp()
 {
     commandline::ProgramHelp help;
-    help.usage = QStringLiteral("Usage: yoruka-editor [FILE.hy3]\n"
-                                "       yoruka-editor --data DIR --route N\n");
-    help.description = QStringLiteral("Makes and edits a route of the fare display: its stops, the fare table as\n"
-                                      "printed at a stop, and the announcements, with the real fare panel beside\n"
-                                      "them. Saves N.hy3 and Ntp.csv together.\n");
-    help.closing = QStringLiteral("Without arguments the editor starts on a new, empty route.\n"
-                                  "\n"
-                                  "Exit status: 0 on a normal end, 2 on a wrong command line.\n");
+    help.usage = QCoreApplication::translate("EditorCommandLine", "Usage: yoruka-editor [FILE.hy3]\n"
+                                                                  "       yoruka-editor --data DIR --route N\n");
+    help.description = QCoreApplication::translate(
+        "EditorCommandLine", "Makes and edits a route of the fare display: its stops, the fare table as\n"
+                             "printed at a stop, and the announcements, with the real fare panel beside\n"
+                             "them. Saves N.hy3 and Ntp.csv together.\n");
+    help.closing = QCoreApplication::translate("EditorCommandLine",
+                                               "Without arguments the editor starts on a new, empty route.\n"
+                                               "\n"
+                                               "Exit status: 0 on a normal end, 2 on a wrong command line.\n");
     help.column = 15;
     return help;
 }
@@ -39,11 +42,14 @@ commandline::ProgramHelp editorHelp()
 
 EditorCommandLine::EditorCommandLine() : CommandLine(QStringLiteral("yoruka-editor"), editorHelp())
 {
-    addArgument(QStringLiteral("FILE.hy3"), QStringLiteral("open this fare data file and the Ntp.csv beside it"),
+    addArgument(QStringLiteral("FILE.hy3"),
+                QCoreApplication::translate("EditorCommandLine", "open this fare data file and the Ntp.csv beside it"),
                 false);
     addOptions({
-        {kData, QStringLiteral("the folder of the route's files"), QStringLiteral("DIR")},
-        {kRoute, QStringLiteral("the route number (N.hy3 and Ntp.csv in DIR)"), QStringLiteral("N")},
+        {kData, QCoreApplication::translate("EditorCommandLine", "the folder of the route's files"),
+         QStringLiteral("DIR")},
+        {kRoute, QCoreApplication::translate("EditorCommandLine", "the route number (N.hy3 and Ntp.csv in DIR)"),
+         QStringLiteral("N")},
     });
 }
 
@@ -87,10 +93,12 @@ EditorStart readEditorCommandLine(const QStringList &arguments)
     const bool hasRoute = parser.isSet(kRoute);
     if (!files.isEmpty()) {
         if (hasData || hasRoute)
-            return fault(QStringLiteral("a file and --data/--route cannot be given together"));
+            return fault(
+                QCoreApplication::translate("EditorCommandLine", "a file and --data/--route cannot be given together"));
         const int route = routeOfFareFile(files.first());
         if (route < 0)
-            return fault(QStringLiteral("%1: not a fare data file (N.hy3)").arg(files.first()));
+            return fault(QCoreApplication::translate("EditorCommandLine", "%1: not a fare data file (N.hy3)")
+                             .arg(files.first()));
         EditorStart start;
         start.kind = EditorStart::Kind::File;
         start.file = QFileInfo(files.first()).absoluteFilePath();
@@ -99,17 +107,19 @@ EditorStart readEditorCommandLine(const QStringList &arguments)
         return start;
     }
     if (hasData != hasRoute)
-        return fault(hasData ? QStringLiteral("--data needs --route") : QStringLiteral("--route needs --data"));
+        return fault(hasData ? QCoreApplication::translate("EditorCommandLine", "--data needs --route")
+                             : QCoreApplication::translate("EditorCommandLine", "--route needs --data"));
     if (!hasData)
         return {};
 
     const QString routeText = parser.value(kRoute);
     const std::optional<int> route = board::routeNumber(routeText);
     if (!route)
-        return fault(QStringLiteral("--route: not a route number: %1").arg(routeText));
+        return fault(
+            QCoreApplication::translate("EditorCommandLine", "--route: not a route number: %1").arg(routeText));
     const QString folder = parser.value(kData);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        return fault(QStringLiteral("--data: no such folder: %1").arg(folder));
+        return fault(QCoreApplication::translate("EditorCommandLine", "--data: no such folder: %1").arg(folder));
     EditorStart start;
     start.kind = EditorStart::Kind::Route;
     start.folder = QDir(folder).absolutePath();

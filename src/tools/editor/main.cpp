@@ -21,20 +21,24 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("yoruka-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("ヨルカ 路線エディタ"));
     QApplication::setDesktopFileName(QStringLiteral("yoruka-editor"));
+
+    using yoruka::editor::EditorStart;
+    const auto answers = [](const EditorStart &start) {
+        return start.kind == EditorStart::Kind::Help || start.kind == EditorStart::Kind::Version
+               || start.kind == EditorStart::Kind::Fault;
+    };
+    const QStringList arguments = app.arguments().mid(1);
+    const EditorStart start = yoruka::editor::readEditorCommandLine(arguments);
+    // The command line answers in the user's language, read again with it; the
+    // windows after it speak Japanese whatever the locale.
+    if (answers(start)) {
+        yoruka::tools::installToolTranslation(app);
+        return yoruka::commandline::print(
+            yoruka::editor::editorAnswer(yoruka::editor::readEditorCommandLine(arguments)));
+    }
     yoruka::companion::installJapaneseUi(app);
     // The reasons a save fails ("File too large" ...) in Japanese, as the rest.
     yoruka::tools::installToolTranslation(app, QLocale(QLocale::Japanese, QLocale::Japan));
-
-    using yoruka::editor::EditorStart;
-    const EditorStart start = yoruka::editor::readEditorCommandLine(app.arguments().mid(1));
-    switch (start.kind) {
-    case EditorStart::Kind::Help:
-    case EditorStart::Kind::Version:
-    case EditorStart::Kind::Fault:
-        return yoruka::commandline::print(yoruka::editor::editorAnswer(start));
-    default:
-        break;
-    }
 
     yoruka::editor::EditorWindow window;
     window.keepRecoveryCopies(yoruka::editor::RecoveryStore::standardFolder());

@@ -13,7 +13,7 @@ commandline::ProgramHelp renderHelp()
     commandline::ProgramHelp help;
     help.usage = QCoreApplication::translate(
         "RenderTool", "Usage: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]\n"
-                      "                     [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4]\n"
+                      "                     [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4|none]\n"
                       "                     [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]\n"
                       "                     --out PANEL.png [--ctl-out CTL.png]\n"
                       "       yoruka-render ... --frames DIR --fps F --seconds S\n");
@@ -43,7 +43,9 @@ RenderCommandLine::RenderCommandLine() : CommandLine(QStringLiteral("yoruka-rend
         described(QT_TRANSLATE_NOOP("RenderTool", "folder of the fare data files (default: the one the settings\n"
                                                   "file names, else the current folder)")),
         described(QT_TRANSLATE_NOOP("RenderTool", "read the options from a settings file (.in4) before drawing;\n"
-                                                  "a file the program would refuse prints its message, exit 1"))));
+                                                  "a file the program would refuse prints its message, exit 1\n"
+                                                  "(default: the simulator's own file, else the system-wide\n"
+                                                  "defaults; none: the built-in values)"))));
     addOptions({
         {QStringLiteral("forward"),
          described(QT_TRANSLATE_NOOP("RenderTool", "press データ送り K times after the reset")), QStringLiteral("K")},

@@ -45,8 +45,14 @@ QString readRouteOptions(const QCommandLineParser &parser, RouteOptions &into)
     }
     if (!parser.isSet(kRoute) || !parser.isSet(kSection))
         return QCoreApplication::translate("RouteOptions", "--route and --section are required");
+    if (parser.isSet(kSettings) && parser.value(kSettings).isEmpty())
+        return QCoreApplication::translate("RouteOptions", "--settings takes a file, or none for the built-in values");
     into.dataFolder = parser.value(kData);
-    into.settingsFile = parser.value(kSettings);
+    const QString settings = parser.value(kSettings);
+    into.settingsSource = !parser.isSet(kSettings)                   ? SettingsSource::Simulator
+                          : settings == QLatin1String(kSettingsNone) ? SettingsSource::BuiltIn
+                                                                     : SettingsSource::Named;
+    into.settingsFile = into.settingsSource == SettingsSource::Named ? settings : QString();
     into.route = parser.value(kRoute);
     into.section = parser.value(kSection);
     into.lateNight = parser.isSet(kLateNight);

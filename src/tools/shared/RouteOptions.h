@@ -7,16 +7,29 @@
 
 namespace yoruka::tools {
 
+// Where a run's settings come from.
+enum class SettingsSource {
+    BuiltIn,   // none: the program's built-in values (--settings none)
+    Simulator, // the simulator's own file, else the system-wide defaults (no --settings)
+    Named,     // the file given (--settings FILE)
+};
+
+// The value of --settings that stands for the built-in values.
+inline constexpr const char *kSettingsNone = "none";
+
 struct RouteOptions
 {
-    QString dataFolder;     // "" = the current folder, as in the program
-    QString settingsFile;   // "" = none: the program's defaults
+    QString dataFolder; // "" = the current folder, as in the program
+    SettingsSource settingsSource = SettingsSource::BuiltIn;
+    // The file read before the route; "" = none. The command line sets it for
+    // a named file, chooseRunSettings for the simulator's.
+    QString settingsFile;
     QString route;          // digits as typed on the keypad
     QString section;        // digits as typed on the keypad
     bool lateNight = false; // "深夜料金" ticked before the reset
 };
 
-// --data DIR, --settings FILE, --route DIGITS, --section DIGITS and
+// --data DIR, --settings FILE|none, --route DIGITS, --section DIGITS and
 // --late-night; what the data folder and the settings file are for is the
 // tool's to say.
 QList<QCommandLineOption> routeOptions(const QString &dataDescription, const QString &settingsDescription);

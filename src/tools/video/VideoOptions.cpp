@@ -63,7 +63,7 @@ commandline::ProgramHelp videoHelp()
 {
     commandline::ProgramHelp help;
     help.usage = QCoreApplication::translate(
-        "VideoTool", "Usage: yoruka-video [--data DIR] [--settings FILE.in4] --route DIGITS --section DIGITS\n"
+        "VideoTool", "Usage: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS\n"
                      "                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]\n"
                      "                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]\n"
                      "                    --out TRIP.mp4|TRIP.webm\n");
@@ -93,8 +93,11 @@ VideoCommandLine::VideoCommandLine() : CommandLine(QStringLiteral("yoruka-video"
 {
     addOptions(tools::routeOptions(
         described(QT_TRANSLATE_NOOP("VideoTool", "folder of the fare data and announcement files\n"
-                                                 "(default: the current folder)")),
-        described(QT_TRANSLATE_NOOP("VideoTool", "read the options (sounds, colours, ...) from a settings file"))));
+                                                 "(default: the one the settings file names, else the\n"
+                                                 "current folder)")),
+        described(QT_TRANSLATE_NOOP("VideoTool", "read the options (sounds, colours, ...) from a settings file\n"
+                                                 "(default: the simulator's own file, else the system-wide\n"
+                                                 "defaults; none: the built-in values)"))));
     addOptions({
         {QStringLiteral("stops"),
          described(QT_TRANSLATE_NOOP("VideoTool", "stop after N stops, the first one included (default: all)")),

@@ -1,4 +1,5 @@
 // yoruka-video: films a trip on the simulator's panel, with its sounds, into a video file.
+#include "tools/shared/RunSettings.h"
 #include "tools/shared/ToolParse.h"
 #include "tools/shared/ToolStart.h"
 #include "tools/video/StopSignals.h"
@@ -21,9 +22,11 @@ int main(int argc, char **argv)
                     answer.out += '\n' + video::voiceSettingsInUse().toUtf8();
                 return commandline::print(answer);
             }
+            video::VideoOptions options = *parse.options;
+            tools::chooseRunSettings(options, QStringLiteral("yoruka-video"));
             video::installStopSignals();
             video::TripHooks hooks;
             hooks.stopRequested = video::stopSignalReceived;
-            return video::runTripVideo(*parse.options, hooks);
+            return video::runTripVideo(options, hooks);
         });
 }

@@ -20,7 +20,9 @@ run() {
   "$@" >"$out/log" 2>&1 || { cat "$out/log" >&2; echo "failed: $*" >&2; exit 1; }
 }
 
-r=(--data "$data" --route 12 --section 1)
+# The built-in settings unless a file is named: whatever the simulator beside
+# the tools or the machine has saved, the outputs stay the recorded ones.
+r=(--settings none --data "$data" --route 12 --section 1)
 # The first stop with both windows; stops further on; late-night fares; back
 # and forth with the name scrolled; the display cleared.
 run "$render" "${r[@]}" --out "$out/first.png" --ctl-out "$out/first-ctl.png"
@@ -28,7 +30,7 @@ run "$render" "${r[@]}" --forward 3 --out "$out/fourth.png"
 run "$render" "${r[@]}" --forward 3 --late-night --out "$out/late-night.png" --ctl-out "$out/late-night-ctl.png"
 run "$render" "${r[@]}" --forward 5 --back 2 --scroll-ms 900 --out "$out/back.png"
 run "$render" "${r[@]}" --forward 1 --clear --out "$out/clear.png" --ctl-out "$out/clear-ctl.png"
-run "$render" --data "$data" --route 12 --section 4 --out "$out/section-4.png"
+run "$render" --settings none --data "$data" --route 12 --section 4 --out "$out/section-4.png"
 # The ticket preview with each sample plugin, the second company of the full
 # one (its ticket prints the time of day: only the panel is compared).
 run "$render" "${r[@]}" --forward 2 --ticket-plugin "$data/full-ticket.4SP" --company 1 --out "$out/ticket-full.png"
@@ -43,8 +45,8 @@ run "$render" "${r[@]}" --forward 5 --scroll-ms 3000 --frames "$out/frames" --fp
 # Trips: at the frame's size, at the windows' own size with the control panel,
 # at late-night fares with the settings file's sounds.
 v=(--data "$data" --route 12 --section 1 --dwell 1 --fps 10)
-run "$video" "${v[@]}" --stops 3 --size 640x360 --out "$out/trip.mp4"
-run "$video" "${v[@]}" --stops 2 --with-control-panel --size native --out "$out/trip-ctl.mp4"
+run "$video" --settings none "${v[@]}" --stops 3 --size 640x360 --out "$out/trip.mp4"
+run "$video" --settings none "${v[@]}" --stops 2 --with-control-panel --size native --out "$out/trip-ctl.mp4"
 run "$video" --settings "$settings" "${v[@]}" --stops 2 --late-night --size 640x360 --out "$out/trip-settings.mp4"
 
 sums_now=$(mktemp)

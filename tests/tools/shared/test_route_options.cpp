@@ -70,6 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "99999",
                  "999",
                  true},
+        GoodCase{
+            "SettingsNoneIsNoFile", {"--settings", "none", "--route", "1", "--section", "2"}, "", "", "1", "2", false},
+        GoodCase{"AFileCalledNoneByItsPath",
+                 {"--settings", "./none", "--route", "1", "--section", "2"},
+                 "",
+                 "./none",
+                 "1",
+                 "2",
+                 false},
         GoodCase{"EmptyEntries", {"--route", "", "--section", ""}, "", "", "", "", false},
         GoodCase{"AfterEquals", {"--route=7", "--section=2", "--data=-x"}, "-x", "", "7", "2", false},
         GoodCase{"LastOneCounts", {"--route", "1", "--section", "1", "--route", "2"}, "", "", "2", "1", false}),
@@ -107,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Spaces", {"--route", " 12", "--section", "1"}, "--route takes digits only:  12"},
         BadCase{"FullWidthDigits", {"--route", "１２", "--section", "1"}, "--route takes digits only: １２"},
         BadCase{"AnEarlierValue", {"--route", "x", "--route", "12", "--section", "1"}, "--route takes digits only: x"},
-        BadCase{"DigitsBeforeMissing", {"--section", "?"}, "--section takes digits only: ?"}),
+        BadCase{"DigitsBeforeMissing", {"--section", "?"}, "--section takes digits only: ?"},
+        BadCase{"EmptySettings",
+                {"--route", "1", "--section", "1", "--settings", ""},
+                "--settings takes a file, or none for the built-in values"}),
     [](const auto &info) { return std::string(info.param.what); });
 
 } // namespace

@@ -31,7 +31,8 @@ struct Output
 };
 
 // A user's environment with LANG set, none of the variables that would
-// override it, and the run-time folder Qt would otherwise warn about.
+// override it, the run-time folder Qt would otherwise warn about, and empty
+// configuration folders.
 Output run(const ToolCase &c, const QString &lang, const QString &scratch)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -39,6 +40,9 @@ Output run(const ToolCase &c, const QString &lang, const QString &scratch)
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LANG"), lang);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch);
+    // No settings of the user's or the machine's for the tools to read.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), scratch + QStringLiteral("/config-dirs"));
     QStringList arguments;
     for (QString a : c.arguments)
         arguments << a.replace(u'@', scratch).replace(u'%', QStringLiteral(YORUKA_SOURCE_DIR "/examples"));
@@ -62,7 +66,9 @@ bool hasJapanese(const QString &line)
 bool onlyNames(const QString &line)
 {
     static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z0-9_'-]*[A-Za-z0-9]"));
-    static const QStringList commands{QStringLiteral("dump"), QStringLiteral("build"), QStringLiteral("check")};
+    // Commands of yoruka-data, and the simulator's name.
+    static const QStringList commands{QStringLiteral("dump"), QStringLiteral("build"), QStringLiteral("check"),
+                                      QStringLiteral("yoruka")};
     auto words = word.globalMatch(line);
     while (words.hasNext()) {
         const QRegularExpressionMatch m = words.next();
@@ -126,6 +132,9 @@ TEST_P(ToolLanguage, JapaneseUnderJapaneseLocaleEnglishOtherwise)
 INSTANTIATE_TEST_SUITE_P(
     Table, ToolLanguage,
     ::testing::Values(
+        ToolCase{"SimulatorHelp", "yoruka", {"--help"}}, ToolCase{"SimulatorWrongRoute", "yoruka", {"--route", "x"}},
+        ToolCase{"EditorHelp", "yoruka-editor", {"--help"}},
+        ToolCase{"EditorWrongLine", "yoruka-editor", {"--data", "@", "--route", "x"}},
         ToolCase{"DataHelp", "yoruka-data", {"--help"}}, ToolCase{"DataNoCommand", "yoruka-data", {}},
         ToolCase{"DataUnknownCommand", "yoruka-data", {"frobnicate"}},
         ToolCase{"DataArgumentCount", "yoruka-data", {"dump"}},

@@ -50,13 +50,14 @@ protected:
 
     QStringList trip(const QString &out, const QStringList &more = {}) const
     {
-        return QStringList{QStringLiteral("--data"),    data.path(),
-                           QStringLiteral("--route"),   QStringLiteral("7"),
-                           QStringLiteral("--section"), QStringLiteral("1"),
-                           QStringLiteral("--dwell"),   QStringLiteral("1"),
-                           QStringLiteral("--fps"),     QStringLiteral("10"),
-                           QStringLiteral("--size"),    QStringLiteral("native"),
-                           QStringLiteral("--out"),     data.filePath(out)}
+        return QStringList{QStringLiteral("--settings"), QStringLiteral("none"),
+                           QStringLiteral("--data"),     data.path(),
+                           QStringLiteral("--route"),    QStringLiteral("7"),
+                           QStringLiteral("--section"),  QStringLiteral("1"),
+                           QStringLiteral("--dwell"),    QStringLiteral("1"),
+                           QStringLiteral("--fps"),      QStringLiteral("10"),
+                           QStringLiteral("--size"),     QStringLiteral("native"),
+                           QStringLiteral("--out"),      data.filePath(out)}
                + more;
     }
 

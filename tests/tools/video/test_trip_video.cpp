@@ -484,8 +484,12 @@ struct CommandRun
 CommandRun runCommand(const QStringList &args,
                       const QString &program = QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-video"))
 {
+    // The settings of nobody's simulator: the built-in ones unless a file is named.
+    const QStringList line = args.contains(QStringLiteral("--settings"))
+                                 ? args
+                                 : QStringList{QStringLiteral("--settings"), QStringLiteral("none")} + args;
     QProcess process;
-    process.start(program, args);
+    process.start(program, line);
     CommandRun run;
     if (!process.waitForFinished(120000))
         return run;
@@ -507,7 +511,14 @@ TEST_F(TripVideoTest, CommandRefusesAMissingRouteWithTheProgramsMessage)
                                           QStringLiteral("--out"), folder.filePath(QStringLiteral("panel.png"))},
                                          QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-render"));
     EXPECT_EQ(render.exitCode, 1);
-    EXPECT_EQ(run.err, render.err);
+    // But for the line that says which settings each tool took.
+    const auto withoutSettingsLine = [](QString err, const QString &tool) {
+        const QString line = tool + QStringLiteral(": the built-in settings (--settings none)\n");
+        EXPECT_TRUE(err.contains(line)) << err.toStdString();
+        return err.remove(line);
+    };
+    EXPECT_EQ(withoutSettingsLine(run.err, QStringLiteral("yoruka-video")),
+              withoutSettingsLine(render.err, QStringLiteral("yoruka-render")));
     // Nothing is left in the folder: no video, no part of one.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral("7.hy3"), QStringLiteral("chime.wav")}));
@@ -564,8 +575,9 @@ TEST_F(TripVideoTest, AFileSizeLimitIsReportedAndLeavesNothing)
         ::signal(SIGXFSZ, SIG_DFL);
     });
     process.start(QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-video"),
-                  {QStringLiteral("--data"), folder.path(), QStringLiteral("--route"), QStringLiteral("7"),
-                   QStringLiteral("--section"), QStringLiteral("1"), QStringLiteral("--out"), options.out});
+                  {QStringLiteral("--settings"), QStringLiteral("none"), QStringLiteral("--data"), folder.path(),
+                   QStringLiteral("--route"), QStringLiteral("7"), QStringLiteral("--section"), QStringLiteral("1"),
+                   QStringLiteral("--out"), options.out});
     ASSERT_TRUE(process.waitForFinished(120000));
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "killed by signal";
@@ -582,9 +594,9 @@ TEST_F(TripVideoTest, AnInterruptedRenderLeavesNothing)
         SCOPED_TRACE(::sigabbrev_np(signal));
         QProcess process;
         process.start(QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-video"),
-                      {QStringLiteral("--data"), folder.path(), QStringLiteral("--route"), QStringLiteral("7"),
-                       QStringLiteral("--section"), QStringLiteral("1"), QStringLiteral("--dwell"),
-                       QStringLiteral("600"), QStringLiteral("--out"), options.out});
+                      {QStringLiteral("--settings"), QStringLiteral("none"), QStringLiteral("--data"), folder.path(),
+                       QStringLiteral("--route"), QStringLiteral("7"), QStringLiteral("--section"), QStringLiteral("1"),
+                       QStringLiteral("--dwell"), QStringLiteral("600"), QStringLiteral("--out"), options.out});
         ASSERT_TRUE(process.waitForStarted());
         // Under way: the hidden partial file has frames in it.
         const auto partGrown = [&] {
