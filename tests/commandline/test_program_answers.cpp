@@ -25,12 +25,20 @@ struct Output
     QByteArray out, err;
 };
 
-// In the given locale, none of the variables that would override LANG set.
-Output run(const QString &program, const QStringList &arguments, const QString &lang = QStringLiteral("C.UTF-8"))
+enum class Display { Inherited, None };
+
+// In the given locale, none of the variables that would override LANG set;
+// with Display::None also without any display or chosen Qt platform.
+Output run(const QString &program, const QStringList &arguments, const QString &lang = QStringLiteral("C.UTF-8"),
+           Display display = Display::Inherited)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
         env.remove(QString::fromLatin1(name));
+    if (display == Display::None) {
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+    }
     env.insert(QStringLiteral("LANG"), lang);
     QProcess process;
     process.setProcessEnvironment(env);
@@ -123,32 +131,32 @@ class WindowProgramLanguage : public ::testing::TestWithParam<LanguageCase>
 };
 
 // The simulator and the editor are Japanese windows, but their command line
-// speaks the user's language, as the tools do.
+// speaks the user's language, as the tools do, and needs no display.
 TEST_P(WindowProgramLanguage, CommandLineInTheUsersLanguage)
 {
     const LanguageCase &c = GetParam();
     const QString program = QString::fromLatin1(c.program);
     const QByteArray name = program.toUtf8();
 
-    const Output ja = run(program, {QStringLiteral("--help")}, QStringLiteral("ja_JP.UTF-8"));
+    const Output ja = run(program, {QStringLiteral("--help")}, QStringLiteral("ja_JP.UTF-8"), Display::None);
     EXPECT_EQ(ja.exitCode, 0);
     EXPECT_TRUE(ja.out.startsWith("使い方: " + name + ' ')) << ja.out.toStdString();
     EXPECT_TRUE(ja.out.contains("終了ステータス")) << ja.out.toStdString();
     EXPECT_TRUE(ja.out.contains("この説明を表示します")) << ja.out.toStdString();
     EXPECT_FALSE(ja.out.contains("Exit status")) << ja.out.toStdString();
-    const Output en = run(program, {QStringLiteral("--help")}, QStringLiteral("C.UTF-8"));
+    const Output en = run(program, {QStringLiteral("--help")}, QStringLiteral("C.UTF-8"), Display::None);
     EXPECT_EQ(en.exitCode, 0);
     EXPECT_TRUE(en.out.startsWith("Usage: " + name + ' ')) << en.out.toStdString();
     EXPECT_TRUE(en.out.contains("Exit status")) << en.out.toStdString();
     EXPECT_FALSE(en.out.contains("終了ステータス")) << en.out.toStdString();
 
-    const Output jaWrong = run(program, c.wrongLine, QStringLiteral("ja_JP.UTF-8"));
+    const Output jaWrong = run(program, c.wrongLine, QStringLiteral("ja_JP.UTF-8"), Display::None);
     EXPECT_EQ(jaWrong.exitCode, 2);
     const QByteArray jaErr = withoutQtNoise(jaWrong.err);
     EXPECT_TRUE(jaErr.startsWith(name + ": ")) << jaErr.toStdString();
     EXPECT_TRUE(jaErr.contains(QByteArray(c.japaneseFault))) << jaErr.toStdString();
     EXPECT_TRUE(jaErr.contains("\n使い方: " + name)) << jaErr.toStdString();
-    const Output enWrong = run(program, c.wrongLine, QStringLiteral("C.UTF-8"));
+    const Output enWrong = run(program, c.wrongLine, QStringLiteral("C.UTF-8"), Display::None);
     EXPECT_EQ(enWrong.exitCode, 2);
     const QByteArray enErr = withoutQtNoise(enWrong.err);
     EXPECT_FALSE(enErr.contains(QByteArray(c.japaneseFault))) << enErr.toStdString();

@@ -17,25 +17,26 @@ int main(int argc, char **argv)
 {
     // A file-size limit fails the write ("File too large") instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    using yoruka::editor::EditorStart;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Help, version and a wrong line are answered before any window exists, so
+    // that they need no display, and in the user's language, read again with
+    // it; the windows after it speak Japanese whatever the locale.
+    const EditorStart start = yoruka::editor::readEditorCommandLine(arguments);
+    if (start.kind == EditorStart::Kind::Help || start.kind == EditorStart::Kind::Version
+        || start.kind == EditorStart::Kind::Fault) {
+        QCoreApplication answering(argc, argv);
+        yoruka::tools::installToolTranslation(answering);
+        return yoruka::commandline::print(
+            yoruka::editor::editorAnswer(yoruka::editor::readEditorCommandLine(arguments)));
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("yoruka-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("ヨルカ 路線エディタ"));
     QApplication::setDesktopFileName(QStringLiteral("yoruka-editor"));
-
-    using yoruka::editor::EditorStart;
-    const auto answers = [](const EditorStart &start) {
-        return start.kind == EditorStart::Kind::Help || start.kind == EditorStart::Kind::Version
-               || start.kind == EditorStart::Kind::Fault;
-    };
-    const QStringList arguments = app.arguments().mid(1);
-    const EditorStart start = yoruka::editor::readEditorCommandLine(arguments);
-    // The command line answers in the user's language, read again with it; the
-    // windows after it speak Japanese whatever the locale.
-    if (answers(start)) {
-        yoruka::tools::installToolTranslation(app);
-        return yoruka::commandline::print(
-            yoruka::editor::editorAnswer(yoruka::editor::readEditorCommandLine(arguments)));
-    }
     yoruka::companion::installJapaneseUi(app);
     // The reasons a save fails ("File too large" ...) in Japanese, as the rest.
     yoruka::tools::installToolTranslation(app, QLocale(QLocale::Japanese, QLocale::Japan));
