@@ -31,6 +31,7 @@ namespace yoruka::video {
 namespace {
 
 constexpr int kSampleRate = 48000;
+constexpr double kVideoLoudnessLufs = -16;
 constexpr qint64 kLampTestMs = 3000;
 // Sounds played synchronously and the tape may lengthen a trip; beyond this
 // much more than planned the trip is taken not to end.
@@ -158,6 +159,12 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     // The windows' own size is the picture and the file it always was.
     format.highProfile = !o.size.isEmpty();
     format.sampleRate = kSampleRate;
+    // High-definition frames in BT.709 as players take them; the windows' own
+    // size keeps the BT.601 it always had.
+    format.colours = o.size.isEmpty() ? ColourMatrix::Bt601 : colourMatrixFor(size.width(), size.height());
+    // The video's sound at the loudness upload sites play at; the
+    // simulator's own sound is not touched.
+    format.loudnessLufs = kVideoLoudnessLufs;
     VideoWriter writer;
     if (!writer.open(file.temporaryPath(), format)) {
         printNote(writer.error());

@@ -1,6 +1,7 @@
 #include "tools/video/VideoWriter.h"
 
 #include "tools/video/FrameConversion.h"
+#include "tools/video/LevelledSound.h"
 
 #include <QCoreApplication>
 
@@ -19,6 +20,7 @@ extern "C" {
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <deque>
 
 namespace yoruka::video {
 
@@ -73,6 +75,11 @@ std::int64_t maxBitRate(const VideoFormat &format)
 
 } // namespace
 
+ColourMatrix colourMatrixFor(int width, int height)
+{
+    return width >= 1280 || height >= 720 ? ColourMatrix::Bt709 : ColourMatrix::Bt601;
+}
+
 struct VideoWriter::State
 {
     VideoFormat format;
@@ -102,8 +109,16 @@ struct VideoWriter::State
     std::int64_t lastPts = 0; // of the last sound packet written, in the encoder's time base
     std::int64_t lastDuration = 0;
 
+    // With a loudness asked for: the sound until finish(), and the picture's
+    // packets until the sound's of the same time are there to go between.
+    std::unique_ptr<LevelledSound> levelled;
+    bool holdingPictures = false;
+    std::deque<AVPacket *> heldPictures;
+
     ~State()
     {
+        for (AVPacket *held : heldPictures)
+            av_packet_free(&held);
         av_packet_free(&silentPacket);
         sws_freeContext(scaler);
         swr_free(&converter);
@@ -130,6 +145,9 @@ struct VideoWriter::State
     bool convert(const QImage &image, const QRect &changed);
     bool send(Encoder &encoder, AVFrame *frame);
     bool write(Encoder &encoder, AVPacket *packet);
+    bool writeHeldPictures(const AVPacket *until);
+    bool encodeAudio(const float *samples, int frames);
+    bool flushAudio();
     void noteSoundPacket(AVPacket *packet);
     bool repeatSilence();
     bool sendAudioFrames(bool flushing);
@@ -166,11 +184,21 @@ bool VideoWriter::open(const QString &path, const VideoFormat &format)
 
     if (!m->openVideo() || !m->openAudio())
         return false;
+    if (format.loudnessLufs) {
+        m->levelled = std::make_unique<LevelledSound>(format.sampleRate, *format.loudnessLufs, kPeakCeilingDbtp);
+        m->holdingPictures = true;
+    }
 
     code = avio_open(&m->output->pb, file.constData(), AVIO_FLAG_WRITE);
     if (code < 0)
         return m->fail(QCoreApplication::translate("VideoTool", "cannot write %1").arg(path), code);
-    code = avformat_write_header(m->output, nullptr);
+    AVDictionary *muxerOptions = nullptr;
+    // The index goes in front of the data once it is all written: the muxer
+    // reads the file back and writes it again, in the temporary file still.
+    if (format.container == Container::Mp4)
+        av_dict_set(&muxerOptions, "movflags", "+faststart", 0);
+    code = avformat_write_header(m->output, &muxerOptions);
+    av_dict_free(&muxerOptions);
     if (code < 0)
         return m->fail(QCoreApplication::translate("VideoTool", "cannot write the header of %1").arg(path), code);
     m->headerWritten = true;
@@ -229,9 +257,15 @@ bool VideoWriter::State::openVideo()
     // panel that stands still for most of the time needs no more.
     c->gop_size = std::max(1, 10 * format.fpsNum / format.fpsDen);
     c->color_range = AVCOL_RANGE_MPEG;
-    c->colorspace = AVCOL_SPC_SMPTE170M;
-    c->color_primaries = AVCOL_PRI_SMPTE170M;
-    c->color_trc = AVCOL_TRC_SMPTE170M;
+    if (format.colours == ColourMatrix::Bt709) {
+        c->colorspace = AVCOL_SPC_BT709;
+        c->color_primaries = AVCOL_PRI_BT709;
+        c->color_trc = AVCOL_TRC_BT709;
+    } else {
+        c->colorspace = AVCOL_SPC_SMPTE170M;
+        c->color_primaries = AVCOL_PRI_SMPTE170M;
+        c->color_trc = AVCOL_TRC_SMPTE170M;
+    }
 
     AVDictionary *options = nullptr;
     if (mp4) {
@@ -321,9 +355,34 @@ bool VideoWriter::State::write(Encoder &encoder, AVPacket *packet)
 {
     av_packet_rescale_ts(packet, encoder.context->time_base, encoder.stream->time_base);
     packet->stream_index = encoder.stream->index;
+    if (&encoder == &picture && holdingPictures) {
+        AVPacket *held = av_packet_clone(packet);
+        if (!held)
+            return fail(QCoreApplication::translate("VideoTool", "out of memory"));
+        heldPictures.push_back(held);
+        return true;
+    }
+    if (&encoder == &sound && !writeHeldPictures(packet))
+        return false;
     const int code = av_interleaved_write_frame(output, packet);
     if (code < 0)
         return fail(QCoreApplication::translate("VideoTool", "cannot write the video file"), code);
+    return true;
+}
+
+// The held picture packets up to the time of `until` (all of them for null).
+bool VideoWriter::State::writeHeldPictures(const AVPacket *until)
+{
+    while (!heldPictures.empty()) {
+        AVPacket *held = heldPictures.front();
+        if (until && av_compare_ts(held->dts, picture.stream->time_base, until->dts, sound.stream->time_base) > 0)
+            return true;
+        heldPictures.pop_front();
+        const int code = av_interleaved_write_frame(output, held);
+        av_packet_free(&held);
+        if (code < 0)
+            return fail(QCoreApplication::translate("VideoTool", "cannot write the video file"), code);
+    }
     return true;
 }
 
@@ -396,6 +455,12 @@ bool VideoWriter::State::prepareScaler(const QImage &image, bool &fresh)
                             nullptr, nullptr);
     if (!scaler)
         return fail(QCoreApplication::translate("VideoTool", "cannot set up the picture conversion"));
+    if (format.colours == ColourMatrix::Bt709) {
+        // Full-range RGB in, limited-range YUV out, by the BT.709 matrix.
+        const int *matrix = sws_getCoefficients(SWS_CS_ITU709);
+        if (sws_setColorspaceDetails(scaler, matrix, 1, matrix, 0, 0, 1 << 16, 1 << 16) < 0)
+            return fail(QCoreApplication::translate("VideoTool", "cannot set up the picture conversion"));
+    }
     return true;
 }
 
@@ -442,7 +507,7 @@ bool VideoWriter::State::convert(const QImage &image, const QRect &changed)
                                f->linesize[0],
                                f->linesize[1],
                                f->linesize[2]};
-        convertToYuv420(image, fresh ? image.rect() : changed, planes);
+        convertToYuv420(image, fresh ? image.rect() : changed, planes, format.colours);
         return true;
     }
     std::uint8_t *planes[4] = {f->data[0] + t.y() * f->linesize[0] + t.x(),
@@ -507,22 +572,49 @@ bool VideoWriter::addAudio(const float *samples, int frames)
         return m->fail(QCoreApplication::translate("VideoTool", "the video file is not open"));
     if (frames <= 0)
         return true;
-    SwrContext *swr = m->converter;
+    if (m->levelled) {
+        m->levelled->add(samples, frames);
+        return true;
+    }
+    return m->encodeAudio(samples, frames);
+}
+
+bool VideoWriter::State::encodeAudio(const float *samples, int frames)
+{
+    SwrContext *swr = converter;
     const int room = swr_get_out_samples(swr, frames);
     std::uint8_t **out = nullptr;
     int lineSize = 0;
-    if (av_samples_alloc_array_and_samples(&out, &lineSize, 2, room, m->sound.context->sample_fmt, 0) < 0)
-        return m->fail(QCoreApplication::translate("VideoTool", "out of memory"));
+    if (av_samples_alloc_array_and_samples(&out, &lineSize, 2, room, sound.context->sample_fmt, 0) < 0)
+        return fail(QCoreApplication::translate("VideoTool", "out of memory"));
     const std::uint8_t *in[1] = {reinterpret_cast<const std::uint8_t *>(samples)};
     const int converted = swr_convert(swr, out, room, in, frames);
     bool ok = converted >= 0;
     if (!ok)
-        m->fail(QCoreApplication::translate("VideoTool", "the sound conversion failed"), converted);
-    else if (converted > 0 && av_audio_fifo_write(m->fifo, reinterpret_cast<void **>(out), converted) < converted)
-        ok = m->fail(QCoreApplication::translate("VideoTool", "out of memory"));
+        fail(QCoreApplication::translate("VideoTool", "the sound conversion failed"), converted);
+    else if (converted > 0 && av_audio_fifo_write(fifo, reinterpret_cast<void **>(out), converted) < converted)
+        ok = fail(QCoreApplication::translate("VideoTool", "out of memory"));
     av_freep(&out[0]);
     av_freep(&out);
-    return ok && m->sendAudioFrames(false);
+    return ok && sendAudioFrames(false);
+}
+
+// What the converter still holds, then everything the sound encoder still holds.
+bool VideoWriter::State::flushAudio()
+{
+    const int rest = swr_get_out_samples(converter, 0);
+    if (rest > 0) {
+        std::uint8_t **out = nullptr;
+        int lineSize = 0;
+        if (av_samples_alloc_array_and_samples(&out, &lineSize, 2, rest, sound.context->sample_fmt, 0) < 0)
+            return fail(QCoreApplication::translate("VideoTool", "out of memory"));
+        const int converted = swr_convert(converter, out, rest, nullptr, 0);
+        if (converted > 0)
+            av_audio_fifo_write(fifo, reinterpret_cast<void **>(out), converted);
+        av_freep(&out[0]);
+        av_freep(&out);
+    }
+    return sendAudioFrames(true) && send(sound, nullptr);
 }
 
 bool VideoWriter::finish()
@@ -530,21 +622,18 @@ bool VideoWriter::finish()
     if (!m->headerWritten || m->finished)
         return m->fail(QCoreApplication::translate("VideoTool", "the video file is not open"));
     m->finished = true;
-    // What the converter still holds, then everything the encoders still hold.
-    const int rest = swr_get_out_samples(m->converter, 0);
-    if (rest > 0) {
-        std::uint8_t **out = nullptr;
-        int lineSize = 0;
-        if (av_samples_alloc_array_and_samples(&out, &lineSize, 2, rest, m->sound.context->sample_fmt, 0) < 0)
-            return m->fail(QCoreApplication::translate("VideoTool", "out of memory"));
-        const int converted = swr_convert(m->converter, out, rest, nullptr, 0);
-        if (converted > 0)
-            av_audio_fifo_write(m->fifo, reinterpret_cast<void **>(out), converted);
-        av_freep(&out[0]);
-        av_freep(&out);
-    }
-    if (!m->sendAudioFrames(true) || !m->send(m->sound, nullptr) || !m->send(m->picture, nullptr))
+    if (m->levelled) {
+        // Every picture first, held; then the sound with them in between.
+        if (!m->send(m->picture, nullptr))
+            return false;
+        m->holdingPictures = false;
+        if (!m->levelled->replay([&](const float *samples, int frames) { return m->encodeAudio(samples, frames); }))
+            return false;
+        if (!m->flushAudio() || !m->writeHeldPictures(nullptr))
+            return false;
+    } else if (!m->flushAudio() || !m->send(m->picture, nullptr)) {
         return false;
+    }
     int code = av_write_trailer(m->output);
     if (code >= 0 && m->output->pb->error < 0)
         code = m->output->pb->error; // a write that failed on the way, a full disk say

@@ -1,15 +1,20 @@
 #pragma once
 // Writes one video file with a picture stream and a stereo sound stream
-// through FFmpeg's libraries: H.264 with AAC in .mp4, VP9 with Opus in .webm.
+// through FFmpeg's libraries: H.264 with AAC in .mp4 (its index at the front,
+// so that players can start before the whole file is there), VP9 with Opus
+// in .webm, the colour matrix and range written into the streams.
 // The encoders run on one thread with fixed settings and the muxer leaves out
 // everything that varies from run to run, so the same frames and samples give
 // the same file.
+
+#include "tools/video/FrameConversion.h"
 
 #include <QImage>
 #include <QRect>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace yoruka::video {
 
@@ -26,7 +31,20 @@ struct VideoFormat
     // H.264 in High profile, capped at a rate fit for the size; false: the
     // fastest Constrained Baseline.
     bool highProfile = true;
+    // The matrix of the colour planes, and what the file says they are.
+    ColourMatrix colours = ColourMatrix::Bt601;
+    // The whole sound brought to this integrated loudness (LUFS) with its
+    // true peaks under kPeakCeilingDbtp; the sound is then held until
+    // finish(), which encodes it. Nothing: the samples as they come.
+    std::optional<double> loudnessLufs;
 };
+
+// Where the levelled sound's true peaks stay, in dB of full scale: below the
+// -1 dBTP upload sites ask for, with room for what the sound coder adds.
+constexpr double kPeakCeilingDbtp = -1.5;
+
+// BT.709 from 720 lines up, as high-definition video is; BT.601 below.
+ColourMatrix colourMatrixFor(int width, int height);
 
 class VideoWriter
 {
@@ -57,7 +75,8 @@ public:
     // the sound comes back.
     bool addAudio(const float *samples, int frames);
 
-    // Flushes both encoders and completes the file.
+    // Flushes both encoders and completes the file; with a loudness asked
+    // for, levels and encodes the held sound first.
     bool finish();
 
     // Why the last call failed, in plain words.

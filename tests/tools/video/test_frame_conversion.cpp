@@ -164,3 +164,47 @@ TEST(FrameConversion, AnOddPictureRepeatsItsLastPixels)
     EXPECT_EQ(planes.u, (std::vector<std::uint8_t>{128, 240, 240, 240}));
     EXPECT_EQ(planes.v, (std::vector<std::uint8_t>{128, 110, 110, 110}));
 }
+
+// High-definition frames: the BT.709 matrix, as the scaler makes it when told
+// so, and its ends of the range (Y = 16 + 219 (0.2126 R + 0.7152 G + 0.0722 B)).
+TEST(FrameConversion, Bt709AsTheScalerMakesIt)
+{
+    struct Case
+    {
+        QRgb colour;
+        int y, u, v; // y 0: checked against the scaler only
+    };
+    const Case cases[] = {
+        {0xff000000, 16, 128, 128}, {0xffffffff, 235, 128, 128}, {0xffff0000, 63, 102, 240}, {0xff00ff00, 173, 42, 26},
+        {0xff0000ff, 32, 240, 118}, {0xffff8c00, 0, 0, 0},       {0xff1e90ff, 0, 0, 0},      {0xff6b8e23, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        QImage image(16, 8, QImage::Format_RGB32);
+        image.fill(c.colour);
+        Planes ours(16, 8);
+        convertToYuv420(image, image.rect(), ours.view(), ColourMatrix::Bt709);
+        const Yuv one = yuvOf(c.colour, ColourMatrix::Bt709);
+        EXPECT_EQ(ours.y[17], one.y);
+        EXPECT_EQ(ours.u[5], one.u);
+        EXPECT_EQ(ours.v[5], one.v);
+        if (c.y > 0) {
+            EXPECT_EQ(one.y, c.y) << std::hex << c.colour;
+            EXPECT_EQ(one.u, c.u) << std::hex << c.colour;
+            EXPECT_EQ(one.v, c.v) << std::hex << c.colour;
+        }
+        Planes theirs(16, 8);
+        SwsContext *scaler = sws_getContext(16, 8, AV_PIX_FMT_BGRA, 16, 8, AV_PIX_FMT_YUV420P,
+                                            SWS_POINT | SWS_BITEXACT | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
+        const int *matrix = sws_getCoefficients(SWS_CS_ITU709);
+        sws_setColorspaceDetails(scaler, matrix, 1, matrix, 0, 0, 1 << 16, 1 << 16);
+        const std::uint8_t *in[4] = {image.constBits(), nullptr, nullptr, nullptr};
+        const int inStride[4] = {int(image.bytesPerLine()), 0, 0, 0};
+        std::uint8_t *out[4] = {theirs.y.data(), theirs.u.data(), theirs.v.data(), nullptr};
+        const int outStride[4] = {16, 8, 8, 0};
+        sws_scale(scaler, in, inStride, 0, 8, out, outStride);
+        sws_freeContext(scaler);
+        EXPECT_LE(std::abs(one.y - theirs.y[0]), 1) << std::hex << c.colour;
+        EXPECT_LE(std::abs(one.u - theirs.u[0]), 1) << std::hex << c.colour;
+        EXPECT_LE(std::abs(one.v - theirs.v[0]), 1) << std::hex << c.colour;
+    }
+}

@@ -1,8 +1,10 @@
 // The writer on its own: sound that comes back after long silence, which the
-// writer does not encode again but repeats as the encoder's packet.
+// writer does not encode again but repeats as the encoder's packet, and the
+// files it makes for upload sites.
 #include "tools/video/VideoWriter.h"
 #include "tools/video/video_fixture.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -97,3 +99,94 @@ TEST_P(VideoWriterSilence, SoundAfterLongSilenceStartsAndEndsWhereItWas)
 INSTANTIATE_TEST_SUITE_P(Table, VideoWriterSilence,
                          ::testing::Values(SilenceCase{Container::Mp4, "mp4"}, SilenceCase{Container::WebM, "webm"}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// What upload sites look for, read back from the file: the index before the
+// data, the colour tags that match the planes, the sound at its loudness.
+namespace {
+
+struct UploadCase
+{
+    const char *name;
+    Container container;
+    int width, height;
+    int pictureWidth;     // the picture drawn: at the frame's size, or scaled up
+    const char *colours;  // primaries, transfer and matrix alike
+    int redY, redU, redV; // pure red in the planes
+};
+
+class VideoWriterForUpload : public ::testing::TestWithParam<UploadCase>
+{
+};
+
+} // namespace
+
+TEST_P(VideoWriterForUpload, TheFileSaysWhatItHolds)
+{
+    const UploadCase &c = GetParam();
+    const int rate = 48000, fps = 10;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("upload.")
+                                      + QLatin1String(c.container == Container::Mp4 ? "mp4" : "webm"));
+    VideoFormat format;
+    format.container = c.container;
+    format.width = c.width;
+    format.height = c.height;
+    format.fpsNum = fps;
+    format.colours = colourMatrixFor(c.width, c.height);
+    format.loudnessLufs = -16;
+    VideoWriter writer;
+    ASSERT_TRUE(writer.open(path, format)) << writer.error().toStdString();
+    QImage picture(c.pictureWidth, c.pictureWidth * c.height / c.width, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    // A quiet tone of -30 dBFS in both channels (-30 LUFS) after a second of silence.
+    const int perFrame = rate / fps;
+    std::vector<float> samples(std::size_t(2 * perFrame));
+    for (int f = 0; f < 5 * fps; ++f) {
+        for (int i = 0; i < perFrame; ++i) {
+            const int n = f * perFrame + i;
+            const auto s = n < rate ? 0.0f : float(0.0316228 * std::sin(2 * M_PI * 997 * n / rate));
+            samples[std::size_t(2 * i)] = samples[std::size_t(2 * i + 1)] = s;
+        }
+        ASSERT_TRUE(writer.addFrame(picture, f > 0)) << writer.error().toStdString();
+        ASSERT_TRUE(writer.addAudio(samples.data(), perFrame)) << writer.error().toStdString();
+    }
+    ASSERT_TRUE(writer.finish()) << writer.error().toStdString();
+
+    const yoruka::video::testing::StreamsRead read = yoruka::video::testing::readStreams(path, 100);
+    ASSERT_TRUE(read.opened);
+    EXPECT_EQ(read.colourPrimaries, QLatin1String(c.colours));
+    EXPECT_EQ(read.colourTransfer, QLatin1String(c.colours));
+    EXPECT_EQ(read.colourMatrix, QLatin1String(c.colours));
+    EXPECT_EQ(read.colourRange, QLatin1String("tv"));
+    EXPECT_NEAR(read.centreY, c.redY, 2);
+    EXPECT_NEAR(read.centreU, c.redU, 2);
+    EXPECT_NEAR(read.centreV, c.redV, 2);
+    EXPECT_EQ(read.videoFrames, 5 * fps);
+    EXPECT_NEAR(read.audioSeconds, 5, 0.03);
+    ASSERT_TRUE(read.loudnessLufs.has_value());
+    EXPECT_NEAR(*read.loudnessLufs, -16, 0.3);
+    ASSERT_TRUE(read.truePeakDbtp.has_value());
+    EXPECT_LT(*read.truePeakDbtp, -1.0);
+    // The silent second stays silent.
+    for (std::size_t w = 0; w < 9; ++w)
+        EXPECT_LT(read.rms[w], 1e-4) << w;
+    if (c.container == Container::Mp4) {
+        const QStringList boxes = yoruka::video::testing::mp4Boxes(path);
+        ASSERT_TRUE(boxes.contains(QLatin1String("moov")) && boxes.contains(QLatin1String("mdat")))
+            << boxes.join(u' ').toStdString();
+        EXPECT_LT(boxes.indexOf(QLatin1String("moov")), boxes.indexOf(QLatin1String("mdat")))
+            << boxes.join(u' ').toStdString();
+    }
+    // Only the finished file is left.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// Pure red: BT.601 Y 81 U 90 V 240; BT.709 Y 63 U 102 V 240.
+INSTANTIATE_TEST_SUITE_P(
+    Table, VideoWriterForUpload,
+    ::testing::Values(UploadCase{"mp4_360", Container::Mp4, 640, 360, 640, "smpte170m", 81, 90, 240},
+                      UploadCase{"mp4_720", Container::Mp4, 1280, 720, 1280, "bt709", 63, 102, 240},
+                      UploadCase{"mp4_1080_scaled", Container::Mp4, 1920, 1080, 640, "bt709", 63, 102, 240},
+                      UploadCase{"webm_720_scaled", Container::WebM, 1280, 720, 320, "bt709", 63, 102, 240},
+                      UploadCase{"webm_360", Container::WebM, 640, 360, 640, "smpte170m", 81, 90, 240}),
+    [](const auto &info) { return std::string(info.param.name); });

@@ -1,10 +1,14 @@
 #include "tools/video/video_fixture.h"
+#include "tools/video/LoudnessMeter.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/pixdesc.h>
 }
+
+#include <QFile>
 
 #include <QCryptographicHash>
 
@@ -71,6 +75,13 @@ StreamsRead readStreams(const QString &path, int windowMs)
     r.fpsDen = vs->avg_frame_rate.den;
     r.sampleRate = audio.context->sample_rate;
     r.channels = audio.context->ch_layout.nb_channels;
+    const auto named = [](const char *name) { return QString::fromLatin1(name ? name : ""); };
+    r.colourPrimaries = named(av_color_primaries_name(vs->codecpar->color_primaries));
+    r.colourTransfer = named(av_color_transfer_name(vs->codecpar->color_trc));
+    r.colourMatrix = named(av_color_space_name(vs->codecpar->color_space));
+    r.colourRange = named(av_color_range_name(vs->codecpar->color_range));
+    LoudnessMeter meter(r.sampleRate, r.channels);
+    std::vector<float> interleaved;
 
     QCryptographicHash videoHash(QCryptographicHash::Sha256), audioHash(QCryptographicHash::Sha256);
     const std::int64_t window = std::max<std::int64_t>(1, std::int64_t(r.sampleRate) * windowMs / 1000);
@@ -79,12 +90,19 @@ StreamsRead readStreams(const QString &path, int windowMs)
     AVPacket *packet = av_packet_alloc();
     AVFrame *frame = av_frame_alloc();
     auto drainVideo = [&] {
-        while (avcodec_receive_frame(video.context, frame) >= 0)
-            ++r.videoFrames;
+        while (avcodec_receive_frame(video.context, frame) >= 0) {
+            if (r.videoFrames++ == 0 && frame->format == AV_PIX_FMT_YUV420P) {
+                const int x = frame->width / 2, y = frame->height / 2;
+                r.centreY = frame->data[0][y * frame->linesize[0] + x];
+                r.centreU = frame->data[1][y / 2 * frame->linesize[1] + x / 2];
+                r.centreV = frame->data[2][y / 2 * frame->linesize[2] + x / 2];
+            }
+        }
     };
     auto drainAudio = [&] {
         while (avcodec_receive_frame(audio.context, frame) >= 0) {
             const int channels = frame->ch_layout.nb_channels;
+            interleaved.clear();
             for (int i = 0; i < frame->nb_samples; ++i) {
                 for (int c = 0; c < channels; ++c) {
                     double v = 0;
@@ -95,6 +113,7 @@ StreamsRead readStreams(const QString &path, int windowMs)
                     else if (frame->format == AV_SAMPLE_FMT_S16)
                         v = reinterpret_cast<const std::int16_t *>(frame->data[0])[i * channels + c] / 32768.0;
                     sum += v * v / channels;
+                    interleaved.push_back(float(v));
                 }
                 ++samples;
                 if (++inWindow == window) {
@@ -103,6 +122,8 @@ StreamsRead readStreams(const QString &path, int windowMs)
                     inWindow = 0;
                 }
             }
+            if (channels == r.channels)
+                meter.add(interleaved.data(), frame->nb_samples);
         }
     };
     while (av_read_frame(format, packet) >= 0) {
@@ -129,7 +150,38 @@ StreamsRead readStreams(const QString &path, int windowMs)
     r.audioSeconds = r.sampleRate > 0 ? double(samples) / r.sampleRate : 0;
     r.videoHash = videoHash.result();
     r.audioHash = audioHash.result();
+    r.loudnessLufs = meter.integratedLufs();
+    r.truePeakDbtp = meter.truePeakDbtp();
     return r;
+}
+
+QStringList mp4Boxes(const QString &path)
+{
+    QStringList boxes;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return boxes;
+    const qint64 size = file.size();
+    for (qint64 at = 0; at + 8 <= size;) {
+        file.seek(at);
+        const QByteArray head = file.read(16);
+        if (head.size() < 8)
+            break;
+        const auto byte = [&](int i) { return std::uint64_t(std::uint8_t(head[i])); };
+        std::uint64_t length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        if (length == 1 && head.size() == 16) { // a 64-bit size follows the name
+            length = 0;
+            for (int i = 8; i < 16; ++i)
+                length = length << 8 | byte(i);
+        } else if (length == 0) { // to the end of the file
+            length = std::uint64_t(size - at);
+        }
+        boxes.append(QString::fromLatin1(head.mid(4, 4)));
+        if (length < 8)
+            break;
+        at += qint64(length);
+    }
+    return boxes;
 }
 
 QByteArray toneWav(double hz, double seconds, int sampleRate, double amplitude)

@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace yoruka::video::testing {
@@ -27,9 +29,20 @@ struct StreamsRead
     double audioSeconds = 0;
     // Hash of every packet's bytes and times, per stream: equal hashes, equal streams.
     QByteArray videoHash, audioHash;
+    // What the picture stream says its colours are (FFmpeg's names:
+    // "bt709", "smpte170m", "tv" for limited range ...).
+    QString colourPrimaries, colourTransfer, colourMatrix, colourRange;
+    // The first picture's planes at its centre.
+    int centreY = -1, centreU = -1, centreV = -1;
+    // The decoded sound's integrated loudness (LUFS) and true peak (dBTP);
+    // nothing for silence.
+    std::optional<double> loudnessLufs, truePeakDbtp;
 };
 
 StreamsRead readStreams(const QString &path, int windowMs = 10);
+
+// The names of the top-level boxes of an MP4 file, in their order.
+QStringList mp4Boxes(const QString &path);
 
 // A mono 16-bit WAV of a sine tone.
 QByteArray toneWav(double hz, double seconds, int sampleRate = 48000, double amplitude = 0.5);
