@@ -661,10 +661,6 @@ of SOUND_FOLDER chosen.
         <translation>、&quot;%1&quot;</translation>
     </message>
     <message>
-        <source>, office &quot;%1&quot;</source>
-        <translation>、営業所 &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>flat %1</source>
         <translation>均一 %1 件</translation>
     </message>
@@ -853,10 +849,6 @@ of SOUND_FOLDER chosen.
 </translation>
     </message>
     <message>
-        <source>  pattern %1: direction %2: %3 stops, %4, %5 trip(s), e.g. trip %6</source>
-        <translation>  運行パターン %1: 方向 %2: 停留所 %3 か所、%4、%5 便、例: 便 %6</translation>
-    </message>
-    <message>
         <source>origin and destination zones %1</source>
         <translation>区間（発着ゾーン） %1 件</translation>
     </message>
@@ -873,20 +865,6 @@ of SOUND_FOLDER chosen.
 </source>
         <translation>系統 = 運賃表示器のキーで入力する番号、運行パターン = gtfs-list が表示する番号 (--pattern)
 </translation>
-    </message>
-    <message numerus="yes">
-        <source>系統 %1  pattern %2  %3  %4  %n stop(s)</source>
-        <translation>
-            <numerusform>系統 %1  運行パターン %2  %3  %4  停留所 %n か所</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>  %n fare(s) missing
-</source>
-        <translation>
-            <numerusform>  運賃なし %n 区間
-</numerusform>
-        </translation>
     </message>
     <message>
         <source>stop names translated: %1
@@ -954,6 +932,33 @@ of SOUND_FOLDER chosen.
     <message>
         <source>the file to write</source>
         <translation>書き込むファイル</translation>
+    </message>
+</context>
+<context>
+    <name>PatternListing</name>
+    <message>
+        <source>pattern %1: direction %2: %3 stops, %4, %5 trip(s), e.g. trip %6</source>
+        <translation>運行パターン %1: 方向 %2: 停留所 %3 か所、%4、%5 便、例: 便 %6</translation>
+    </message>
+    <message>
+        <source>, &quot;%1&quot;</source>
+        <translation>、&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>, office &quot;%1&quot;</source>
+        <translation>、営業所 &quot;%1&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>系統 %1  pattern %2  %3  %4  %n stop(s)</source>
+        <translation>
+            <numerusform>系統 %1  運行パターン %2  %3  %4  停留所 %n か所</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n fare(s) missing</source>
+        <translation>
+            <numerusform>  運賃なし %n 区間</numerusform>
+        </translation>
     </message>
 </context>
 <context>
