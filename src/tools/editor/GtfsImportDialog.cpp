@@ -16,6 +16,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace yoruka::editor {
 
 namespace {
@@ -79,7 +81,6 @@ GtfsImportDialog::GtfsImportDialog(QWidget *parent) : QDialog(parent)
     m_warnings = new QListWidget(this);
     m_warnings->setObjectName(QStringLiteral("gtfsWarnings"));
     m_warnings->setWordWrap(true);
-    m_warnings->setMaximumHeight(120);
     connect(m_warningsToggle, &QToolButton::toggled, this, [this](bool shown) {
         m_warnings->setVisible(shown);
         m_warningsToggle->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
@@ -209,6 +210,12 @@ void GtfsImportDialog::showWarnings(const QStringList &warnings)
     m_warningsToggle->setText(
         QStringLiteral("警告 %1 件：フィードの誤りのため、次のものを使わずに読みました").arg(warnings.size()));
     m_warningsToggle->setVisible(!warnings.isEmpty());
+    // As tall as its lines, up to five; more scroll.
+    const int rows = std::min(int(warnings.size()), 5);
+    int height = 2 * m_warnings->frameWidth();
+    for (int i = 0; i < rows; ++i)
+        height += m_warnings->sizeHintForRow(i);
+    m_warnings->setFixedHeight(std::max(height, 2 * m_warnings->frameWidth() + m_warnings->fontMetrics().height()));
     m_warnings->setVisible(!warnings.isEmpty() && m_warningsToggle->isChecked());
 }
 
@@ -242,9 +249,20 @@ void GtfsImportDialog::updateOk()
     m_ok->setEnabled(entry != nullptr);
     if (m_summary.isEmpty())
         return;
-    // The chosen pattern as yoruka-data gtfs-list lists it.
-    m_status->setText(entry ? m_summary + QStringLiteral("\n選択中：") + gtfs::patternListingLine(entry->facts)
-                            : m_summary);
+    if (!entry) {
+        m_status->setText(m_summary);
+        return;
+    }
+    // The chosen pattern as yoruka-data lists it: as the route it becomes, or as gtfs-list does.
+    m_status->setText(m_summary + QStringLiteral("\n選択中：")
+                      + (m_routeNumber > 0 ? gtfs::importedPatternLine(m_routeNumber, entry->facts)
+                                           : gtfs::patternListingLine(entry->facts)));
+}
+
+void GtfsImportDialog::setRouteNumber(int number)
+{
+    m_routeNumber = number;
+    updateOk();
 }
 
 } // namespace yoruka::editor

@@ -32,6 +32,10 @@ public:
     // Reads the feed and lists it; false with the reason shown in the dialog.
     bool loadFeed(const QString &path);
 
+    // The 系統 of the open route, which the chosen pattern becomes: the
+    // status then names the pattern as the import summary does. 0: none yet.
+    void setRouteNumber(int number);
+
     const GtfsFeed &feed() const { return m_feed; }
     // The pattern chosen in the tree, if any.
     std::optional<gtfs::TripPattern> chosenPattern() const;
@@ -66,6 +70,7 @@ private:
     QListWidget *m_warnings = nullptr;
     QPushButton *m_ok = nullptr;
     QString m_summary; // the feed's counts, once it is read
+    int m_routeNumber = 0;
     GtfsFeed m_feed;
     std::vector<GtfsPatternEntry> m_patterns;
 };

@@ -53,6 +53,11 @@ TEST_F(GtfsDialogFixture, RowsCarryTheListingsFactsAndNumbers)
     EXPECT_EQ(tree->currentItem(), patternRow(0, 0));
     EXPECT_TRUE(dialog.status()->text().contains(QStringLiteral("pattern 1: direction 0: 4 stops, 駅前 → 温泉")))
         << dialog.status()->text().toStdString();
+    // With the open route's number, as the import summary names it.
+    dialog.setRouteNumber(12);
+    EXPECT_TRUE(dialog.status()->text().contains(
+        QStringLiteral("系統 12  pattern 1  1 駅前－温泉  駅前 → 温泉  4 stop(s)  0 fare(s) missing")))
+        << dialog.status()->text().toStdString();
 }
 
 TEST_F(GtfsDialogFixture, ARefusedPatternShowsWhyAndCannotBeChosen)
