@@ -41,7 +41,9 @@ run_one() {
   mkdir -p "$work" "$found"
   local log=build-fuzz/found/$name.log
   local status=0
-  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:symbolize=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  # Leaks are faults too; only what tests/fuzz/leak-suppressions.txt names is let through.
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS=suppressions="$root/tests/fuzz/leak-suppressions.txt":print_suppressions=0 \
     "build-fuzz/tests/fuzz/fuzz-$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$found/" "$work" "tests/fuzz/corpus/$name" >"$log" 2>&1 || status=$?
   local kept=0
@@ -56,7 +58,7 @@ run_one() {
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   if [ "$status" -ne 0 ] || [ "$kept" -ne 0 ]; then
     echo "fuzz.sh: $name FAILED after ${runs:-?} runs; the report:" >&2
-    grep -E -A 30 '^==[0-9]+==ERROR|runtime error|property does not hold|ALARM|deadly signal' "$log" | head -n 60 >&2 || tail -n 40 "$log" >&2
+    grep -E -A 30 '^==[0-9]+==ERROR|LeakSanitizer|runtime error|property does not hold|ALARM|deadly signal' "$log" | head -n 60 >&2 || tail -n 40 "$log" >&2
     return 1
   fi
   echo "fuzz.sh: $name: ${runs:-?} runs in ${seconds} s, nothing found"

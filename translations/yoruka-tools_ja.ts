@@ -332,6 +332,14 @@ of SOUND_FOLDER chosen.
         <source>cannot be read</source>
         <translation>読み込めません</translation>
     </message>
+    <message>
+        <source>%1: cannot lock the folder: %2</source>
+        <translation>%1: フォルダーをロックできません: %2</translation>
+    </message>
+    <message>
+        <source>%1: another program is writing into this folder (an import or the route editor); waited %2 s, try again once it has finished</source>
+        <translation>%1: 別のプログラム（取り込みまたは路線エディター）がこのフォルダーに書き込んでいます。%2 秒待ちました。終わってからもう一度実行してください</translation>
+    </message>
 </context>
 <context>
     <name>Gtfs</name>
@@ -879,6 +887,16 @@ of SOUND_FOLDER chosen.
     <message>
         <source>--patterns, --first-number and --numbers go with --all</source>
         <translation>--patterns、--first-number、--numbers は --all と一緒に指定します</translation>
+    </message>
+    <message>
+        <source>yoruka-data: nothing was written: the routes go in only with their index, and the folder is as it was
+</source>
+        <translation>yoruka-data: 何も書き込んでいません: 路線は索引と一緒にしか置かれず、フォルダーは元のままです
+</translation>
+    </message>
+    <message>
+        <source>the value is not UTF-8 text</source>
+        <translation>値が UTF-8 のテキストではありません</translation>
     </message>
 </context>
 <context>

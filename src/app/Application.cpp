@@ -41,6 +41,10 @@ int run(int argc, char **argv, const std::function<void(Program &)> &started)
     QObject::connect(&endSignals, &EndSignals::received, &program, &Program::endSession);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &program, [&program] { program.endSession(); });
     program.startUp();
+    // A signal during a start-up message ended the program inside that
+    // message's loop: the main loop would never hear of it.
+    if (program.hasEnded())
+        return program.exitStatus();
     if (started)
         started(program);
     return app.exec();

@@ -299,7 +299,8 @@ void Program::shutDown(EndCause cause)
                                          .arg(saved.description);
     }
     ctl.allowClose();
-    QCoreApplication::exit(saved.ok() ? 0 : 1);
+    m_exitStatus = saved.ok() ? 0 : 1;
+    QCoreApplication::exit(m_exitStatus);
 }
 
 void Program::setMessageSink(std::function<void(const QString &)> sink)

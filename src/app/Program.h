@@ -112,6 +112,10 @@ public:
     // Qt's message handler (standard error). Also ends a confirmed close that
     // shows such a message. Either end with a failed save exits with status 1.
     void endSession();
+    // The program has ended (its exit status set) before the event loop that
+    // would see the end: during start-up, inside a message box's own loop.
+    bool hasEnded() const { return m_ended; }
+    int exitStatus() const { return m_exitStatus; }
 
     // "設定...": the options dialog, modal; then the stop name laid out anew.
     void openOptions();
@@ -127,6 +131,7 @@ private:
 
     bool m_showWindows;
     bool m_ended = false;
+    int m_exitStatus = 0;
     // The confirmed exit's message about a failed save is open.
     bool m_showingSaveFailure = false;
     QPointer<CornerPlacement> m_ctlPlacement;

@@ -3,11 +3,19 @@
 #include "files/SystemError.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace yoruka::files {
 namespace {
@@ -111,6 +119,134 @@ bool writeFilesTogether(const std::vector<FileContent> &files, QString &error)
         return false;
     }
     return true;
+}
+
+namespace {
+
+QString cannotWrite(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("Files", "%1: cannot write: %2").arg(path, reason);
+}
+
+bool exists(const QByteArray &path)
+{
+    struct stat st
+    {
+    };
+    return ::lstat(path.constData(), &st) == 0;
+}
+
+} // namespace
+
+PendingFiles::~PendingFiles()
+{
+    discard();
+}
+
+bool PendingFiles::add(const QString &path, const QByteArray &bytes, QString &error)
+{
+    const QFileInfo target(path);
+    QFile out;
+    // A new hidden name beside the target, so that the rename stays in one file system.
+    for (int attempt = 0;; ++attempt) {
+        out.setFileName(target.dir().filePath(QStringLiteral(".%1.pending-%2")
+                                                  .arg(target.fileName())
+                                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'))));
+        if (out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            break;
+        if (attempt == 16 || !out.exists()) {
+            error = cannotWrite(path, out.errorString());
+            return false;
+        }
+    }
+    const auto failed = [&](const QString &reason) {
+        out.close();
+        out.remove();
+        error = cannotWrite(path, reason);
+        return false;
+    };
+    if (target.exists() && !out.setPermissions(target.permissions()))
+        return failed(out.errorString());
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return failed(out.errorString());
+        done += n;
+    }
+    out.close();
+    if (out.error() != QFileDevice::NoError)
+        return failed(out.errorString());
+    m_files.push_back(Pending{path, out.fileName()});
+    return true;
+}
+
+void PendingFiles::dropLast(std::size_t count)
+{
+    for (; count > 0 && !m_files.empty(); --count) {
+        QFile::remove(m_files.back().temporary);
+        m_files.pop_back();
+    }
+}
+
+bool PendingFiles::commit(QString &error, const CommitOptions &options)
+{
+    // For each file put in place: where its old file waits until the end
+    // (empty for a new file).
+    std::vector<QByteArray> kept;
+    const auto undo = [&](std::size_t placed, const QString &path, int reason) {
+        error = cannotWrite(path, systemErrorText(reason));
+        for (std::size_t j = placed; j-- > 0;) {
+            const QByteArray target = QFile::encodeName(m_files[j].target);
+            const bool restored = kept[j].isEmpty() ? ::unlink(target.constData()) == 0
+                                                    : ::rename(kept[j].constData(), target.constData()) == 0;
+            if (!restored)
+                error += QCoreApplication::translate("Files", "; %1 could not be given its old content back")
+                             .arg(m_files[j].target);
+        }
+        m_files.erase(m_files.begin(), m_files.begin() + std::ptrdiff_t(placed));
+        discard();
+        return false;
+    };
+    for (std::size_t i = 0; i < m_files.size(); ++i) {
+        if (options.beforePlacing)
+            options.beforePlacing(m_files[i].target);
+        const QByteArray target = QFile::encodeName(m_files[i].target);
+        const QByteArray temporary = QFile::encodeName(m_files[i].temporary);
+        QByteArray old;
+        bool linked = false;
+        if (exists(target)) {
+            // A second name for the old file keeps it whole and in place
+            // until the new one takes its name; where the file system has no
+            // hard links it is moved aside instead.
+            old = temporary + "-old";
+            linked = ::link(target.constData(), old.constData()) == 0;
+            if (!linked && ::rename(target.constData(), old.constData()) != 0)
+                return undo(i, m_files[i].target, errno);
+        }
+        if (::rename(temporary.constData(), target.constData()) != 0) {
+            const int reason = errno;
+            if (linked)
+                ::unlink(old.constData());
+            else if (!old.isEmpty())
+                ::rename(old.constData(), target.constData());
+            return undo(i, m_files[i].target, reason);
+        }
+        kept.push_back(old);
+    }
+    for (const QByteArray &old : kept) {
+        if (!old.isEmpty())
+            ::unlink(old.constData());
+    }
+    m_files.clear();
+    return true;
+}
+
+void PendingFiles::discard()
+{
+    for (const Pending &file : m_files)
+        QFile::remove(file.temporary);
+    m_files.clear();
 }
 
 } // namespace yoruka::files

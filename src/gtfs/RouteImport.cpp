@@ -71,17 +71,23 @@ int FareLookup::fare(const QByteArray &originZone, const QByteArray &destination
     return best;
 }
 
-LegFareLookup::LegFareLookup(const Feed &feed, const Route &route) : m_feed(feed)
+LegFareLookup::LegFareLookup(const Feed &feed, const Route &route) : m_feed(feed), m_priorities(feed.legRulePriorities)
 {
     bool ofNetwork = false;
     for (const LegRule &rule : feed.legRules)
         ofNetwork = ofNetwork || (!route.networkId.isEmpty() && rule.networkId == route.networkId);
     for (const LegRule &rule : feed.legRules) {
-        const bool matches = feed.legRulePriorities ? rule.networkId.isEmpty() || rule.networkId == route.networkId
-                             : ofNetwork            ? rule.networkId == route.networkId
-                                                    : rule.networkId.isEmpty();
-        if (matches)
-            m_rules.push_back(&rule);
+        const bool matches = m_priorities ? rule.networkId.isEmpty() || rule.networkId == route.networkId
+                             : ofNetwork  ? rule.networkId == route.networkId
+                                          : rule.networkId.isEmpty();
+        if (!matches)
+            continue;
+        Best &best = m_byAreas[zoneKey(rule.fromArea, rule.toArea)];
+        if (best.price < 0 || (m_priorities && rule.priority > best.priority)
+            || ((!m_priorities || rule.priority == best.priority) && rule.price < best.price))
+            best = Best{rule.priority, rule.price};
+        if (!rule.fromArea.isEmpty())
+            m_fromAreas.insert(rule.fromArea);
     }
 }
 
@@ -98,42 +104,50 @@ std::vector<QByteArray> LegFareLookup::areas(int stop) const
 
 int LegFareLookup::fare(int fromStop, int toStop) const
 {
-    const std::vector<QByteArray> from = areas(fromStop);
-    const std::vector<QByteArray> to = areas(toStop);
-    const auto in = [](const std::vector<QByteArray> &list, const QByteArray &area) {
-        return std::find(list.begin(), list.end(), area) != list.end();
+    if (m_byAreas.isEmpty())
+        return -1;
+    std::vector<QByteArray> from = areas(fromStop);
+    std::vector<QByteArray> to = areas(toStop);
+    Best found;
+    const auto take = [&](const QByteArray &fromArea, const QByteArray &toArea) {
+        const auto at = m_byAreas.constFind(zoneKey(fromArea, toArea));
+        if (at == m_byAreas.cend())
+            return false;
+        if (found.price < 0 || at->priority > found.priority
+            || (at->priority == found.priority && at->price < found.price))
+            found = *at;
+        return true;
     };
-    std::vector<const LegRule *> rules;
-    if (m_feed.legRulePriorities) {
-        for (const LegRule *r : m_rules) {
-            if ((r->fromArea.isEmpty() || in(from, r->fromArea)) && (r->toArea.isEmpty() || in(to, r->toArea)))
-                rules.push_back(r);
+    if (m_priorities) {
+        // Every rule whose areas match or are left empty; the highest priority among them.
+        from.emplace_back();
+        to.emplace_back();
+        for (const QByteArray &f : from) {
+            for (const QByteArray &t : to)
+                take(f, t);
         }
-        int top = 0;
-        for (std::size_t i = 0; i < rules.size(); ++i)
-            top = i == 0 ? rules[i]->priority : std::max(top, rules[i]->priority);
-        std::erase_if(rules, [&](const LegRule *r) { return r->priority != top; });
-    } else {
-        // An area named in a rule is matched before the rules that leave it empty.
-        const auto narrow = [&](std::vector<const LegRule *> list, QByteArray LegRule::*field,
-                                const std::vector<QByteArray> &stopAreas) {
-            std::vector<const LegRule *> named, any;
-            for (const LegRule *r : list) {
-                if ((r->*field).isEmpty())
-                    any.push_back(r);
-                else if (in(stopAreas, r->*field))
-                    named.push_back(r);
-            }
-            return named.empty() ? any : named;
-        };
-        rules = narrow(narrow(m_rules, &LegRule::fromArea, from), &LegRule::toArea, to);
+        return found.price;
     }
-    int best = -1;
-    for (const LegRule *r : rules) {
-        if (best < 0 || r->price < best)
-            best = r->price;
+    // An area named in a rule is matched before the rules that leave it
+    // empty: first by from_area_id (over the rules of any to_area_id), then
+    // among those by to_area_id.
+    std::vector<QByteArray> fromNamed;
+    for (const QByteArray &f : from) {
+        if (!f.isEmpty() && m_fromAreas.contains(f))
+            fromNamed.push_back(f);
     }
-    return best;
+    if (fromNamed.empty())
+        fromNamed.emplace_back();
+    bool named = false;
+    for (const QByteArray &f : fromNamed) {
+        for (const QByteArray &t : to)
+            named = (!t.isEmpty() && take(f, t)) || named;
+    }
+    if (!named) {
+        for (const QByteArray &f : fromNamed)
+            take(f, {});
+    }
+    return found.price;
 }
 
 int ticketAtStop(int k)

@@ -14,6 +14,8 @@
 #include "gtfs/Feed.h"
 #include "gtfs/TripPatterns.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <vector>
@@ -74,7 +76,16 @@ private:
     std::vector<QByteArray> areas(int stop) const;
 
     const Feed &m_feed;
-    std::vector<const LegRule *> m_rules; // of the route's network, or of any
+    bool m_priorities = false;
+    // By "from\0to" area (either empty for a rule that leaves it empty): the
+    // lowest price, and with priorities the lowest at the highest priority.
+    struct Best
+    {
+        int priority = 0;
+        int price = -1;
+    };
+    QHash<QByteArray, Best> m_byAreas;
+    QSet<QByteArray> m_fromAreas; // the areas rules name as from_area_id
 };
 
 // false and a description for a pattern of fewer than 2 or more than 301

@@ -158,6 +158,16 @@ click_ctl_button() {
 # window manager the close request comes from $XS_CLOSE_WINDOW (the CTest
 # environment names the helper).
 close_ctl_panel() {
+  ask_ctl_panel_to_close
+  # On a loaded machine the window manager may pass the key on before the
+  # panel has the focus: asked once more, as a user would press it again.
+  if ! xs_wait_until 5 xs_window_shows "$QUIT_TITLE"; then
+    xs_log "no question 5 s after the close; asking again"
+    ask_ctl_panel_to_close
+  fi
+  QUIT_WIN=$(xs_wait_window "$QUIT_TITLE" 10) || exit 1
+}
+ask_ctl_panel_to_close() {
   if xs_has_wm; then
     xs_activate "$CTL_WIN"
     xs_key alt+F4
@@ -165,7 +175,6 @@ close_ctl_panel() {
     [ -x "${XS_CLOSE_WINDOW:-}" ] || xs_fail "closing a window without a window manager needs XS_CLOSE_WINDOW (yoruka-e2e-close-window)"
     "$XS_CLOSE_WINDOW" "$CTL_WIN" || xs_fail "could not ask the control panel to close"
   fi
-  QUIT_WIN=$(xs_wait_window "$QUIT_TITLE" 5) || exit 1
 }
 
 # answer_quit yes|no: answers the shutdown question from the keyboard: Return

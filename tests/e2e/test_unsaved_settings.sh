@@ -3,8 +3,8 @@
 # through the exit question (SIGTERM) waits for no one: the failure goes to
 # standard error with the file and its cause, the program ends at once with
 # status 1 and no window stays. The confirmed exit shows the failure in a
-# message box, as ever, and also ends with status 1; a SIGTERM while that box
-# waits ends the program all the same.
+# message box, as ever, and also ends with status 1; a SIGTERM while that box,
+# or a message of the start-up, waits ends the program all the same.
 # usage: test_unsaved_settings.sh YORUKA SOURCE_DIR
 set -euo pipefail
 exe=$1
@@ -74,4 +74,16 @@ kill -s TERM "$XS_PROGRAM_PID"
 xs_wait_program_exit 10 || xs_fail "SIGTERM on the message box: the program still runs 10 s later"
 [ "$XS_PROGRAM_STATUS" -eq 1 ] || xs_fail "SIGTERM on the message box: the program ended with status $XS_PROGRAM_STATUS"
 xs_window_absent "$MESSAGE_TITLE" || xs_fail "SIGTERM on the message box: the box is still shown"
-xs_log "ok: no end waited for a user, each ended with status 1"
+xs_log "SIGTERM on the message box: ended with status 1"
+
+# Nor for a message of the start-up: a settings file the program cannot read
+# shows its message before the main loop runs.
+rm -rf "$XS_TMP/bin/"*.in4
+mkdir -p "$XS_TMP/bin"
+printf 'not a settings file' >"$XS_TMP/bin/$(basename "$exe").in4"
+xs_start_program "$exe" "$XS_TMP"
+xs_wait_window "$MESSAGE_TITLE" 20 >/dev/null || xs_fail "start-up: no message about the unreadable settings file"
+kill -s TERM "$XS_PROGRAM_PID"
+xs_wait_program_exit 10 || xs_fail "SIGTERM on a start-up message: the program still runs 10 s later"
+xs_window_absent "$MESSAGE_TITLE" || xs_fail "SIGTERM on a start-up message: the box is still shown"
+xs_log "ok: no end waited for a user"

@@ -5,6 +5,7 @@
 // and what is written — the fare data file and the announcement file — reads
 // back to what was imported.
 #include "fuzz_check.h"
+#include "memory_source.h"
 
 #include "board/AnnouncementFile.h"
 #include "board/FareData.h"
@@ -27,30 +28,6 @@ namespace {
 
 const char *const kFiles[] = {"stops.txt",           "routes.txt",     "trips.txt",        "stop_times.txt",
                               "fare_attributes.txt", "fare_rules.txt", "translations.txt", "agency.txt"};
-
-class MemorySource final : public FeedSource
-{
-public:
-    explicit MemorySource(QMap<QString, QByteArray> files) : m_files(std::move(files)) {}
-    bool has(const QString &name) const override { return m_files.contains(name); }
-    bool read(const QString &name, QByteArray &bytes, QString &error, qint64 maxBytes) const override
-    {
-        const auto found = m_files.constFind(name);
-        if (found == m_files.cend()) {
-            error = name + QStringLiteral(": missing from the feed");
-            return false;
-        }
-        if (found->size() > maxBytes) {
-            error = name + QStringLiteral(": too large");
-            return false;
-        }
-        bytes = *found;
-        return true;
-    }
-
-private:
-    QMap<QString, QByteArray> m_files;
-};
 
 const QDir &workFolder()
 {

@@ -6,6 +6,7 @@
 #include "board/FareData.h"
 #include "board/RouteNumber.h"
 #include "files/FileWrite.h"
+#include "files/FolderLock.h"
 #include "gtfs/Feed.h"
 #include "gtfs/ImportedTape.h"
 #include "gtfs/PatternListing.h"
@@ -87,10 +88,12 @@ bool makeOutFolder(const QString &dir, QString &error)
 
 // Both files are written in full before either replaces what is there; if
 // the second cannot be put in place, the first gets its old content back.
+// Not while an import of every route writes into the folder.
 bool writeRouteFiles(const QString &dir, int number, const QByteArray &fare, const QByteArray &tape, QString &error)
 {
     const RouteFileNames names = routeFileNames(QString::number(number));
-    return makeOutFolder(dir, error)
+    files::FolderLock lock;
+    return makeOutFolder(dir, error) && lock.take(dir, files::kFolderLockWait, error)
            && files::writeFilesTogether(
                {{QDir(dir).filePath(names.fare), fare}, {QDir(dir).filePath(names.announcements), tape}}, error);
 }
@@ -270,6 +273,10 @@ ToolResult importAll(const ImportRequest &request)
         return failed(error);
     if (!makeOutFolder(request.outDir, error))
         return failed(error);
+    // Another import into the folder would number routes from the same index.
+    files::FolderLock lock;
+    if (!lock.take(request.outDir, files::kFolderLockWait, error))
+        return failed(error);
     const QString indexPath = QDir(request.outDir).filePath(kRouteIndexName);
     std::vector<IndexEntry> known;
     if (!readRouteIndex(indexPath, known, error))
@@ -306,17 +313,16 @@ ToolResult importAll(const ImportRequest &request)
     numbering.reserve(ownNumbers);
 
     QString out;
+    QString routeLines; // of the routes written, shown once they are in place
     QString err = warningLines(feed.warnings);
     int warnings = int(feed.warnings.size());
     QStringList refused;
+    // The routes and their index go in place together, or none of them.
+    files::PendingFiles pending;
     QSet<QString> feedWarnings;
     FareSources used;
     int written = 0;
     int missing = 0;
-    if (!chosen.empty())
-        out += QCoreApplication::translate("GtfsCommands",
-                                           "系統 = the number to type on the keypad; pattern = the number gtfs-list "
-                                           "shows (--pattern)\n");
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         showProgress(int(i), int(chosen.size()));
         const TripPattern &pattern = chosen[i].pattern;
@@ -349,7 +355,15 @@ ToolResult importAll(const ImportRequest &request)
                                  .arg(kMaxRouteNumber);
             continue;
         }
-        if (!writeRouteFiles(request.outDir, entry.number, fareBytes, tapeBytes, error)) {
+        const QString stem = QString::number(entry.number);
+        const QDir folder(request.outDir);
+        const RouteFileNames names = routeFileNames(stem);
+        if (!pending.add(folder.filePath(names.fare), fareBytes, error)) {
+            refused << name + QStringLiteral(": ") + error;
+            continue;
+        }
+        if (!pending.add(folder.filePath(names.announcements), tapeBytes, error)) {
+            pending.dropLast(1);
             refused << name + QStringLiteral(": ") + error;
             continue;
         }
@@ -359,7 +373,7 @@ ToolResult importAll(const ImportRequest &request)
         used += route.sources;
         PatternFacts facts = describePattern(feed, pattern, chosen[i].listed);
         takeImport(facts, true, route, {});
-        out += importedPatternLine(entry.number, facts) + u'\n';
+        routeLines += importedPatternLine(entry.number, facts) + u'\n';
         for (const QString &w : facts.feedWarnings)
             feedWarnings.insert(w);
         for (const QString &w : facts.warnings)
@@ -367,8 +381,17 @@ ToolResult importAll(const ImportRequest &request)
         warnings += int(facts.warnings.size());
     }
     showProgress(int(chosen.size()), int(chosen.size()));
-    if (!files::writeFileAtomically(indexPath, routeIndexBytes(numbering.entries()), error))
-        return ToolResult{1, out.toUtf8(), (err + QStringLiteral("yoruka-data: %1\n").arg(error)).toUtf8()};
+    const bool committed = pending.add(indexPath, routeIndexBytes(numbering.entries()), error) && pending.commit(error);
+    if (!committed) {
+        written = 0;
+        missing = 0;
+        used = {};
+    } else if (written > 0) {
+        out += QCoreApplication::translate("GtfsCommands",
+                                           "系統 = the number to type on the keypad; pattern = the number gtfs-list "
+                                           "shows (--pattern)\n");
+        out += routeLines;
+    }
 
     QStringList sortedFeedWarnings(feedWarnings.cbegin(), feedWarnings.cend());
     sortedFeedWarnings.sort();
@@ -376,19 +399,25 @@ ToolResult importAll(const ImportRequest &request)
     warnings += int(sortedFeedWarnings.size());
     for (const QString &why : refused)
         err += QCoreApplication::translate("GtfsCommands", "yoruka-data: refused: ") + why + u'\n';
+    if (!committed)
+        err += QStringLiteral("yoruka-data: %1\n").arg(error)
+               + QCoreApplication::translate("GtfsCommands",
+                                             "yoruka-data: nothing was written: the routes go in only with their "
+                                             "index, and the folder is as it was\n");
     out += QCoreApplication::translate("GtfsCommands",
                                        "imported: %1 of %2 pattern(s) into %3, %4 new number(s), %5 refused\n")
                .arg(written)
                .arg(chosen.size())
                .arg(request.outDir)
-               .arg(numbering.newNumbers())
+               .arg(committed ? numbering.newNumbers() : 0)
                .arg(refused.size());
     out += QCoreApplication::translate("GtfsCommands", "fares: %1 missing; rules used: %2\n")
                .arg(missing)
                .arg(rulesUsed(used));
     out += warningCount(warnings);
-    out += QCoreApplication::translate("GtfsCommands", "index: %1\n").arg(indexPath);
-    return ToolResult{refused.isEmpty() ? 0 : 1, out.toUtf8(), err.toUtf8()};
+    if (committed)
+        out += QCoreApplication::translate("GtfsCommands", "index: %1\n").arg(indexPath);
+    return ToolResult{committed && refused.isEmpty() ? 0 : 1, out.toUtf8(), err.toUtf8()};
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QUtf8StringView>
 
 #include <algorithm>
 
@@ -32,6 +33,19 @@ bool wholeNumber(const QString &text, int low, int high, int &value)
     bool ok = false;
     value = text.toInt(&ok);
     return ok && !text.startsWith(u'+') && value >= low && value <= high;
+}
+
+// A value as text; false and a description naming the line for bytes that are
+// not UTF-8, which would come back as U+FFFD once the index is written again.
+bool readText(const gtfs::FeedTable &t, int column, QString &text, QString &error)
+{
+    const std::string_view v = t.value(column);
+    if (!QUtf8StringView(v.data(), qsizetype(v.size())).isValidUtf8()) {
+        error = t.located(column, QCoreApplication::translate("GtfsCommands", "the value is not UTF-8 text"));
+        return false;
+    }
+    text = QString::fromUtf8(v.data(), qsizetype(v.size()));
+    return true;
 }
 
 } // namespace
@@ -93,15 +107,18 @@ bool readRouteIndex(const QString &path, std::vector<IndexEntry> &entries, QStri
                               QCoreApplication::translate("GtfsCommands", "\"%1\" is not 0, 1 or empty").arg(d));
             return false;
         }
-        e.routeId = t.text(route);
-        e.pattern = t.text(pattern);
-        e.headsign = t.text(headsign);
-        e.firstStop = t.text(first);
-        e.lastStop = t.text(last);
+        for (const auto &[column, text] : {std::pair<int, QString *>{route, &e.routeId},
+                                           {pattern, &e.pattern},
+                                           {headsign, &e.headsign},
+                                           {first, &e.firstStop},
+                                           {last, &e.lastStop},
+                                           {shortName, &e.shortName},
+                                           {longName, &e.longName}}) {
+            if (!readText(t, column, *text, error))
+                return false;
+        }
         e.stops = t.text(stops).toInt();
         e.faresMissing = t.text(missing).toInt();
-        e.shortName = t.text(shortName);
-        e.longName = t.text(longName);
         entries.push_back(std::move(e));
     }
     if (t.failed()) {
@@ -136,67 +153,138 @@ QByteArray routeIndexBytes(std::vector<IndexEntry> entries)
     return out.toUtf8();
 }
 
-RouteNumbering::RouteNumbering(std::vector<IndexEntry> entries, int first, QString folder)
-    : m_entries(std::move(entries)), m_next(first), m_folder(std::move(folder))
+RouteNumbering::RouteNumbering(std::vector<IndexEntry> entries, int first, const QString &folder)
+    : m_entries(std::move(entries)), m_nextFree(std::size_t(kMaxNumber + 2)), m_next(first)
 {
-    for (const IndexEntry &e : m_entries) {
-        m_next = std::max(m_next, e.number + 1);
-        m_used.insert(e.number);
+    for (int n = 0; n <= kMaxNumber + 1; ++n)
+        m_nextFree[std::size_t(n)] = n;
+    // One listing of the folder instead of a look at each candidate number.
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.hy3"), QStringLiteral("*tp.csv")},
+                                                     QDir::Files | QDir::System | QDir::Hidden | QDir::Dirs
+                                                         | QDir::NoDotAndDotDot | QDir::CaseSensitive,
+                                                     QDir::NoSort);
+    for (const QString &name : names) {
+        const QString stem = name.endsWith(QStringLiteral(".hy3")) ? name.chopped(4) : name.chopped(6);
+        int number = 0;
+        if (wholeNumber(stem, 1, kMaxNumber, number) && stem == QString::number(number)) {
+            m_onDisk.insert(number);
+            block(number);
+        }
+    }
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        m_next = std::max(m_next, m_entries[i].number + 1);
+        index(i);
     }
 }
 
-bool RouteNumbering::isFree(int number, int wanted) const
+void RouteNumbering::reserve(const QSet<int> &numbers)
 {
-    const QDir folder(m_folder);
-    const board::RouteFileNames names = board::routeFileNames(QString::number(number));
-    return !m_used.contains(number) && (number == wanted || !m_reserved.contains(number)) && !folder.exists(names.fare)
-           && !folder.exists(names.announcements);
+    m_reserved = numbers;
+    for (const int n : numbers)
+        block(n);
+}
+
+QString RouteNumbering::routeKey(const IndexEntry &e)
+{
+    return e.routeId + u'\0' + QString::number(e.direction);
+}
+
+QString RouteNumbering::patternKey(const IndexEntry &e)
+{
+    return routeKey(e) + u'\0' + e.pattern; // as index() makes it
+}
+
+void RouteNumbering::index(std::size_t at)
+{
+    const IndexEntry &e = m_entries[at];
+    m_byNumber.insert(e.number, at);
+    const QString route = routeKey(e);
+    const QString key = route + u'\0' + e.pattern;
+    if (!m_byPattern.contains(key)) // of two alike, the first
+        m_byPattern.insert(key, e.number);
+    RouteDirection &same = m_byRouteDirection[route];
+    if (++same.count == 1)
+        same.only = e.number;
+    block(e.number);
+}
+
+void RouteNumbering::unindex(std::size_t at)
+{
+    const IndexEntry &e = m_entries[at];
+    const auto found = m_byPattern.constFind(patternKey(e));
+    if (found != m_byPattern.cend() && *found == e.number)
+        m_byPattern.erase(found);
+    const QString route = routeKey(e);
+    RouteDirection &same = m_byRouteDirection[route];
+    if (--same.count != 1)
+        return;
+    // The one left: looked for only when a number changes its route, which an import never does.
+    for (const IndexEntry &other : m_entries) {
+        if (other.number != e.number && routeKey(other) == route)
+            same.only = other.number;
+    }
+}
+
+bool RouteNumbering::isFree(int number, bool wanted) const
+{
+    return !m_byNumber.contains(number) && !m_onDisk.contains(number) && (wanted || !m_reserved.contains(number));
+}
+
+int RouteNumbering::firstFree(int number)
+{
+    if (number > kMaxNumber)
+        return kMaxNumber + 1;
+    int n = number;
+    while (m_nextFree[std::size_t(n)] != n) {
+        const int next = m_nextFree[std::size_t(n)];
+        m_nextFree[std::size_t(n)] = m_nextFree[std::size_t(next)];
+        n = next;
+    }
+    return n;
+}
+
+void RouteNumbering::block(int number)
+{
+    if (number >= 1 && number <= kMaxNumber)
+        m_nextFree[std::size_t(number)] = number + 1;
 }
 
 int RouteNumbering::numberFor(const IndexEntry &entry, bool sameRoute, int wanted, int after)
 {
-    const IndexEntry *sameDirection = nullptr;
-    int sameCount = 0;
-    for (const IndexEntry &e : m_entries) {
-        if (e.routeId != entry.routeId || e.direction != entry.direction)
-            continue;
-        if (e.pattern == entry.pattern)
-            return e.number;
-        sameDirection = &e;
-        ++sameCount;
+    const auto known = m_byPattern.constFind(patternKey(entry));
+    if (known != m_byPattern.cend())
+        return *known;
+    if (sameRoute) {
+        const auto same = m_byRouteDirection.constFind(routeKey(entry));
+        if (same != m_byRouteDirection.cend() && same->count == 1)
+            return same->only;
     }
-    if (sameRoute && sameCount == 1)
-        return sameDirection->number;
-    if (wanted > 0 && isFree(wanted, wanted)) {
-        ++m_newNumbers;
+    if (wanted > 0 && wanted <= kMaxNumber && isFree(wanted, true))
         return wanted;
-    }
     if (after > 0) {
-        for (int n = after + 1; n <= kMaxNumber; ++n) {
-            if (isFree(n, 0)) {
-                ++m_newNumbers;
-                return n;
-            }
-        }
+        const int n = firstFree(after + 1);
+        if (n <= kMaxNumber)
+            return n;
     }
-    while (m_next <= kMaxNumber && !isFree(m_next, 0))
-        ++m_next;
+    m_next = firstFree(m_next);
     if (m_next > kMaxNumber)
         return 0;
-    ++m_newNumbers;
     return m_next++;
 }
 
 void RouteNumbering::record(const IndexEntry &entry)
 {
-    for (IndexEntry &e : m_entries) {
-        if (e.number == entry.number) {
-            e = entry;
-            return;
-        }
+    const auto found = m_byNumber.constFind(entry.number);
+    if (found != m_byNumber.cend()) {
+        const std::size_t at = *found;
+        unindex(at);
+        m_entries[at] = entry;
+        index(at);
+        return;
     }
     m_entries.push_back(entry);
-    m_used.insert(entry.number);
+    index(m_entries.size() - 1);
+    ++m_newNumbers;
 }
 
 } // namespace yoruka::data

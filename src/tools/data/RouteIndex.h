@@ -12,6 +12,7 @@
 // first columns reads a newer one.
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -47,15 +48,16 @@ QByteArray routeIndexBytes(std::vector<IndexEntry> entries);
 // Route numbers for the patterns of one import: a pattern keeps the number it
 // has in the index; new patterns get numbers after the highest (or from
 // first, for an empty index), skipping numbers whose files are in the folder
-// though the index does not know them.
+// though the index does not know them. Every step is a hash look-up or a
+// jump to the next free number, so numbering a feed takes time linear in it.
 class RouteNumbering
 {
 public:
-    RouteNumbering(std::vector<IndexEntry> entries, int first, QString folder);
+    RouteNumbering(std::vector<IndexEntry> entries, int first, const QString &folder);
 
     // Numbers that new patterns get only when they ask for them (the routes'
     // own numbers): the usual next number passes them by.
-    void reserve(const QSet<int> &numbers) { m_reserved = numbers; }
+    void reserve(const QSet<int> &numbers);
 
     // The entry's number, found by route, direction and pattern; with
     // sameRoute, a pattern not in the index takes the number of the only
@@ -68,18 +70,35 @@ public:
     void record(const IndexEntry &entry);
 
     const std::vector<IndexEntry> &entries() const { return m_entries; }
+    // The numbers recorded that the index did not have.
     int newNumbers() const { return m_newNumbers; }
 
 private:
+    static QString routeKey(const IndexEntry &e);
+    static QString patternKey(const IndexEntry &e);
+    void index(std::size_t at);
+    void unindex(std::size_t at);
     // No entry has it, no file of the folder has it, and it is not kept for another.
-    bool isFree(int number, int wanted) const;
+    bool isFree(int number, bool wanted) const;
+    // The first number from number on that is free for any pattern; kMaxNumber + 1 when none.
+    int firstFree(int number);
+    void block(int number);
 
     std::vector<IndexEntry> m_entries;
-    QSet<int> m_used; // the entries' numbers
+    QHash<int, std::size_t> m_byNumber; // -> index into m_entries
+    QHash<QString, int> m_byPattern;    // route, direction, pattern -> number
+    struct RouteDirection
+    {
+        int count = 0; // entries of the route and direction
+        int only = 0;  // the number of the one entry when count is 1
+    };
+    QHash<QString, RouteDirection> m_byRouteDirection;
+    QSet<int> m_onDisk; // numbers whose files are in the folder
     QSet<int> m_reserved;
+    // For each number, a number at or before the first free one from it on
+    // (a free number points at itself): a path halved on every look-up.
+    std::vector<int> m_nextFree;
     int m_next;
-    QString m_folder;
     int m_newNumbers = 0;
 };
-
 } // namespace yoruka::data

@@ -4,6 +4,7 @@
 #include "board/FareData.h"
 #include "board/RouteNumber.h"
 #include "files/FileWrite.h"
+#include "files/FolderLock.h"
 #include "files/MatchedFile.h"
 #include "text/Cp932.h"
 #include "tools/editor/FileForms.h"
@@ -225,6 +226,10 @@ bool saveRoute(const RouteContent &route, const QString &folder, const QString &
     QByteArray fareBytes;
     QByteArray announcementBytes;
     if (!encodeRoute(route, fareBytes, announcementBytes, error))
+        return false;
+    // Not among the files an import is writing into the same folder.
+    files::FolderLock lock;
+    if (QFileInfo(folder).isDir() && !lock.take(folder, files::kFolderLockWait, error))
         return false;
     return files::writeFilesTogether({{fareSavePath(folder, routeNumber), fareBytes},
                                       {announcementSavePath(folder, routeNumber), announcementBytes}},

@@ -4,10 +4,10 @@
 
 #include "common/NeededSkip.h"
 #include "feed_fixture.h"
+#include "tool_run.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,36 +23,6 @@
 using namespace yoruka::gtfs::testing;
 
 namespace {
-
-const QString kProgram = QStringLiteral(YORUKA_BINARY_DIR "/bin/yoruka-data");
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-struct ToolRun
-{
-    int exitCode = -1; // -1: killed by a signal or did not finish
-    QByteArray out, err;
-};
-
-// The command in a child process; `limit` runs in the child before it starts.
-ToolRun runTool(const QStringList &arguments, const std::function<void()> &limit = {})
-{
-    QProcess process;
-    if (limit)
-        process.setChildProcessModifier(limit);
-    process.start(kProgram, arguments);
-    ToolRun r;
-    if (!process.waitForFinished(60000))
-        return r;
-    r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    r.out = process.readAllStandardOutput();
-    r.err = process.readAllStandardError();
-    return r;
-}
 
 // A reading of the first stop that makes the announcement file far longer
 // than the fare file.

@@ -6,6 +6,7 @@
 #include "tools/editor/RouteFiles.h"
 
 #include "board/AnnouncementFile.h"
+#include "files/FolderLock.h"
 #include "tools/editor/editor_fixture.h"
 
 #include <QDir>
@@ -261,6 +262,24 @@ namespace {
 
 // A route whose announcement file has more records than lines: the route
 // opens with the records that could be read, or with records made anew.
+// A save waits for an import writing into the same folder, then gives up
+// naming the folder, and writes nothing among the import's files.
+TEST(RouteFiles, ASaveDoesNotWriteWhileAnotherProgramHoldsTheFolder)
+{
+    QTemporaryDir dir;
+    files::FolderLock importing;
+    QString error;
+    ASSERT_TRUE(importing.take(dir.path(), files::kFolderLockWait, error)) << error.toStdString();
+    EXPECT_FALSE(saveRoute(testing::numberedRoute(2), dir.path(), QStringLiteral("6"), error));
+    EXPECT_TRUE(error.contains(dir.path())) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("6.hy3"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("6tp.csv"))));
+
+    importing.release();
+    EXPECT_TRUE(saveRoute(testing::numberedRoute(2), dir.path(), QStringLiteral("6"), error)) << error.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("6.hy3"))));
+}
+
 TEST(RouteFiles, ABrokenAnnouncementFileOpensTheRouteToRepairIt)
 {
     QTemporaryDir dir;
