@@ -735,10 +735,6 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
         <translation>、&quot;%1&quot;</translation>
     </message>
     <message>
-        <source>, office &quot;%1&quot;</source>
-        <translation>、営業所 &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>flat %1</source>
         <translation>均一 %1 件</translation>
     </message>
@@ -927,10 +923,6 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
 </translation>
     </message>
     <message>
-        <source>  pattern %1: direction %2: %3 stops, %4, %5 trip(s), e.g. trip %6</source>
-        <translation>  運行パターン %1: 方向 %2: 停留所 %3 か所、%4、%5 便、例: 便 %6</translation>
-    </message>
-    <message>
         <source>origin and destination zones %1</source>
         <translation>区間（発着ゾーン） %1 件</translation>
     </message>
@@ -947,20 +939,6 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
 </source>
         <translation>系統 = 運賃表示器のキーで入力する番号、運行パターン = gtfs-list が表示する番号 (--pattern)
 </translation>
-    </message>
-    <message numerus="yes">
-        <source>系統 %1  pattern %2  %3  %4  %n stop(s)</source>
-        <translation>
-            <numerusform>系統 %1  運行パターン %2  %3  %4  停留所 %n か所</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>  %n fare(s) missing
-</source>
-        <translation>
-            <numerusform>  運賃なし %n 区間
-</numerusform>
-        </translation>
     </message>
     <message>
         <source>stop names translated: %1
@@ -1038,6 +1016,33 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
     <message>
         <source>the file to write</source>
         <translation>書き込むファイル</translation>
+    </message>
+</context>
+<context>
+    <name>PatternListing</name>
+    <message>
+        <source>pattern %1: direction %2: %3 stops, %4, %5 trip(s), e.g. trip %6</source>
+        <translation>運行パターン %1: 方向 %2: 停留所 %3 か所、%4、%5 便、例: 便 %6</translation>
+    </message>
+    <message>
+        <source>, &quot;%1&quot;</source>
+        <translation>、&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>, office &quot;%1&quot;</source>
+        <translation>、営業所 &quot;%1&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>系統 %1  pattern %2  %3  %4  %n stop(s)</source>
+        <translation>
+            <numerusform>系統 %1  運行パターン %2  %3  %4  停留所 %n か所</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n fare(s) missing</source>
+        <translation>
+            <numerusform>  運賃なし %n 区間</numerusform>
+        </translation>
     </message>
 </context>
 <context>

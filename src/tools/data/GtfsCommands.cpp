@@ -9,6 +9,7 @@
 #include "files/FolderLock.h"
 #include "gtfs/Feed.h"
 #include "gtfs/ImportedTape.h"
+#include "gtfs/PatternListing.h"
 #include "gtfs/RouteImport.h"
 #include "gtfs/TripPatterns.h"
 
@@ -60,24 +61,6 @@ QString warningCount(int warnings)
     return warnings == 0
                ? QString()
                : QCoreApplication::translate("GtfsCommands", "%n warning(s), on standard error\n", nullptr, warnings);
-}
-
-// "31 みなと台駅－岬温泉": the names the operator gives a route, or its route_id.
-QString routeNames(const Route &route)
-{
-    const QString names = (route.shortName + u' ' + route.longName).trimmed();
-    return names.isEmpty() ? QString::fromUtf8(route.id) : names;
-}
-
-QString directionText(int direction)
-{
-    return direction < 0 ? QStringLiteral("-") : QString::number(direction);
-}
-
-QString patternEnds(const Feed &feed, const TripPattern &p)
-{
-    return QStringLiteral("%1 → %2").arg(feed.stops[std::size_t(p.stops.front())].name,
-                                         feed.stops[std::size_t(p.stops.back())].name);
 }
 
 // Only the last folder level is made: a missing parent is more likely a
@@ -185,22 +168,7 @@ ToolResult gtfsListCommand(const QString &feedPath)
             out += QCoreApplication::translate("GtfsCommands", "  not imported: %1\n").arg(fault);
         bool any = false;
         for (; p < patterns.size() && patterns[p].route == r; ++p) {
-            const TripPattern &t = patterns[p];
-            out += QCoreApplication::translate("GtfsCommands",
-                                               "  pattern %1: direction %2: %3 stops, %4, %5 trip(s), e.g. trip %6")
-                       .arg(p + 1)
-                       .arg(directionText(t.direction))
-                       .arg(t.stops.size())
-                       .arg(patternEnds(feed, t))
-                       .arg(t.tripCount)
-                       .arg(QString::fromUtf8(t.exampleTrip));
-            const QString label = patternLabel(t);
-            if (!label.isEmpty())
-                out += QCoreApplication::translate("GtfsCommands", ", \"%1\"").arg(label);
-            const QString office = feed.officeNames.value(t.officeId);
-            if (!office.isEmpty())
-                out += QCoreApplication::translate("GtfsCommands", ", office \"%1\"").arg(office);
-            out += u'\n';
+            out += QStringLiteral("  ") + patternListingLine(describePattern(feed, patterns[p], int(p) + 1)) + u'\n';
             any = true;
         }
         if (!any)
@@ -403,21 +371,14 @@ ToolResult importAll(const ImportRequest &request)
         ++written;
         missing += route.faresMissing;
         used += route.sources;
-        routeLines += QCoreApplication::translate("GtfsCommands", "系統 %1  pattern %2  %3  %4  %n stop(s)", nullptr,
-                                                  entry.stops)
-                          .arg(stem)
-                          .arg(chosen[i].listed)
-                          .arg(routeNames(r), patternEnds(feed, pattern));
-        routeLines += QCoreApplication::translate("GtfsCommands", "  %n fare(s) missing\n", nullptr,
-                                                  route.faresMissing);
-        for (const QString &w : route.warnings) {
-            if (route.feedWarnings.contains(w)) {
-                feedWarnings.insert(w);
-            } else {
-                err += warningLines({w}, name + QStringLiteral(": "));
-                ++warnings;
-            }
-        }
+        PatternFacts facts = describePattern(feed, pattern, chosen[i].listed);
+        takeImport(facts, true, route, {});
+        routeLines += importedPatternLine(entry.number, facts) + u'\n';
+        for (const QString &w : facts.feedWarnings)
+            feedWarnings.insert(w);
+        for (const QString &w : facts.warnings)
+            err += warningLines({w}, name + QStringLiteral(": "));
+        warnings += int(facts.warnings.size());
     }
     showProgress(int(chosen.size()), int(chosen.size()));
     const bool committed = pending.add(indexPath, routeIndexBytes(numbering.entries()), error) && pending.commit(error);

@@ -860,6 +860,8 @@ void EditorWindow::importCsv()
 void EditorWindow::importGtfs()
 {
     GtfsImportDialog dialog(this);
+    if (m_document->hasFile())
+        dialog.setRouteNumber(m_document->routeNumber().toInt());
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::optional<gtfs::TripPattern> pattern = dialog.chosenPattern();

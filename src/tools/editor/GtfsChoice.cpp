@@ -15,6 +15,7 @@ bool GtfsFeed::open(const QString &path, QString &error)
     if (!gtfs::loadFeed(*source, feed, error))
         return false;
     m_feed = std::move(feed);
+    m_listing = gtfs::listPatterns(m_feed, gtfs::ListingDepth::Imported);
     return true;
 }
 
@@ -33,7 +34,7 @@ std::vector<GtfsRouteEntry> GtfsFeed::routes() const
         QString label = parts.join(u' ');
         if (!agency.isEmpty())
             label += QStringLiteral(" (%1)").arg(agency);
-        entries.push_back({i, label});
+        entries.push_back({i, label, m_feed.routeFault(i)});
     }
     return entries;
 }
@@ -41,20 +42,36 @@ std::vector<GtfsRouteEntry> GtfsFeed::routes() const
 std::vector<GtfsPatternEntry> GtfsFeed::patterns(int route) const
 {
     std::vector<GtfsPatternEntry> entries;
-    if (route < 0 || route >= int(m_feed.routes.size()))
-        return entries;
-    for (gtfs::TripPattern &pattern : gtfs::tripPatterns(m_feed, route)) {
+    for (const gtfs::PatternFacts &facts : m_listing) {
+        if (facts.pattern.route != route)
+            continue;
+        const gtfs::TripPattern &pattern = facts.pattern;
         QStringList parts;
         if (pattern.direction == 0)
             parts << QStringLiteral("往路");
         else if (pattern.direction == 1)
             parts << QStringLiteral("復路");
         parts << QStringLiteral("%1 停留所 %2 便").arg(pattern.stops.size()).arg(pattern.tripCount);
-        if (const QString label = gtfs::patternLabel(pattern); !label.isEmpty())
-            parts << label;
-        entries.push_back({std::move(pattern), parts.join(u' ')});
+        if (!facts.label.isEmpty())
+            parts << facts.label;
+        entries.push_back({facts, parts.join(u' ')});
     }
     return entries;
+}
+
+QStringList GtfsFeed::warnings() const
+{
+    QStringList everyRoute;
+    QStringList ofPatterns;
+    for (const gtfs::PatternFacts &facts : m_listing) {
+        for (const QString &w : facts.feedWarnings)
+            if (!everyRoute.contains(w))
+                everyRoute << w;
+        for (const QString &w : facts.warnings)
+            ofPatterns << QStringLiteral("運行パターン %1：%2").arg(facts.number).arg(w);
+    }
+    everyRoute.sort();
+    return m_feed.warnings + everyRoute + ofPatterns;
 }
 
 bool GtfsFeed::importPattern(const gtfs::TripPattern &pattern, RouteContent &route, QString &error,
