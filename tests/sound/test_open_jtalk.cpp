@@ -285,17 +285,24 @@ TEST(SpeechSettingsStore, ValuesSurviveInThePerUserConfiguration)
 // name gives the defaults at once instead of holding the start.
 TEST(SpeechSettingsStore, AFifoInPlaceOfTheUsersFileGivesTheDefaults)
 {
-    QStandardPaths::setTestModeEnabled(true);
+    // A configuration folder of its own: the test beside it may run at the
+    // same time in QStandardPaths' shared test folder.
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     const QString path = userSpeechSettingsPath();
+    ASSERT_TRUE(path.startsWith(config.path())) << path.toStdString();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-    QFile::remove(path);
     {
         yoruka::testing::FifoTrap fifo(path);
         EXPECT_EQ(loadSpeechSettings(), SpeechSettings{});
         EXPECT_FALSE(fifo.blockedAReader());
     }
-    QFile::remove(path);
-    QStandardPaths::setTestModeEnabled(false);
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 // Which of the three parts is missing, found with the places in the
