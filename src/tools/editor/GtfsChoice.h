@@ -30,7 +30,7 @@ class GtfsFeed
 {
 public:
     // Reads a feed (zip file or folder); false and a message on failure.
-    bool open(const QString &path, QString &error);
+    bool open(const QString &path, QString &error, const gtfs::Progress &progress = {});
 
     const gtfs::Feed &feed() const { return m_feed; }
     std::vector<GtfsRouteEntry> routes() const;
@@ -41,7 +41,7 @@ public:
     // for a pattern of fewer than 2 or more than 301 stops. warnings receives
     // the import's remarks (missing fares, lossy names).
     bool importPattern(const gtfs::TripPattern &pattern, RouteContent &route, QString &error,
-                       QStringList *warnings = nullptr) const;
+                       QStringList *warnings = nullptr, const gtfs::Progress &progress = {}) const;
 
 private:
     gtfs::Feed m_feed;
