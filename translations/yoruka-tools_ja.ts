@@ -627,6 +627,10 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
         <source>no stop %1 in stops.txt; its translation is left out</source>
         <translation>stops.txt に停留所 %1 がありません。この翻訳は使いません</translation>
     </message>
+    <message>
+        <source>stopped before the end</source>
+        <translation>途中で取り消しました</translation>
+    </message>
 </context>
 <context>
     <name>GtfsCommands</name>

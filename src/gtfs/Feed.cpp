@@ -5,6 +5,7 @@
 
 #include "gtfs/FeedTable.h"
 #include "gtfs/Languages.h"
+#include "gtfs/WatchedSource.h"
 
 #include <algorithm>
 #include <charconv>
@@ -900,7 +901,20 @@ QString Feed::routeFault(int route) const
     return everyRouteFault.isEmpty() ? routeFaults.value(route) : everyRouteFault;
 }
 
-bool loadFeed(const FeedSource &source, Feed &feed, QString &error, FeedChecks checks)
+namespace {
+
+// Every table the reads above may open, for the size of the whole read.
+QStringList feedTables()
+{
+    return {
+        QStringLiteral("stops.txt"),           QStringLiteral("agency.txt"),     QStringLiteral("office_jp.txt"),
+        QStringLiteral("routes.txt"),          QStringLiteral("trips.txt"),      QStringLiteral("stop_times.txt"),
+        QStringLiteral("fare_attributes.txt"), QStringLiteral("fare_rules.txt"), QStringLiteral("fare_products.txt"),
+        QStringLiteral("fare_leg_rules.txt"),  QStringLiteral("stop_areas.txt"), QStringLiteral("route_networks.txt"),
+        QStringLiteral("translations.txt")};
+}
+
+bool readTables(const FeedSource &source, Feed &feed, QString &error, FeedChecks checks)
 {
     feed = Feed{};
     Faults faults(feed, checks);
@@ -913,6 +927,23 @@ bool loadFeed(const FeedSource &source, Feed &feed, QString &error, FeedChecks c
                       && readStopTimes(source, feed, faults, error) && readFares(source, feed, faults, error)
                       && readFaresV2(source, feed, faults, error) && readTranslations(source, feed, faults, error);
     faults.finish();
+    return read;
+}
+
+} // namespace
+
+bool loadFeed(const FeedSource &source, Feed &feed, QString &error, FeedChecks checks, const Progress &progress)
+{
+    if (!progress)
+        return readTables(source, feed, error, checks);
+    const WatchedSource watched(source, feedTables(), progress);
+    const bool read = readTables(watched, feed, error, checks);
+    // An optional table cut short is only a warning: a stop must still fail.
+    if (watched.stopped()) {
+        feed = Feed{};
+        error = stoppedText();
+        return false;
+    }
     return read;
 }
 

@@ -3,6 +3,7 @@
 // route's fare data and announcements are made from, read from a FeedSource.
 
 #include "gtfs/FeedSource.h"
+#include "gtfs/Progress.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -138,7 +139,10 @@ struct Feed
 // one is needed) gives false and a description naming the file, line and
 // column. Leniently, a fault that makes only some routes wrong is kept in
 // routeFaults, and one that loses something optional in warnings; Strict
-// refuses the feed for either.
-bool loadFeed(const FeedSource &source, Feed &feed, QString &error, FeedChecks checks = FeedChecks::Lenient);
+// refuses the feed for either. progress, when given, is told the bytes read
+// of the tables' total; when it says stop the read fails with stoppedText()
+// and feed is left empty.
+bool loadFeed(const FeedSource &source, Feed &feed, QString &error, FeedChecks checks = FeedChecks::Lenient,
+              const Progress &progress = {});
 
 } // namespace yoruka::gtfs

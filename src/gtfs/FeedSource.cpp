@@ -93,6 +93,16 @@ public:
 
     bool has(const QString &name) const override { return locate(name) >= 0; }
 
+    qint64 size(const QString &name) const override
+    {
+        const zip_int64_t index = locate(name);
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (index < 0 || zip_stat_index(m_zip, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+            return -1;
+        return qint64(std::min<zip_uint64_t>(st.size, zip_uint64_t(kMaxMemberBytes)));
+    }
+
     bool read(const QString &name, QByteArray &bytes, QString &error, qint64 maxBytes) const override
     {
         // Not by the size the zip claims: the member may be far smaller.
@@ -190,6 +200,12 @@ public:
 
     bool has(const QString &name) const override { return !locate(name).isEmpty(); }
 
+    qint64 size(const QString &name) const override
+    {
+        const QString path = locate(name);
+        return path.isEmpty() ? -1 : QFileInfo(path).size();
+    }
+
     bool read(const QString &name, QByteArray &bytes, QString &error, qint64 maxBytes) const override
     {
         const std::unique_ptr<FileStream> s = open(name, error, maxBytes);
@@ -237,6 +253,11 @@ qint64 BytesStream::read(char *data, qint64 size, QString &)
     std::memcpy(data, m_bytes.constData() + m_pos, std::size_t(n));
     m_pos += qsizetype(n);
     return n;
+}
+
+qint64 FeedSource::size(const QString &) const
+{
+    return -1;
 }
 
 std::unique_ptr<FeedStream> FeedSource::stream(const QString &name, QString &error, qint64 maxBytes) const

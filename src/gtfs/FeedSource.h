@@ -47,6 +47,9 @@ public:
     static std::unique_ptr<FeedSource> open(const QString &path, QString &error);
 
     virtual bool has(const QString &name) const = 0;
+    // The member's size as the source gives it before reading, or -1 when it
+    // gives none: only a measure of progress, never a limit.
+    virtual qint64 size(const QString &name) const;
     // The whole member; false and a description naming it when it is missing,
     // unreadable or larger than maxBytes.
     virtual bool read(const QString &name, QByteArray &bytes, QString &error,

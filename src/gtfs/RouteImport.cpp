@@ -155,7 +155,8 @@ int ticketAtStop(int k)
     return std::min(k, board::kFareCells);
 }
 
-bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &route, QString &error)
+bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &route, QString &error,
+                 const Progress &progress)
 {
     route = ImportedRoute{};
     // Its stops may be wrong for the fault: that is the reason to give.
@@ -191,6 +192,11 @@ bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &ro
     }
     const LegFareLookup legs(feed, r);
     for (int j = 1; j < n; ++j) {
+        if (progress && !progress(j - 1, n - 1)) {
+            route = ImportedRoute{};
+            error = stoppedText();
+            return false;
+        }
         std::vector<QByteArray> passed; // the zones from stop j on, sorted
         const auto pass = [&](const QByteArray &zone) {
             const auto at = std::lower_bound(passed.begin(), passed.end(), zone);

@@ -12,6 +12,7 @@
 
 #include "board/FareTable.h"
 #include "gtfs/Feed.h"
+#include "gtfs/Progress.h"
 #include "gtfs/TripPatterns.h"
 
 #include <QHash>
@@ -90,7 +91,10 @@ private:
 
 // false and a description for a pattern of fewer than 2 or more than 301
 // stops, and for a route the feed gives wrongly (Feed::routeFault).
-bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &route, QString &error);
+// progress, when given, is told the boarding stops whose fares are found;
+// when it says stop the import fails with stoppedText() and route is empty.
+bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &route, QString &error,
+                 const Progress &progress = {});
 
 // The ticket issued at stop k (1-based) of a route of stopCount stops.
 int ticketAtStop(int k);

@@ -8,6 +8,7 @@
 #include "tools/editor/DataColumns.h"
 #include "tools/editor/EditorPage.h"
 #include "tools/editor/FareTriangleModel.h"
+#include "tools/editor/FeedTaskProgress.h"
 #include "tools/editor/FillToolDialog.h"
 #include "tools/editor/GtfsImportDialog.h"
 #include "tools/editor/PanelPreview.h"
@@ -867,12 +868,16 @@ void EditorWindow::importGtfs()
     const std::optional<gtfs::TripPattern> pattern = dialog.chosenPattern();
     if (!pattern)
         return;
-    QString error;
-    QStringList warnings;
-    if (!m_document->importGtfs(dialog.feed(), *pattern, &error, &warnings)) {
-        showError(QStringLiteral("取り込めません"), error);
+    // A large fare table takes a while: the import runs behind a progress dialog.
+    FeedTask task;
+    task.importPattern(dialog.feed(), *pattern);
+    if (!waitShowingProgress(task, this, QStringLiteral("GTFS から取り込んでいます…"))) {
+        if (!task.wasStopped())
+            showError(QStringLiteral("取り込めません"), task.error());
         return;
     }
+    m_document->replaceWithGtfsRoute(task.route());
+    const QStringList &warnings = task.warnings();
     m_destination->setText(m_document->destination());
     statusBar()->showMessage(warnings.isEmpty()
                                  ? QStringLiteral("GTFSから停留所 %1 を取り込みました").arg(m_document->stopCount())

@@ -6,13 +6,13 @@
 
 namespace yoruka::editor {
 
-bool GtfsFeed::open(const QString &path, QString &error)
+bool GtfsFeed::open(const QString &path, QString &error, const gtfs::Progress &progress)
 {
     const std::unique_ptr<gtfs::FeedSource> source = gtfs::FeedSource::open(path, error);
     if (!source)
         return false;
     gtfs::Feed feed;
-    if (!gtfs::loadFeed(*source, feed, error))
+    if (!gtfs::loadFeed(*source, feed, error, gtfs::FeedChecks::Lenient, progress))
         return false;
     m_feed = std::move(feed);
     m_listing = gtfs::listPatterns(m_feed, gtfs::ListingDepth::Imported);
@@ -75,10 +75,10 @@ QStringList GtfsFeed::warnings() const
 }
 
 bool GtfsFeed::importPattern(const gtfs::TripPattern &pattern, RouteContent &route, QString &error,
-                             QStringList *warnings) const
+                             QStringList *warnings, const gtfs::Progress &progress) const
 {
     gtfs::ImportedRoute imported;
-    if (!gtfs::importRoute(m_feed, pattern, imported, error))
+    if (!gtfs::importRoute(m_feed, pattern, imported, error, progress))
         return false;
     std::vector<board::AnnouncementRecord> records = gtfs::importedTapeRecords(imported.announcements);
     route = routeFromFiles(imported.rows, records);

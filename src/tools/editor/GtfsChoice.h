@@ -37,8 +37,8 @@ class GtfsFeed
 public:
     // Reads a feed (zip file or folder) leniently and imports each pattern
     // once to learn its missing fares, refusal and warnings; false and a
-    // message on failure.
-    bool open(const QString &path, QString &error);
+    // message on failure (also when `progress` stops it).
+    bool open(const QString &path, QString &error, const gtfs::Progress &progress = {});
 
     const gtfs::Feed &feed() const { return m_feed; }
     std::vector<GtfsRouteEntry> routes() const;
@@ -58,7 +58,7 @@ public:
     // the feed gives wrongly. warnings receives the import's remarks
     // (missing fares, lossy names).
     bool importPattern(const gtfs::TripPattern &pattern, RouteContent &route, QString &error,
-                       QStringList *warnings = nullptr) const;
+                       QStringList *warnings = nullptr, const gtfs::Progress &progress = {}) const;
 
 private:
     gtfs::Feed m_feed;

@@ -2,8 +2,8 @@
 
 #include "companion/FileDialog.h"
 #include "companion/JapaneseUi.h"
+#include "tools/editor/FeedTaskProgress.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -136,9 +136,7 @@ bool GtfsImportDialog::loadFeed(const QString &path)
     showWarnings({});
     updateOk();
     QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool loaded = m_feed.open(path, error);
-    QApplication::restoreOverrideCursor();
+    const bool loaded = readFeedShowingProgress(this, path, m_feed, error);
     if (!loaded) {
         m_status->setText(QStringLiteral("読み込めませんでした：") + error);
         return false;

@@ -514,8 +514,13 @@ bool RouteDocument::importGtfs(const GtfsFeed &feed, const gtfs::TripPattern &pa
         setError(error, why);
         return false;
     }
-    replaceContent(content, QStringLiteral("GTFS の読み込み"));
+    replaceWithGtfsRoute(content);
     return true;
+}
+
+void RouteDocument::replaceWithGtfsRoute(const RouteContent &route)
+{
+    replaceContent(route, QStringLiteral("GTFS の読み込み"));
 }
 
 void RouteDocument::replaceContent(const RouteContent &content, const QString &text)

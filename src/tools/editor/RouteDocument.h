@@ -152,6 +152,8 @@ public:
     // A pattern of a feed replaces the document (readings included).
     bool importGtfs(const GtfsFeed &feed, const gtfs::TripPattern &pattern, QString *error = nullptr,
                     QStringList *warnings = nullptr);
+    // A route imported from a feed (GtfsFeed::importPattern) replaces the document.
+    void replaceWithGtfsRoute(const RouteContent &route);
     // Any content replaces the document as one step named `text`.
     void replaceContent(const RouteContent &content, const QString &text);
 
