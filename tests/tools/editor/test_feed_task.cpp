@@ -82,7 +82,7 @@ TEST_F(FeedTaskTest, ReadRisesToTheEndAndGivesTheDirectReadsFeed)
     for (int route : {0, 1, 49999, 99999}) {
         ASSERT_EQ(threaded.patterns(route).size(), direct.patterns(route).size());
         EXPECT_EQ(threaded.patterns(route)[0].label, direct.patterns(route)[0].label);
-        EXPECT_EQ(threaded.patterns(route)[0].pattern.stops, direct.patterns(route)[0].pattern.stops);
+        EXPECT_EQ(threaded.patterns(route)[0].facts.pattern.stops, direct.patterns(route)[0].facts.pattern.stops);
     }
 }
 
@@ -119,7 +119,7 @@ TEST(FeedTask, ImportGivesTheDirectImportsRoute)
     GtfsFeed feed;
     QString error;
     ASSERT_TRUE(feed.open(kDemoFeed, error)) << error.toStdString();
-    const gtfs::TripPattern pattern = feed.patterns(0).at(0).pattern;
+    const gtfs::TripPattern pattern = feed.patterns(0).at(0).facts.pattern;
     RouteContent direct;
     QStringList directWarnings;
     ASSERT_TRUE(feed.importPattern(pattern, direct, error, &directWarnings)) << error.toStdString();
@@ -155,7 +155,7 @@ TEST(FeedTask, AStoppedImportGivesNoRoute)
     ASSERT_TRUE(feed.open(kDemoFeed, error)) << error.toStdString();
     FeedTask task;
     QObject::connect(&task, &FeedTask::progressChanged, &task, &FeedTask::stop);
-    task.importPattern(feed, feed.patterns(0).at(0).pattern);
+    task.importPattern(feed, feed.patterns(0).at(0).facts.pattern);
     waitFor(task);
     EXPECT_TRUE(task.wasStopped());
     EXPECT_FALSE(task.succeeded());
