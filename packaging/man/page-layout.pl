@@ -5,7 +5,8 @@
 # spaces: Japanese wrapped in the help text would get a space where it was
 # wrapped, and a Japanese sentence could not be broken at all. Here, in the
 # page's text lines, a line break between two Japanese characters, or after a
-# Japanese comma or full stop, joins the lines without a space (\c), and a break point (\:) goes between Japanese
+# Japanese comma or full stop (also one that ends a font macro's line), joins
+# the lines without a space (\c), and a break point (\:) goes between Japanese
 # characters, except before the marks that never begin a line (、。」 ...) and
 # after those that never end one (「（ ...).
 use strict;
@@ -21,17 +22,19 @@ my $wide = qr/[\p{Ea=W}\p{Ea=F}]/;
 my $no_start = qr/[、。，．・：；？！ー）」』】〕〉》’”ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ～]/;
 my $no_end = qr/[（「『【〔〈《‘“]/;
 my $text = qr/^(?![.'])/;
+# Lines that set words: text, and the font macros (".BR yoruka (1)、").
+my $words = qr/^(?:(?![.'])|\.(?:B|I|BR|RB|IR|RI|BI|IB) )/;
 
 for my $i (0 .. $#lines) {
     if ($lines[$i] =~ /^\.TH /) {
         $lines[$i] .= ".nh\n.cflags 0 -\n";
         next;
     }
-    next unless $lines[$i] =~ $text;
-    $lines[$i] =~ s/(?<=$wide)(?<!$no_end)(?=$wide)(?!$no_start)/\\:/g;
+    next unless $lines[$i] =~ $words;
+    $lines[$i] =~ s/(?<=$wide)(?<!$no_end)(?=$wide)(?!$no_start)/\\:/g if $lines[$i] =~ $text;
     my $next = $i < $#lines ? $lines[$i + 1] : '';
-    if ($next =~ $text && $next ne "\n"
-        && ($lines[$i] =~ /$wide\n\z/ && $next =~ /^$wide/ || $lines[$i] =~ /[、。]\n\z/)) {
+    next unless $next =~ $words && $next ne "\n";
+    if ($lines[$i] =~ /[、。]\n\z/ || $lines[$i] =~ $text && $lines[$i] =~ /$wide\n\z/ && $next =~ /^$wide/) {
         my $break = $lines[$i] =~ /$no_end\n\z/ || $next =~ /^$no_start/ ? '' : '\\:';
         # "\:" then "\c": a break point where the lines meet, but no space.
         $lines[$i] =~ s/\n\z/$break\\c\n/;
