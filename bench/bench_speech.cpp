@@ -67,6 +67,7 @@ class QuietView : public TapeView
 public:
     void setTapeFrameEnabled(bool) override {}
     void setTapeCaption(const QString &) override {}
+    void setTapeHint(const QString &) override {}
     void setTapeButtonsEnabled(bool) override {}
     void playSound(const QString &, const QString &, bool, int) override {}
     void pressDataStep(int) override {}

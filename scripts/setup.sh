@@ -17,7 +17,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
   libzip-dev
   xvfb xdotool x11-apps x11-utils imagemagick openbox
-  desktop-file-utils appstream lintian help2man librsvg2-bin file
+  desktop-file-utils appstream lintian help2man librsvg2-bin file man-db
   debootstrap
   clang-14 libclang-rt-14-dev llvm-14 clang-format-14
 )

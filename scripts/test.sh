@@ -34,8 +34,8 @@ check_desktop_install() {
   local stage
   stage=$(mktemp -d "$logs/stage.XXXXXX")
   DESTDIR="$stage" cmake --install build --prefix /usr >/dev/null &&
-    desktop-file-validate "$stage/usr/share/applications/yoruka.desktop" &&
-    appstreamcli validate --no-net "$stage"/usr/share/metainfo/*.metainfo.xml &&
+    desktop-file-validate "$stage"/usr/share/applications/*.desktop &&
+    appstreamcli validate-tree --pedantic --no-net "$stage" &&
     rm -f build/yoruka_*.deb &&
     (cd build && cpack -G DEB >/dev/null) &&
     lintian --fail-on error build/yoruka_*.deb

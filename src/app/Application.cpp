@@ -26,6 +26,7 @@ int run(int argc, char **argv, const std::function<void(Program &)> &started)
     QApplication app(argc, argv);
     noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("yoruka"));
+    QApplication::setDesktopFileName(QStringLiteral(YORUKA_DESKTOP_ENTRY));
     companion::installJapaneseUi(app);
     // Closing the fare panel's last window is not the end: only a confirmed
     // close of the control panel ends the program.

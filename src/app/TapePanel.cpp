@@ -24,6 +24,11 @@ void TapePanel::setTapeCaption(const QString &caption)
     m_ctl.tapeGroup()->setTitle(caption);
 }
 
+void TapePanel::setTapeHint(const QString &hint)
+{
+    m_ctl.tapeGroup()->setToolTip(hint);
+}
+
 void TapePanel::setTapeButtonsEnabled(bool enabled)
 {
     for (int i = 0; i < 4; ++i)

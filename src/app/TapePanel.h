@@ -25,6 +25,7 @@ public:
 
     void setTapeFrameEnabled(bool enabled) override;
     void setTapeCaption(const QString &caption) override;
+    void setTapeHint(const QString &hint) override;
     void setTapeButtonsEnabled(bool enabled) override;
     void playSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) override;
     void pressDataStep(int index) override;

@@ -45,13 +45,25 @@ void VoiceTape::InitVoice()
         if (m_engine) {
             m_view.setTapeFrameEnabled(true);
             m_view.setTapeCaption(QStringLiteral("音合使用可"));
+            m_view.setTapeHint(QString());
             m_voiceAvailable = true;
             return;
         }
     }
     m_voiceAvailable = false;
     m_view.setTapeCaption(QStringLiteral("音合使用不可"));
+    // The tape switched off on purpose needs no voice.
+    m_view.setTapeHint(tapeOff() ? QString() : missingVoiceHint());
     m_view.setTapeFrameEnabled(false);
+}
+
+QString VoiceTape::missingVoiceHint()
+{
+    // The voice is in Debian's contrib section, which a default system lacks.
+    return QStringLiteral("車内放送の声 (hts-voice-nitech-jp-atr503-m001) がありません。\n"
+                          "Debian の contrib を有効にして\n"
+                          "  sudo apt install hts-voice-nitech-jp-atr503-m001\n"
+                          "で入れ、ヨルカを起動し直してください (詳しくは利用者ガイド)。");
 }
 
 void VoiceTape::loadAnnouncements(const QString &folder, const QString &routeText)

@@ -22,6 +22,8 @@ public:
     virtual ~TapeView() = default;
     virtual void setTapeFrameEnabled(bool enabled) = 0; // grpTape
     virtual void setTapeCaption(const QString &caption) = 0;
+    // What the frame tells when pointed at: how to get the missing voice, or nothing.
+    virtual void setTapeHint(const QString &hint) = 0;
     virtual void setTapeButtonsEnabled(bool enabled) = 0; // cmdTapeNext, cmdTapeBack, cmdTapeStop, cmdTapeSet
     virtual void playSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) = 0;
     // A step button's click: 0 "データ戻し", 1 "データ送り".
@@ -41,6 +43,8 @@ public:
     ~VoiceTape();
 
     void InitVoice();
+    // The frame's hint while no voice can be had: where the voice comes from.
+    static QString missingVoiceHint();
     // `folder` already ends in its separator (or is empty); `routeText` the route number.
     void loadAnnouncements(const QString &folder, const QString &routeText);
     void TapeNext();

@@ -69,6 +69,8 @@ TEST_F(ProgramTest, StartsWithTheStepButtonsLockedAndTheKeypadInFront)
     EXPECT_FALSE(ctl.displayClearButton()->isEnabled());
     EXPECT_FALSE(ctl.tapeGroup()->isEnabled());
     EXPECT_EQ(ctl.tapeGroup()->title(), QStringLiteral("音合使用不可"));
+    EXPECT_TRUE(ctl.tapeGroup()->toolTip().contains(QStringLiteral("apt install hts-voice-nitech-jp-atr503-m001")))
+        << "the frame tells where the missing voice comes from: " << ctl.tapeGroup()->toolTip().toStdString();
     EXPECT_EQ(ctl.size(), QSize(353, 173));
     EXPECT_EQ(program.farePanel().size(), QSize(668, 335));
     EXPECT_TRUE(program.farePanel().windowTitle().startsWith(QStringLiteral("ヨルカ - 型番:")));

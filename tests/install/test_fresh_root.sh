@@ -3,8 +3,10 @@
 # Builds the Debian package of BUILD, installs it with apt into a fresh minimal
 # Debian root (debootstrap, kept under BUILD/fresh-root so the next run only
 # copies it), and checks there, with nothing but the package and what it
-# depends on: a sample chime plays through SDL's disk driver and is not silent,
-# and one announcement of the sample route is spoken and played the same way.
+# depends on: a sample chime plays through SDL's disk driver and is not silent;
+# the voice, which the package only suggests (it is in contrib), is not pulled
+# in; installed as the guide says, one announcement of the sample route is
+# spoken and played the same way.
 # Needs root (chroot, a mount of /proc) and Debian's mirror.
 set -uo pipefail
 build=$(cd "$1" && pwd)
@@ -15,7 +17,7 @@ suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
 
 die() { echo "FAIL: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || die "a fresh root needs root rights (chroot); run the test as root"
-for tool in debootstrap "$cpack" chroot mount mountpoint od awk; do
+for tool in debootstrap "$cpack" dpkg-deb chroot mount mountpoint od awk; do
   command -v "$tool" >/dev/null || die "$tool is not installed (scripts/setup.sh installs it)"
 done
 
@@ -93,6 +95,20 @@ if ! in_root apt-get install -y -q /tmp/yoruka.deb >"$scratch/apt.log" 2>&1; the
   tail -30 "$scratch/apt.log" >&2
   die "apt-get install of the package into the fresh root"
 fi
+
+# Debian main may only suggest what is in contrib: the voice comes when asked for.
+voice_package=hts-voice-nitech-jp-atr503-m001
+suggests=$(dpkg-deb -f "$deb" Suggests)
+[[ ", $suggests, " == *", $voice_package, "* ]] || fail "the package does not suggest $voice_package: $suggests"
+for field in Depends Recommends; do
+  [[ "$(dpkg-deb -f "$deb" "$field")" != *"$voice_package"* ]] || fail "the package's $field names $voice_package"
+done
+in_root dpkg-query -W -f='${Status}' "$voice_package" 2>/dev/null | grep -q 'install ok installed' &&
+  fail "$voice_package came with the package"
+if ! in_root apt-get install -y -q "$voice_package" >"$scratch/voice.log" 2>&1; then
+  tail -30 "$scratch/voice.log" >&2
+  fail "apt-get install $voice_package (contrib) in the root"
+fi
 cp -n "$root"/var/cache/apt/archives/*.deb "$archives/" 2>/dev/null
 
 # The libraries the programs open at run time came with the package.
@@ -144,7 +160,7 @@ if [ -f "$root$voice" ]; then
     fail "yoruka-play could not play the spoken announcement"
   fi
 else
-  fail "the voice (recommended, from contrib) was not installed with the package"
+  fail "the voice installed from contrib is not at $voice"
 fi
 
 # The system-wide defaults are there and name installed chimes.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# test_install.sh BUILD SOURCE VERSION APP_ID "PROGRAMS" "EXAMPLE_PATTERNS"
+# test_install.sh BUILD SOURCE VERSION APP_ID "PROGRAMS" "EXAMPLE_PATTERNS" [SOURCE_DATE_EPOCH]
 # Installs BUILD into a temporary prefix and checks the file list, the menu entry
 # and AppStream data with their validators, the man pages, and that the installed
 # programs work from an unrelated folder on the installed sample route.
@@ -7,6 +7,7 @@ set -uo pipefail
 build=$1 source=$2 version=$3 app_id=$4
 IFS=';' read -r -a programs <<<"$5"
 IFS=';' read -r -a patterns <<<"$6"
+epoch=${7:-}
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -32,12 +33,13 @@ expected=$scratch/expected
     echo "share/man/man1/$p.1.gz"
     # Every program speaks Japanese, in its man page too.
     echo "share/man/ja/man1/$p.1.gz"
-    [ "$p" = yoruka-editor ] && echo share/applications/yoruka-editor.desktop
+    [ "$p" = yoruka-editor ] && echo "share/applications/$app_id.editor.desktop"
   done
   for ts in "$source"/translations/*.ts; do
     echo "share/yoruka/translations/$(basename "$ts" .ts).qm"
   done
-  echo share/applications/yoruka.desktop
+  # The menu entries are named after the AppStream id, as software centres look them up.
+  echo "share/applications/$app_id.desktop"
   echo "share/metainfo/$app_id.metainfo.xml"
   echo share/icons/hicolor/scalable/apps/yoruka.svg
   for size in 16 24 32 48 64 128 256; do
@@ -77,14 +79,14 @@ for p in "${programs[@]}"; do
 done
 
 # The menu entry starts the program in the installed examples folder.
-desktop=$prefix/share/applications/yoruka.desktop
+desktop=$prefix/share/applications/$app_id.desktop
 path_line=$(grep '^Path=' "$desktop")
 [ "$path_line" = "Path=$prefix/share/yoruka/examples" ] || fail "desktop entry: $path_line"
 grep -qx 'Name=ヨルカ' "$desktop" || fail "desktop entry: no Name=ヨルカ"
 grep -qx 'Name\[en\]=Yoruka bus fare display' "$desktop" || fail "desktop entry: no English name"
 # Installed for a package (DESTDIR), the entry names the final place, not the staging folder.
 DESTDIR=$scratch/stage cmake --install "$build" --prefix /usr >"$scratch/stage.log" 2>&1 || fail "DESTDIR install"
-staged=$(grep '^Path=' "$scratch/stage/usr/share/applications/yoruka.desktop" 2>/dev/null)
+staged=$(grep '^Path=' "$scratch/stage/usr/share/applications/$app_id.desktop" 2>/dev/null)
 [ "$staged" = "Path=/usr/share/yoruka/examples" ] || fail "staged desktop entry: $staged"
 [ -f "$scratch/stage/usr/share/yoruka/examples/12.hy3" ] || fail "staged install lacks the sample route"
 
@@ -102,17 +104,36 @@ done
 if command -v desktop-file-validate >/dev/null; then
   out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
   [ -z "$out" ] || fail "desktop-file-validate: $out"
-  editor_entry=$prefix/share/applications/yoruka-editor.desktop
+  editor_entry=$prefix/share/applications/$app_id.editor.desktop
   if [ -f "$editor_entry" ]; then
     out=$(desktop-file-validate "$editor_entry" 2>&1) || fail "desktop-file-validate: $out"
     [ -z "$out" ] || fail "desktop-file-validate: $out"
     grep -qx 'Name=ヨルカ 路線エディタ' "$editor_entry" || fail "editor entry: no Name=ヨルカ 路線エディタ"
   fi
 fi
+# AppStream data as software centres read it: clean under --pedantic but for
+# the capital letter it asks of a summary and a description, which Japanese
+# text has none of; every launchable an installed menu entry; the release of
+# this version, dated by the changelog's top entry (or SOURCE_DATE_EPOCH).
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 if command -v appstreamcli >/dev/null; then
-  out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" 2>&1) ||
-    fail "appstreamcli validate: $out"
+  # The package's tree, where the launchables are looked up beside the data.
+  out=$(appstreamcli validate-tree --pedantic --no-net "$scratch/stage" 2>&1) || fail "appstreamcli validate-tree: $out"
+  issues=$(sed -nE 's/^ *[EWIP]: [^:]+:[0-9]*:? ([a-z0-9-]+).*/\1/p' <<<"$out" |
+    grep -vx -e summary-first-word-not-capitalized -e description-first-word-not-capitalized)
+  [ -z "$issues" ] || fail "appstreamcli validate-tree --pedantic: $out"
 fi
+launchables=$(sed -nE 's|.*<launchable type="desktop-id">([^<]+)</launchable>.*|\1|p' "$metainfo")
+[[ "$launchables" == "$app_id.desktop"* ]] || fail "the first launchable is not $app_id.desktop: $launchables"
+for id in $launchables; do
+  [ -f "$prefix/share/applications/$id" ] || fail "launchable $id is no installed menu entry"
+done
+if [ -z "$epoch" ]; then
+  epoch=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$source/packaging/changelog" | head -1)" +%s)
+fi
+release="<release version=\"$version\" date=\"$(date -u -d "@$epoch" +%Y-%m-%d)\">"
+grep -qF "$release" "$metainfo" || fail "metainfo has no $release: $(grep '<release ' "$metainfo")"
+grep -q '<url ' "$metainfo" && fail "metainfo names a web address: $(grep '<url ' "$metainfo")"
 
 # Man pages: generated from --help, with the exit status and examples.
 for p in "${programs[@]}"; do
@@ -122,9 +143,10 @@ for p in "${programs[@]}"; do
   [[ "$page" == *"Exit status"* ]] || fail "man page of $p has no exit status"
 done
 
-# The Japanese man pages: from the Japanese --help, with Japanese headings.
+# The Japanese man pages: from the Japanese --help, with Japanese headings
+# (read without the break points set between Japanese characters).
 for p in "${programs[@]}"; do
-  page=$(gzip -dc "$prefix/share/man/ja/man1/$p.1.gz" 2>/dev/null)
+  page=$(gzip -dc "$prefix/share/man/ja/man1/$p.1.gz" 2>/dev/null | sed 's/\\[:c]//g')
   [[ "$page" == *".SH 名前"* ]] || fail "Japanese man page of $p has no 名前"
   [[ "$page" == *".SH 例"* ]] || fail "Japanese man page of $p has no 例"
   [[ "$page" == *"終了ステータス"* ]] || fail "Japanese man page of $p has no 終了ステータス"

@@ -51,6 +51,7 @@ public:
         m_log.add(enabled ? QStringLiteral("frame on") : QStringLiteral("frame off"));
     }
     void setTapeCaption(const QString &text) override { caption = text; }
+    void setTapeHint(const QString &text) override { hint = text; }
     void setTapeButtonsEnabled(bool enabled) override
     {
         buttonsEnabled = enabled;
@@ -66,6 +67,7 @@ public:
     bool frameEnabled = false;
     bool buttonsEnabled = false;
     QString caption = QStringLiteral("音合使用不可");
+    QString hint;
 
 private:
     TapeLog &m_log;

@@ -124,11 +124,12 @@ TEST(VoiceTape, InitVoiceShowsWhetherSpeechIsAvailable)
         const char *os;
         bool available;
         const char *caption;
+        bool hintsAtVoice;
     };
     const Case cases[] = {
-        {"engine created", true, "Linux", true, "音合使用可"},
-        {"no engine", false, "Linux", false, "音合使用不可"},
-        {"the one system the tape is off on", true, "Windows Vista", false, "音合使用不可"},
+        {"engine created", true, "Linux", true, "音合使用可", false},
+        {"no engine", false, "Linux", false, "音合使用不可", true},
+        {"the one system the tape is off on", true, "Windows Vista", false, "音合使用不可", false},
     };
     for (const Case &c : cases) {
         TapeRig rig(testing::tapeOptions(false, true), c.engine, QString::fromUtf8(c.os));
@@ -136,6 +137,8 @@ TEST(VoiceTape, InitVoiceShowsWhetherSpeechIsAvailable)
         EXPECT_EQ(rig.tape.VoiceAvailable(), c.available) << c.name;
         EXPECT_EQ(rig.view.frameEnabled, c.available) << c.name;
         EXPECT_EQ(rig.view.caption, QString::fromUtf8(c.caption)) << c.name;
+        EXPECT_EQ(rig.view.hint.contains(QStringLiteral("apt install hts-voice-nitech-jp-atr503-m001")), c.hintsAtVoice)
+            << c.name << ": " << rig.view.hint.toStdString();
         EXPECT_FALSE(rig.view.buttonsEnabled) << c.name;
     }
 }

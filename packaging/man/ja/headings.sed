@@ -8,6 +8,7 @@ s/^\.SH OPTIONS$/.SH オプション/
 s/^\.SH ENVIRONMENT$/.SH 環境変数/
 s/^\.SH EXAMPLES$/.SH 例/
 s/^\.SH "SEE ALSO"$/.SH 関連項目/
+s/^\.SH FILES$/.SH ファイル/
 s/^\.SH "EXIT STATUS"$/.SH 終了ステータス/
 s/^\(\.TH .*\) "User Commands"$/\1 "ユーザーコマンド"/
 # The date as Japanese pages write it, and lines not stretched to the margin

@@ -36,7 +36,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("yoruka-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("ヨルカ 路線エディタ"));
-    QApplication::setDesktopFileName(QStringLiteral("yoruka-editor"));
+    QApplication::setDesktopFileName(QStringLiteral(YORUKA_DESKTOP_ENTRY));
     yoruka::companion::installJapaneseUi(app);
     // The reasons a save fails ("File too large" ...) in Japanese, as the rest.
     yoruka::tools::installToolTranslation(app, QLocale(QLocale::Japanese, QLocale::Japan));

@@ -136,6 +136,7 @@ public:
 private:
     void setTapeFrameEnabled(bool) override {}
     void setTapeCaption(const QString &) override {}
+    void setTapeHint(const QString &) override {}
     void setTapeButtonsEnabled(bool) override {}
     void playSound(const QString &path, const QString &channel, bool synchronous, int pauseMs) override
     {
