@@ -17,11 +17,6 @@ namespace {
 
 const QString kHeader = QStringLiteral("stop,language,name,generated");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("StopNames", text);
-}
-
 bool isLanguageTag(const QString &tag)
 {
     // BCP 47's shape: a language of 2 to 8 letters and subtags of up to 8 letters or digits.
@@ -42,13 +37,16 @@ bool hasControl(const QString &text)
 QString faultOf(const StopName &row)
 {
     if (row.stop < 1 || row.stop > kFareRows)
-        return tr("the stop %1 is not a row of a fare data file (1 to %2)").arg(row.stop).arg(kFareRows);
+        return QCoreApplication::translate("StopNames", "the stop %1 is not a row of a fare data file (1 to %2)")
+            .arg(row.stop)
+            .arg(kFareRows);
     if (!isLanguageTag(row.language))
-        return tr("\"%1\" is not a language tag (en, zh-Hans, zh-Hant, ko, ...)").arg(row.language);
+        return QCoreApplication::translate("StopNames", "\"%1\" is not a language tag (en, zh-Hans, zh-Hant, ko, ...)")
+            .arg(row.language);
     if (row.name.trimmed().isEmpty())
-        return tr("the name is empty");
+        return QCoreApplication::translate("StopNames", "the name is empty");
     if (hasControl(row.name))
-        return tr("the name holds a line end or another control character");
+        return QCoreApplication::translate("StopNames", "the name holds a line end or another control character");
     return {};
 }
 
@@ -69,7 +67,7 @@ std::optional<QStringList> splitFields(const QString &line, QString &why)
             ++pos;
             for (;;) {
                 if (pos >= n) {
-                    why = tr("a quote is not closed on its line");
+                    why = QCoreApplication::translate("StopNames", "a quote is not closed on its line");
                     return std::nullopt;
                 }
                 if (line[pos] == u'"') {
@@ -84,13 +82,15 @@ std::optional<QStringList> splitFields(const QString &line, QString &why)
                 field += line[pos++];
             }
             if (pos < n && line[pos] != u',') {
-                why = tr("text follows the closing quote of field %1").arg(fields.size() + 1);
+                why = QCoreApplication::translate("StopNames", "text follows the closing quote of field %1")
+                          .arg(fields.size() + 1);
                 return std::nullopt;
             }
         } else {
             while (pos < n && line[pos] != u',') {
                 if (line[pos] == u'"') {
-                    why = tr("a quote inside an unquoted field (quote the whole field and double the quote)");
+                    why = QCoreApplication::translate(
+                        "StopNames", "a quote inside an unquoted field (quote the whole field and double the quote)");
                     return std::nullopt;
                 }
                 field += line[pos++];
@@ -124,13 +124,16 @@ std::optional<StopName> rowOf(const QString &line, QString &why)
     if (!fields)
         return std::nullopt;
     if (fields->size() != 4) {
-        why = tr("%1 fields instead of 4 (stop,language,name,generated)").arg(fields->size());
+        why = QCoreApplication::translate("StopNames", "%1 fields instead of 4 (stop,language,name,generated)")
+                  .arg(fields->size());
         return std::nullopt;
     }
     StopName row;
     const std::optional<int> stop = stopOf(fields->at(0));
     if (!stop) {
-        why = tr("the stop \"%1\" is not a row number from 1 to %2").arg(fields->at(0)).arg(kFareRows);
+        why = QCoreApplication::translate("StopNames", "the stop \"%1\" is not a row number from 1 to %2")
+                  .arg(fields->at(0))
+                  .arg(kFareRows);
         return std::nullopt;
     }
     row.stop = *stop;
@@ -138,7 +141,7 @@ std::optional<StopName> rowOf(const QString &line, QString &why)
     row.name = fields->at(2);
     const QString &generated = fields->at(3);
     if (generated != u"0" && generated != u"1") {
-        why = tr("generated is 0 or 1, not \"%1\"").arg(generated);
+        why = QCoreApplication::translate("StopNames", "generated is 0 or 1, not \"%1\"").arg(generated);
         return std::nullopt;
     }
     row.generated = generated == u"1";
@@ -150,7 +153,7 @@ std::optional<StopName> rowOf(const QString &line, QString &why)
 
 QString located(const QString &where, int line, const QString &why)
 {
-    return tr("%1: line %2: %3").arg(where).arg(line).arg(why);
+    return QCoreApplication::translate("StopNames", "%1: line %2: %3").arg(where).arg(line).arg(why);
 }
 
 QString field(const QString &text)
@@ -198,18 +201,19 @@ bool parseStopNames(const QByteArray &bytes, const QString &where, StopNameTable
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = utf8(bytesOfLine);
         if (utf8.hasError()) {
-            error = located(where, line, tr("bytes that are not UTF-8"));
+            error = located(where, line, QCoreApplication::translate("StopNames", "bytes that are not UTF-8"));
             return false;
         }
         if (line == 1) {
             if (text != kHeader) {
-                error = located(where, line, tr("the header is not \"%1\"").arg(kHeader));
+                error = located(where, line,
+                                QCoreApplication::translate("StopNames", "the header is not \"%1\"").arg(kHeader));
                 return false;
             }
             continue;
         }
         if (text.isEmpty()) {
-            error = located(where, line, tr("an empty line"));
+            error = located(where, line, QCoreApplication::translate("StopNames", "an empty line"));
             return false;
         }
         QString why;
@@ -220,14 +224,17 @@ bool parseStopNames(const QByteArray &bytes, const QString &where, StopNameTable
         }
         const QString rowKey = key(row->stop, row->language);
         if (seen.contains(rowKey)) {
-            error = located(where, line, tr("stop %1 has a name in %2 already").arg(row->stop).arg(row->language));
+            error = located(where, line,
+                            QCoreApplication::translate("StopNames", "stop %1 has a name in %2 already")
+                                .arg(row->stop)
+                                .arg(row->language));
             return false;
         }
         seen.insert(rowKey);
         read.names.push_back(*row);
     }
     if (line == 0) {
-        error = located(where, 1, tr("the header is not \"%1\"").arg(kHeader));
+        error = located(where, 1, QCoreApplication::translate("StopNames", "the header is not \"%1\"").arg(kHeader));
         return false;
     }
     table = std::move(read);
@@ -243,17 +250,20 @@ StopNamesRead readStopNamesFile(const QString &path, StopNameTable &table, QStri
     QFile file;
     const files::MatchedFile opened = files::openRegularFile(matched.path, file);
     if (!opened.ok()) {
-        error = tr("%1: %2").arg(matched.path, files::describeFileState(opened));
+        error = QCoreApplication::translate("StopNames", "%1: %2").arg(matched.path, files::describeFileState(opened));
         return StopNamesRead::Refused;
     }
     if (file.size() > kMaxStopNamesFileBytes) {
-        error = tr("%1: larger than %2 bytes").arg(matched.path).arg(kMaxStopNamesFileBytes);
+        error = QCoreApplication::translate("StopNames", "%1: larger than %2 bytes")
+                    .arg(matched.path)
+                    .arg(kMaxStopNamesFileBytes);
         return StopNamesRead::Refused;
     }
     // Read by the size found, and one byte more to notice a file that grew meanwhile.
     const QByteArray bytes = file.read(file.size() + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > kMaxStopNamesFileBytes) {
-        error = tr("%1: cannot be read: %2").arg(matched.path, file.errorString());
+        error
+            = QCoreApplication::translate("StopNames", "%1: cannot be read: %2").arg(matched.path, file.errorString());
         return StopNamesRead::Refused;
     }
     return parseStopNames(bytes, matched.path, table, error) ? StopNamesRead::Loaded : StopNamesRead::Refused;
@@ -267,9 +277,11 @@ bool encodeStopNames(const StopNameTable &table, QByteArray &bytes, QString &err
         const QString why = faultOf(row);
         const QString rowKey = key(row.stop, row.language);
         if (!why.isEmpty() || seen.contains(rowKey)) {
-            error = tr("stop %1 in %2: %3")
+            error = QCoreApplication::translate("StopNames", "stop %1 in %2: %3")
                         .arg(row.stop)
-                        .arg(row.language, why.isEmpty() ? tr("a second name in the same language") : why);
+                        .arg(row.language, why.isEmpty() ? QCoreApplication::translate(
+                                               "StopNames", "a second name in the same language")
+                                                         : why);
             return false;
         }
         seen.insert(rowKey);
