@@ -693,12 +693,6 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
 </translation>
     </message>
     <message>
-        <source>wrote: %1 %2
-</source>
-        <translation>書き込み: %1 %2
-</translation>
-    </message>
-    <message>
         <source>yoruka-data: warning: </source>
         <translation>yoruka-data: 警告: </translation>
     </message>
@@ -839,88 +833,6 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
         </translation>
     </message>
     <message>
-        <source>  yoruka-data gtfs-list FEED
-      List the routes of a GTFS / GTFS-JP feed (a zip file or a folder of its
-      .txt files) with their trip patterns, numbered: direction, first and last
-      stop, stop count, trip count, one trip_id, and where the feed gives them
-      the trip&apos;s description and headsign, the parent route and the office.
-  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]
-                          --number N --out DIR
-  yoruka-data import-gtfs FEED --pattern K --number N --out DIR
-      Write route N (1..99999) into DIR as N.hy3 and Ntp.csv, from the most
-      frequent trip pattern of the route (in that direction), from the
-      pattern of the given trip, or from pattern K as gtfs-list numbers them.
-      Stop k issues ticket k; the fares come from fare_attributes.txt and
-      fare_rules.txt by the stops&apos; zone_id, by the zones a ride passes
-      (contains_id) or one fare for the route, and where none of these
-      matches from GTFS Fares v2 (fare_leg_rules.txt, fare_products.txt,
-      stop_areas.txt); the lowest price where several rules match, blank
-      where none does. With more than 40 stops, stop 40 and all after it
-      issue ticket 40, and cell 40 shows a fare only where it is the same
-      from each of them the bus has left
-      (blank otherwise: no passenger is shown a fare not theirs). The
-      announcements welcome the passengers at the first stop, name each stop
-      (&quot;次は、…です。&quot;) and the last as the terminal, using the ja-Hrkt
-      reading of translations.txt (a platform&apos;s or its station&apos;s) where there
-      is one. Nothing is written unless the route can be read whole.
-  yoruka-data import-gtfs FEED --all [--patterns main|all] [--first-number N]
-                          [--numbers free|short-name] --out DIR
-      Import every route and direction (its most frequent pattern, or every
-      pattern) into DIR. DIR/routes.csv keeps the numbers: a pattern imported
-      before keeps its number, a new one gets the next after the highest (or
-      N for an empty index, skipping numbers whose files are already there).
-      Each route&apos;s two files are written together or not at all; a refused
-      route is listed with its reason (exit code 1) and the others written.
-      With --numbers short-name a route whose route_short_name is a number
-      (1 to 5 digits) keeps it; its other patterns get the next free numbers.
-  A fault that loses only something optional (a parent_station naming no
-  stop, a broken translations.txt, fare_rules.txt or office_jp.txt) is a
-  warning and the import goes on without it; one that makes a route wrong
-  (a stop time naming no stop, a fare rule naming no fare) refuses that
-  route. --strict refuses the feed for either.
-</source>
-        <translation>  yoruka-data gtfs-list FEED
-      GTFS / GTFS-JP フィード (zip ファイル、またはその .txt ファイルのフォルダー)
-      の路線を、番号付きの運行パターン (方向、始発と終着の停留所、停留所の数、
-      便の数、trip_id の例 1 つ、フィードにあれば便の説明と行先、親路線、
-      営業所) とともに一覧表示します。
-  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]
-                          --number N --out DIR
-  yoruka-data import-gtfs FEED --pattern K --number N --out DIR
-      路線の (その方向で) 最も多い運行パターン、指定した便の運行パターン、
-      または gtfs-list の番号 K の運行パターンから、系統 N (1..99999) を DIR に
-      N.hy3 と Ntp.csv として書き込みます。k 番目の停留所は整理券 k を発行し、
-      運賃は fare_attributes.txt と fare_rules.txt から、停留所の zone_id、
-      乗車で通過するゾーン (contains_id) または路線の均一運賃によって求め、
-      どれにも合わなければ GTFS Fares v2 (fare_leg_rules.txt、
-      fare_products.txt、stop_areas.txt) から求めます (複数の規則に合う場合は
-      最も安い運賃、合うものがなければ空欄)。停留所が 40 を超える場合、
-      40 番目以降の停留所はすべて整理券 40 を発行し、40 番の欄には、バスが
-      通過したそれらの停留所のどこから乗っても同じ運賃のときだけ運賃を表示
-      します (違うときは空欄: 乗客に自分のものでない運賃を見せません)。
-      案内放送は始発の停留所で乗客を迎え、各停留所 (「次は、…です。」) と
-      終点を案内します。translations.txt に ja-Hrkt の読み (のりば、または
-      その駅のもの) があればそれを使います。その系統を読み切れない限り何も
-      書き込みません。
-  yoruka-data import-gtfs FEED --all [--patterns main|all] [--first-number N]
-                          [--numbers free|short-name] --out DIR
-      すべての路線と方向 (最も多い運行パターン、またはすべての運行パターン)
-      を DIR に取り込みます。番号は DIR/routes.csv に残ります: 前に取り込んだ
-      運行パターンは同じ番号のまま、新しいものには最大の番号の次 (索引が空なら
-      N から、ファイルがすでにある番号は飛ばして) を付けます。各系統の 2 つの
-      ファイルはまとめて書き込むか、まったく書き込まないかのどちらかです。
-      取り込めなかった系統は理由とともに表示し (終了コード 1)、ほかの系統は
-      書き込みます。
-      --numbers short-name では、route_short_name が数字 (1～5 桁) の路線は
-      その番号を系統番号にし、ほかの運行パターンにはその次の空き番号を付けます。
-  なくても運賃と停留所の順が変わらないものだけを失う不備 (どの停留所でもない
-  parent_station、読めない translations.txt、fare_rules.txt、office_jp.txt) は
-  警告となり、それを除いて取り込みます。系統を誤らせる不備 (どの停留所でもない
-  stop_times の停留所、どの運賃でもない運賃規則) はその系統を取り込みません。
-  --strict ではどちらの不備でもフィード全体を取り込みません。
-</translation>
-    </message>
-    <message>
         <source>  not imported: %1
 </source>
         <translation>  取り込めません: %1
@@ -967,6 +879,119 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
     <message>
         <source>the value is not UTF-8 text</source>
         <translation>値が UTF-8 のテキストではありません</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n made from readings)</source>
+        <translation>
+            <numerusform>（うち %n 件は読みから作成）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  yoruka-data gtfs-list FEED
+      List the routes of a GTFS / GTFS-JP feed (a zip file or a folder of its
+      .txt files) with their trip patterns, numbered: direction, first and last
+      stop, stop count, trip count, one trip_id, and where the feed gives them
+      the trip&apos;s description and headsign, the parent route and the office.
+  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]
+                          --number N --out DIR
+  yoruka-data import-gtfs FEED --pattern K --number N --out DIR
+      Write route N (1..99999) into DIR as N.hy3 and Ntp.csv, from the most
+      frequent trip pattern of the route (in that direction), from the
+      pattern of the given trip, or from pattern K as gtfs-list numbers them.
+      Stop k issues ticket k; the fares come from fare_attributes.txt and
+      fare_rules.txt by the stops&apos; zone_id, by the zones a ride passes
+      (contains_id) or one fare for the route, and where none of these
+      matches from GTFS Fares v2 (fare_leg_rules.txt, fare_products.txt,
+      stop_areas.txt); the lowest price where several rules match, blank
+      where none does. With more than 40 stops, stop 40 and all after it
+      issue ticket 40, and cell 40 shows a fare only where it is the same
+      from each of them the bus has left
+      (blank otherwise: no passenger is shown a fare not theirs). The
+      announcements welcome the passengers at the first stop, name each stop
+      (&quot;次は、…です。&quot;) and the last as the terminal, using the ja-Hrkt
+      reading of translations.txt (a platform&apos;s or its station&apos;s) where there
+      is one. N.names.csv beside them holds the stops&apos; names in English,
+      Chinese and Korean (en, zh-Hans, zh-Hant, ko of translations.txt, a
+      platform&apos;s or its station&apos;s); a stop without an English name gets one
+      made from its reading (modified Hepburn, marked generated). Nothing is
+      written unless the route can be read whole.
+  yoruka-data import-gtfs FEED --all [--patterns main|all] [--first-number N]
+                          [--numbers free|short-name] --out DIR
+      Import every route and direction (its most frequent pattern, or every
+      pattern) into DIR. DIR/routes.csv keeps the numbers: a pattern imported
+      before keeps its number, a new one gets the next after the highest (or
+      N for an empty index, skipping numbers whose files are already there).
+      Each route&apos;s files are written together or not at all; a refused
+      route is listed with its reason (exit code 1) and the others written.
+      With --numbers short-name a route whose route_short_name is a number
+      (1 to 5 digits) keeps it; its other patterns get the next free numbers.
+  A fault that loses only something optional (a parent_station naming no
+  stop, a broken translations.txt, fare_rules.txt or office_jp.txt) is a
+  warning and the import goes on without it; one that makes a route wrong
+  (a stop time naming no stop, a fare rule naming no fare) refuses that
+  route. --strict refuses the feed for either.
+</source>
+        <translation>  yoruka-data gtfs-list FEED
+      GTFS / GTFS-JP フィード (zip ファイル、またはその .txt ファイルのフォルダー)
+      の路線を、番号付きの運行パターン (方向、始発と終着の停留所、停留所の数、
+      便の数、trip_id の例 1 つ、フィードにあれば便の説明と行先、親路線、
+      営業所) とともに一覧表示します。
+  yoruka-data import-gtfs FEED --route ROUTE_ID [--direction 0|1] [--trip TRIP_ID]
+                          --number N --out DIR
+  yoruka-data import-gtfs FEED --pattern K --number N --out DIR
+      路線の (その方向で) 最も多い運行パターン、指定した便の運行パターン、
+      または gtfs-list の番号 K の運行パターンから、系統 N (1..99999) を DIR に
+      N.hy3 と Ntp.csv として書き込みます。k 番目の停留所は整理券 k を発行し、
+      運賃は fare_attributes.txt と fare_rules.txt から、停留所の zone_id、
+      乗車で通過するゾーン (contains_id) または路線の均一運賃によって求め、
+      どれにも合わなければ GTFS Fares v2 (fare_leg_rules.txt、
+      fare_products.txt、stop_areas.txt) から求めます (複数の規則に合う場合は
+      最も安い運賃、合うものがなければ空欄)。停留所が 40 を超える場合、
+      40 番目以降の停留所はすべて整理券 40 を発行し、40 番の欄には、バスが
+      通過したそれらの停留所のどこから乗っても同じ運賃のときだけ運賃を表示
+      します (違うときは空欄: 乗客に自分のものでない運賃を見せません)。
+      案内放送は始発の停留所で乗客を迎え、各停留所 (「次は、…です。」) と
+      終点を案内します。translations.txt に ja-Hrkt の読み (のりば、または
+      その駅のもの) があればそれを使います。隣の N.names.csv には停留所の
+      英語・中国語・韓国語の名前 (translations.txt の en、zh-Hans、zh-Hant、ko、
+      のりば、またはその駅のもの) を書き、英語名のない停留所には読みから作った
+      名前 (ヘボン式、generated の印付き) を書きます。その系統を読み切れない限り
+      何も書き込みません。
+  yoruka-data import-gtfs FEED --all [--patterns main|all] [--first-number N]
+                          [--numbers free|short-name] --out DIR
+      すべての路線と方向 (最も多い運行パターン、またはすべての運行パターン)
+      を DIR に取り込みます。番号は DIR/routes.csv に残ります: 前に取り込んだ
+      運行パターンは同じ番号のまま、新しいものには最大の番号の次 (索引が空なら
+      N から、ファイルがすでにある番号は飛ばして) を付けます。各系統の
+      ファイルはまとめて書き込むか、まったく書き込まないかのどちらかです。
+      取り込めなかった系統は理由とともに表示し (終了コード 1)、ほかの系統は
+      書き込みます。
+      --numbers short-name では、route_short_name が数字 (1～5 桁) の路線は
+      その番号を系統番号にし、ほかの運行パターンにはその次の空き番号を付けます。
+  なくても運賃と停留所の順が変わらないものだけを失う不備 (どの停留所でもない
+  parent_station、読めない translations.txt、fare_rules.txt、office_jp.txt) は
+  警告となり、それを除いて取り込みます。系統を誤らせる不備 (どの停留所でもない
+  stop_times の停留所、どの運賃でもない運賃規則) はその系統を取り込みません。
+  --strict ではどちらの不備でもフィード全体を取り込みません。
+</translation>
+    </message>
+    <message>
+        <source>stop names in other languages: %1, %2 made from readings
+</source>
+        <translation>ほかの言語の停留所名: %1 件、うち読みから作ったもの %2 件
+</translation>
+    </message>
+    <message>
+        <source>stop names in other languages: %1
+</source>
+        <translation>ほかの言語の停留所名: %1
+</translation>
+    </message>
+    <message>
+        <source>wrote: %1
+</source>
+        <translation>書き込み: %1
+</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +1469,89 @@ keypad and press リセット</source>
     <message>
         <source>--section: not a section number (1 to 3 digits): %1</source>
         <translation>--section: 区間 (1 〜 3 桁) ではありません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopNames</name>
+    <message>
+        <source>the stop %1 is not a row of a fare data file (1 to %2)</source>
+        <translation>停留所 %1 は運賃データの行 (1〜%2) ではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language tag (en, zh-Hans, zh-Hant, ko, ...)</source>
+        <translation>「%1」は言語タグ (en、zh-Hans、zh-Hant、ko など) ではありません</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>名前が空です</translation>
+    </message>
+    <message>
+        <source>the name holds a line end or another control character</source>
+        <translation>名前に改行かほかの制御文字があります</translation>
+    </message>
+    <message>
+        <source>a quote is not closed on its line</source>
+        <translation>引用符がその行の中で閉じていません</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of field %1</source>
+        <translation>%1 番目の項目の閉じ引用符のあとに文字があります</translation>
+    </message>
+    <message>
+        <source>a quote inside an unquoted field (quote the whole field and double the quote)</source>
+        <translation>引用符で囲まれていない項目に引用符があります (項目全体を引用符で囲み、中の引用符は 2 つ重ねてください)</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 4 (stop,language,name,generated)</source>
+        <translation>項目が 4 つ (stop,language,name,generated) ではなく %1 つです</translation>
+    </message>
+    <message>
+        <source>the stop &quot;%1&quot; is not a row number from 1 to %2</source>
+        <translation>停留所「%1」は 1〜%2 の行番号ではありません</translation>
+    </message>
+    <message>
+        <source>generated is 0 or 1, not &quot;%1&quot;</source>
+        <translation>generated は 0 か 1 で、「%1」ではありません</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: %2 行目: %3</translation>
+    </message>
+    <message>
+        <source>bytes that are not UTF-8</source>
+        <translation>UTF-8 でないバイトがあります</translation>
+    </message>
+    <message>
+        <source>the header is not &quot;%1&quot;</source>
+        <translation>見出しが「%1」ではありません</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <translation>空の行があります</translation>
+    </message>
+    <message>
+        <source>stop %1 has a name in %2 already</source>
+        <translation>停留所 %1 には %2 の名前がすでにあります</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 bytes</source>
+        <translation>%1: %2 バイトより大きいファイルです</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: 読めません: %2</translation>
+    </message>
+    <message>
+        <source>stop %1 in %2: %3</source>
+        <translation>停留所 %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>a second name in the same language</source>
+        <translation>同じ言語の 2 つ目の名前です</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@ namespace {
 
 const QString kFareSuffix = QStringLiteral(".hy3");
 const QString kAnnouncementSuffix = QStringLiteral("tp.csv");
+const QString kStopNamesSuffix = QStringLiteral(".names.csv");
 
 } // namespace
 
@@ -36,7 +37,7 @@ QString routeText(const QString &routeDigits)
 RouteFileNames routeFileNames(const QString &routeDigits)
 {
     const QString text = routeText(routeDigits);
-    return {text + kFareSuffix, text + kAnnouncementSuffix};
+    return {text + kFareSuffix, text + kAnnouncementSuffix, text + kStopNamesSuffix};
 }
 
 std::optional<int> routeOfFareFileName(const QString &fileName)

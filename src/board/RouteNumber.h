@@ -1,5 +1,5 @@
 #pragma once
-// Route numbers (系統) and the names of a route's two files. The panel's own
+// Route numbers (系統) and the names of a route's files. The panel's own
 // keypad takes up to five digits; everything else that names a route (the
 // programs' command lines, the editor's save, a file name) takes the same:
 // one to five ASCII digits. Route 0 is one the panel reaches (all lists at 0).
@@ -24,11 +24,13 @@ std::optional<int> routeNumber(const QString &digits);
 // stops at the first character that is not a digit.
 QString routeText(const QString &routeDigits);
 
-// The file names of a route: its fare data file and its announcement file.
+// The file names of a route: its fare data file, its announcement file, and
+// the stop names in other languages that a route may have beside them.
 struct RouteFileNames
 {
     QString fare;          // "12.hy3"
     QString announcements; // "12tp.csv"
+    QString stopNames;     // "12.names.csv"
 };
 
 // The names for the route the digits name (through routeText).

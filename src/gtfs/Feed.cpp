@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include "board/StopNames.h"
 #include "gtfs/FeedTable.h"
 #include "gtfs/Languages.h"
 #include "gtfs/WatchedSource.h"
@@ -800,12 +801,18 @@ bool readTranslations(const FeedSource &source, Feed &feed, Faults &faults, QStr
     for (const Stop &s : feed.stops)
         stopNames.insert(s.name);
     TextPool languages;
-    // Whether the translation is a reading; a stop name's language is counted.
+    // Whether the translation is a reading; a stop name's language is counted,
+    // and its name kept when it is one of a route's names file.
+    QString tag;
     const auto isReading = [&](std::string_view language, bool ofStop) {
-        const QString tag = languageTag(languages.text(language));
+        tag = languageTag(languages.text(language));
         if (ofStop)
             ++feed.stopNameLanguages[tag];
         return tag == u"ja-Hrkt";
+    };
+    // The names of the language just read, when a route's names file holds it.
+    const auto namesOfTag = [&]() -> Feed::NameTranslations * {
+        return board::kStopNameLanguages.contains(tag) ? &feed.stopNameTranslations[tag] : nullptr;
     };
     const auto noStop = [&](int column, const QString &what) {
         faults.warn(
@@ -824,8 +831,11 @@ bool readTranslations(const FeedSource &source, Feed &feed, Faults &faults, QStr
             if (t->value(translation).empty())
                 continue;
             const QString text = t->text(id);
-            if (isReading(t->value(lang), stopNames.contains(text)))
+            const bool ofStop = stopNames.contains(text);
+            if (isReading(t->value(lang), ofStop))
                 feed.readingByName.insert(text, fullWidthKatakana(t->text(translation)));
+            else if (Feed::NameTranslations *names = ofStop ? namesOfTag() : nullptr)
+                names->byName.insert(text, t->text(translation));
         }
     } else {
         int table = -1, field = -1, language = -1, translation = -1;
@@ -848,6 +858,8 @@ bool readTranslations(const FeedSource &source, Feed &feed, Faults &faults, QStr
                 }
                 if (isReading(t->value(language), true))
                     feed.readingByStopId.insert(t->bytes(record), fullWidthKatakana(t->text(translation)));
+                else if (Feed::NameTranslations *names = namesOfTag())
+                    names->byStopId.insert(t->bytes(record), t->text(translation));
             } else if (!t->value(value).empty()) {
                 if (!stopNames.contains(t->text(value))) {
                     noStop(value, quoted(t->value(value)));
@@ -855,6 +867,8 @@ bool readTranslations(const FeedSource &source, Feed &feed, Faults &faults, QStr
                 }
                 if (isReading(t->value(language), true))
                     feed.readingByName.insert(t->text(value), fullWidthKatakana(t->text(translation)));
+                else if (Feed::NameTranslations *names = namesOfTag())
+                    names->byName.insert(t->text(value), t->text(translation));
             }
         }
     }
@@ -890,6 +904,24 @@ QString Feed::reading(const Stop &stop) const
             return *byId;
         const auto byName = readingByName.constFind(s->name);
         if (byName != readingByName.cend())
+            return *byName;
+        s = s->parent >= 0 ? &stops[std::size_t(s->parent)] : nullptr;
+    }
+    return {};
+}
+
+QString Feed::translatedName(const Stop &stop, const QString &language) const
+{
+    const auto names = stopNameTranslations.constFind(language);
+    if (names == stopNameTranslations.cend())
+        return {};
+    const Stop *s = &stop;
+    for (int depth = 0; s && depth < 2; ++depth) {
+        const auto byId = names->byStopId.constFind(s->id);
+        if (byId != names->byStopId.cend())
+            return *byId;
+        const auto byName = names->byName.constFind(s->name);
+        if (byName != names->byName.cend())
             return *byName;
         s = s->parent >= 0 ? &stops[std::size_t(s->parent)] : nullptr;
     }

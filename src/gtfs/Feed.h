@@ -112,6 +112,15 @@ struct Feed
     // GTFS-JP layout's trans_id).
     QHash<QByteArray, QString> readingByStopId;
     QHash<QString, QString> readingByName;
+    // Stop names in the languages a route's names file holds beside Japanese
+    // (board::kStopNameLanguages), by the language's usual tag; by stop_id and
+    // by the name itself, as the readings.
+    struct NameTranslations
+    {
+        QHash<QByteArray, QString> byStopId;
+        QHash<QString, QString> byName;
+    };
+    QHash<QString, NameTranslations> stopNameTranslations;
     // How many stop names translations.txt translates into each language,
     // by the language's usual tag ("en", "zh-Hans", "zh-Hant", "ko", ...).
     QMap<QString, int> stopNameLanguages;
@@ -131,6 +140,9 @@ struct Feed
     // The reading of a stop name as the operator gives it, or an empty text.
     // A platform without a reading of its own takes its parent station's.
     QString reading(const Stop &stop) const;
+    // The stop's name in the language (a usual tag), the platform's own or
+    // else its parent station's; an empty text when the feed gives none.
+    QString translatedName(const Stop &stop, const QString &language) const;
 };
 
 // Reads stops, routes, trips, stop times, and optionally agencies, offices,

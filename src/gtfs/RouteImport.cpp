@@ -1,6 +1,7 @@
 #include "gtfs/RouteImport.h"
 
 #include "board/AnnouncementTexts.h"
+#include "board/Romanisation.h"
 #include "text/Cp932.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,25 @@ QString oneLine(QString text)
             c = u' ';
     }
     return text;
+}
+
+// The stop's names in the languages of the names file, one line each; an
+// English one made from the reading where the feed gives none.
+void addStopNames(const Feed &feed, const Stop &stop, int k, const QString &reading, ImportedRoute &route)
+{
+    for (const QString &language : board::kStopNameLanguages) {
+        QString name = oneLine(feed.translatedName(stop, language)).trimmed();
+        bool generated = false;
+        if (name.isEmpty() && language == u"en") {
+            name = board::romanisedStopName(stop.name, reading);
+            generated = !name.isEmpty();
+        }
+        if (name.isEmpty())
+            continue;
+        route.names.names.push_back({k, language, name, generated});
+        if (generated)
+            ++route.generatedNames;
+    }
 }
 
 } // namespace
@@ -281,7 +301,9 @@ bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &ro
         }
         route.rows.push_back(std::move(row));
 
-        QString spoken = feed.reading(stop);
+        const QString reading = feed.reading(stop);
+        addStopNames(feed, stop, k, reading, route);
+        QString spoken = reading;
         if (!spoken.isEmpty())
             ++route.readings;
         else

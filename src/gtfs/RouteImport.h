@@ -1,6 +1,6 @@
 #pragma once
 // A trip pattern turned into a route of the fare board: one fare row per stop
-// and one announcement per stop.
+// and one announcement per stop, and the stops' names in other languages.
 //
 // Stop k issues ticket k and its row holds in Data(i) the fare from the stop
 // where ticket i is issued to stop k; tickets not yet issued there are blank
@@ -11,6 +11,7 @@
 // the driver, a single number could be wrong for some of them.
 
 #include "board/FareTable.h"
+#include "board/StopNames.h"
 #include "gtfs/Feed.h"
 #include "gtfs/Progress.h"
 #include "gtfs/TripPatterns.h"
@@ -44,6 +45,10 @@ struct ImportedRoute
     int faresMissing = 0;       // pairs without a matching fare rule, left blank
     int sharedTicketBlanks = 0; // cells 40 left blank because the fares differ
     int readings = 0;           // announcements that use the operator's reading
+    // The stops' names in English, Chinese and Korean as the feed gives them;
+    // an English one romanised from the reading where the feed has none.
+    board::StopNameTable names;
+    int generatedNames = 0; // those of names made from a reading
     FareSources sources;
     QStringList warnings;
     QStringList feedWarnings; // those of warnings that hold for every route of the feed

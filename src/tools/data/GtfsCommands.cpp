@@ -5,8 +5,10 @@
 #include "board/AnnouncementFile.h"
 #include "board/FareData.h"
 #include "board/RouteNumber.h"
+#include "board/StopNames.h"
 #include "files/FileWrite.h"
 #include "files/FolderLock.h"
+#include "files/MatchedFile.h"
 #include "gtfs/Feed.h"
 #include "gtfs/ImportedTape.h"
 #include "gtfs/PatternListing.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 
 #include <cstdio>
@@ -86,16 +89,58 @@ bool makeOutFolder(const QString &dir, QString &error)
     return true;
 }
 
-// Both files are written in full before either replaces what is there; if
-// the second cannot be put in place, the first gets its old content back.
-// Not while an import of every route writes into the folder.
-bool writeRouteFiles(const QString &dir, int number, const QByteArray &fare, const QByteArray &tape, QString &error)
+// The encoded files of an imported route.
+struct RouteBytes
+{
+    QByteArray fare, tape, names;
+    bool hasNames = false; // the route has stop names in other languages
+};
+
+// A route's names file is written when it has names, and also when a file is
+// at its name already (in any letter case), so that names of an earlier
+// import never stand beside a route that has none.
+bool writesNames(const RouteBytes &bytes, const QString &namesPath)
+{
+    const files::FileState there = files::matchFileName(namesPath).state;
+    return bytes.hasNames || (there != files::FileState::Missing && there != files::FileState::FolderMissing);
+}
+
+// The files are written in full before any replaces what is there; if one
+// cannot be put in place, those before it get their old content back. Not
+// while an import of every route writes into the folder.
+bool writeRouteFiles(const QString &dir, int number, const RouteBytes &bytes, QString &error)
 {
     const RouteFileNames names = routeFileNames(QString::number(number));
     files::FolderLock lock;
-    return makeOutFolder(dir, error) && lock.take(dir, files::kFolderLockWait, error)
-           && files::writeFilesTogether(
-               {{QDir(dir).filePath(names.fare), fare}, {QDir(dir).filePath(names.announcements), tape}}, error);
+    if (!makeOutFolder(dir, error) || !lock.take(dir, files::kFolderLockWait, error))
+        return false;
+    std::vector<files::FileContent> contents{{QDir(dir).filePath(names.fare), bytes.fare},
+                                             {QDir(dir).filePath(names.announcements), bytes.tape}};
+    const QString namesPath = QDir(dir).filePath(names.stopNames);
+    if (writesNames(bytes, namesPath))
+        contents.push_back({namesPath, bytes.names});
+    return files::writeFilesTogether(contents, error);
+}
+
+// "en 4 (2 made from readings), zh-Hans 2": the names a route's file holds, by language.
+QString namesSummary(const StopNameTable &table)
+{
+    QMap<QString, int> count;
+    int generated = 0;
+    for (const StopName &name : table.names) {
+        ++count[name.language];
+        generated += name.generated ? 1 : 0;
+    }
+    QStringList parts;
+    for (const QString &language : kStopNameLanguages) {
+        if (!count.contains(language))
+            continue;
+        QString part = QStringLiteral("%1 %2").arg(language).arg(count.value(language));
+        if (language == u"en" && generated > 0)
+            part += QCoreApplication::translate("GtfsCommands", " (%n made from readings)", nullptr, generated);
+        parts << part;
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -126,14 +171,18 @@ QByteArray gtfsUsage()
                                "      announcements welcome the passengers at the first stop, name each stop\n"
                                "      (\"次は、…です。\") and the last as the terminal, using the ja-Hrkt\n"
                                "      reading of translations.txt (a platform's or its station's) where there\n"
-                               "      is one. Nothing is written unless the route can be read whole.\n"
+                               "      is one. N.names.csv beside them holds the stops' names in English,\n"
+                               "      Chinese and Korean (en, zh-Hans, zh-Hant, ko of translations.txt, a\n"
+                               "      platform's or its station's); a stop without an English name gets one\n"
+                               "      made from its reading (modified Hepburn, marked generated). Nothing is\n"
+                               "      written unless the route can be read whole.\n"
                                "  yoruka-data import-gtfs FEED --all [--patterns main|all] [--first-number N]\n"
                                "                          [--numbers free|short-name] --out DIR\n"
                                "      Import every route and direction (its most frequent pattern, or every\n"
                                "      pattern) into DIR. DIR/routes.csv keeps the numbers: a pattern imported\n"
                                "      before keeps its number, a new one gets the next after the highest (or\n"
                                "      N for an empty index, skipping numbers whose files are already there).\n"
-                               "      Each route's two files are written together or not at all; a refused\n"
+                               "      Each route's files are written together or not at all; a refused\n"
                                "      route is listed with its reason (exit code 1) and the others written.\n"
                                "      With --numbers short-name a route whose route_short_name is a number\n"
                                "      (1 to 5 digits) keeps it; its other patterns get the next free numbers.\n"
@@ -196,13 +245,15 @@ int shortNameNumber(const QString &shortName)
 
 namespace {
 
-// The fare data file and the announcement file of an imported route, encoded.
-bool encodeRoute(ImportedRoute &route, QByteArray &fareBytes, QByteArray &tapeBytes, QString &error)
+// The fare data file, the announcement file and the stop names of an
+// imported route, encoded.
+bool encodeRoute(ImportedRoute &route, RouteBytes &bytes, QString &error)
 {
-    if (!board::encodeFareFile(route.rows, fareBytes, error))
+    if (!board::encodeFareFile(route.rows, bytes.fare, error) || !encodeStopNames(route.names, bytes.names, error))
         return false;
+    bytes.hasNames = !route.names.isEmpty();
     QStringList lossy;
-    tapeBytes = announcementFileBytes(importedTapeRecords(route.announcements), &lossy);
+    bytes.tape = announcementFileBytes(importedTapeRecords(route.announcements), &lossy);
     for (const QString &text : lossy)
         route.warnings << QCoreApplication::translate(
                               "GtfsCommands",
@@ -323,6 +374,7 @@ ToolResult importAll(const ImportRequest &request)
     FareSources used;
     int written = 0;
     int missing = 0;
+    int namesWritten = 0, namesGenerated = 0;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         showProgress(int(i), int(chosen.size()));
         const TripPattern &pattern = chosen[i].pattern;
@@ -331,8 +383,8 @@ ToolResult importAll(const ImportRequest &request)
                                  .arg(QString::fromUtf8(r.id), directionText(pattern.direction),
                                       patternEnds(feed, pattern));
         ImportedRoute route;
-        QByteArray fareBytes, tapeBytes;
-        if (!importRoute(feed, pattern, route, error) || !encodeRoute(route, fareBytes, tapeBytes, error)) {
+        RouteBytes bytes;
+        if (!importRoute(feed, pattern, route, error) || !encodeRoute(route, bytes, error)) {
             refused << name + QStringLiteral(": ") + error;
             continue;
         }
@@ -358,15 +410,23 @@ ToolResult importAll(const ImportRequest &request)
         const QString stem = QString::number(entry.number);
         const QDir folder(request.outDir);
         const RouteFileNames names = routeFileNames(stem);
-        if (!pending.add(folder.filePath(names.fare), fareBytes, error)) {
+        if (!pending.add(folder.filePath(names.fare), bytes.fare, error)) {
             refused << name + QStringLiteral(": ") + error;
             continue;
         }
-        if (!pending.add(folder.filePath(names.announcements), tapeBytes, error)) {
+        if (!pending.add(folder.filePath(names.announcements), bytes.tape, error)) {
             pending.dropLast(1);
             refused << name + QStringLiteral(": ") + error;
             continue;
         }
+        const QString namesPath = folder.filePath(names.stopNames);
+        if (writesNames(bytes, namesPath) && !pending.add(namesPath, bytes.names, error)) {
+            pending.dropLast(2);
+            refused << name + QStringLiteral(": ") + error;
+            continue;
+        }
+        namesWritten += int(route.names.names.size());
+        namesGenerated += route.generatedNames;
         numbering.record(entry);
         ++written;
         missing += route.faresMissing;
@@ -385,6 +445,8 @@ ToolResult importAll(const ImportRequest &request)
     if (!committed) {
         written = 0;
         missing = 0;
+        namesWritten = 0;
+        namesGenerated = 0;
         used = {};
     } else if (written > 0) {
         out += QCoreApplication::translate("GtfsCommands",
@@ -414,6 +476,10 @@ ToolResult importAll(const ImportRequest &request)
     out += QCoreApplication::translate("GtfsCommands", "fares: %1 missing; rules used: %2\n")
                .arg(missing)
                .arg(rulesUsed(used));
+    if (namesWritten > 0)
+        out += QCoreApplication::translate("GtfsCommands", "stop names in other languages: %1, %2 made from readings\n")
+                   .arg(namesWritten)
+                   .arg(namesGenerated);
     out += warningCount(warnings);
     if (committed)
         out += QCoreApplication::translate("GtfsCommands", "index: %1\n").arg(indexPath);
@@ -446,15 +512,17 @@ ToolResult importGtfsCommand(const ImportRequest &request)
         return failed(error);
     const Route &r = feed.routes[std::size_t(pattern.route)];
     ImportedRoute route;
-    QByteArray fareBytes, tapeBytes;
+    RouteBytes bytes;
     if (!importRoute(feed, pattern, route, error))
         return failed(
             QCoreApplication::translate("GtfsCommands", "route \"%1\": %2").arg(QString::fromUtf8(r.id), error));
-    if (!encodeRoute(route, fareBytes, tapeBytes, error))
+    if (!encodeRoute(route, bytes, error))
         return failed(error);
 
     const RouteFileNames names = routeFileNames(QString::number(*number));
-    if (!writeRouteFiles(request.outDir, *number, fareBytes, tapeBytes, error))
+    const QString namesPath = QDir(request.outDir).filePath(names.stopNames);
+    const bool withNames = writesNames(bytes, namesPath);
+    if (!writeRouteFiles(request.outDir, *number, bytes, error))
         return failed(error);
 
     const int stops = int(pattern.stops.size());
@@ -490,10 +558,15 @@ ToolResult importGtfsCommand(const ImportRequest &request)
     out += QCoreApplication::translate("GtfsCommands", "announcements: %1, %2 with the operator's reading\n")
                .arg(route.announcements.size())
                .arg(route.readings);
+    if (!route.names.isEmpty())
+        out += QCoreApplication::translate("GtfsCommands", "stop names in other languages: %1\n")
+                   .arg(namesSummary(route.names));
     const QStringList warnings = feed.warnings + route.warnings;
     out += warningCount(int(warnings.size()));
-    out += QCoreApplication::translate("GtfsCommands", "wrote: %1 %2\n")
-               .arg(QDir(request.outDir).filePath(names.fare), QDir(request.outDir).filePath(names.announcements));
+    QStringList wrote{QDir(request.outDir).filePath(names.fare), QDir(request.outDir).filePath(names.announcements)};
+    if (withNames)
+        wrote << namesPath;
+    out += QCoreApplication::translate("GtfsCommands", "wrote: %1\n").arg(wrote.join(u' '));
 
     return ToolResult{0, out.toUtf8(), warningLines(warnings).toUtf8()};
 }

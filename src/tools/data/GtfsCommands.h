@@ -1,6 +1,7 @@
 #pragma once
 // The feed commands of yoruka-data: list a feed's routes and trip patterns,
-// and import one route as a fare data file and an announcement file.
+// and import one route as a fare data file, an announcement file and its
+// stop names in other languages.
 
 #include "tools/data/FareDataTool.h"
 
@@ -39,9 +40,11 @@ ToolResult gtfsListCommand(const QString &feed);
 // giving 1..99999; 0 for any other name.
 int shortNameNumber(const QString &shortName);
 
-// Writes N.hy3 and Ntp.csv into outDir and a summary to standard output.
+// Writes N.hy3, Ntp.csv and (when the route has names in other languages, or
+// a names file is there already) N.names.csv into outDir, and a summary to
+// standard output.
 // Nothing is written unless the whole import succeeds; warnings go to
-// standard error, and the summary counts them. With all, each route's pair of files is written or not as
+// standard error, and the summary counts them. With all, each route's files are written or not as
 // a whole, the refused ones are listed and the exit code is 1 if there are
 // any, and routes.csv is written last.
 ToolResult importGtfsCommand(const ImportRequest &request);
