@@ -136,6 +136,14 @@ bool exists(const QByteArray &path)
     return ::lstat(path.constData(), &st) == 0;
 }
 
+bool isFolder(const QByteArray &path)
+{
+    struct stat st
+    {
+    };
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 } // namespace
 
 PendingFiles::~PendingFiles()
@@ -215,6 +223,10 @@ bool PendingFiles::commit(QString &error, const CommitOptions &options)
         const QByteArray temporary = QFile::encodeName(m_files[i].temporary);
         QByteArray old;
         bool linked = false;
+        // A folder at the name is not an old file to replace: moved aside, it
+        // would be lost behind a hidden name.
+        if (isFolder(target))
+            return undo(i, m_files[i].target, EISDIR);
         if (exists(target)) {
             // A second name for the old file keeps it whole and in place
             // until the new one takes its name; where the file system has no

@@ -103,6 +103,22 @@ TEST_F(PendingFilesTest, AFileThatCannotBePutInPlaceGivesEveryTargetItsOldFileBa
     }
 }
 
+// A folder where a file of the batch goes is refused, not moved aside: the
+// batch puts nothing in place and the folder stays as it was.
+TEST_F(PendingFilesTest, AFolderAtATargetNameIsRefusedAndKept)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("2tp.csv"));
+    ASSERT_TRUE(put(path("2tp.csv/inside"), "kept"));
+    PendingFiles files;
+    ASSERT_TRUE(addAll(files));
+    QString error;
+    EXPECT_FALSE(files.commit(error));
+    EXPECT_TRUE(error.startsWith(path("2tp.csv") + ": cannot write: ")) << error.toStdString();
+    EXPECT_EQ(everything(m_dir.path()), (QStringList{"1.hy3", "1tp.csv", "2tp.csv"}));
+    EXPECT_EQ(readAll(path("1.hy3")), "old fare");
+    EXPECT_EQ(readAll(path("2tp.csv/inside")), "kept");
+}
+
 TEST_F(PendingFilesTest, ABatchNotCommittedLeavesNothingBehind)
 {
     {
