@@ -184,22 +184,12 @@ void RouteNumbering::reserve(const QSet<int> &numbers)
         block(n);
 }
 
-QString RouteNumbering::routeKey(const IndexEntry &e)
-{
-    return e.routeId + u'\0' + QString::number(e.direction);
-}
-
-QString RouteNumbering::patternKey(const IndexEntry &e)
-{
-    return routeKey(e) + u'\0' + e.pattern; // as index() makes it
-}
-
 void RouteNumbering::index(std::size_t at)
 {
     const IndexEntry &e = m_entries[at];
     m_byNumber.insert(e.number, at);
-    const QString route = routeKey(e);
-    const QString key = route + u'\0' + e.pattern;
+    const RouteKey route = routeKey(e);
+    const PatternKey key = patternKey(e);
     if (!m_byPattern.contains(key)) // of two alike, the first
         m_byPattern.insert(key, e.number);
     RouteDirection &same = m_byRouteDirection[route];
@@ -214,7 +204,7 @@ void RouteNumbering::unindex(std::size_t at)
     const auto found = m_byPattern.constFind(patternKey(e));
     if (found != m_byPattern.cend() && *found == e.number)
         m_byPattern.erase(found);
-    const QString route = routeKey(e);
+    const RouteKey route = routeKey(e);
     RouteDirection &same = m_byRouteDirection[route];
     if (--same.count != 1)
         return;

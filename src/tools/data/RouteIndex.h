@@ -74,8 +74,40 @@ public:
     int newNumbers() const { return m_newNumbers; }
 
 private:
-    static QString routeKey(const IndexEntry &e);
-    static QString patternKey(const IndexEntry &e);
+    // Keys that share the entries' own strings, so that a look-up makes no
+    // new text, and carry their hash, so that a probe past other keys of a
+    // large table compares numbers, not the texts far away in memory.
+    struct RouteKey
+    {
+        QString routeId;
+        int direction;
+        size_t hash;
+        bool operator==(const RouteKey &o) const
+        {
+            return hash == o.hash && direction == o.direction && routeId == o.routeId;
+        }
+    };
+    struct PatternKey
+    {
+        QString routeId;
+        int direction;
+        QString pattern;
+        size_t hash;
+        bool operator==(const PatternKey &o) const
+        {
+            return hash == o.hash && direction == o.direction && routeId == o.routeId && pattern == o.pattern;
+        }
+    };
+    friend size_t qHash(const RouteKey &k, size_t seed) { return k.hash ^ seed; }
+    friend size_t qHash(const PatternKey &k, size_t seed) { return k.hash ^ seed; }
+    static RouteKey routeKey(const IndexEntry &e)
+    {
+        return {e.routeId, e.direction, qHashMulti(0, e.routeId, e.direction)};
+    }
+    static PatternKey patternKey(const IndexEntry &e)
+    {
+        return {e.routeId, e.direction, e.pattern, qHashMulti(0, e.routeId, e.direction, e.pattern)};
+    }
     void index(std::size_t at);
     void unindex(std::size_t at);
     // No entry has it, no file of the folder has it, and it is not kept for another.
@@ -86,13 +118,13 @@ private:
 
     std::vector<IndexEntry> m_entries;
     QHash<int, std::size_t> m_byNumber; // -> index into m_entries
-    QHash<QString, int> m_byPattern;    // route, direction, pattern -> number
+    QHash<PatternKey, int> m_byPattern; // route, direction, pattern -> number
     struct RouteDirection
     {
         int count = 0; // entries of the route and direction
         int only = 0;  // the number of the one entry when count is 1
     };
-    QHash<QString, RouteDirection> m_byRouteDirection;
+    QHash<RouteKey, RouteDirection> m_byRouteDirection;
     QSet<int> m_onDisk; // numbers whose files are in the folder
     QSet<int> m_reserved;
     // For each number, a number at or before the first free one from it on
