@@ -929,7 +929,10 @@ void EditorWindow::insertStop(bool atEnd)
         return;
     }
     m_tabs->setCurrentIndex(StopsTab);
-    m_stopsView->setCurrentIndex(m_stopsModel->index(before, StopsTableModel::kNameColumn));
+    // The new stop alone is chosen, whatever keys are held: the rows chosen
+    // before moved down with the insertion and must not be deleted with it.
+    m_stopsView->selectionModel()->setCurrentIndex(m_stopsModel->index(before, StopsTableModel::kNameColumn),
+                                                   QItemSelectionModel::ClearAndSelect);
     m_stopsView->setFocus();
 }
 
