@@ -193,8 +193,18 @@ void EditorWindow::buildTabs()
         followSelection();
         rebuildEditMenu();
     });
-    for (SheetView *view : {m_stopsView, m_faresView, m_announcementsView})
-        connect(view, &SheetView::refused, this, [this](const QString &why) { statusBar()->showMessage(why); });
+    for (SheetView *view : {m_stopsView, m_faresView, m_announcementsView}) {
+        connect(view, &SheetView::refused, this, [this](const QString &why) {
+            m_shownRefusal = why;
+            statusBar()->showMessage(why);
+        });
+        // A refusal would otherwise stay on as if it were about the edit that worked.
+        connect(view, &SheetView::edited, this, [this] {
+            if (!m_shownRefusal.isEmpty() && statusBar()->currentMessage() == m_shownRefusal)
+                statusBar()->clearMessage();
+            m_shownRefusal.clear();
+        });
+    }
 }
 
 QWidget *EditorWindow::buildStopsTab()

@@ -192,6 +192,8 @@ private:
     QList<QAction *> m_stopActions;
     QList<QAction *> m_tapeActions;
     QAction *m_extraColumns = nullptr;
+    // The sheet refusal the status bar shows, cleared by the next edit that works.
+    QString m_shownRefusal;
 
     // Where a route given on the command line but not there yet is saved.
     QString m_pendingFolder;

@@ -108,6 +108,7 @@ bool SheetView::apply(const std::vector<CellEdit> &edits)
         emit refused(why);
         return false;
     }
+    emit edited();
     return true;
 }
 

@@ -47,6 +47,8 @@ public:
 signals:
     // The reason an edit was refused, for the status bar.
     void refused(const QString &why);
+    // A paste, fill or blanking went in whole.
+    void edited();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

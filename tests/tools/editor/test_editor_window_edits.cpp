@@ -60,4 +60,26 @@ TEST_F(EditsFixture, AnInsertedStopIsChosenAloneSoADeleteRemovesOnlyIt)
     EXPECT_EQ(window.document().content().stops[1].row.StopName, QStringLiteral("停留所2"));
 }
 
+TEST_F(EditsFixture, AnEditThatWorksClearsTheRefusalShownBefore)
+{
+    window.tabs()->setCurrentIndex(1);
+    SheetView *fares = window.faresView();
+    fares->setCurrentIndex(fares->model()->index(1, 0));
+    ASSERT_FALSE(fares->pasteText(QStringLiteral("運賃")));
+    ASSERT_FALSE(window.statusBar()->currentMessage().isEmpty());
+
+    ASSERT_TRUE(fares->pasteText(QStringLiteral("170")));
+    EXPECT_EQ(window.statusBar()->currentMessage(), QString());
+}
+
+TEST_F(EditsFixture, AnEditThatWorksLeavesOtherMessagesAlone)
+{
+    window.statusBar()->showMessage(QStringLiteral("書き出しました"));
+    window.tabs()->setCurrentIndex(1);
+    SheetView *fares = window.faresView();
+    fares->setCurrentIndex(fares->model()->index(1, 0));
+    ASSERT_TRUE(fares->pasteText(QStringLiteral("170")));
+    EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("書き出しました"));
+}
+
 } // namespace
