@@ -126,7 +126,7 @@ void EditorWindow::buildActions()
 {
     QAction *insert = newAction(QStringLiteral("停留所を挿入(&I)"), QStringLiteral("insertStop"),
                                 QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    QAction *append = newAction(QStringLiteral("末尾に停留所を追加(&A)"), QStringLiteral("appendStop"),
+    QAction *append = newAction(QStringLiteral("末尾に停留所を追加(&B)"), QStringLiteral("appendStop"),
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert));
     QAction *remove = newAction(QStringLiteral("停留所を削除(&D)"), QStringLiteral("removeStops"),
                                 QKeySequence(Qt::CTRL | Qt::Key_Delete));
@@ -143,13 +143,13 @@ void EditorWindow::buildActions()
     connect(renumber, &QAction::triggered, this, [this] { m_document->renumberTickets(); });
     m_stopActions = {insert, append, remove, up, down, renumber};
 
-    m_fillTool = newAction(QStringLiteral("運賃の一括入力(&F)..."), QStringLiteral("fillTool"),
+    m_fillTool = newAction(QStringLiteral("運賃の一括入力(&B)..."), QStringLiteral("fillTool"),
                            QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(m_fillTool, &QAction::triggered, this, &EditorWindow::openFillTool);
 
     QAction *listen = newAction(QStringLiteral("試聴(&P)"), QStringLiteral("listen"),
                                 QKeySequence(Qt::CTRL | Qt::Key_P));
-    QAction *stop = newAction(QStringLiteral("試聴を止める(&S)"), QStringLiteral("stopListening"),
+    QAction *stop = newAction(QStringLiteral("試聴を止める(&T)"), QStringLiteral("stopListening"),
                               QKeySequence(Qt::CTRL | Qt::Key_Period));
     QAction *regenerate = newAction(QStringLiteral("すべて読みから作り直す(&R)"),
                                     QStringLiteral("regenerateAnnouncements"));
