@@ -72,11 +72,12 @@ bool openFareFile(const QString &path, QFile &file, QString &error)
     return opened.ok();
 }
 
-bool readCount(QFile &file, std::int16_t &count, QString &error)
+// The file opened from a handle knows no name of its own: the messages take path.
+bool readCount(QFile &file, const QString &path, std::int16_t &count, QString &error)
 {
     char buffer[2];
     if (file.read(buffer, 2) != 2) {
-        error = QStringLiteral("運賃データのファイルが短すぎます。データの数を読めません。（%1）").arg(file.fileName());
+        error = QStringLiteral("運賃データのファイルが短すぎます。データの数を読めません。（%1）").arg(path);
         return false;
     }
     count = int16At(buffer);
@@ -91,20 +92,19 @@ QString tooManyRecords(int count, const QString &path)
 }
 
 // Reads count complete records; a file that ends early is refused as a whole.
-bool readRecords(QFile &file, int count, std::vector<FareRow> &rows, QString &error,
+bool readRecords(QFile &file, const QString &path, int count, std::vector<FareRow> &rows, QString &error,
                  std::vector<QByteArray> *nameBytes = nullptr)
 {
     rows.clear();
     rows.reserve(std::size_t(count));
     const auto truncated = [&](int record) {
         error = file.error() != QFileDevice::NoError
-                    ? QStringLiteral("運賃データのファイルを読めません：%1（%2）")
-                          .arg(file.errorString(), file.fileName())
+                    ? QStringLiteral("運賃データのファイルを読めません：%1（%2）").arg(file.errorString(), path)
                     : QStringLiteral("運賃データのファイルが途中で終わっています。%1 "
                                      "件目のデータが不完全です（データの数 %2）。（%3）")
                           .arg(record)
                           .arg(count)
-                          .arg(file.fileName());
+                          .arg(path);
         return false;
     };
     for (int k = 1; k <= count; ++k) {
@@ -197,7 +197,7 @@ FareLoadResult LoadFareFile(FareBoardState &state, const QString &path, std::int
     if (!openFareFile(resolved.path, file, error))
         return refused(FareLoadOutcome::LoadError, error);
     std::int16_t count = 0;
-    if (!readCount(file, count, error))
+    if (!readCount(file, resolved.path, count, error))
         return refused(FareLoadOutcome::LoadError, error);
     if (count == 0)
         return refused(FareLoadOutcome::Empty, emptyMessage());
@@ -216,7 +216,7 @@ FareLoadResult LoadFareFile(FareBoardState &state, const QString &path, std::int
         return refused(FareLoadOutcome::LoadError, tooManyRecords(count, resolved.path));
 
     std::vector<FareRow> rows;
-    if (!readRecords(file, count, rows, error))
+    if (!readRecords(file, resolved.path, count, rows, error))
         return refused(FareLoadOutcome::LoadError, error);
     file.close();
 
@@ -262,7 +262,7 @@ bool readFareFile(const QString &path, std::vector<FareRow> &rows, QString &erro
     if (!openFareFile(path, file, error))
         return false;
     std::int16_t count = 0;
-    if (!readCount(file, count, error))
+    if (!readCount(file, path, count, error))
         return false;
     if (count < 0) {
         error = QStringLiteral("データの数 %1 が負の値です。（%2）").arg(count).arg(path);
@@ -272,7 +272,7 @@ bool readFareFile(const QString &path, std::vector<FareRow> &rows, QString &erro
         error = tooManyRecords(count, path);
         return false;
     }
-    return readRecords(file, count, rows, error, nameBytes);
+    return readRecords(file, path, count, rows, error, nameBytes);
 }
 
 bool encodeFareFile(const std::vector<FareRow> &rows, QByteArray &bytes, QString &error,

@@ -196,6 +196,11 @@ TEST_P(RefusedFile, KeepsTheEarlierTableAndClosesTheFile)
         EXPECT_EQ(r.message, c.message);
     else
         EXPECT_TRUE(r.message.contains(c.messagePart)) << r.message.toStdString();
+    // A refusal of the file's contents names the file, never an empty pair of brackets.
+    EXPECT_FALSE(r.message.contains(QStringLiteral("（）"))) << r.message.toStdString();
+    if (r.outcome == FareLoadOutcome::LoadError && !r.message.contains(QStringLiteral("区間"))) {
+        EXPECT_TRUE(r.message.contains(path)) << r.message.toStdString();
+    }
     EXPECT_TRUE(state.table == before.table);
     EXPECT_EQ(state.RowCount, before.RowCount);
     EXPECT_EQ(state.CurrentRow, before.CurrentRow);
