@@ -128,19 +128,24 @@ void GtfsImportDialog::browse()
 
 bool GtfsImportDialog::loadFeed(const QString &path)
 {
+    // The listing shown stays until another feed is read in full: a read
+    // cancelled or failed leaves the choice and the feed it came from.
+    const QString shownPath = m_path->text();
     m_path->setText(path);
-    m_tree->clear();
-    m_patterns.clear();
-    m_feed = {};
-    m_summary.clear();
-    showWarnings({});
-    updateOk();
+    GtfsFeed read;
     QString error;
-    const bool loaded = readFeedShowingProgress(this, path, m_feed, error);
-    if (!loaded) {
+    if (!readFeedShowingProgress(this, path, read, error)) {
+        if (!m_summary.isEmpty())
+            m_path->setText(shownPath);
         m_status->setText(QStringLiteral("読み込めませんでした：") + error);
         return false;
     }
+    m_tree->clear();
+    m_patterns.clear();
+    m_feed = std::move(read);
+    m_summary.clear();
+    showWarnings({});
+    updateOk();
     const std::vector<GtfsRouteEntry> routes = m_feed.routes();
     int importable = 0;
     QTreeWidgetItem *first = nullptr;

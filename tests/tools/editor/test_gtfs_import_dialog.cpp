@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -104,6 +105,24 @@ TEST_F(GtfsDialogFixture, TheWarningsShowUnderTheChoiceAndFold)
     EXPECT_FALSE(warnings->isVisible());
     toggle->click();
     EXPECT_TRUE(warnings->isVisible());
+}
+
+TEST_F(GtfsDialogFixture, AFailedReadKeepsTheListingAndTheFeedItCameFrom)
+{
+    const QString shown = dialog.feedPath();
+    const QString broken = dir.filePath(QStringLiteral("broken.zip"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a zip archive");
+    file.close();
+
+    EXPECT_FALSE(dialog.loadFeed(broken));
+    EXPECT_TRUE(dialog.status()->text().contains(QStringLiteral("読み込めませんでした")))
+        << dialog.status()->text().toStdString();
+    ASSERT_EQ(dialog.tree()->topLevelItemCount(), 2);
+    EXPECT_EQ(dialog.tree()->currentItem(), patternRow(0, 0));
+    ASSERT_TRUE(dialog.chosenPattern());
+    EXPECT_EQ(dialog.feedPath(), shown);
 }
 
 } // namespace
