@@ -87,43 +87,43 @@ bool checkValid(qint32 v)
 }
 
 // Sets one option from its stored value; false for a value it cannot take.
-bool setStored(options::OptionsModel &model, const settings::OptionSpec &spec, const settings::StoredOptions &o)
+bool setStored(options::OptionsModel &model, const settings::OptionRow &tableRow, const settings::StoredOptions &o)
 {
-    const qint32 v = o.number(spec.id);
-    switch (spec.kind) {
+    const qint32 v = o.number(tableRow.id);
+    switch (tableRow.kind) {
     case FieldKind::Text:
     case FieldKind::Date:
-        model.setText(spec.id, o.text(spec.id));
+        model.setText(tableRow.id, o.text(tableRow.id));
         return true;
     case FieldKind::Colour:
-        model.setColour(spec.id, quint32(v));
+        model.setColour(tableRow.id, quint32(v));
         return true;
     case FieldKind::Option: // any non-zero value is selected (the file holds -1)
-        model.set(spec.id, v != 0);
+        model.set(tableRow.id, v != 0);
         return true;
     case FieldKind::Check:
         if (!checkValid(v))
             return false;
-        model.set(spec.id, v == 1);
+        model.set(tableRow.id, v == 1);
         return true;
     case FieldKind::Choice:
-        return model.setChoice(spec.id, int(v));
+        return model.setChoice(tableRow.id, int(v));
     default:
         return false;
     }
 }
 
-qint32 storedNumber(const options::OptionsModel &model, const settings::OptionSpec &spec)
+qint32 storedNumber(const options::OptionsModel &model, const settings::OptionRow &tableRow)
 {
-    switch (spec.kind) {
+    switch (tableRow.kind) {
     case FieldKind::Colour:
-        return qint32(model.colour(spec.id));
+        return qint32(model.colour(tableRow.id));
     case FieldKind::Option:
-        return optionValue(model.isSet(spec.id));
+        return optionValue(model.isSet(tableRow.id));
     case FieldKind::Check:
-        return checkValue(model.isSet(spec.id));
+        return checkValue(model.isSet(tableRow.id));
     case FieldKind::Choice:
-        return qint16(model.choice(spec.id));
+        return qint16(model.choice(tableRow.id));
     default:
         return 0;
     }
@@ -134,11 +134,11 @@ qint32 storedNumber(const options::OptionsModel &model, const settings::OptionSp
 settings::StoredOptions storedOptions(const options::OptionsModel &model)
 {
     settings::StoredOptions o;
-    for (const settings::OptionSpec &spec : settings::kOptionTable) {
-        if (settings::holdsText(spec.kind))
-            o.text(spec.id) = model.text(spec.id);
+    for (const settings::OptionRow &tableRow : settings::kOptionTable) {
+        if (settings::holdsText(tableRow.kind))
+            o.text(tableRow.id) = model.text(tableRow.id);
         else
-            o.number(spec.id) = storedNumber(model, spec);
+            o.number(tableRow.id) = storedNumber(model, tableRow);
     }
     return o;
 }
@@ -146,11 +146,11 @@ settings::StoredOptions storedOptions(const options::OptionsModel &model)
 SettingsError applyStoredOptions(options::OptionsModel &model, const settings::StoredOptions &o,
                                  options::BacklightTarget &backlight, options::TicketPreviewTarget *preview)
 {
-    for (const settings::OptionSpec &spec : settings::kOptionTable) {
-        if (!setStored(model, spec, o))
-            return refused(QLatin1String(spec.storedName), o.number(spec.id));
+    for (const settings::OptionRow &tableRow : settings::kOptionTable) {
+        if (!setStored(model, tableRow, o))
+            return refused(QLatin1String(tableRow.storedName), o.number(tableRow.id));
         // With the panel pictures set, a stored user picture shows at once.
-        if (spec.id == settings::OptionId::On2PicturePath)
+        if (tableRow.id == settings::OptionId::On2PicturePath)
             backlight.selectBacklight(backlight.selectedBacklight());
     }
     // The stored plugin; a plugin that cannot be loaded leaves the preview empty.

@@ -22,7 +22,7 @@ namespace yoruka::options {
 
 using settings::FieldKind;
 using settings::kOptionTable;
-using settings::OptionSpec;
+using settings::OptionRow;
 
 namespace {
 
@@ -97,8 +97,8 @@ void OptionsDialog::buildControls()
     bindControls();
     m_built = true;
     m_showing = false;
-    for (const OptionSpec &spec : kOptionTable)
-        showOption(spec.id);
+    for (const OptionRow &tableRow : kOptionTable)
+        showOption(tableRow.id);
     showPages();
     showPluginText();
     updateEnabling();
@@ -123,10 +123,10 @@ void OptionsDialog::bindControls()
                 write(value);
         });
     };
-    for (const OptionSpec &spec : kOptionTable) {
-        const OptionId id = spec.id;
+    for (const OptionRow &tableRow : kOptionTable) {
+        const OptionId id = tableRow.id;
         QWidget *w = m_controls[std::size_t(id)];
-        switch (spec.kind) {
+        switch (tableRow.kind) {
         case FieldKind::Text:
             onChange(static_cast<QLineEdit *>(w), &QLineEdit::textChanged,
                      [o, id](const QString &text) { o->setText(id, text); });
@@ -164,7 +164,7 @@ void OptionsDialog::showOption(OptionId id)
         return;
     m_showing = true;
     QWidget *w = m_controls[std::size_t(id)];
-    switch (settings::optionSpec(id).kind) {
+    switch (settings::optionRow(id).kind) {
     case FieldKind::Text:
         if (auto *edit = static_cast<QLineEdit *>(w); edit->text() != m_model->text(id))
             edit->setText(m_model->text(id));

@@ -160,7 +160,7 @@ private:
 template<class W>
 W *OptionsDialog::optionControl(OptionId id, W *widget)
 {
-    widget->setObjectName(settings::controlName(settings::optionSpec(id)));
+    widget->setObjectName(settings::controlName(settings::optionRow(id)));
     m_controls[std::size_t(id)] = widget;
     return widget;
 }

@@ -264,7 +264,7 @@ void OptionsDialog::buildDigitPage(QVBoxLayout *p)
     // A check box with the list of its cell in its text: "…を、[cell]コマ目に表示する。"
     const auto cellRow = [this](O shown, O cell) {
         QComboBox *cells = list(cell, 64);
-        cells->addItems(numberEntries(settings::optionSpec(cell).choices));
+        cells->addItems(numberEntries(settings::optionRow(cell).choices));
         return row({checkBox(shown), cells, text(settings::caption(cell), this)}, false);
     };
     QHBoxLayout *position = cellRow(O::PositionShown, O::PositionCell);
@@ -280,7 +280,7 @@ void OptionsDialog::buildDigitPage(QVBoxLayout *p)
     }
     QHBoxLayout *value = cellRow(O::DataValueShown, O::DataValueCell);
     QComboBox *column = list(O::DataValueColumn, 64);
-    column->addItems(numberEntries(settings::optionSpec(O::DataValueColumn).choices));
+    column->addItems(numberEntries(settings::optionRow(O::DataValueColumn).choices));
     value->insertWidget(1, column);
     value->insertWidget(2, text(settings::caption(O::DataValueColumn), this));
     value->addStretch(1);
@@ -301,7 +301,7 @@ void OptionsDialog::buildStopNamePage(QVBoxLayout *p)
         auto *grid = new QGridLayout(group);
         int line = 0;
         for (const auto &[id, control] : lines) {
-            if (settings::optionSpec(id).kind == settings::FieldKind::Check) {
+            if (settings::optionRow(id).kind == settings::FieldKind::Check) {
                 grid->addWidget(control, line++, 1);
                 continue;
             }

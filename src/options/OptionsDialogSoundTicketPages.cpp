@@ -96,7 +96,7 @@ void OptionsDialog::buildSoundPage(QVBoxLayout *p)
 
     m_soundPages = named(new QStackedWidget(this), QStringLiteral("soundPages"));
     QComboBox *column = list(O::StepSoundColumn, 64);
-    column->addItems(numberEntries(settings::optionSpec(O::StepSoundColumn).choices));
+    column->addItems(numberEntries(settings::optionRow(O::StepSoundColumn).choices));
     auto *columnRow = row({text(settings::caption(O::StepSoundColumn), this), column,
                            text(QStringLiteral("列目"), this), text(QStringLiteral("のデータが、"), this)});
     columnRow->setContentsMargins(24, 0, 0, 0);

@@ -7,12 +7,12 @@ namespace yoruka::options {
 using settings::ButtonGroup;
 using settings::FieldKind;
 using settings::kOptionTable;
-using settings::optionSpec;
+using settings::optionRow;
 
 OptionsModel::OptionsModel(QObject *parent) : QObject(parent)
 {
-    for (const settings::OptionSpec &spec : kOptionTable)
-        m_numbers[std::size_t(spec.id)] = spec.initial;
+    for (const settings::OptionRow &tableRow : kOptionTable)
+        m_numbers[std::size_t(tableRow.id)] = tableRow.initial;
     m_texts[std::size_t(OptionId::FixedTicketDate)] = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
 }
 
@@ -36,12 +36,12 @@ void OptionsModel::assign(OptionId id, const QString &value)
 
 void OptionsModel::set(OptionId id, bool on)
 {
-    const settings::OptionSpec &spec = optionSpec(id);
-    Q_ASSERT(spec.kind == FieldKind::Check || spec.kind == FieldKind::Option);
-    if (on && spec.kind == FieldKind::Option) {
+    const settings::OptionRow &tableRow = optionRow(id);
+    Q_ASSERT(tableRow.kind == FieldKind::Check || tableRow.kind == FieldKind::Option);
+    if (on && tableRow.kind == FieldKind::Option) {
         // The group's buttons are the table's neighbours of the same group.
-        for (const settings::OptionSpec &other : kOptionTable)
-            if (other.group == spec.group && other.id != id)
+        for (const settings::OptionRow &other : kOptionTable)
+            if (other.group == tableRow.group && other.id != id)
                 assign(other.id, 0);
     }
     assign(id, on ? 1 : 0);
@@ -49,9 +49,9 @@ void OptionsModel::set(OptionId id, bool on)
 
 bool OptionsModel::setChoice(OptionId id, int index)
 {
-    const settings::OptionSpec &spec = optionSpec(id);
-    Q_ASSERT(spec.kind == FieldKind::Choice);
-    if (index < -1 || index >= spec.choices)
+    const settings::OptionRow &tableRow = optionRow(id);
+    Q_ASSERT(tableRow.kind == FieldKind::Choice);
+    if (index < -1 || index >= tableRow.choices)
         return false;
     assign(id, index);
     return true;
@@ -59,13 +59,13 @@ bool OptionsModel::setChoice(OptionId id, int index)
 
 void OptionsModel::setColour(OptionId id, quint32 bgr)
 {
-    Q_ASSERT(optionSpec(id).kind == FieldKind::Colour);
+    Q_ASSERT(optionRow(id).kind == FieldKind::Colour);
     assign(id, qint32(bgr & 0xFFFFFF));
 }
 
 void OptionsModel::setText(OptionId id, const QString &text)
 {
-    const FieldKind kind = optionSpec(id).kind;
+    const FieldKind kind = optionRow(id).kind;
     Q_ASSERT(settings::holdsText(kind));
     assign(id, kind == FieldKind::Date ? text : text.left(kLineEditMaxLength));
 }

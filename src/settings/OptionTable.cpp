@@ -2,9 +2,9 @@
 
 namespace yoruka::settings {
 
-QString controlName(const OptionSpec &spec)
+QString controlName(const OptionRow &tableRow)
 {
-    QString name = QString::fromLatin1(spec.storedName);
+    QString name = QString::fromLatin1(tableRow.storedName);
     name.remove(0, name.indexOf(u'.') + 1);
     if (name.endsWith(u')'))
         name.chop(1);
@@ -13,7 +13,7 @@ QString controlName(const OptionSpec &spec)
 
 QString caption(OptionId id)
 {
-    return QString::fromUtf16(optionSpec(id).caption);
+    return QString::fromUtf16(optionRow(id).caption);
 }
 
 } // namespace yoruka::settings

@@ -118,7 +118,7 @@ enum class ButtonGroup : std::uint8_t {
     TicketDate,
 };
 
-struct OptionSpec
+struct OptionRow
 {
     OptionId id;
     FieldKind kind;
@@ -137,34 +137,34 @@ namespace option_rows {
 using K = FieldKind;
 using G = ButtonGroup;
 using O = OptionId;
-constexpr OptionSpec text(O id, const char *name, const char16_t *caption)
+constexpr OptionRow text(O id, const char *name, const char16_t *caption)
 {
     return {id, K::Text, 0, 0, G::None, name, caption};
 }
-constexpr OptionSpec colour(O id, quint32 bgr, const char *name, const char16_t *caption)
+constexpr OptionRow colour(O id, quint32 bgr, const char *name, const char16_t *caption)
 {
     return {id, K::Colour, qint32(bgr), 0, G::None, name, caption};
 }
-constexpr OptionSpec check(O id, bool initial, const char *name, const char16_t *caption)
+constexpr OptionRow check(O id, bool initial, const char *name, const char16_t *caption)
 {
     return {id, K::Check, initial ? 1 : 0, 0, G::None, name, caption};
 }
-constexpr OptionSpec choice(O id, int initial, int choices, const char *name, const char16_t *caption)
+constexpr OptionRow choice(O id, int initial, int choices, const char *name, const char16_t *caption)
 {
     return {id, K::Choice, initial, choices, G::None, name, caption};
 }
-constexpr OptionSpec button(O id, G group, bool selected, const char *name, const char16_t *caption)
+constexpr OptionRow button(O id, G group, bool selected, const char *name, const char16_t *caption)
 {
     return {id, K::Option, selected ? 1 : 0, 0, group, name, caption};
 }
-constexpr OptionSpec date(O id, const char *name)
+constexpr OptionRow date(O id, const char *name)
 {
     return {id, K::Date, 0, 0, G::None, name, u""};
 }
 
 // clang-format off
 // The rows: one an option, in the order of OptionId (the stored order).
-inline constexpr OptionSpec kRows[] = {
+inline constexpr OptionRow kRows[] = {
     text(O::FareDataFolder, "DataPathInfo.Text2(0)", u"運賃データ(*.hy3)のあるフォルダー："),
     text(O::AnnouncementFolder, "DataPathInfo.Text2(1)", u"放送用データ(*****Tp.csv)のあるフォルダー："),
 
@@ -254,7 +254,7 @@ inline constexpr OptionSpec kRows[] = {
 inline constexpr const auto &kOptionTable = option_rows::kRows;
 inline constexpr std::size_t kOptionCount = std::size(kOptionTable);
 
-constexpr const OptionSpec &optionSpec(OptionId id)
+constexpr const OptionRow &optionRow(OptionId id)
 {
     return kOptionTable[std::size_t(id)];
 }
@@ -276,7 +276,7 @@ constexpr bool holdsText(FieldKind kind)
 
 // The dialog control's object name: the stored name's control part with
 // "(i)" written "_i" ("PanelInfo.Option3(7)" -> "Option3_7").
-QString controlName(const OptionSpec &spec);
+QString controlName(const OptionRow &tableRow);
 QString caption(OptionId id);
 
 } // namespace yoruka::settings

@@ -59,15 +59,15 @@ void visitFields(Records &r, Visitor &&v)
 {
     const auto at = [](const char *name, int i, const char *member = "") { return FieldName{name, i, member}; };
 
-    for (const OptionSpec &spec : kOptionTable) {
+    for (const OptionRow &tableRow : kOptionTable) {
         auto &o = r.Options;
-        const QLatin1String name(spec.storedName);
-        if (holdsText(spec.kind))
-            v(name, spec.kind, o.text(spec.id));
-        else if (spec.kind == FieldKind::Colour)
-            v(name, spec.kind, o.number(spec.id));
+        const QLatin1String name(tableRow.storedName);
+        if (holdsText(tableRow.kind))
+            v(name, tableRow.kind, o.text(tableRow.id));
+        else if (tableRow.kind == FieldKind::Colour)
+            v(name, tableRow.kind, o.number(tableRow.id));
         else
-            visitNarrow<qint16>(v, name, spec.kind, o.number(spec.id));
+            visitNarrow<qint16>(v, name, tableRow.kind, o.number(tableRow.id));
     }
 
     auto &k = r.CtrlData;

@@ -12,7 +12,7 @@
 
 using namespace yoruka;
 using settings::FieldKind;
-using settings::OptionSpec;
+using settings::OptionRow;
 
 namespace {
 
@@ -24,33 +24,33 @@ public:
 };
 
 // Moves one option away from where a new model starts.
-void changeAway(options::OptionsModel &o, const OptionSpec &spec)
+void changeAway(options::OptionsModel &o, const OptionRow &tableRow)
 {
-    switch (spec.kind) {
+    switch (tableRow.kind) {
     case FieldKind::Text:
-        o.setText(spec.id, QStringLiteral("/保存/") + QLatin1String(spec.storedName));
+        o.setText(tableRow.id, QStringLiteral("/保存/") + QLatin1String(tableRow.storedName));
         break;
     case FieldKind::Date:
-        o.setText(spec.id, QStringLiteral("1999/12/31"));
+        o.setText(tableRow.id, QStringLiteral("1999/12/31"));
         break;
     case FieldKind::Colour:
-        o.setColour(spec.id, 0x010203u + quint32(spec.id));
+        o.setColour(tableRow.id, 0x010203u + quint32(tableRow.id));
         break;
     case FieldKind::Choice:
-        o.setChoice(spec.id, spec.initial == spec.choices - 1 ? 0 : spec.choices - 1);
+        o.setChoice(tableRow.id, tableRow.initial == tableRow.choices - 1 ? 0 : tableRow.choices - 1);
         break;
     default: // a selected button cleared leaves its group with none
-        o.set(spec.id, spec.initial == 0);
+        o.set(tableRow.id, tableRow.initial == 0);
         break;
     }
 }
 
 TEST(OptionStorage, EveryOptionGoesThroughTheFileIntoItsOwnFieldAndBack)
 {
-    for (const OptionSpec &spec : settings::kOptionTable) {
-        SCOPED_TRACE(spec.storedName);
+    for (const OptionRow &tableRow : settings::kOptionTable) {
+        SCOPED_TRACE(tableRow.storedName);
         options::OptionsModel written;
-        changeAway(written, spec);
+        changeAway(written, tableRow);
         settings::SettingsRecords records;
         records.Options = app::storedOptions(written);
         const QByteArray bytes = settings::encodeSettings(records);
@@ -61,12 +61,12 @@ TEST(OptionStorage, EveryOptionGoesThroughTheFileIntoItsOwnFieldAndBack)
         settings::SettingsRecords read;
         ASSERT_TRUE(settings::parseSettings(bytes, read).complete);
         int differing = 0;
-        for (const OptionSpec &other : settings::kOptionTable) {
+        for (const OptionRow &other : settings::kOptionTable) {
             const bool same = read.Options.number(other.id) == fresh.Options.number(other.id)
                               && read.Options.text(other.id) == fresh.Options.text(other.id);
             if (!same) {
                 ++differing;
-                EXPECT_TRUE(other.id == spec.id || other.group == spec.group) << other.storedName << " changed";
+                EXPECT_TRUE(other.id == tableRow.id || other.group == tableRow.group) << other.storedName << " changed";
             }
         }
         EXPECT_GE(differing, 1);
@@ -75,7 +75,7 @@ TEST(OptionStorage, EveryOptionGoesThroughTheFileIntoItsOwnFieldAndBack)
         NoBacklight backlight;
         ASSERT_TRUE(app::applyStoredOptions(back, read.Options, backlight, nullptr).ok());
         const settings::StoredOptions expected = app::storedOptions(written), actual = app::storedOptions(back);
-        for (const OptionSpec &other : settings::kOptionTable) {
+        for (const OptionRow &other : settings::kOptionTable) {
             EXPECT_EQ(actual.number(other.id), expected.number(other.id)) << other.storedName;
             EXPECT_EQ(actual.text(other.id), expected.text(other.id)) << other.storedName;
         }

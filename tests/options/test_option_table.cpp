@@ -24,37 +24,37 @@ namespace {
 TEST(OptionTable, NamesEachStoredFieldAndEachControlOnce)
 {
     QSet<QString> stored, controls;
-    for (const OptionSpec &spec : kOptionTable) {
-        EXPECT_FALSE(stored.contains(QLatin1String(spec.storedName))) << spec.storedName;
-        EXPECT_FALSE(controls.contains(controlName(spec))) << spec.storedName;
-        stored << QLatin1String(spec.storedName);
-        controls << controlName(spec);
+    for (const OptionRow &tableRow : kOptionTable) {
+        EXPECT_FALSE(stored.contains(QLatin1String(tableRow.storedName))) << tableRow.storedName;
+        EXPECT_FALSE(controls.contains(controlName(tableRow))) << tableRow.storedName;
+        stored << QLatin1String(tableRow.storedName);
+        controls << controlName(tableRow);
     }
-    EXPECT_EQ(controlName(optionSpec(OptionId::OffPictureBuiltIn)), QStringLiteral("Option3_7"));
-    EXPECT_EQ(controlName(optionSpec(OptionId::StopNameFont)), QStringLiteral("Combo3"));
+    EXPECT_EQ(controlName(optionRow(OptionId::OffPictureBuiltIn)), QStringLiteral("Option3_7"));
+    EXPECT_EQ(controlName(optionRow(OptionId::StopNameFont)), QStringLiteral("Combo3"));
 }
 
 TEST(OptionTable, StartValuesLieInTheirRangeAndEachButtonGroupStartsWithOneSelected)
 {
     std::vector<int> selected(16, 0);
     for (std::size_t i = 0; i < kOptionCount; ++i) {
-        const OptionSpec &spec = kOptionTable[i];
-        if (spec.kind == FieldKind::Choice) {
-            EXPECT_GT(spec.choices, 0) << spec.storedName;
-            EXPECT_GE(spec.initial, -1) << spec.storedName;
-            EXPECT_LT(spec.initial, spec.choices) << spec.storedName;
+        const OptionRow &tableRow = kOptionTable[i];
+        if (tableRow.kind == FieldKind::Choice) {
+            EXPECT_GT(tableRow.choices, 0) << tableRow.storedName;
+            EXPECT_GE(tableRow.initial, -1) << tableRow.storedName;
+            EXPECT_LT(tableRow.initial, tableRow.choices) << tableRow.storedName;
         }
-        if (spec.kind != FieldKind::Option) {
-            EXPECT_EQ(spec.group, ButtonGroup::None) << spec.storedName;
+        if (tableRow.kind != FieldKind::Option) {
+            EXPECT_EQ(tableRow.group, ButtonGroup::None) << tableRow.storedName;
             continue;
         }
-        EXPECT_NE(spec.group, ButtonGroup::None) << spec.storedName;
-        selected[std::size_t(spec.group)] += spec.initial;
+        EXPECT_NE(tableRow.group, ButtonGroup::None) << tableRow.storedName;
+        selected[std::size_t(tableRow.group)] += tableRow.initial;
         // A group's buttons are neighbours: the next row of another group starts a new one.
-        const bool opens = i == 0 || kOptionTable[i - 1].group != spec.group;
+        const bool opens = i == 0 || kOptionTable[i - 1].group != tableRow.group;
         if (opens) {
             for (std::size_t k = 0; k < i; ++k)
-                EXPECT_NE(kOptionTable[k].group, spec.group) << spec.storedName << ": its group is split";
+                EXPECT_NE(kOptionTable[k].group, tableRow.group) << tableRow.storedName << ": its group is split";
         }
     }
     for (std::size_t g = 1; g <= std::size_t(ButtonGroup::TicketDate); ++g)
@@ -63,12 +63,12 @@ TEST(OptionTable, StartValuesLieInTheirRangeAndEachButtonGroupStartsWithOneSelec
 
 // Changes an option through its control, the way a user would; false for
 // an option whose control is no editor (the fixed date has its own picker).
-bool editThroughControl(OptionsDialog &d, const OptionSpec &spec)
+bool editThroughControl(OptionsDialog &d, const OptionRow &tableRow)
 {
-    QWidget *w = d.control(spec.id);
-    switch (spec.kind) {
+    QWidget *w = d.control(tableRow.id);
+    switch (tableRow.kind) {
     case FieldKind::Text:
-        static_cast<QLineEdit *>(w)->setText(QStringLiteral("/typed/") + controlName(spec));
+        static_cast<QLineEdit *>(w)->setText(QStringLiteral("/typed/") + controlName(tableRow));
         return true;
     case FieldKind::Check: {
         auto *box = static_cast<QAbstractButton *>(w);
@@ -79,7 +79,8 @@ bool editThroughControl(OptionsDialog &d, const OptionSpec &spec)
         static_cast<QAbstractButton *>(w)->setChecked(true);
         return true;
     case FieldKind::Choice:
-        static_cast<QComboBox *>(w)->setCurrentIndex(spec.initial == spec.choices - 1 ? 0 : spec.choices - 1);
+        static_cast<QComboBox *>(w)->setCurrentIndex(tableRow.initial == tableRow.choices - 1 ? 0
+                                                                                              : tableRow.choices - 1);
         return true;
     case FieldKind::Colour:
         emit static_cast<ColorButton *>(w)->clicked();
@@ -91,50 +92,50 @@ bool editThroughControl(OptionsDialog &d, const OptionSpec &spec)
 
 TEST(OptionTable, EachOptionsControlEditsItAloneAndIsToldBackByItsName)
 {
-    for (const OptionSpec &spec : kOptionTable) {
-        SCOPED_TRACE(spec.storedName);
+    for (const OptionRow &tableRow : kOptionTable) {
+        SCOPED_TRACE(tableRow.storedName);
         yoruka::options::test::ScriptedDialogs dialogs;
         dialogs.colourAnswer = 0x0A0B0C;
         OptionsDialog d;
         d.setCompanionDialogs(dialogs.make());
-        QWidget *w = d.control(spec.id);
+        QWidget *w = d.control(tableRow.id);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->objectName(), controlName(spec));
+        EXPECT_EQ(w->objectName(), controlName(tableRow));
 
         // Option buttons start unselected for the test's click to mean something.
-        if (spec.kind == FieldKind::Option && spec.initial == 1)
-            d.model().set(spec.id, false);
+        if (tableRow.kind == FieldKind::Option && tableRow.initial == 1)
+            d.model().set(tableRow.id, false);
         const OptionsModel before;
         std::vector<OptionId> told;
         QObject::connect(&d.model(), &OptionsModel::optionChanged, [&told](OptionId id) { told.push_back(id); });
-        if (!editThroughControl(d, spec))
+        if (!editThroughControl(d, tableRow))
             continue;
         ASSERT_FALSE(told.empty());
-        EXPECT_EQ(told.back(), spec.id);
+        EXPECT_EQ(told.back(), tableRow.id);
         const OptionsModel &o = d.model();
-        switch (spec.kind) {
+        switch (tableRow.kind) {
         case FieldKind::Text:
-            EXPECT_EQ(o.text(spec.id), QStringLiteral("/typed/") + controlName(spec));
+            EXPECT_EQ(o.text(tableRow.id), QStringLiteral("/typed/") + controlName(tableRow));
             break;
         case FieldKind::Check:
-            EXPECT_NE(o.isSet(spec.id), before.isSet(spec.id));
+            EXPECT_NE(o.isSet(tableRow.id), before.isSet(tableRow.id));
             break;
         case FieldKind::Option:
-            EXPECT_TRUE(o.isSet(spec.id));
+            EXPECT_TRUE(o.isSet(tableRow.id));
             break;
         case FieldKind::Choice:
-            EXPECT_EQ(o.choice(spec.id), static_cast<QComboBox *>(w)->currentIndex());
-            EXPECT_NE(o.choice(spec.id), before.choice(spec.id));
+            EXPECT_EQ(o.choice(tableRow.id), static_cast<QComboBox *>(w)->currentIndex());
+            EXPECT_NE(o.choice(tableRow.id), before.choice(tableRow.id));
             break;
         case FieldKind::Colour:
-            EXPECT_EQ(o.colour(spec.id), 0x0A0B0Cu);
+            EXPECT_EQ(o.colour(tableRow.id), 0x0A0B0Cu);
             break;
         default:
             break;
         }
         // No option outside the edited one's button group changed.
-        for (const OptionSpec &other : kOptionTable) {
-            if (other.id == spec.id || (spec.kind == FieldKind::Option && other.group == spec.group))
+        for (const OptionRow &other : kOptionTable) {
+            if (other.id == tableRow.id || (tableRow.kind == FieldKind::Option && other.group == tableRow.group))
                 continue;
             EXPECT_EQ(o.text(other.id), before.text(other.id)) << other.storedName;
             if (!holdsText(other.kind)) {

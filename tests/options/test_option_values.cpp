@@ -34,17 +34,17 @@ QStringList accessorView(const OptionsDialog &d)
     const OptionsModel &o = d.model();
     add(QStringLiteral("page"), o.currentPage());
     add(QStringLiteral("soundPage"), o.soundPage());
-    for (const yoruka::settings::OptionSpec &spec : yoruka::settings::kOptionTable) {
-        const QString name = QLatin1String(spec.storedName);
-        if (yoruka::settings::holdsText(spec.kind)) {
-            const QString text = o.text(spec.id);
+    for (const yoruka::settings::OptionRow &tableRow : yoruka::settings::kOptionTable) {
+        const QString name = QLatin1String(tableRow.storedName);
+        if (yoruka::settings::holdsText(tableRow.kind)) {
+            const QString text = o.text(tableRow.id);
             add(name, text.size() > 40 ? QString::number(text.size()) : text);
-        } else if (spec.kind == FieldKind::Colour) {
-            add(name, o.colour(spec.id));
-        } else if (spec.kind == FieldKind::Choice) {
-            add(name, o.choice(spec.id));
+        } else if (tableRow.kind == FieldKind::Colour) {
+            add(name, o.colour(tableRow.id));
+        } else if (tableRow.kind == FieldKind::Choice) {
+            add(name, o.choice(tableRow.id));
         } else {
-            add(name, o.isSet(spec.id));
+            add(name, o.isSet(tableRow.id));
         }
     }
     for (int i = -1; i <= 11; ++i)

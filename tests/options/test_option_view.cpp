@@ -45,7 +45,7 @@ QString at(const char *name, int i)
 
 using yoruka::settings::FieldKind;
 using yoruka::settings::kOptionTable;
-using yoruka::settings::OptionSpec;
+using yoruka::settings::OptionRow;
 
 // What the controls show, read from the controls alone (found by their
 // names), one line per option and for the pages and the plugin's text.
@@ -58,9 +58,9 @@ QStringList shown(OptionsDialog &d)
         add(at("page", i), child<QPushButton>(d, at("pageButton", i))->isChecked());
     for (int i = 0; i < 2; ++i)
         add(at("soundPage", i), child<QPushButton>(d, at("soundPageButton", i))->isChecked());
-    for (const OptionSpec &spec : kOptionTable) {
-        const QString name = controlName(spec);
-        switch (spec.kind) {
+    for (const OptionRow &tableRow : kOptionTable) {
+        const QString name = controlName(tableRow);
+        switch (tableRow.kind) {
         case FieldKind::Text:
             add(name, child<QLineEdit>(d, name)->text());
             break;
@@ -95,21 +95,21 @@ QStringList held(const OptionsModel &o)
         add(at("page", i), o.currentPage() == i);
     for (int i = 0; i < 2; ++i)
         add(at("soundPage", i), o.soundPage() == i);
-    for (const OptionSpec &spec : kOptionTable) {
-        const QString name = controlName(spec);
-        switch (spec.kind) {
+    for (const OptionRow &tableRow : kOptionTable) {
+        const QString name = controlName(tableRow);
+        switch (tableRow.kind) {
         case FieldKind::Text:
         case FieldKind::Date:
-            add(name, o.text(spec.id));
+            add(name, o.text(tableRow.id));
             break;
         case FieldKind::Colour:
-            add(name, o.colour(spec.id));
+            add(name, o.colour(tableRow.id));
             break;
         case FieldKind::Choice:
-            add(name, o.choice(spec.id));
+            add(name, o.choice(tableRow.id));
             break;
         default:
-            add(name, o.isSet(spec.id));
+            add(name, o.isSet(tableRow.id));
             break;
         }
     }
