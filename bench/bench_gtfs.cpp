@@ -8,6 +8,7 @@
 // peak resident set for the same import, run on its own (bench/peak-rss) from
 // the zip file and from a folder, against the size of the feed's text: the
 // goal is at most 1.5 times the text.
+#include "feed_folder.h"
 #include "gtfs/Feed.h"
 #include "gtfs/FeedSource.h"
 #include "tools/data/GtfsCommands.h"
@@ -143,18 +144,6 @@ std::map<QString, QByteArray> operatorFeed(int routes)
     return f;
 }
 
-bool writeFolder(const QString &path, const std::map<QString, QByteArray> &files)
-{
-    if (!QDir().mkpath(path))
-        return false;
-    for (const auto &[name, bytes] : files) {
-        QFile f(QDir(path).filePath(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            return false;
-    }
-    return true;
-}
-
 struct ProgramRun
 {
     double peakMb = -1; // -1: it did not run or failed
@@ -200,7 +189,7 @@ static void BM_ImportAllRoutesFromZip(benchmark::State &state)
     qint64 textBytes = 0;
     {
         const std::map<QString, QByteArray> files = operatorFeed(routes);
-        if (!writeZip(feed, files) || !writeFolder(folder, files)) {
+        if (!writeZip(feed, files) || !yoruka::bench::writeFeedFolder(folder, files)) {
             state.SkipWithError("cannot write the feed");
             return;
         }
@@ -250,7 +239,7 @@ static void BM_ReadOperatorFeed(benchmark::State &state)
     const QString path = dir.filePath(zip ? "feed.zip" : "feed");
     {
         const std::map<QString, QByteArray> files = operatorFeed(500);
-        if (!(zip ? writeZip(path, files) : writeFolder(path, files))) {
+        if (!(zip ? writeZip(path, files) : yoruka::bench::writeFeedFolder(path, files))) {
             state.SkipWithError("cannot write the feed");
             return;
         }

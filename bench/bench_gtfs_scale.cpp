@@ -10,6 +10,7 @@
 // stops, each stop an area of its own, a leg rule for every pair of areas
 // (n^2 rules: the feed grows as the square of the stops). per_rule_us should
 // stay flat across the sizes.
+#include "feed_folder.h"
 #include "tools/data/GtfsCommands.h"
 #include "tools/data/RouteIndex.h"
 
@@ -22,18 +23,6 @@
 #include <map>
 
 namespace {
-
-bool writeFeedFolder(const QString &path, const std::map<QString, QByteArray> &files)
-{
-    if (!QDir().mkpath(path))
-        return false;
-    for (const auto &[name, bytes] : files) {
-        QFile f(QDir(path).filePath(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            return false;
-    }
-    return true;
-}
 
 const QByteArray kAgency
     = "agency_id,agency_name,agency_url,agency_timezone\nA,ベンチ交通,https://example.invalid,Asia/Tokyo\n";
@@ -70,7 +59,7 @@ static void BM_ImportAllManyRoutes(benchmark::State &state)
     const int routes = int(state.range(0));
     QTemporaryDir dir;
     const QString feed = dir.filePath("feed");
-    if (!writeFeedFolder(feed, manyRoutesFeed(routes))) {
+    if (!yoruka::bench::writeFeedFolder(feed, manyRoutesFeed(routes))) {
         state.SkipWithError("cannot write the feed");
         return;
     }
@@ -169,7 +158,7 @@ static void BM_ImportFaresV2Matrix(benchmark::State &state)
     const int stops = int(state.range(0));
     QTemporaryDir dir;
     const QString feed = dir.filePath("feed");
-    if (!writeFeedFolder(feed, faresV2MatrixFeed(stops))) {
+    if (!yoruka::bench::writeFeedFolder(feed, faresV2MatrixFeed(stops))) {
         state.SkipWithError("cannot write the feed");
         return;
     }

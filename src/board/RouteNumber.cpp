@@ -10,17 +10,22 @@ const QString kStopNamesSuffix = QStringLiteral(".names.csv");
 
 } // namespace
 
-std::optional<int> routeNumber(const QString &digits)
+std::optional<int> decimalDigits(QStringView text, int maxDigits)
 {
-    if (digits.isEmpty() || digits.size() > kRouteDigits)
+    if (text.isEmpty() || text.size() > maxDigits)
         return std::nullopt;
     int value = 0;
-    for (QChar c : digits) {
+    for (QChar c : text) {
         if (c < u'0' || c > u'9')
             return std::nullopt;
         value = value * 10 + (c.unicode() - u'0');
     }
     return value;
+}
+
+std::optional<int> routeNumber(const QString &digits)
+{
+    return decimalDigits(digits, kRouteDigits);
 }
 
 QString routeText(const QString &routeDigits)

@@ -5,6 +5,7 @@
 // one to five ASCII digits. Route 0 is one the panel reaches (all lists at 0).
 
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -17,6 +18,10 @@ constexpr int kMaxRouteNumber = 99999;
 // zeros allowed ("00012" is 12), the value from 0 to 99999. Nothing for any
 // other text: empty, more digits, a sign, blanks, full-width digits.
 std::optional<int> routeNumber(const QString &digits);
+
+// The value of 1 to maxDigits ASCII digits (leading zeros allowed); nothing
+// for any other text.
+std::optional<int> decimalDigits(QStringView text, int maxDigits);
 
 // The route number text that names a route's files: the decimal value of the
 // typed digits ("00012" gives "12", "" gives "0"). Only leading zeros are

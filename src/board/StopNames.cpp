@@ -106,15 +106,9 @@ std::optional<QStringList> splitFields(const QString &line, QString &why)
 // A stop number as the writer writes it: decimal digits without a sign or leading zero.
 std::optional<int> stopOf(const QString &field)
 {
-    if (field.isEmpty() || field.size() > 3 || field[0] == u'0')
+    if (field.startsWith(u'0'))
         return std::nullopt;
-    int value = 0;
-    for (QChar c : field) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
+    return decimalDigits(field, 3);
 }
 
 // One row of the file; the reason in why when it is refused.

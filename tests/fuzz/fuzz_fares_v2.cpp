@@ -105,16 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
     QMap<QString, QByteArray> files = fixedFeed();
-    qsizetype from = 0;
-    for (const char *name : kTables) {
-        if (from > input.size())
-            break;
-        qsizetype end = input.indexOf("\n~~\n", from);
-        if (end < 0)
-            end = input.size();
-        files.insert(QString::fromLatin1(name), input.mid(from, end - from));
-        from = end + 4;
-    }
+    cutIntoFiles(input, kTables, files);
     const MemorySource source(std::move(files));
     Feed feed;
     QString error;

@@ -90,16 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QString error;
     if (data[0] % 2 == 0) {
         QMap<QString, QByteArray> files;
-        qsizetype from = 0;
-        for (const char *name : kFiles) {
-            if (from > input.size())
-                break;
-            qsizetype end = input.indexOf("\n~~\n", from);
-            if (end < 0)
-                end = input.size();
-            files.insert(QString::fromLatin1(name), input.mid(from, end - from));
-            from = end + 4;
-        }
+        cutIntoFiles(input, kFiles, files);
         source = std::make_unique<MemorySource>(std::move(files));
     } else {
         const QString zip = workFolder().filePath(QStringLiteral("feed.zip"));

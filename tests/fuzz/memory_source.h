@@ -33,4 +33,21 @@ private:
     QMap<QString, QByteArray> m_files;
 };
 
+// The input cut at each "\n~~\n" into the named files, in their order, put
+// into files; names past the end of the input are left out.
+template<class Names>
+void cutIntoFiles(const QByteArray &input, const Names &names, QMap<QString, QByteArray> &files)
+{
+    qsizetype from = 0;
+    for (const char *name : names) {
+        if (from > input.size())
+            break;
+        qsizetype end = input.indexOf("\n~~\n", from);
+        if (end < 0)
+            end = input.size();
+        files.insert(QString::fromLatin1(name), input.mid(from, end - from));
+        from = end + 4;
+    }
+}
+
 } // namespace yoruka::gtfs
