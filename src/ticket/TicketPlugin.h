@@ -22,7 +22,7 @@ namespace yoruka::ticket {
 
 enum class TextAlign { Left, Center, Right };
 
-struct FontSpec
+struct TicketFont
 {
     QString family = QStringLiteral("IPAGothic");
     int pixelSize = 12;
@@ -35,7 +35,7 @@ struct TextElement
 {
     TicketTemplate text;
     QRect box;
-    FontSpec font;
+    TicketFont font;
     TextAlign align = TextAlign::Left;
     bool fit = false;
     QColor color = Qt::black;
@@ -61,7 +61,7 @@ struct FrameElement
 struct TicketNumberElement
 {
     QRect box;
-    FontSpec font;
+    TicketFont font;
     int digits = 0; // zero-padded to this many digits
     bool inverse = false;
     QColor color = Qt::black;
@@ -77,7 +77,7 @@ struct BarcodeElement
     int wide = 3;
     QChar start = u'A', stop = u'A'; // Codabar only
     bool showText = false;           // the characters below the bars
-    FontSpec font;
+    TicketFont font;
 };
 
 using TicketElement = std::variant<TextElement, LineElement, FrameElement, TicketNumberElement, BarcodeElement>;

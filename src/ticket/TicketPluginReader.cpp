@@ -140,9 +140,9 @@ public:
         return *parsed;
     }
 
-    FontSpec font() const
+    TicketFont font() const
     {
-        FontSpec f;
+        TicketFont f;
         if (!has("font"))
             return f;
         const ObjectReader r = object("font");

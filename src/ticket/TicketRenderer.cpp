@@ -12,11 +12,11 @@ namespace yoruka::ticket {
 
 namespace {
 
-QFont fontOf(const FontSpec &fontSpec)
+QFont fontOf(const TicketFont &ticketFont)
 {
-    QFont f(fontSpec.family);
-    f.setPixelSize(fontSpec.pixelSize);
-    f.setWeight(QFont::Weight(fontSpec.weight));
+    QFont f(ticketFont.family);
+    f.setPixelSize(ticketFont.pixelSize);
+    f.setWeight(QFont::Weight(ticketFont.weight));
     return f;
 }
 
@@ -35,12 +35,12 @@ unsigned grantedCapabilities(const PluginInfo &info)
 }
 
 // A text in its box: aligned across, centred down, squeezed across when asked.
-void drawBoxedText(QPainter &p, const QString &text, const QRect &box, const FontSpec &fontSpec, TextAlign align,
+void drawBoxedText(QPainter &p, const QString &text, const QRect &box, const TicketFont &ticketFont, TextAlign align,
                    bool fit, const QColor &color)
 {
     if (text.isEmpty())
         return;
-    const QFont font = fontOf(fontSpec);
+    const QFont font = fontOf(ticketFont);
     const QFontMetrics fm(font);
     const int advance = std::max(1, fm.horizontalAdvance(text));
     const double scale = fit && advance > box.width() ? double(box.width()) / advance : 1.0;
