@@ -111,7 +111,10 @@ void PanelSession::buildTape()
             const std::optional<sound::OpenJTalkSetup> setup = sound::findOpenJTalk();
             if (!setup)
                 return nullptr;
-            return std::make_unique<sound::OpenJTalkEngine>(*setup, player->speech(), sound::loadSpeechSettings());
+            auto engine = std::make_unique<sound::OpenJTalkEngine>(*setup, player->speech(),
+                                                                   sound::loadSpeechSettings());
+            engine->setEnglishVoice(sound::findEnglishVoice());
+            return engine;
         },
         companion::GetOsInfo());
     m_tapePanel->setTape(m_tape.get());

@@ -6,6 +6,7 @@
 #include "sound/PcmClip.h"
 #include "sound/Resampler.h"
 #include "sound/SpeechSettingsFile.h"
+#include "sound/SpeechWav.h"
 #include "sound/WavFile.h"
 
 #include <QDir>
@@ -168,30 +169,6 @@ std::optional<std::string> runOnce(const QString &piece, const SpeechSettings &s
     if (!run.succeeded())
         return std::nullopt;
     return std::move(run.output);
-}
-
-// Clipped to 16 bits and rounded to nearest, halves away from zero as
-// std::lround does, but inline: lround is a library call per sample.
-std::int16_t toSample(float v)
-{
-    const float scaled = std::clamp(v, -1.0f, 1.0f) * 32767.0f;
-    return std::int16_t(scaled + (scaled < 0 ? -0.5f : 0.5f));
-}
-
-// The channels averaged; a mono synthesis (what the voices give) is taken as it is.
-std::vector<float> toMono(DecodedAudio &audio)
-{
-    const int channels = audio.channels;
-    if (channels == 1)
-        return std::move(audio.samples);
-    std::vector<float> mono(audio.samples.size() / std::size_t(channels));
-    for (std::size_t f = 0; f < mono.size(); ++f) {
-        float sum = 0;
-        for (int c = 0; c < channels; ++c)
-            sum += audio.samples[f * std::size_t(channels) + std::size_t(c)];
-        mono[f] = sum / float(channels);
-    }
-    return mono;
 }
 
 } // namespace
@@ -439,6 +416,13 @@ std::vector<QString> speechParts(const QString &text)
     return parts;
 }
 
+void trimForPlace(SpeechPcm &pcm, PartPlace place)
+{
+    const bool opens = place == PartPlace::Only || place == PartPlace::First;
+    const bool closes = place == PartPlace::Only || place == PartPlace::Last;
+    trimQuiet(pcm, opens ? kOuterLeadMs : kJointLeadMs, closes ? kOuterTailMs : kJointTailMs);
+}
+
 PartPlace partPlace(std::size_t index, std::size_t count)
 {
     if (count <= 1)
@@ -466,24 +450,14 @@ std::optional<SpeechPcm> synthesizePart(const QString &part, PartPlace place, co
         const std::optional<std::string> wav = runOnce(piece, s, voice, setup, cancel);
         if (!wav)
             return std::nullopt;
-        std::optional<DecodedAudio> audio = readWavBytes(QByteArray::fromRawData(wav->data(), qsizetype(wav->size())));
-        if (!audio)
+        const std::optional<SpeechPcm> made = speechFromWav(*wav, sampleRate, maxSamples - pcm.samples.size());
+        if (!made)
             return std::nullopt;
-        std::vector<float> mono = toMono(*audio);
-        const std::vector<float> atRate = audio->sampleRate == sampleRate
-                                              ? std::move(mono)
-                                              : resampleCubic(mono, 1, audio->sampleRate, sampleRate);
-        const std::size_t at = pcm.samples.size();
-        const std::size_t taken = std::min(atRate.size(), maxSamples - at);
-        pcm.samples.resize(at + taken);
-        std::transform(atRate.begin(), atRate.begin() + std::ptrdiff_t(taken), pcm.samples.begin() + std::ptrdiff_t(at),
-                       toSample);
+        pcm.samples.insert(pcm.samples.end(), made->samples.begin(), made->samples.end());
         if (cancel && cancel->load())
             return std::nullopt;
     }
-    const bool opens = place == PartPlace::Only || place == PartPlace::First;
-    const bool closes = place == PartPlace::Only || place == PartPlace::Last;
-    trimQuiet(pcm, opens ? kOuterLeadMs : kJointLeadMs, closes ? kOuterTailMs : kJointTailMs);
+    trimForPlace(pcm, place);
     return pcm;
 }
 

@@ -134,6 +134,8 @@ enum class PartPlace { Only, First, Middle, Last };
 std::optional<SpeechPcm> synthesizePart(const QString &part, PartPlace place, const SpeechSettings &settings,
                                         const OpenJTalkSetup &setup, int sampleRate, std::size_t maxSamples,
                                         const std::atomic<bool> *cancel = nullptr);
+// The quiet of a part cut for its place, as synthesizePart cuts it.
+void trimForPlace(SpeechPcm &pcm, PartPlace place);
 // The place of part `index` of `count`.
 PartPlace partPlace(std::size_t index, std::size_t count);
 

@@ -1,6 +1,7 @@
 #include "sound/OpenJTalkEngine.h"
 
 #include "sound/Mixer.h"
+#include "sound/SegmentedSpeech.h"
 
 namespace yoruka::sound {
 
@@ -30,8 +31,29 @@ void OpenJTalkEngine::ensureWorker()
 void OpenJTalkEngine::speak(const QString &text)
 {
     m_output.stop();
+    m_following.clear();
     m_status = 0;
     m_heard = false;
+    begin(text);
+}
+
+void OpenJTalkEngine::speakAfter(const QString &text)
+{
+    if (m_wanted != 0) {
+        m_following.append(text);
+        return;
+    }
+    begin(text);
+}
+
+void OpenJTalkEngine::beginFollowing()
+{
+    if (!m_following.isEmpty())
+        begin(m_following.takeFirst());
+}
+
+void OpenJTalkEngine::begin(const QString &text)
+{
     const std::uint64_t request = m_nextRequest++;
     std::shared_ptr<const SpeechPcm> ready;
     Parts made;
@@ -55,7 +77,8 @@ void OpenJTalkEngine::speak(const QString &text)
     }
     if (ready) {
         m_wanted = 0;
-        play(*ready);
+        if (play(*ready))
+            beginFollowing();
         return;
     }
     m_wanted = request;
@@ -87,22 +110,27 @@ void OpenJTalkEngine::deliver(std::uint64_t request, const Parts &parts, bool la
     if (failed) {
         m_wanted = 0;
         m_status = kStatusFailed;
+        m_following.clear();
         return;
     }
     for (const std::shared_ptr<const SpeechPcm> &part : parts) {
         if (!play(*part)) {
             m_wanted = 0;
+            m_following.clear();
             return;
         }
     }
-    if (last)
+    if (last) {
         m_wanted = 0;
+        beginFollowing();
+    }
 }
 
 void OpenJTalkEngine::stop()
 {
     m_output.stop();
     m_wanted = 0;
+    m_following.clear();
     std::lock_guard lock(m_mutex);
     m_urgent.reset();
     // Quiet means quiet: a synthesis asked to be spoken is killed, and the
@@ -186,18 +214,22 @@ void OpenJTalkEngine::handOver(bool last, bool failed)
 bool OpenJTalkEngine::makeParts(std::unique_lock<std::mutex> &lock, std::uint64_t generation,
                                 const SpeechSettings &settings, bool &failed)
 {
-    const std::vector<QString> parts = speechParts(m_job.text);
+    const bool english = isEnglishSpeech(m_job.text);
+    const std::vector<QString> parts = english ? englishParts(englishSpeechText(m_job.text)) : speechParts(m_job.text);
     const std::size_t maxSamples = std::size_t(kMaxSpeechSeconds) * std::size_t(kSpeechSampleRate);
     std::size_t total = 0;
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const PartPlace place = partPlace(k, parts.size());
         std::shared_ptr<const SpeechPcm> pcm;
+        // Kept under the marked text, apart from a Japanese part of the same letters.
+        const QString partKey = english ? englishSpeech(parts[k]) : parts[k];
         if (place == PartPlace::First)
-            pcm = m_firstParts.value(parts[k]);
+            pcm = m_firstParts.value(partKey);
         if (!pcm) {
             lock.unlock();
-            std::optional<SpeechPcm> made = synthesizePart(parts[k], place, settings, m_setup, kSpeechSampleRate,
-                                                           maxSamples - total, &m_cancel);
+            std::optional<SpeechPcm> made = english ? synthesize(parts[k], place, settings, maxSamples - total)
+                                                    : synthesizePart(parts[k], place, settings, m_setup,
+                                                                     kSpeechSampleRate, maxSamples - total, &m_cancel);
             lock.lock();
             if (m_quit || m_cancel)
                 return false;
@@ -213,7 +245,7 @@ bool OpenJTalkEngine::makeParts(std::unique_lock<std::mutex> &lock, std::uint64_
                 && pcm->samples.size() <= kFirstPartMaxSamples) {
                 if (m_firstParts.size() >= kFirstPartsKept)
                     m_firstParts.clear();
-                m_firstParts.insert(parts[k], pcm);
+                m_firstParts.insert(partKey, pcm);
             }
         }
         total += pcm->samples.size();
@@ -226,6 +258,21 @@ bool OpenJTalkEngine::makeParts(std::unique_lock<std::mutex> &lock, std::uint64_
     }
     handOver(true, false); // nothing to say
     return true;
+}
+
+std::optional<SpeechPcm> OpenJTalkEngine::synthesize(const QString &part, PartPlace place,
+                                                     const SpeechSettings &settings, std::size_t maxSamples)
+{
+    if (!m_english)
+        return std::nullopt;
+    SegmentVoices voices;
+    voices.english = [&](const QString &text, const std::atomic<bool> *cancel) {
+        return synthesizeEnglish(text, settings, *m_english, kSpeechSampleRate, cancel);
+    };
+    voices.japanese = [&](const QString &text, const std::atomic<bool> *cancel) {
+        return synthesizeSpeech(text, settings, m_setup, kSpeechSampleRate, cancel);
+    };
+    return synthesizeSegments(part, voices, kSpeechSampleRate, place, maxSamples, &m_cancel);
 }
 
 void OpenJTalkEngine::workerLoop()

@@ -8,8 +8,15 @@
 // before any other, part by part (speechParts): its first sentence is heard
 // while the rest is made, and each part is queued behind the one before.
 //
+// A text marked for the English voice (englishSpeech) is made the same way,
+// sentence by sentence, each sentence's stretches said by flite and its stop
+// names in braces by Open JTalk (synthesizeSegments); it is kept under its
+// marked text, apart from any Japanese text. speakAfter queues a text behind
+// the one being spoken: its samples follow the last of that one's.
+//
 // Creating the engine only remembers where Open JTalk is: the worker starts
 // with the first text.
+#include "sound/EnglishVoice.h"
 #include "sound/OpenJTalk.h"
 #include "sound/SpeechCache.h"
 #include "sound/SpeechEngine.h"
@@ -49,6 +56,11 @@ public:
     void stop() override;
     int status() const override { return m_status; }
     void prepare(const QStringList &texts) override;
+    void speakAfter(const QString &text) override;
+    bool hasEnglishVoice() const override { return m_english.has_value(); }
+
+    // The English voice (none: English texts fail); set before the first text.
+    void setEnglishVoice(std::optional<EnglishVoiceSetup> voice) { m_english = std::move(voice); }
 
     // Applied to the next utterance; what was synthesized with other values is dropped.
     void setSettings(const SpeechSettings &settings);
@@ -79,6 +91,12 @@ private:
         std::size_t delivered = 0; // of them handed to the GUI thread
     };
 
+    // Starts the speech of a text behind whatever the output still plays.
+    void begin(const QString &text);
+    // The spoken text is done: the next one queued behind it begins.
+    void beginFollowing();
+    std::optional<SpeechPcm> synthesize(const QString &part, PartPlace place, const SpeechSettings &settings,
+                                        std::size_t maxSamples);
     void ensureWorker();
     void workerLoop();
     // Runs the job's synthesis, part by part; false when it was not finished.
@@ -91,12 +109,14 @@ private:
     bool play(const SpeechPcm &pcm);
 
     const OpenJTalkSetup m_setup;
+    std::optional<EnglishVoiceSetup> m_english;
     SpeechOutput &m_output;
 
     // GUI thread only.
     std::uint64_t m_nextRequest = 1;
     std::uint64_t m_wanted = 0; // the spoken text still being synthesized; 0 for none
     bool m_heard = false;       // samples of m_wanted went to the output
+    QStringList m_following;    // spoken after m_wanted, in order
     int m_status = 0;
 
     // Shared with the worker, under m_mutex.

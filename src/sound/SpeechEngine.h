@@ -1,6 +1,6 @@
 #pragma once
 // What the voice tape needs of a speech synthesizer. The program's engine is
-// Open JTalk (OpenJTalkEngine); tests use a fake.
+// Open JTalk with flite for English (OpenJTalkEngine); tests use a fake.
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +23,12 @@ public:
     // The texts likely to be spoken next, most likely first: made ready in the
     // background so that speaking them starts without delay.
     virtual void prepare(const QStringList &texts) = 0;
+    // Speaks the text when what is being spoken has been said, with no gap
+    // beyond the voice's own; speak() and stop() drop it. An engine that
+    // cannot queue speech says nothing of it.
+    virtual void speakAfter(const QString &text) { (void)text; }
+    // True when texts marked for the English voice (englishSpeech) can be said.
+    virtual bool hasEnglishVoice() const { return false; }
 };
 
 } // namespace yoruka::sound

@@ -1,5 +1,9 @@
 #include "sound/VoiceTape.h"
 
+#include "board/StopNames.h"
+#include "sound/EnglishVoice.h"
+#include "sound/SegmentedSpeech.h"
+
 #include <cstdlib>
 
 namespace yoruka::sound {
@@ -45,8 +49,8 @@ void VoiceTape::InitVoice()
         if (m_engine) {
             m_view.setTapeFrameEnabled(true);
             m_view.setTapeCaption(QStringLiteral("音合使用可"));
-            m_view.setTapeHint(QString());
             m_voiceAvailable = true;
+            showHint();
             return;
         }
     }
@@ -66,6 +70,53 @@ QString VoiceTape::missingVoiceHint()
                           "で入れ、ヨルカを起動し直してください (詳しくは利用者ガイド)。");
 }
 
+QString VoiceTape::missingEnglishVoiceHint()
+{
+    return QStringLiteral("英語の放送の声 (%1) がありません。\n"
+                          "  sudo apt install %1\n"
+                          "で入れ、ヨルカを起動し直してください。英語の放送は入れるまで流れません。")
+        .arg(QString::fromLatin1(kEnglishVoicePackage));
+}
+
+void VoiceTape::showHint()
+{
+    if (!m_voiceAvailable)
+        return;
+    const bool englishMissing = m_englishAfterJapanese && m_engine && !m_engine->hasEnglishVoice();
+    m_view.setTapeHint(englishMissing ? missingEnglishVoiceHint() : QString());
+}
+
+void VoiceTape::setEnglishAfterJapanese(bool on)
+{
+    if (on == m_englishAfterJapanese)
+        return;
+    m_englishAfterJapanese = on;
+    showHint();
+    prepareAround();
+}
+
+void VoiceTape::loadEnglish(const QString &folder, const QString &routeText)
+{
+    m_englishNote.clear();
+    board::EnglishTexts given;
+    QString error;
+    if (board::readEnglishAnnouncementFile(board::englishAnnouncementFilePath(folder, routeText), given, error)
+        == board::EnglishRead::Refused)
+        m_englishNote = error;
+    board::StopNameTable names;
+    if (board::readStopNamesFile(board::stopNamesFilePath(folder, routeText), names, error)
+        == board::StopNamesRead::Refused)
+        m_englishNote = m_englishNote.isEmpty() ? error : m_englishNote + u'\n' + error;
+    m_english = board::englishAnnouncements(m_table, &names, given);
+}
+
+QString VoiceTape::englishSpeechOf(std::int32_t i) const
+{
+    if (!m_englishAfterJapanese || !m_engine || !m_engine->hasEnglishVoice() || i < 1 || i > m_english.size())
+        return {};
+    return englishSpeech(m_english[i - 1]);
+}
+
 void VoiceTape::loadAnnouncements(const QString &folder, const QString &routeText)
 {
     if (tapeOff())
@@ -81,6 +132,7 @@ void VoiceTape::loadAnnouncements(const QString &folder, const QString &routeTex
         m_view.setTapeButtonsEnabled(true);
     }
     m_position = 0;
+    loadEnglish(folder, routeText);
     prepareAround();
 }
 
@@ -94,8 +146,16 @@ void VoiceTape::prepareAround()
     if (!m_engine || !m_preparesAhead)
         return;
     QStringList texts;
-    for (const std::int32_t i : recordsNearest(m_position, m_table.TapeCount(), m_table.TapeCount()))
+    // The English of the record being spoken is wanted first: it follows in a few seconds.
+    const auto add = [&texts](const QString &text) {
+        if (!text.isEmpty())
+            texts.append(text);
+    };
+    add(englishSpeechOf(m_position));
+    for (const std::int32_t i : recordsNearest(m_position, m_table.TapeCount(), m_table.TapeCount())) {
         texts.append(m_table.record(i).Text);
+        add(englishSpeechOf(i));
+    }
     m_engine->prepare(texts);
 }
 
@@ -108,8 +168,12 @@ void VoiceTape::SpeakRecord(std::int32_t i)
     if (!m_table.contains(i))
         return;
     m_engine->speak(m_table.record(i).Text);
-    if (m_engine->status() == SpeechEngine::kStatusFailed)
+    if (m_engine->status() == SpeechEngine::kStatusFailed) {
         m_engine->stop();
+        return;
+    }
+    if (const QString english = englishSpeechOf(i); !english.isEmpty())
+        m_engine->speakAfter(english);
 }
 
 void VoiceTape::playAndSpeak(int soundBox, const QString &channel)

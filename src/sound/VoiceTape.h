@@ -5,6 +5,7 @@
 // control panel is reached through TapeView, the synthesizer through
 // SpeechEngine, the options through board::OptionSource.
 #include "board/AnnouncementFile.h"
+#include "board/EnglishAnnouncements.h"
 #include "board/OptionSource.h"
 #include "sound/SpeechEngine.h"
 
@@ -66,6 +67,19 @@ public:
     // starts no synthesis at all. On by default.
     void setPreparesAhead(bool on) { m_preparesAhead = on; }
 
+    // On: each record's English announcement (board::englishAnnouncements,
+    // from "<route>tp.en.csv" and "<route>.names.csv" beside the announcement
+    // file) is spoken after its Japanese one, made while the Japanese plays.
+    // Off by default. Without an English voice the English is left out and
+    // the frame's hint says what to install.
+    void setEnglishAfterJapanese(bool on);
+    bool englishAfterJapanese() const { return m_englishAfterJapanese; }
+    // The English text of each record of the table loaded, record 1 first.
+    const QStringList &englishTexts() const { return m_english; }
+    // Why the route's English file or names file could not be used, or nothing.
+    const QString &englishNote() const { return m_englishNote; }
+    static QString missingEnglishVoiceHint();
+
 private:
     bool tapeOff() const;
     // Pre-announcement sound box for a record's flag: 4..6, or -1 for none.
@@ -73,6 +87,10 @@ private:
     void playAndSpeak(int soundBox, const QString &channel);
     // Tells the engine which records come next, nearest to the tape position first.
     void prepareAround();
+    void loadEnglish(const QString &folder, const QString &routeText);
+    // The English announcement of record i, marked for the engine; empty when it has none or it is off.
+    QString englishSpeechOf(std::int32_t i) const;
+    void showHint();
 
     TapeView &m_view;
     const board::OptionSource &m_options;
@@ -84,6 +102,9 @@ private:
     std::int32_t m_position = 0;
     board::AnnouncementLoad m_lastLoad = board::AnnouncementLoad::NotFound;
     bool m_preparesAhead = true;
+    bool m_englishAfterJapanese = false;
+    QStringList m_english;
+    QString m_englishNote;
 };
 
 // Records in the order they are likely to be spoken from `position`: the

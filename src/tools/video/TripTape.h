@@ -30,6 +30,8 @@ class SpeechSource
 public:
     virtual ~SpeechSource() = default;
     virtual std::vector<std::int16_t> speak(const QString &text) = 0;
+    // True when texts marked for the English voice (sound::englishSpeech) are said.
+    virtual bool hasEnglishVoice() const { return false; }
     // The texts the trip will speak, in their order (a text once per time it
     // will be spoken), named before the first is: a source may make them
     // ready in the background.
@@ -52,6 +54,9 @@ public:
     // in its separator or is empty). False with a reason when the tape stays
     // silent; the trip goes on without it.
     virtual bool load(const QString &folder, const QString &routeText, QString &reason) = 0;
+    // Each announcement also in English after the Japanese (before load).
+    // False with a note when there is no English voice: the trip speaks Japanese only.
+    virtual bool setEnglishAfterJapanese(bool on, QString &note) = 0;
     // The button "送り".
     virtual void TapeNext() = 0;
     // Names to the voice what the next `presses` presses of "送り" will speak.

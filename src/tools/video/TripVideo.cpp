@@ -219,6 +219,8 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
         tape = makeTripTape({sound, board, session.options()}, hooks.speech ? hooks.speech() : nullptr, voice, note);
         if (!note.isEmpty())
             printNote(note);
+        if (QString english; !tape->setEnglishAfterJapanese(o.languages.contains(QStringLiteral("en")), english))
+            printNote(english);
         QString reason;
         if (!tape->load(files::withSeparator(session.options().text(options::OptionId::AnnouncementFolder)),
                         board::routeText(state.RouteDigits), reason)) {

@@ -65,6 +65,7 @@ commandline::ProgramHelp videoHelp()
     help.usage = QCoreApplication::translate(
         "VideoTool", "Usage: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS\n"
                      "                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]\n"
+                     "                    [--languages ja,en]\n"
                      "                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]\n"
                      "                    --out TRIP.mp4|TRIP.webm\n");
     help.description = QCoreApplication::translate(
@@ -88,6 +89,21 @@ QString described(const char *text)
 }
 
 } // namespace
+
+bool parseLanguageList(const QString &value, QStringList &languages)
+{
+    QStringList list;
+    for (const QString &tag : value.split(u',')) {
+        const QString t = tag.trimmed();
+        if (!kVideoLanguages.contains(t) || list.contains(t))
+            return false;
+        list << t;
+    }
+    if (!list.contains(QStringLiteral("ja")))
+        return false;
+    languages = list;
+    return true;
+}
 
 VideoCommandLine::VideoCommandLine() : CommandLine(QStringLiteral("yoruka-video"), videoHelp())
 {
@@ -115,6 +131,11 @@ VideoCommandLine::VideoCommandLine() : CommandLine(QStringLiteral("yoruka-video"
                                                   "this is not given); none: the built-in defaults with\n"
                                                   "the installed voice, the same on every machine")),
          QStringLiteral("FILE")},
+        {QStringLiteral("languages"),
+         described(QT_TRANSLATE_NOOP("VideoTool", "the trip's languages, Japanese first: ja (default), en,\n"
+                                                  "zh-Hans, zh-Hant, ko, comma-separated; with en, --tape\n"
+                                                  "speaks every announcement in English after the Japanese")),
+         QStringLiteral("LIST")},
         {QStringLiteral("with-control-panel"),
          described(QT_TRANSLATE_NOOP("VideoTool", "show the control panel to the right of the fare panel"))},
         {QStringLiteral("fps"),
@@ -195,6 +216,7 @@ VideoParse parseVideoArguments(const QStringList &arguments)
                     {"fps", [&o](const QString &v) { return parseFps(v, o.fpsNum, o.fpsDen); }},
                     {"size", [&o](const QString &v) { return parseSize(v, o.size); }},
                     {"voice-settings", [](const QString &v) { return !v.isEmpty(); }},
+                    {"languages", [&o](const QString &v) { return parseLanguageList(v, o.languages); }},
                 });
     if (!refused.isEmpty())
         return result.fail(refused);

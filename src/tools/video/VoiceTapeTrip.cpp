@@ -5,8 +5,10 @@
 #include "board/AnnouncementFile.h"
 #include "board/FareBoard.h"
 #include "board/OptionSource.h"
+#include "sound/EnglishVoice.h"
 #include "sound/Mixer.h"
 #include "sound/OpenJTalk.h"
+#include "sound/SegmentedSpeech.h"
 #include "sound/SoundPlayer.h"
 #include "sound/SpeechEngine.h"
 #include "sound/SpeechFileCache.h"
@@ -42,6 +44,13 @@ public:
         const std::vector<std::int16_t> samples = m_source.speak(text);
         m_status = samples.empty() || m_output.push(samples) ? 0 : kStatusFailed;
     }
+    void speakAfter(const QString &text) override
+    {
+        const std::vector<std::int16_t> samples = m_source.speak(text);
+        if (!samples.empty())
+            m_output.push(samples);
+    }
+    bool hasEnglishVoice() const override { return m_source.hasEnglishVoice(); }
     void stop() override { m_output.stop(); }
     int status() const override { return m_status; }
     void prepare(const QStringList &) override {}
@@ -56,34 +65,57 @@ private:
 class OpenJTalkSpeechSource : public SpeechSource
 {
 public:
-    OpenJTalkSpeechSource(sound::OpenJTalkSetup setup, const sound::SpeechSettings &settings,
-                          std::shared_ptr<sound::SpeechFileCache> cache)
-        : m_setup(std::move(setup)), m_settings(settings.clamped()),
-          m_voiceKey(sound::speechVoiceKey(m_setup, m_settings)), m_cache(std::move(cache)),
+    OpenJTalkSpeechSource(sound::OpenJTalkSetup setup, std::optional<sound::EnglishVoiceSetup> english,
+                          const sound::SpeechSettings &settings, std::shared_ptr<sound::SpeechFileCache> cache)
+        : m_setup(std::move(setup)), m_english(std::move(english)), m_settings(settings.clamped()),
+          m_voiceKey(sound::speechVoiceKey(m_setup, m_settings)),
+          m_englishKey(m_english ? m_voiceKey + '\0' + sound::englishVoiceKey(*m_english, m_settings) : QByteArray()),
+          m_cache(std::move(cache)),
           m_ahead([this](const QString &text, const std::atomic<bool> &cancel) { return make(text, cancel); },
                   QThread::idealThreadCount())
     {}
     std::vector<std::int16_t> speak(const QString &text) override { return m_ahead.speak(text); }
     void prepare(const QStringList &texts) override { m_ahead.prepare(texts); }
+    bool hasEnglishVoice() const override { return m_english.has_value(); }
 
 private:
+    std::optional<sound::SpeechPcm> synthesize(const QString &text, const std::atomic<bool> &cancel) const
+    {
+        if (!sound::isEnglishSpeech(text))
+            return sound::synthesizeSpeech(text, m_settings, m_setup, sound::kSpeechSampleRate, &cancel);
+        if (!m_english)
+            return std::nullopt;
+        sound::SegmentVoices voices;
+        voices.english = [this](const QString &part, const std::atomic<bool> *stop) {
+            return sound::synthesizeEnglish(part, m_settings, *m_english, sound::kSpeechSampleRate, stop);
+        };
+        voices.japanese = [this](const QString &part, const std::atomic<bool> *stop) {
+            return sound::synthesizeSpeech(part, m_settings, m_setup, sound::kSpeechSampleRate, stop);
+        };
+        return sound::synthesizeSegments(sound::englishSpeechText(text), voices, sound::kSpeechSampleRate,
+                                         sound::PartPlace::Only,
+                                         std::size_t(sound::kMaxSpeechSeconds) * sound::kSpeechSampleRate, &cancel);
+    }
+
     std::vector<std::int16_t> make(const QString &text, const std::atomic<bool> &cancel)
     {
-        if (std::optional<sound::SpeechPcm> kept = m_cache->find(text, m_voiceKey, sound::kSpeechSampleRate))
+        const QByteArray &key = sound::isEnglishSpeech(text) ? m_englishKey : m_voiceKey;
+        if (std::optional<sound::SpeechPcm> kept = m_cache->find(text, key, sound::kSpeechSampleRate))
             return std::move(kept->samples);
-        std::optional<sound::SpeechPcm> pcm = sound::synthesizeSpeech(text, m_settings, m_setup,
-                                                                      sound::kSpeechSampleRate, &cancel);
+        std::optional<sound::SpeechPcm> pcm = synthesize(text, cancel);
         if (!pcm)
             return {};
         QString error;
-        if (!m_cache->store(text, m_voiceKey, *pcm, &error) && !error.isEmpty() && !m_warned.exchange(true))
+        if (!m_cache->store(text, key, *pcm, &error) && !error.isEmpty() && !m_warned.exchange(true))
             printCacheNote(m_cache->folder(), error);
         return std::move(pcm->samples);
     }
 
     const sound::OpenJTalkSetup m_setup;
+    const std::optional<sound::EnglishVoiceSetup> m_english;
     const sound::SpeechSettings m_settings;
     const QByteArray m_voiceKey;
+    const QByteArray m_englishKey;
     const std::shared_ptr<sound::SpeechFileCache> m_cache;
     std::atomic<bool> m_warned{false};
     SpeechAhead m_ahead; // last: its workers stop before the rest goes
@@ -119,6 +151,17 @@ public:
         return false;
     }
 
+    bool setEnglishAfterJapanese(bool on, QString &note) override
+    {
+        m_tape.setEnglishAfterJapanese(on);
+        if (!on || !m_speech || m_speech->hasEnglishVoice())
+            return true;
+        note = QCoreApplication::translate("VideoTool", "no English voice (install %1): the announcements are "
+                                                        "spoken in Japanese only")
+                   .arg(QString::fromLatin1(sound::kEnglishVoicePackage));
+        return false;
+    }
+
     void TapeNext() override { m_tape.TapeNext(); }
 
     void prepareNext(int presses) override
@@ -128,8 +171,13 @@ public:
         // Each press speaks the record after the last, until the table's end.
         QStringList texts;
         const board::AnnouncementTable &table = m_tape.table();
-        for (std::int32_t i = m_tape.TapePosition() + 1; i <= table.TapeCount() && texts.size() < presses; ++i)
+        const bool english = m_tape.englishAfterJapanese() && m_speech->hasEnglishVoice();
+        for (std::int32_t i = m_tape.TapePosition() + 1, pressed = 0; i <= table.TapeCount() && pressed < presses;
+             ++i, ++pressed) {
             texts.append(table.record(i).Text);
+            if (english && !m_tape.englishTexts().value(i - 1).isEmpty())
+                texts.append(sound::englishSpeech(m_tape.englishTexts().value(i - 1)));
+        }
         m_speech->prepare(texts);
     }
 
@@ -160,7 +208,8 @@ std::unique_ptr<SpeechSource> makeOpenJTalkSpeechSource(const sound::SpeechSetti
         return nullptr;
     if (!cache)
         cache = std::make_shared<sound::SpeechFileCache>();
-    return std::make_unique<OpenJTalkSpeechSource>(std::move(*setup), settings, std::move(cache));
+    return std::make_unique<OpenJTalkSpeechSource>(std::move(*setup), sound::findEnglishVoice(), settings,
+                                                   std::move(cache));
 }
 
 std::unique_ptr<TripTape> makeVoiceTapeTrip(const TapeTargets &targets, std::unique_ptr<SpeechSource> speech)
