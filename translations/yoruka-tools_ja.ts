@@ -2005,18 +2005,6 @@ whole pixels, centred on black</source>
         <translation>.mp4 (H.264 と AAC) または .webm (VP9 と Opus)、48 kHz ステレオ</translation>
     </message>
     <message>
-        <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
-                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
-                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
-                    --out TRIP.mp4|TRIP.webm
-</source>
-        <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
-                     [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
-                     [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
-                     --out TRIP.mp4|TRIP.webm
-</translation>
-    </message>
-    <message>
         <source>folder of the fare data and announcement files
 (default: the one the settings file names, else the
 current folder)</source>
@@ -2031,6 +2019,32 @@ defaults; none: the built-in values)</source>
         <translation>設定ファイルから設定 (音、色など) を読み込みます
 (既定: シミュレーター自身の設定ファイル、なければシステム全体の
 既定の設定ファイル。none: 組み込みの設定)</translation>
+    </message>
+    <message>
+        <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
+                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
+                    [--languages LIST]
+                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
+                    --out TRIP.mp4|TRIP.webm
+</source>
+        <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
+                     [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
+                     [--languages LIST]
+                     [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
+                     --out TRIP.mp4|TRIP.webm
+</translation>
+    </message>
+    <message>
+        <source>no English voice (install %1): the announcements are spoken in Japanese only</source>
+        <translation>英語の声がありません (%1 を入れてください): 放送は日本語だけで流します</translation>
+    </message>
+    <message>
+        <source>the trip&apos;s languages, ja among them: ja (default), en,
+zh-Hans, zh-Hant, ko, comma-separated; with en, --tape
+speaks every announcement in English after the Japanese</source>
+        <translation>走行の言語。ja を必ず含めて ja (既定)、en、zh-Hans、zh-Hant、ko を
+コンマで区切って並べる。en があると、--tape は日本語の放送の
+あとに毎回英語で放送する</translation>
     </message>
 </context>
 </TS>

@@ -75,6 +75,8 @@ std::optional<SpeechPcm> synthesizeSegments(const QString &text, const SegmentVo
             break;
     }
     trimForPlace(whole, place);
+    if (place == PartPlace::Only || place == PartPlace::First)
+        whole.samples.insert(whole.samples.begin(), std::size_t(sampleRate) * kLanguagePauseMs / 1000, 0);
     // A sentence followed by another ends in the pause a speaker makes there.
     if (place == PartPlace::First || place == PartPlace::Middle)
         whole.samples.resize(whole.samples.size() + std::size_t(sampleRate) * kSentencePauseMs / 1000, 0);

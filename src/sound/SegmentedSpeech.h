@@ -39,12 +39,16 @@ std::vector<QString> englishParts(const QString &text);
 // Quiet kept at a joint of two voices inside a sentence.
 inline constexpr int kSegmentLeadMs = 20;
 inline constexpr int kSegmentTailMs = 90;
+// Quiet an English announcement opens with: the pause a bus leaves between
+// the Japanese announcement and the English one.
+inline constexpr int kLanguagePauseMs = 700;
 // Quiet added after a sentence that another follows.
 inline constexpr int kSentencePauseMs = 250;
 
 // The segments of `text` each said by its voice, brought to `sampleRate`,
 // cut to kSegmentLeadMs / kSegmentTailMs at the joints and to `place` at the
-// ends, put one after the other, at most `maxSamples`. Nothing when a voice
+// ends, put one after the other, at most `maxSamples`; the opening part (Only,
+// First) begins with kLanguagePauseMs of quiet. Nothing when a voice
 // fails or `cancel` is set.
 std::optional<SpeechPcm> synthesizeSegments(const QString &text, const SegmentVoices &voices, int sampleRate,
                                             PartPlace place, std::size_t maxSamples,

@@ -32,8 +32,11 @@ public:
     void stop() override { m_log.add(QStringLiteral("stop")); }
     int status() const override { return statusValue; }
     void prepare(const QStringList &texts) override { prepared = texts; }
+    void speakAfter(const QString &text) override { m_log.add(QStringLiteral("after ") + text); }
+    bool hasEnglishVoice() const override { return english; }
 
     int statusValue = 0;
+    bool english = true;
     bool throwOnSpeak = false;
     QStringList prepared;
 
@@ -108,6 +111,11 @@ public:
     void writeRoute(const QString &route, const QString &content) const
     {
         writeFile(m_files.path(route + QStringLiteral("tp.csv")), text::toCp932(content));
+    }
+    // Writes another file of the route beside it, as UTF-8.
+    void writeBeside(const QString &name, const QString &content) const
+    {
+        writeFile(m_files.path(name), content.toUtf8());
     }
     void load(const QString &route) { tape.loadAnnouncements(folder(), route); }
     // The log from here on.

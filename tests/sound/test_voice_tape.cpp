@@ -1,6 +1,7 @@
 // The voice tape's buttons against a fake engine and a fake control panel:
 // which sound on which channel, what is spoken, and when the fare display is
 // stepped.
+#include "sound/SegmentedSpeech.h"
 #include "sound/tape_fixture.h"
 
 #include <gtest/gtest.h>
@@ -300,6 +301,94 @@ TEST(RecordsNearest, NextThenPreviousThenOutwards)
     EXPECT_EQ(recordsNearest(9, 3, 10), (std::vector<std::int32_t>{3, 2, 1}));
     EXPECT_EQ(recordsNearest(3, 300, 2), (std::vector<std::int32_t>{4, 2}));
     EXPECT_TRUE(recordsNearest(0, 0, 10).empty());
+}
+
+} // namespace
+} // namespace yoruka::sound
+
+namespace yoruka::sound {
+namespace {
+
+// A route as the import writes it: the welcome, a stop, the last stop.
+const QString kMadeRoute = QStringLiteral(
+    "\"ご乗車ありがとうございます。このバスはオンセン行きです。次は、ホンチョウです。\",0,0\r\n"
+    "\"次は、シヤクショマエです。\",1,0\r\n"
+    "\"次は、終点、オンセンです。\",1,0\r\n");
+
+class EnglishTape : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        rig.tape.InitVoice();
+        rig.writeRoute(QStringLiteral("12"), kMadeRoute);
+    }
+    TapeRig rig{testing::tapeOptions(false, true)};
+};
+
+TEST_F(EnglishTape, OffByDefaultTheTapeSpeaksJapaneseOnly)
+{
+    rig.load(QStringLiteral("12"));
+    rig.clearLog();
+    rig.tape.TapeNext();
+    for (const QString &entry : rig.log.entries)
+        EXPECT_FALSE(entry.startsWith(QStringLiteral("after"))) << entry.toStdString();
+    for (const QString &text : rig.engine->prepared)
+        EXPECT_FALSE(isEnglishSpeech(text)) << text.toStdString();
+}
+
+TEST_F(EnglishTape, OnTheEnglishFollowsEachRecordAndIsMadeFirst)
+{
+    rig.tape.setEnglishAfterJapanese(true);
+    rig.load(QStringLiteral("12"));
+    rig.tape.TapeNext();
+    rig.clearLog();
+    rig.tape.TapeNext();
+    EXPECT_EQ(rig.log.entries, (QStringList{QStringLiteral("stop"), QStringLiteral("speak 次は、シヤクショマエです。"),
+                                            QStringLiteral("after ")
+                                                + englishSpeech(QStringLiteral("The next stop is {シヤクショマエ}.")),
+                                            QStringLiteral("step 1")}));
+    // Made while the Japanese plays: the English of the record spoken comes first.
+    ASSERT_GE(rig.engine->prepared.size(), 3);
+    EXPECT_EQ(rig.engine->prepared[0], englishSpeech(QStringLiteral("The next stop is {シヤクショマエ}.")));
+    EXPECT_EQ(rig.engine->prepared[1], QStringLiteral("次は、終点、オンセンです。"));
+    EXPECT_EQ(rig.engine->prepared[2], englishSpeech(QStringLiteral("The next stop is {オンセン}, the last stop.")));
+}
+
+TEST_F(EnglishTape, TheRoutesFilesGiveTheTextsAndThePronunciation)
+{
+    rig.writeBeside(QStringLiteral("12tp.en.csv"), QStringLiteral("record,text\r\n3,Last stop, {オンセン}.\r\n"));
+    rig.writeBeside(QStringLiteral("12.names.csv"),
+                    QStringLiteral("stop,language,name,generated\r\n2,en-x-pron,City Hall,0\r\n"));
+    rig.tape.setEnglishAfterJapanese(true);
+    rig.load(QStringLiteral("12"));
+    EXPECT_TRUE(rig.tape.englishNote().isEmpty()) << rig.tape.englishNote().toStdString();
+    EXPECT_EQ(rig.tape.englishTexts().mid(1),
+              (QStringList{QStringLiteral("The next stop is City Hall."), QStringLiteral("Last stop, {オンセン}.")}));
+}
+
+TEST_F(EnglishTape, ARefusedFileIsNotedAndTheMadeTextsAreSpoken)
+{
+    rig.writeBeside(QStringLiteral("12tp.en.csv"), QStringLiteral("no header\r\n"));
+    rig.tape.setEnglishAfterJapanese(true);
+    rig.load(QStringLiteral("12"));
+    EXPECT_TRUE(rig.tape.englishNote().contains(QStringLiteral("12tp.en.csv: line 1")));
+    EXPECT_EQ(rig.tape.englishTexts().value(1), QStringLiteral("The next stop is {シヤクショマエ}."));
+}
+
+TEST_F(EnglishTape, WithoutAnEnglishVoiceTheHintSaysWhatToInstallAndNothingIsQueued)
+{
+    rig.engine->english = false;
+    rig.tape.setEnglishAfterJapanese(true);
+    EXPECT_TRUE(rig.view.hint.contains(QStringLiteral("flite")));
+    EXPECT_EQ(rig.view.caption, QStringLiteral("音合使用可"));
+    rig.load(QStringLiteral("12"));
+    rig.clearLog();
+    rig.tape.TapeNext();
+    for (const QString &entry : rig.log.entries)
+        EXPECT_FALSE(entry.startsWith(QStringLiteral("after"))) << entry.toStdString();
+    rig.tape.setEnglishAfterJapanese(false);
+    EXPECT_TRUE(rig.view.hint.isEmpty());
 }
 
 } // namespace

@@ -65,7 +65,7 @@ commandline::ProgramHelp videoHelp()
     help.usage = QCoreApplication::translate(
         "VideoTool", "Usage: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS\n"
                      "                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]\n"
-                     "                    [--languages ja,en]\n"
+                     "                    [--languages LIST]\n"
                      "                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]\n"
                      "                    --out TRIP.mp4|TRIP.webm\n");
     help.description = QCoreApplication::translate(
@@ -132,7 +132,7 @@ VideoCommandLine::VideoCommandLine() : CommandLine(QStringLiteral("yoruka-video"
                                                   "the installed voice, the same on every machine")),
          QStringLiteral("FILE")},
         {QStringLiteral("languages"),
-         described(QT_TRANSLATE_NOOP("VideoTool", "the trip's languages, Japanese first: ja (default), en,\n"
+         described(QT_TRANSLATE_NOOP("VideoTool", "the trip's languages, ja among them: ja (default), en,\n"
                                                   "zh-Hans, zh-Hant, ko, comma-separated; with en, --tape\n"
                                                   "speaks every announcement in English after the Japanese")),
          QStringLiteral("LIST")},

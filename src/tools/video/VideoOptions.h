@@ -24,7 +24,7 @@ struct VideoOptions : tools::RouteOptions
     int stops = 0;         // stops shown, the first included; 0 = to the last stop
     qint64 dwellMs = 8000; // time at every stop
     bool tape = false;     // "送り" on the voice tape at every stop
-    // The languages of the trip, Japanese first (--languages): with "en" the
+    // The languages of the trip, ja among them (--languages): with "en" the
     // tape speaks each announcement in English after the Japanese.
     QStringList languages{QStringLiteral("ja")};
     // The tape's speech settings: a file of the speech settings' form,
