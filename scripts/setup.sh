@@ -12,7 +12,7 @@ packages=(
   qt6-translations-l10n qt6-l10n-tools
   fonts-ipafont-gothic fonts-ipafont-mincho
   libsdl2-dev libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont
-  open-jtalk open-jtalk-mecab-naist-jdic
+  open-jtalk open-jtalk-mecab-naist-jdic flite
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
   libzip-dev

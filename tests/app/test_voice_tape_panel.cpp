@@ -8,6 +8,7 @@
 #include "app/Program.h"
 #include "board/FareBoard.h"
 #include "options/OptionsModel.h"
+#include "sound/EnglishVoice.h"
 #include "sound/OpenJTalkEngine.h"
 #include "sound/SoundPlayer.h"
 #include "sound/VoiceTape.h"
@@ -99,6 +100,25 @@ protected:
         return loud / 100.0;
     }
 
+    // Stretches of voice from frame `from` on, in seconds from there: 10 ms
+    // windows louder than a whisper, a quiet of less than `gapMs` inside one.
+    static std::vector<std::pair<double, double>> voicedSpans(const std::vector<float> &out, std::size_t from,
+                                                              int gapMs)
+    {
+        constexpr std::size_t kWindow = kRate / 100;
+        std::vector<std::pair<double, double>> spans;
+        for (std::size_t w = from; w + kWindow <= out.size() / 2; w += kWindow) {
+            if (voicedSeconds(out, w, w + kWindow) == 0.0)
+                continue;
+            const double at = double(w - from) / kRate;
+            if (!spans.empty() && at - spans.back().second < gapMs / 1000.0)
+                spans.back().second = at + 0.01;
+            else
+                spans.emplace_back(at, at + 0.01);
+        }
+        return spans;
+    }
+
     QTemporaryDir m_dir;
     std::unique_ptr<app::Program> program;
     QStringList messages;
@@ -163,6 +183,36 @@ TEST_F(VoiceTapePanelTest, ForwardSpeaksRecordOneAndStopSilencesWithinABuffer)
     for (std::size_t i = 2 * (stopFrame + 2 * kBufferFrames); i < after.size(); ++i)
         peak = std::max(peak, std::abs(after[i]));
     EXPECT_EQ(peak, 0.0f) << "speech went on after ■";
+}
+
+TEST_F(VoiceTapePanelTest, WithEnglishOnTheDeviceHoldsTheJapaneseThenTheEnglish)
+{
+    ASSERT_TRUE(sound::findEnglishVoice()) << "flite is missing: run scripts/setup.sh";
+    resetOnRoute12();
+    program->voiceTape().setEnglishAfterJapanese(true);
+    // Record 1 is a welcome of its own wording: it has no English. Record 2 is "次は、本町一丁目です。".
+    EXPECT_TRUE(program->voiceTape().englishTexts().value(0).isEmpty());
+    EXPECT_EQ(program->voiceTape().englishTexts().value(1), QStringLiteral("The next stop is {本町一丁目}."));
+    tape(1)->click();
+    const auto ended = [&](std::size_t from) {
+        const std::vector<float> out = deviceOutput();
+        const std::size_t frames = out.size() / 2;
+        return frames > from + 2 * std::size_t(kRate) && voicedSeconds(out, frames - 3 * kRate / 2, frames) == 0.0
+               && voicedSeconds(out, from, frames) > 1.0;
+    };
+    ASSERT_TRUE(sound::testing::waitFor([&] { return ended(0); }));
+
+    const std::size_t start = deviceOutput().size() / 2;
+    tape(1)->click();
+    ASSERT_TRUE(sound::testing::waitFor([&] { return ended(start); }));
+    // The Japanese pauses about half a second at "、"; between the languages the pause is longer.
+    const auto spans = voicedSpans(deviceOutput(), start, 800);
+    ASSERT_EQ(spans.size(), 2u) << "voiced spans: " << spans.size();
+    const double japanese = spans[0].second - spans[0].first;
+    const double english = spans[1].second - spans[1].first;
+    EXPECT_GT(japanese, 1.0);
+    EXPECT_GT(english, 1.5);
+    EXPECT_LT(spans[1].first - spans[0].second, 1.5) << "the English came late";
 }
 
 TEST_F(VoiceTapePanelTest, TheVoiceDialogBelongsToTheControlPanel)
