@@ -122,7 +122,7 @@ done
 echo "== drawing, loading, stepping, speech, import, editor (Google Benchmark, offscreen)"
 bench_cmd="QT_QPA_PLATFORM=offscreen bench/yoruka-bench --benchmark_filter=..."
 bench_out=$(QT_QPA_PLATFORM=offscreen "$bin/yoruka-bench" \
-  --benchmark_filter='BM_Chimei(SetChimeiEightCells|PlainDrawTextEightCells|FreshCharacter|WarmCharacter)|BM_FareLoad301Rows|BM_StepClickToRepaintedPanel|BM_TapeForward|BM_ImportAllRoutesFromZip/500|BM_Editor' \
+  --benchmark_filter='BM_Chimei(SetChimeiEightCells|PlainDrawTextEightCells|FreshCharacter|WarmCharacter)|BM_FareLoad301Rows|BM_StepClickToRepaintedPanel|BM_TapeForward|BM_English|BM_ImportAllRoutesFromZip/500|BM_Editor' \
   2>/dev/null | grep -E '^(BM_|Benchmark|-)' || true)
 echo "$bench_out"
 # bench_row NAME_PATTERN FIGURE GOAL_MS: each matching line's real time
@@ -147,6 +147,18 @@ bench_row() {
 bench_row 'BM_Editor' "editor: one fare edited in a 301-stop route until the preview is painted" 16
 bench_row 'BM_TapeForward[A-Za-z]*Uncached' "送り → first voiced sample, not yet synthesised" 200
 bench_row 'BM_TapeForwardToFirstVoiceCached' "送り → first voiced sample, prepared" ""
+bench_row 'BM_EnglishStartAfterJapanese' "English announcement: later than the Japanese end" 200
+# The English synthesis against flite's own run of the same text, in the same iterations.
+english_line=$(grep -E '^BM_EnglishSynthesisAgainstFlite' <<<"$bench_out" | head -1 || true)
+english_counter() { grep -oE "(^| )$1=[0-9.k]+" <<<"$english_line" | cut -d= -f2; }
+if [ -n "$english_line" ] && [ -n "$(english_counter ratio)" ]; then
+  row "English announcement: synthesis" "$(awk '{print $2, $3}' <<<"$english_line")" \
+    "flite's own run: $(english_counter floor_ms) ms" "$(english_counter ratio) ×" "≤ 1.2 × flite's own run" \
+    "$(verdict "$(english_counter ratio)" 1.2)" "${bench_cmd}BM_EnglishSynthesisAgainstFlite"
+else
+  row "English announcement: synthesis" "not measured" "" "" "≤ 1.2 × flite's own run" "MISSED" \
+    "${bench_cmd}BM_EnglishSynthesisAgainstFlite"
+fi
 # The import's own peak (a process of its own) over the feed's text size.
 gtfs_line=$(grep -E '^BM_ImportAllRoutesFromZip/500' <<<"$bench_out" | head -1 || true)
 counter() { grep -oE "(^| )$1=[0-9.]+" <<<"$gtfs_line" | cut -d= -f2; }
