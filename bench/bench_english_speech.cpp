@@ -113,8 +113,8 @@ void BM_EnglishStartAfterJapanese(benchmark::State &state)
         ++serial;
         QFile file(dir.filePath(QStringLiteral("1tp.csv")));
         file.open(QIODevice::WriteOnly);
-        file.write(text::toCp932(QStringLiteral("\"次は、本町%1丁目です。\",0,0\r\n\"次は、終点、温泉%1番です。\",0,0\r\n")
-                                     .arg(serial)));
+        file.write(text::toCp932(
+            QStringLiteral("\"次は、本町%1丁目です。\",0,0\r\n\"次は、終点、温泉%1番です。\",0,0\r\n").arg(serial)));
         file.close();
         tape.loadAnnouncements(dir.path() + u'/', QStringLiteral("1"));
         output.stop();
@@ -153,8 +153,8 @@ void BM_EnglishSynthesisAgainstFlite(benchmark::State &state)
         state.SkipWithError("flite is not installed");
         return;
     }
-    const QString text
-        = QStringLiteral("Thank you for riding. This bus is bound for the Central Library. The next stop is City Hall.");
+    const QString text = QStringLiteral(
+        "Thank you for riding. This bus is bound for the Central Library. The next stop is City Hall.");
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("floor.wav"));
     double floorSum = 0, oursSum = 0;

@@ -161,3 +161,26 @@ TEST(VideoOptions, HelpWinsOverEverythingElse)
 }
 
 } // namespace
+
+namespace yoruka::video {
+namespace {
+
+TEST(VideoOptions, LanguagesAreJapaneseAloneUnlessGivenWithJapaneseAmongThem)
+{
+    EXPECT_EQ(parsed({}).languages, QStringList{QStringLiteral("ja")});
+    EXPECT_EQ(parsed({QStringLiteral("--languages"), QStringLiteral("ja,en")}).languages,
+              (QStringList{QStringLiteral("ja"), QStringLiteral("en")}));
+    EXPECT_EQ(parsed({QStringLiteral("--languages"), QStringLiteral("en, ja ,ko")}).languages,
+              (QStringList{QStringLiteral("en"), QStringLiteral("ja"), QStringLiteral("ko")}));
+    for (const char *refused : {"en", "ja,ja", "ja,fr", "", "ja,,en"}) {
+        QStringList languages{QStringLiteral("kept")};
+        EXPECT_FALSE(parseLanguageList(QString::fromLatin1(refused), languages)) << refused;
+        EXPECT_EQ(languages, QStringList{QStringLiteral("kept")});
+        EXPECT_FALSE(
+            parseVideoArguments(base() << QStringLiteral("--languages") << QString::fromLatin1(refused)).options)
+            << refused;
+    }
+}
+
+} // namespace
+} // namespace yoruka::video
