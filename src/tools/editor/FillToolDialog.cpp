@@ -128,7 +128,14 @@ FillToolDialog::FillToolDialog(QWidget *parent) : QDialog(parent)
     m_boundaries->setPlaceholderText(QStringLiteral("区界の前の停留所: 4, 8, 11"));
     m_boundaries->setToolTip(m_divide->toolTip());
     m_boundaries->setEnabled(false);
-    connect(m_divide, &QCheckBox::toggled, m_boundaries, &QLineEdit::setEnabled);
+    connect(m_divide, &QCheckBox::toggled, this, [this](bool on) {
+        m_boundaries->setEnabled(on);
+        // Ticked: the boundaries are typed next.
+        if (on) {
+            m_boundaries->setFocus();
+            m_boundaries->selectAll();
+        }
+    });
     boundaryRow->addWidget(m_divide);
     boundaryRow->addWidget(m_boundaries, 1);
     sectionLayout->addLayout(boundaryRow);

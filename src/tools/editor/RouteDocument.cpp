@@ -128,6 +128,7 @@ void RouteDocument::newDocument()
 {
     m_undo.clear();
     apply(WholeContent{}, {});
+    m_content.stopNamesAsRead = {};
     m_folder.clear();
     m_routeNumber.clear();
     emit fileChanged();
@@ -143,6 +144,7 @@ bool RouteDocument::open(const QString &farePath, QString *error, BrokenAnnounce
     }
     m_undo.clear();
     apply(WholeContent{}, opened.content);
+    m_content.stopNamesAsRead = opened.content.stopNamesAsRead;
     m_folder = opened.folder;
     m_routeNumber = opened.routeNumber;
     // The generated or repaired records are not on disk yet: saving writes them.
@@ -814,7 +816,11 @@ void RouteDocument::apply(Destination, const QString &destination)
 void RouteDocument::apply(WholeContent, const RouteContent &content)
 {
     emit documentAboutToBeReset();
+    // Whether the route has a names file on disk is the file's, not the
+    // content's: an import still writes over a names file the route had.
+    const QByteArray namesAsRead = m_content.stopNamesAsRead;
     m_content = content;
+    m_content.stopNamesAsRead = namesAsRead;
     rebuildIssued();
     emit documentReset();
 }

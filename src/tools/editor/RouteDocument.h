@@ -40,8 +40,9 @@ public:
     const RouteContent &content() const { return m_content; }
     int stopCount() const { return int(m_content.stops.size()); }
     const Stop &stop(int index) const { return m_content.stops[std::size_t(index)]; }
-    // Name and reading as QString, ticket number and Data as int; invalid
-    // outside the stops or fields.
+    // Name, reading and the names in other languages (languageField(i)) as
+    // QString, ticket number and Data as int; invalid outside the stops or
+    // fields.
     QVariant stopField(int stop, int field) const;
     // Data(row + 1) of the stop.
     std::int16_t fare(int row, int stop) const;
@@ -88,8 +89,10 @@ public:
     bool isClean() const { return m_undo.isClean(); }
 
     // ---- stops (each one undoable step) --------------------------------
-    // Sets one field: name and reading take text (a line end becomes a
-    // blank), ticket number and Data take an int -32768..32767 (or text that
+    // Sets one field: name, reading and the names in other languages take
+    // text (a line end becomes a blank; a name in another language is kept
+    // without blanks at its ends, typed: not generated, and empty takes it
+    // away), ticket number and Data take an int -32768..32767 (or text that
     // parses as one). false and a Japanese message for a value refused.
     // Consecutive sets of the same field of the same stop merge into one
     // step (typing into a cell).

@@ -147,6 +147,16 @@ TEST_F(NamesFixture, EnglishNamesAreMadeFromTheReadingsInOneStep)
     EXPECT_TRUE(name(1, kEn).isEmpty());
 }
 
+// A route replaced by an import has the names it brings: the file the
+// route had is written over, never left with the old stops' numbers.
+TEST_F(NamesFixture, AnImportWritesOverTheNamesFile)
+{
+    document.replaceContent(testing::numberedRoute(2), QStringLiteral("import"));
+    EXPECT_TRUE(saved().isEmpty());
+    document.undoStack()->undo();
+    EXPECT_EQ(saved().names.size(), 4u);
+}
+
 TEST_F(NamesFixture, ABrokenNamesFileKeepsTheRouteFromOpening)
 {
     ASSERT_TRUE(writeAll(namesPath(), "stop,language,name,generated\r\n0,en,Nowhere,0\r\n"));
