@@ -55,8 +55,8 @@ public:
 
 // checkRoute, and a warning for each name in another language holding a
 // character its panel font cannot draw (at the stop's column of that
-// language, naming the characters and the font), or in a language no
-// installed font draws.
+// language, naming the characters and the font), and one for each language
+// no installed font draws (at its first name, counting the others).
 std::vector<Finding> checkRoute(const RouteContent &route, const GlyphCoverage &coverage);
 
 // True when a finding is an error (saving is refused with errors only for

@@ -42,6 +42,7 @@ RouteContent namedRoute()
     setNameIn(route.stops[1], QStringLiteral("ko"), QStringLiteral("시청"));
     setNameIn(route.stops[2], QStringLiteral("zh-Hans"), QStringLiteral("终点站"));
     setNameIn(route.stops[2], QStringLiteral("fr"), QStringLiteral("Terminus"));
+    setNameIn(route.stops[2], QStringLiteral("ko"), QStringLiteral("종점"));
     return route;
 }
 
@@ -59,12 +60,13 @@ TEST(RouteChecksFonts, NamesAFontCannotDrawAreFoundAtTheirCell)
         int column;
         QString says;
     };
+    // The names a font lacks characters of, stop by stop; then each language no font draws, once.
     const Expected expected[] = {
         {1, languageField(0),
          QStringLiteral("停留所 2 の英語名「Café」: 「é」は表示器のフォント Dots で表示できません")},
-        {1, languageField(3),
-         QStringLiteral("停留所 2 の韓国語名「시청」: 表示器でこの言語を表示できるフォントがありません")},
         {2, languageField(1), QStringLiteral("「点」は表示器のフォント Han で表示できません")},
+        {1, languageField(3),
+         QStringLiteral("韓国語名（停留所 2 ほか 1 件）: 表示器でこの言語を表示できるフォントがありません")},
     };
     ASSERT_EQ(findings.size(), std::size(expected));
     for (std::size_t i = 0; i < findings.size(); ++i) {
