@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Draws the route editor's pictures of the user guide: the example route of
 # the guide made in yoruka-editor on a private X server (Xvfb) as the guide
-# makes it, then each of the tabs 停留所, 運賃表 and 放送 with the panel preview.
+# makes it, then each of the tabs 停留所, 運賃表 and 放送 with the panel preview,
+# and the fill tool cutting the route into fare sections with the table it fills.
 #   scripts/editor-pictures.sh [BUILD_DIR [OUT_DIR]]
 # BUILD_DIR defaults to build, OUT_DIR to docs. Needs Xvfb, xdotool and
 # ImageMagick (scripts/setup.sh installs them); XS_DISPLAY_BASE picks the
@@ -50,3 +51,31 @@ picture editor-fares.png
 editor_click_tab 放送
 xs_click "$EDITOR_WIN" 300 "$(editor_announcement_row_y 12)"
 picture editor-announcements.png
+
+# picture_of WINDOW NAME: a window of the editor (a dialog) as it stands.
+picture_of() {
+  local g x y w h
+  g=$(xs_geometry "$1")
+  read -r x y w h <<<"$g"
+  xs_move 1279 1023
+  xs_wait_still "$out/$2" "$x" "$y" "$w" "$h" 5 || xs_fail "the window did not settle for $2"
+  xs_log "wrote $out/$2"
+}
+
+# 区間制 by fare sections: the fill tool (opening on the scale the route was
+# filled with) with fare boundaries before stops 4, 8 and 11, then the fare
+# table it fills: a ride pays by the number of sections it touches.
+editor_click_tab 運賃表
+editor_click_button 運賃の一括入力
+FILL_WIN=$(xs_wait_window "$FILL_TITLE" 10) || exit 1
+xs_activate "$FILL_WIN"
+xs_key alt+s
+xs_key alt+b
+# The box is ticked a moment after the key, and the boundaries take the keyboard.
+sleep 0.5
+xs_type "4, 8, 11"
+picture_of "$FILL_WIN" editor-section-fill.png
+xs_key Return
+xs_wait_window_gone "$FILL_TITLE" 5 || xs_fail "the fill tool stayed open after 入力する"
+xs_click "$EDITOR_WIN" $(( EDITOR_FARE_FIRST_X + 7 * EDITOR_FARE_W )) "$(editor_fare_row_y 1)"
+picture editor-section-fares.png

@@ -28,6 +28,8 @@ QString dataColumnName(int dataIndex, const board::OptionSource *options)
         return QStringLiteral("運賃 %1").arg(dataIndex);
     if (dataIndex == kKilometreColumn)
         return QStringLiteral("キロ程 (0.1 km)");
+    if (dataIndex == kFareSectionColumn)
+        return QStringLiteral("運賃区間");
     if (dataIndex == stepSoundColumn(options))
         return QStringLiteral("効果音 (1〜3)");
     if (dataIndex == infoValueColumn(options))
@@ -37,7 +39,7 @@ QString dataColumnName(int dataIndex, const board::OptionSource *options)
 
 bool isNamedColumn(int dataIndex, const board::OptionSource *options)
 {
-    return dataIndex == kKilometreColumn || dataIndex == stepSoundColumn(options)
+    return dataIndex == kKilometreColumn || dataIndex == kFareSectionColumn || dataIndex == stepSoundColumn(options)
            || dataIndex == infoValueColumn(options);
 }
 

@@ -3,7 +3,8 @@
 // the fares; of the extra columns Data(41..150) the options may read two (the
 // step sound code, chosen by "運賃データの … 列目のデータが、", and the value of
 // an information digit, "データの … 列目の値を"), and the editor keeps each
-// stop's kilometre post in one the options do not offer by default.
+// stop's fare section and kilometre post in two the options do not offer by
+// default (Data 148 and 150).
 
 #include "board/OptionSource.h"
 
@@ -17,13 +18,16 @@ namespace yoruka::editor {
 // in Data(41)); the options may choose others, see dataColumnName.
 constexpr int kStepSoundColumn = 41;
 constexpr int kInfoValueColumn = 42;
+// The fare section of each stop (FareSections.h): 1, 2, ..., 0 for none.
+constexpr int kFareSectionColumn = 148;
 // The kilometre post of each stop, in tenths of a kilometre (0..3276.7 km).
 constexpr int kKilometreColumn = 150;
 constexpr int kTenthsPerKilometre = 10;
 
 // "運賃 3" for Data(1..40); "効果音 (1〜3)" for the step sound column,
-// "情報用数字の値" for the information digit's value column, "キロ程 (0.1 km)"
-// for kKilometreColumn, "Data 57" for any other. Given options, the step
+// "情報用数字の値" for the information digit's value column, "運賃区間" for
+// kFareSectionColumn, "キロ程 (0.1 km)" for kKilometreColumn, "Data 57" for
+// any other. Given options, the step
 // sound and information value columns are the ones they choose (when above
 // 40; otherwise the conventional ones); without, the conventional ones.
 QString dataColumnName(int dataIndex, const board::OptionSource *options = nullptr);

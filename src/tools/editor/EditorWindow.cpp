@@ -7,10 +7,12 @@
 #include "tools/editor/ChecksPanel.h"
 #include "tools/editor/DataColumns.h"
 #include "tools/editor/EditorPage.h"
+#include "tools/editor/FareSections.h"
 #include "tools/editor/FareTriangleModel.h"
 #include "tools/editor/FeedTaskProgress.h"
 #include "tools/editor/FillToolDialog.h"
 #include "tools/editor/GtfsImportDialog.h"
+#include "tools/editor/PanelFonts.h"
 #include "tools/editor/PanelPreview.h"
 #include "tools/editor/RecentFiles.h"
 #include "tools/editor/RecoveryKeeper.h"
@@ -24,6 +26,7 @@
 #include "tools/editor/SpeechPreview.h"
 #include "tools/editor/StopsTableModel.h"
 #include "tools/editor/UnwritableMark.h"
+#include "widgets/StopNameFaces.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,6 +145,8 @@ void EditorWindow::buildActions()
     connect(down, &QAction::triggered, this, [this] { moveStop(+1); });
     connect(renumber, &QAction::triggered, this, [this] { m_document->renumberTickets(); });
     m_stopActions = {insert, append, remove, up, down, renumber};
+    m_romanise = newAction(QStringLiteral("英語名を読みから作る(&E)"), QStringLiteral("romaniseEnglishNames"));
+    connect(m_romanise, &QAction::triggered, this, &EditorWindow::romaniseEnglishNames);
 
     m_fillTool = newAction(QStringLiteral("運賃の一括入力(&B)..."), QStringLiteral("fillTool"),
                            QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -359,6 +364,7 @@ void EditorWindow::buildMenus()
     stops->addActions(m_stopActions.mid(0, m_stopActions.size() - 1));
     stops->addSeparator();
     stops->addAction(m_stopActions.last());
+    stops->addAction(m_romanise);
 
     // 放送: the same.
     QMenu *tape = menuBar()->addMenu(QStringLiteral("放送(&A)"));
@@ -374,6 +380,11 @@ void EditorWindow::buildMenus()
                                 QStringLiteral("showExtraColumns"));
     m_extraColumns->setCheckable(true);
     connect(m_extraColumns, &QAction::toggled, this, &EditorWindow::showExtraColumns);
+    m_languageColumns = menuAction(view, QStringLiteral("他言語の停留所名を表示(&N)"),
+                                   QStringLiteral("showLanguageColumns"));
+    m_languageColumns->setCheckable(true);
+    connect(m_languageColumns, &QAction::toggled, this,
+            [this] { showExtraColumns(m_extraColumns && m_extraColumns->isChecked()); });
     QAction *lateNight = menuAction(view, QStringLiteral("深夜料金(&L)"), QStringLiteral("lateNightAction"));
     lateNight->setCheckable(true);
     connect(lateNight, &QAction::toggled, m_lateNight, &QCheckBox::setChecked);
@@ -976,10 +987,23 @@ void EditorWindow::moveStop(int delta)
 
 void EditorWindow::showExtraColumns(bool on)
 {
-    for (int column = StopsTableModel::kFirstExtraColumn; column < m_stopsModel->columnCount(); ++column) {
+    for (int column = StopsTableModel::kFirstExtraColumn; column < StopsTableModel::kFirstLanguageColumn; ++column) {
         const int i = StopsTableModel::dataIndexOfColumn(column);
         m_stopsView->setColumnHidden(column, !on && !isNamedColumn(i));
     }
+    const bool languages = m_languageColumns && m_languageColumns->isChecked();
+    for (int column = StopsTableModel::kFirstLanguageColumn; column < m_stopsModel->columnCount(); ++column)
+        m_stopsView->setColumnHidden(column, !languages);
+}
+
+void EditorWindow::romaniseEnglishNames()
+{
+    const int made = m_document->romaniseEnglishNames();
+    if (m_languageColumns)
+        m_languageColumns->setChecked(true);
+    statusBar()->showMessage(made > 0 ? QStringLiteral("英語名を %1 件、読みから作りました。").arg(made)
+                                      : QStringLiteral("読みから作れる英語名はありませんでした。"),
+                             5000);
 }
 
 bool EditorWindow::fill(const FillRequest &request)
@@ -991,7 +1015,12 @@ bool EditorWindow::fill(const FillRequest &request)
         done = m_document->fillUniform(request.flatFare, &error);
         break;
     case FillRequest::Kind::Sections:
-        done = m_document->fillBySections(request.sectionFares, &error);
+        if (request.setsBoundaries)
+            done = m_document->fillBySectionBoundaries(request.boundaries, request.sectionFares, &error);
+        else if (hasFareSections(m_document->content().stops))
+            done = m_document->fillByStopStretches(request.sectionFares, &error);
+        else
+            done = m_document->fillBySections(request.sectionFares, &error);
         break;
     case FillRequest::Kind::Distance:
         done = m_document->fillByDistance(request.bands, &error);
@@ -1005,8 +1034,20 @@ bool EditorWindow::fill(const FillRequest &request)
 void EditorWindow::openFillTool()
 {
     FillToolDialog dialog(this);
-    if (dialog.exec() == QDialog::Accepted && fill(dialog.request()))
-        m_tabs->setCurrentIndex(FaresTab);
+    // The memory of the scales is kept beside the recent files.
+    FillMemory memory(m_recent ? QFileInfo(m_recent->storePath()).path() : QString());
+    FillRequest start = memory.remembered(m_document->farePath()).value_or(dialog.request());
+    // The route's own fare sections, to be seen and changed.
+    start.setsBoundaries = hasFareSections(m_document->content().stops);
+    start.boundaries = start.setsBoundaries ? boundariesOf(m_document->content().stops) : std::vector<int>{};
+    dialog.setRequest(start);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const FillRequest request = dialog.request();
+    if (!fill(request))
+        return;
+    memory.remember(m_document->farePath(), request);
+    m_tabs->setCurrentIndex(FaresTab);
 }
 
 // ---- checks -------------------------------------------------------------
@@ -1025,7 +1066,11 @@ void EditorWindow::scheduleChecks()
 
 void EditorWindow::runChecks()
 {
-    m_checks->setFindings(checkRoute(m_document->content()));
+    // The fonts are looked up once: the checks run at every edit.
+    if (!m_panelFonts)
+        m_panelFonts = std::make_unique<PanelFonts>(
+            PanelFonts::ofSystem(widgets::dotFaceFamily(widgets::DotFace::Gothic)));
+    m_checks->setFindings(checkRoute(m_document->content(), *m_panelFonts));
 }
 
 void EditorWindow::jumpTo(EditorTab tab, int row, int column)
@@ -1043,7 +1088,7 @@ void EditorWindow::jumpTo(EditorTab tab, int row, int column)
             index = m_stopsModel->index(row, StopsTableModel::kNameColumn);
         } else {
             if (m_stopsView->isColumnHidden(shown))
-                m_extraColumns->setChecked(true);
+                (shown >= StopsTableModel::kFirstLanguageColumn ? m_languageColumns : m_extraColumns)->setChecked(true);
             index = m_stopsModel->index(row, shown);
         }
         view = m_stopsView;

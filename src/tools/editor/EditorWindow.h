@@ -4,6 +4,7 @@
 // and every edit, the checks below, and the menus that reach every action
 // by keyboard.
 
+#include "tools/editor/PanelFonts.h"
 #include "tools/editor/RouteChecks.h"
 
 #include <QList>
@@ -110,6 +111,7 @@ public:
     PanelPreview *preview() const { return m_preview; }
     ChecksPanel *checks() const { return m_checks; }
     QAction *extraColumnsAction() const { return m_extraColumns; }
+    QAction *languageColumnsAction() const { return m_languageColumns; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -139,6 +141,7 @@ private:
     void removeStops();
     void moveStop(int delta);
     void showExtraColumns(bool on);
+    void romaniseEnglishNames();
     void updateTitle();
     void scheduleChecks();
     void followSelection();
@@ -192,6 +195,9 @@ private:
     QList<QAction *> m_stopActions;
     QList<QAction *> m_tapeActions;
     QAction *m_extraColumns = nullptr;
+    QAction *m_languageColumns = nullptr;
+    QAction *m_romanise = nullptr;
+    std::unique_ptr<PanelFonts> m_panelFonts;
     // The sheet refusal the status bar shows, cleared by the next edit that works.
     QString m_shownRefusal;
 

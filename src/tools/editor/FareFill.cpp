@@ -1,6 +1,7 @@
 #include "tools/editor/FareFill.h"
 
 #include "tools/editor/DataColumns.h"
+#include "tools/editor/FareSections.h"
 #include "tools/editor/FareTriangle.h"
 
 #include <algorithm>
@@ -72,6 +73,30 @@ std::optional<std::vector<FareCells>> fillBySections(const std::vector<Stop> &st
     }
     return fillFares(
         stops, [&scale](int from, int to) { return scale[std::min(std::size_t(to - from), scale.size()) - 1]; }, error);
+}
+
+std::optional<std::vector<FareCells>> fillByFareSections(const std::vector<Stop> &stops, const std::vector<int> &scale,
+                                                         QString *error)
+{
+    if (scale.empty()) {
+        if (error)
+            *error = QStringLiteral("区間ごとの運賃が一つもありません。");
+        return std::nullopt;
+    }
+    for (int k = 0; k < int(stops.size()); ++k) {
+        if (fareSection(stops[std::size_t(k)]) < 1) {
+            if (error)
+                *error = QStringLiteral("停留所 %1 に運賃区間の番号がありません（1 から）。").arg(stopLabel(stops, k));
+            return std::nullopt;
+        }
+    }
+    return fillFares(
+        stops,
+        [&](int from, int to) {
+            const int n = sectionsTouched(fareSection(stops[std::size_t(from)]), fareSection(stops[std::size_t(to)]));
+            return scale[std::min(std::size_t(n), scale.size()) - 1];
+        },
+        error);
 }
 
 std::optional<std::vector<FareCells>> fillByDistance(const std::vector<Stop> &stops,

@@ -40,6 +40,13 @@ std::optional<std::vector<FareCells>> fillUniform(const std::vector<Stop> &stops
 std::optional<std::vector<FareCells>> fillBySections(const std::vector<Stop> &stops, const std::vector<int> &scale,
                                                      QString *error = nullptr);
 
+// 区間制 by fare sections (FareSections.h): a ride from stop j to stop k
+// touches |section(k) - section(j)| + 1 sections, and pays scale[n - 1] for
+// n of them (the last fare beyond the scale). An empty scale, or a stop
+// without a section number (0), is refused.
+std::optional<std::vector<FareCells>> fillByFareSections(const std::vector<Stop> &stops, const std::vector<int> &scale,
+                                                         QString *error = nullptr);
+
 // One band of a distance scale: rides up to upToTenths (in tenths of a
 // kilometre, included) pay fare.
 struct DistanceBand

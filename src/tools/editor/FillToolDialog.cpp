@@ -2,14 +2,17 @@
 
 #include "companion/JapaneseUi.h"
 #include "tools/editor/DataColumns.h"
+#include "tools/editor/FareSections.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -114,6 +117,34 @@ FillToolDialog::FillToolDialog(QWidget *parent) : QDialog(parent)
     sectionLayout->addLayout(sectionButtons);
     connect(addSection, &QPushButton::clicked, this, [this] { addScaleRow(m_sectionTable); });
     connect(removeSection, &QPushButton::clicked, this, [this] { removeScaleRow(m_sectionTable); });
+    // Fare boundaries: the sections a ride touches (within one section: 1区) decide its fare.
+    auto *boundaryRow = new QHBoxLayout;
+    m_divide = new QCheckBox(QStringLiteral("運賃区界で分ける(&B)："), sectionPage);
+    m_divide->setObjectName(QStringLiteral("divideSections"));
+    m_divide->setToolTip(QStringLiteral("区界のある停留所の番号を書きます（その停留所の前で区間が変わります）。\n"
+                                        "運賃は乗車がかかる区間の数で決まり、同じ区間の中なら 1 区です。"));
+    m_boundaries = new QLineEdit(sectionPage);
+    m_boundaries->setObjectName(QStringLiteral("sectionBoundaries"));
+    m_boundaries->setPlaceholderText(QStringLiteral("区界の前の停留所: 4, 8, 11"));
+    m_boundaries->setToolTip(m_divide->toolTip());
+    m_boundaries->setEnabled(false);
+    connect(m_divide, &QCheckBox::toggled, this, [this](bool on) {
+        m_boundaries->setEnabled(on);
+        // Ticked: the boundaries are typed next.
+        if (on) {
+            m_boundaries->setFocus();
+            m_boundaries->selectAll();
+        }
+    });
+    boundaryRow->addWidget(m_divide);
+    boundaryRow->addWidget(m_boundaries, 1);
+    sectionLayout->addLayout(boundaryRow);
+    m_boundaryError = new QLabel(sectionPage);
+    m_boundaryError->setObjectName(QStringLiteral("boundaryError"));
+    m_boundaryError->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_boundaryError->setWordWrap(true);
+    m_boundaryError->hide();
+    sectionLayout->addWidget(m_boundaryError);
     m_pages->addWidget(sectionPage);
 
     // 対キロ区間制
@@ -210,6 +241,9 @@ FillRequest FillToolDialog::request() const
              : m_sections->isChecked() ? FillRequest::Kind::Sections
                                        : FillRequest::Kind::Distance;
     r.flatFare = m_flatFare->value();
+    r.setsBoundaries = m_divide->isChecked();
+    if (r.setsBoundaries)
+        r.boundaries = parseBoundaries(m_boundaries->text()).value_or(std::vector<int>{});
     for (int i = 0; i < m_sectionTable->rowCount(); ++i)
         r.sectionFares.push_back(fareAt(m_sectionTable, i, 0));
     for (int i = 0; i < m_bandTable->rowCount(); ++i) {
@@ -227,6 +261,8 @@ void FillToolDialog::setRequest(const FillRequest &request)
         ->setChecked(true);
     m_pages->setCurrentIndex(int(request.kind));
     m_flatFare->setValue(request.flatFare);
+    m_divide->setChecked(request.setsBoundaries);
+    m_boundaries->setText(boundariesText(request.boundaries));
     m_sectionTable->setRowCount(0);
     for (const int fare : request.sectionFares) {
         const int row = m_sectionTable->rowCount();
@@ -241,6 +277,18 @@ void FillToolDialog::setRequest(const FillRequest &request)
         m_bandTable->setCellWidget(row, 0, kmBox(m_bandTable, double(band.upToTenths) / kTenthsPerKilometre));
         m_bandTable->setCellWidget(row, 1, fareBox(m_bandTable, band.fare));
     }
+}
+
+void FillToolDialog::accept()
+{
+    QString why;
+    if (m_sections->isChecked() && m_divide->isChecked() && !parseBoundaries(m_boundaries->text(), &why)) {
+        m_boundaryError->setText(why);
+        m_boundaryError->show();
+        m_boundaries->setFocus();
+        return;
+    }
+    QDialog::accept();
 }
 
 } // namespace yoruka::editor

@@ -1,34 +1,26 @@
 #pragma once
 // "運賃の一括入力": fills the fare table by one of the fare systems Japanese
 // operators use: 均一制 (one fare everywhere), 区間制 (a fare scale by the
-// number of sections travelled) and 対キロ区間制 (a fare scale by distance
-// band, from each stop's kilometre post).
+// number of sections travelled: each stretch between two stops, or the fare
+// sections between the boundaries given) and 対キロ区間制 (a fare scale by
+// distance band, from each stop's kilometre post).
 
-#include "tools/editor/FareFill.h"
+#include "tools/editor/FillRequest.h"
 
 #include <QDialog>
 
 #include <vector>
 
+class QCheckBox;
 class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 class QTableWidget;
 
 namespace yoruka::editor {
-
-struct FillRequest
-{
-    enum class Kind { Flat, Sections, Distance };
-
-    Kind kind = Kind::Flat;
-    int flatFare = 0;
-    std::vector<int> sectionFares;   // [0] is 1区, [1] is 2区, ...
-    std::vector<DistanceBand> bands; // rides up to upToTenths (0.1 km) pay fare
-
-    bool operator==(const FillRequest &) const = default;
-};
 
 class FillToolDialog : public QDialog
 {
@@ -37,8 +29,12 @@ class FillToolDialog : public QDialog
 public:
     explicit FillToolDialog(QWidget *parent = nullptr);
 
+    // The boundaries are read as typed; accept() refuses text that is not a
+    // list of stop numbers.
     FillRequest request() const;
     void setRequest(const FillRequest &request);
+
+    void accept() override;
 
 private:
     void addScaleRow(QTableWidget *table);
@@ -52,6 +48,9 @@ private:
     QSpinBox *m_flatFare = nullptr;
     QTableWidget *m_sectionTable = nullptr;
     QTableWidget *m_bandTable = nullptr;
+    QCheckBox *m_divide = nullptr;
+    QLineEdit *m_boundaries = nullptr;
+    QLabel *m_boundaryError = nullptr;
 };
 
 } // namespace yoruka::editor

@@ -20,10 +20,21 @@ QJsonObject stopObject(const Stop &stop)
     QJsonArray data;
     for (const std::int16_t value : stop.row.data)
         data.append(value);
-    return QJsonObject{{QStringLiteral("name"), stop.row.StopName},
+    QJsonObject object{{QStringLiteral("name"), stop.row.StopName},
                        {QStringLiteral("reading"), stop.reading},
                        {QStringLiteral("ticket"), stop.row.TicketNumber},
                        {QStringLiteral("data"), data}};
+    // Only a stop with names in other languages has them: a copy of a route
+    // without them is as it always was.
+    if (!stop.languageNames.empty()) {
+        QJsonArray names;
+        for (const LanguageName &name : stop.languageNames)
+            names.append(QJsonObject{{QStringLiteral("language"), name.language},
+                                     {QStringLiteral("name"), name.name},
+                                     {QStringLiteral("generated"), name.generated}});
+        object.insert(QStringLiteral("languageNames"), names);
+    }
+    return object;
 }
 
 QJsonObject announcementObject(const Announcement &record)
@@ -63,6 +74,15 @@ bool readStop(const QJsonValue &value, Stop &stop)
         if (!d)
             return false;
         stop.row.data[std::size_t(i)] = *d;
+    }
+    for (const QJsonValue entry : object.value(QStringLiteral("languageNames")).toArray()) {
+        const QJsonObject name = entry.toObject();
+        const QJsonValue language = name.value(QStringLiteral("language"));
+        const QJsonValue text = name.value(QStringLiteral("name"));
+        if (!language.isString() || !text.isString())
+            return false;
+        stop.languageNames.push_back(
+            {language.toString(), text.toString(), name.value(QStringLiteral("generated")).toBool()});
     }
     return true;
 }

@@ -104,6 +104,54 @@ std::vector<Finding> checkRoute(const RouteContent &route)
     return findings;
 }
 
+std::vector<Finding> checkRoute(const RouteContent &route, const GlyphCoverage &coverage)
+{
+    std::vector<Finding> findings = checkRoute(route);
+    static const char16_t *const languageNames[] = {u"英語名", u"中国語名（簡体字）", u"中国語名（繁体字）",
+                                                    u"韓国語名"};
+    // A language no font draws is one finding, at its first name, not one a stop.
+    int unfonted[kLanguageFields] = {};
+    int firstUnfonted[kLanguageFields] = {};
+    for (int k = 0; k < int(route.stops.size()); ++k) {
+        for (int i = 0; i < kLanguageFields; ++i) {
+            const QString &language = board::kStopNameLanguages[i];
+            const QString name = nameIn(route.stops[std::size_t(k)], language);
+            if (name.isEmpty() || !coverage.knows(language))
+                continue;
+            const QString family = coverage.family(language);
+            if (family.isEmpty()) {
+                if (unfonted[i]++ == 0)
+                    firstUnfonted[i] = k;
+                continue;
+            }
+            QString missing;
+            for (const char32_t c : name.toUcs4()) {
+                const QString one = QString::fromUcs4(&c, 1);
+                if (!coverage.canDraw(language, c) && !missing.contains(one))
+                    missing += one;
+            }
+            if (!missing.isEmpty())
+                findings.push_back(
+                    {Severity::Warning,
+                     QStringLiteral("停留所 %1 の%2「%3」: 「%4」は表示器のフォント %5 で表示できません。")
+                         .arg(k + 1)
+                         .arg(QString::fromUtf16(languageNames[i]), name, missing, family),
+                     EditorTab::Stops, k, languageField(i)});
+        }
+    }
+    for (int i = 0; i < kLanguageFields; ++i) {
+        if (unfonted[i] > 0)
+            findings.push_back(
+                {Severity::Warning,
+                 QStringLiteral("%1（停留所 %2 ほか %3 件）: 表示器でこの言語を表示できるフォントがありません。")
+                     .arg(QString::fromUtf16(languageNames[i]))
+                     .arg(firstUnfonted[i] + 1)
+                     .arg(unfonted[i] - 1),
+                 EditorTab::Stops, firstUnfonted[i], languageField(i)});
+    }
+    return findings;
+}
+
 bool hasErrors(const std::vector<Finding> &findings)
 {
     return std::any_of(findings.begin(), findings.end(),

@@ -40,6 +40,25 @@ struct Finding
 // stops.
 std::vector<Finding> checkRoute(const RouteContent &route);
 
+// What the panel can draw of a stop's name in a language other than
+// Japanese (PanelFonts: the fonts of this system).
+class GlyphCoverage
+{
+public:
+    virtual ~GlyphCoverage() = default;
+    // Names in a language not known are not checked.
+    virtual bool knows(QStringView language) const = 0;
+    // The family the language is drawn in, empty when none can draw it.
+    virtual QString family(QStringView language) const = 0;
+    virtual bool canDraw(QStringView language, char32_t c) const = 0;
+};
+
+// checkRoute, and a warning for each name in another language holding a
+// character its panel font cannot draw (at the stop's column of that
+// language, naming the characters and the font), and one for each language
+// no installed font draws (at its first name, counting the others).
+std::vector<Finding> checkRoute(const RouteContent &route, const GlyphCoverage &coverage);
+
 // True when a finding is an error (saving is refused with errors only for
 // what the files cannot hold; the others are the user's call).
 bool hasErrors(const std::vector<Finding> &findings);

@@ -20,6 +20,7 @@ enum CommandId : int {
     StopFieldId = 1,
     FareCellId,
     AnnouncementTextId,
+    LanguageNameId,
 };
 
 // Sets the value at `place` (one of RouteDocument's edit places), keeping the

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace yoruka::editor {
 
 namespace {
@@ -191,6 +193,58 @@ RouteContent routeFromRows(const std::vector<board::FareRow> &rows)
         route.stops.push_back({row, {}});
     route.announcements = defaultAnnouncements(int(route.stops.size()));
     return route;
+}
+
+QString nameIn(const Stop &stop, QStringView language)
+{
+    for (const LanguageName &name : stop.languageNames) {
+        if (name.language == language)
+            return name.name;
+    }
+    return {};
+}
+
+void setNameIn(Stop &stop, const QString &language, const QString &name, bool generated)
+{
+    auto &names = stop.languageNames;
+    const auto at = std::find_if(names.begin(), names.end(),
+                                 [&](const LanguageName &n) { return n.language == language; });
+    if (name.isEmpty()) {
+        if (at != names.end())
+            names.erase(at);
+    } else if (at != names.end()) {
+        at->name = name;
+        at->generated = generated;
+    } else {
+        names.push_back({language, name, generated});
+    }
+}
+
+board::StopNameTable stopNameTable(const RouteContent &route)
+{
+    board::StopNameTable table;
+    for (int k = 0; k < int(route.stops.size()); ++k) {
+        for (const LanguageName &name : route.stops[std::size_t(k)].languageNames)
+            table.names.push_back({k + 1, name.language, name.name, name.generated});
+    }
+    return table;
+}
+
+void giveStopNames(RouteContent &route, const board::StopNameTable &table)
+{
+    for (Stop &stop : route.stops)
+        stop.languageNames.clear();
+    for (const board::StopName &row : table.names) {
+        if (row.stop >= 1 && row.stop <= int(route.stops.size()))
+            route.stops[std::size_t(row.stop - 1)].languageNames.push_back({row.language, row.name, row.generated});
+    }
+}
+
+bool hasStopNamesFile(const RouteContent &route)
+{
+    return !route.stopNamesAsRead.isNull() || std::any_of(route.stops.begin(), route.stops.end(), [](const Stop &stop) {
+        return !stop.languageNames.empty();
+    });
 }
 
 } // namespace yoruka::editor

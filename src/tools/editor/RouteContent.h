@@ -6,6 +6,7 @@
 
 #include "board/AnnouncementFile.h"
 #include "board/FareTable.h"
+#include "board/StopNames.h"
 
 #include <QString>
 
@@ -28,23 +29,60 @@ constexpr int dataField(int i)
 {
     return FirstDataField + i - 1;
 }
-// The Data index of a field, 0 for name, reading and ticket number.
+// The Data index of a field, 0 for name, reading and ticket number (and
+// the names in other languages).
 constexpr int dataIndexOfField(int field)
 {
-    return field >= FirstDataField ? field - FirstDataField + 1 : 0;
+    return field >= FirstDataField && field < kStopFieldCount ? field - FirstDataField + 1 : 0;
 }
+
+// After Data(150), the stop's name in each of board::kStopNameLanguages
+// (en, zh-Hans, zh-Hant, ko): text, kept in the names file beside the route.
+constexpr int kFirstLanguageField = kStopFieldCount;
+constexpr int kLanguageFields = 4;
+constexpr int kAllStopFieldCount = kFirstLanguageField + kLanguageFields;
+constexpr int languageField(int languageIndex)
+{
+    return kFirstLanguageField + languageIndex;
+}
+// The index in board::kStopNameLanguages of a field, -1 for another field.
+constexpr int languageIndexOfField(int field)
+{
+    return field >= kFirstLanguageField && field < kAllStopFieldCount ? field - kFirstLanguageField : -1;
+}
+
+// A stop's name in a language other than Japanese.
+struct LanguageName
+{
+    QString language; // a BCP 47 tag: en, zh-Hans, zh-Hant, ko or another kept as read
+    QString name;
+    bool generated = false; // made by romanisation, not typed or from a feed
+
+    bool operator==(const LanguageName &) const = default;
+};
 
 struct Stop
 {
     board::FareRow row; // StopName, TicketNumber, Data(1..150)
     QString reading;    // 読み (kana) for the announcements; empty: spoken as the name
+    // Its names in other languages, in the order they were read or given; a
+    // language once. They go wherever the stop goes.
+    std::vector<LanguageName> languageNames = {};
     // The name's bytes in the fare data file it was read from (null for a
     // stop not read from one): written back while the name reads as them.
     QByteArray nameAsRead = {};
 
     // What the stop is; the bytes it was read with are not part of it.
-    bool operator==(const Stop &other) const { return row == other.row && reading == other.reading; }
+    bool operator==(const Stop &other) const
+    {
+        return row == other.row && reading == other.reading && languageNames == other.languageNames;
+    }
 };
+
+// The stop's name in the language, empty without one.
+QString nameIn(const Stop &stop, QStringView language);
+// Gives the stop its name in the language (an empty name takes it away).
+void setNameIn(Stop &stop, const QString &language, const QString &name, bool generated = false);
 
 // One record of the announcement file. A record that follows the reading
 // speaks the generated text of its stop (the record's position) and changes
@@ -75,9 +113,26 @@ struct RouteContent
     // Where the bus goes, as the welcome at the first stop says it; empty:
     // the last stop's spoken name.
     QString destination;
+    // The names file "N.names.csv" as it was read; null when the route had
+    // none. A route without one and without names in other languages is
+    // written without it; a table unchanged is written back with these bytes.
+    QByteArray stopNamesAsRead = {};
 
-    bool operator==(const RouteContent &) const = default;
+    // What the route is; the bytes it was read with are not part of it.
+    bool operator==(const RouteContent &other) const
+    {
+        return stops == other.stops && announcements == other.announcements && destination == other.destination;
+    }
 };
+
+// The names of the stops in other languages as the names file holds them
+// (stop = the stop's row, 1-based), and back: rows of stops the route does
+// not have are left out.
+board::StopNameTable stopNameTable(const RouteContent &route);
+void giveStopNames(RouteContent &route, const board::StopNameTable &table);
+// True when the route's save writes the names file: it had one, or a stop
+// has a name in another language.
+bool hasStopNamesFile(const RouteContent &route);
 
 // What a stop is called aloud: its reading, or its name when it has none
 // (without quotes, which the announcement file cannot hold).

@@ -1,11 +1,13 @@
 #include "tools/editor/RouteDocument.h"
 
 #include "board/FareData.h"
+#include "board/Romanisation.h"
 #include "board/RouteNumber.h"
 #include "files/FileWrite.h"
 #include "files/MatchedFile.h"
 #include "gtfs/RouteImport.h"
 #include "tools/editor/DataColumns.h"
+#include "tools/editor/FareSections.h"
 #include "tools/editor/GtfsChoice.h"
 #include "tools/editor/RouteCommands.h"
 #include "tools/editor/RouteFiles.h"
@@ -51,6 +53,8 @@ QString fieldCommandText(int field)
     static const char16_t *const named[] = {u"停留所名の変更", u"読みの変更", u"整理券番号の変更"};
     if (field < FirstDataField)
         return QString::fromUtf16(named[field]);
+    if (const int i = languageIndexOfField(field); i >= 0)
+        return QStringLiteral("%1 の停留所名の変更").arg(board::kStopNameLanguages[i]);
     return QStringLiteral("Data %1 の変更").arg(dataIndexOfField(field));
 }
 
@@ -84,9 +88,11 @@ RouteDocument::~RouteDocument()
 
 QVariant RouteDocument::stopField(int stop, int field) const
 {
-    if (stop < 0 || stop >= stopCount() || field < 0 || field >= kStopFieldCount)
+    if (stop < 0 || stop >= stopCount() || field < 0 || field >= kAllStopFieldCount)
         return {};
     const Stop &s = m_content.stops[std::size_t(stop)];
+    if (const int i = languageIndexOfField(field); i >= 0)
+        return nameIn(s, board::kStopNameLanguages[i]);
     switch (field) {
     case NameField:
         return s.row.StopName;
@@ -122,6 +128,7 @@ void RouteDocument::newDocument()
 {
     m_undo.clear();
     apply(WholeContent{}, {});
+    m_content.stopNamesAsRead = {};
     m_folder.clear();
     m_routeNumber.clear();
     emit fileChanged();
@@ -137,6 +144,7 @@ bool RouteDocument::open(const QString &farePath, QString *error, BrokenAnnounce
     }
     m_undo.clear();
     apply(WholeContent{}, opened.content);
+    m_content.stopNamesAsRead = opened.content.stopNamesAsRead;
     m_folder = opened.folder;
     m_routeNumber = opened.routeNumber;
     // The generated or repaired records are not on disk yet: saving writes them.
@@ -202,13 +210,20 @@ QString RouteDocument::farePath() const
 
 bool RouteDocument::setStopField(int stop, int field, const QVariant &value, QString *error)
 {
-    if (stop < 0 || stop >= stopCount() || field < 0 || field >= kStopFieldCount) {
+    if (stop < 0 || stop >= stopCount() || field < 0 || field >= kAllStopFieldCount) {
         setError(error, QStringLiteral("そのような欄はありません。"));
         return false;
     }
     QVariant stored;
     if (field == NameField || field == ReadingField) {
         stored = oneLine(value.toString());
+    } else if (const int i = languageIndexOfField(field); i >= 0) {
+        // The names file holds a name on one line, without blanks at its ends;
+        // a name typed is the user's, not generated.
+        Stop named = m_content.stops[std::size_t(stop)];
+        setNameIn(named, board::kStopNameLanguages[i], oneLine(value.toString()).trimmed());
+        set(LanguageNamesAt{stop, field}, named.languageNames, fieldCommandText(field), LanguageNameId);
+        return true;
     } else {
         bool ok = false;
         const qlonglong number = value.typeId() == QMetaType::QString ? value.toString().trimmed().toLongLong(&ok)
@@ -407,7 +422,107 @@ bool RouteDocument::fillUniform(int fare, QString *error)
 
 bool RouteDocument::fillBySections(const std::vector<int> &scale, QString *error)
 {
+    if (hasFareSections(m_content.stops))
+        return fillWith(fillByFareSections(m_content.stops, scale, error), QStringLiteral("区間制で埋める"));
     return fillWith(editor::fillBySections(m_content.stops, scale, error), QStringLiteral("区間制で埋める"));
+}
+
+bool RouteDocument::fillBySectionBoundaries(const std::vector<int> &boundaries, const std::vector<int> &scale,
+                                            QString *error)
+{
+    const std::optional<std::vector<std::int16_t>> sections = sectionsFromBoundaries(stopCount(), boundaries, error);
+    if (!sections)
+        return false;
+    std::vector<Stop> divided = m_content.stops;
+    for (int k = 0; k < stopCount(); ++k)
+        divided[std::size_t(k)].row.Data(kFareSectionColumn) = (*sections)[std::size_t(k)];
+    // Refused before anything is pushed, so that a refusal changes nothing.
+    std::optional<std::vector<FareCells>> fares = fillByFareSections(divided, scale, error);
+    if (!fares)
+        return false;
+    m_undo.beginMacro(QStringLiteral("区界を決めて区間制で埋める"));
+    set(EveryFareSection{}, *sections, QStringLiteral("区界の設定"));
+    fillWith(std::move(fares), QStringLiteral("区間制で埋める"));
+    m_undo.endMacro();
+    return true;
+}
+
+bool RouteDocument::setFareSectionBoundaries(const std::vector<int> &boundaries, QString *error)
+{
+    const std::optional<std::vector<std::int16_t>> sections = sectionsFromBoundaries(stopCount(), boundaries, error);
+    if (!sections)
+        return false;
+    set(EveryFareSection{}, *sections, QStringLiteral("区界の設定"));
+    return true;
+}
+
+bool RouteDocument::fillByStopStretches(const std::vector<int> &scale, QString *error)
+{
+    std::optional<std::vector<FareCells>> fares = editor::fillBySections(m_content.stops, scale, error);
+    if (!fares)
+        return false;
+    m_undo.beginMacro(QStringLiteral("区間制で埋める"));
+    set(EveryFareSection{}, std::vector<std::int16_t>(std::size_t(stopCount()), 0), QStringLiteral("区界を消す"));
+    fillWith(std::move(fares), QStringLiteral("区間制で埋める"));
+    m_undo.endMacro();
+    return true;
+}
+
+std::vector<std::int16_t> RouteDocument::current(EveryFareSection) const
+{
+    std::vector<std::int16_t> sections;
+    for (const Stop &s : m_content.stops)
+        sections.push_back(s.row.Data(kFareSectionColumn));
+    return sections;
+}
+
+void RouteDocument::apply(EveryFareSection, const std::vector<std::int16_t> &sections)
+{
+    for (int k = 0; k < stopCount() && k < int(sections.size()); ++k)
+        m_content.stops[std::size_t(k)].row.Data(kFareSectionColumn) = sections[std::size_t(k)];
+    if (stopCount() > 0)
+        emit stopsChanged(0, stopCount() - 1, dataField(kFareSectionColumn), dataField(kFareSectionColumn));
+}
+
+// ---- names in other languages -------------------------------------------------
+
+int RouteDocument::romaniseEnglishNames()
+{
+    std::vector<std::vector<LanguageName>> names = current(EveryLanguageName{});
+    const QString english = board::kStopNameLanguages[0];
+    int made = 0;
+    for (int k = 0; k < stopCount(); ++k) {
+        Stop stop = m_content.stops[std::size_t(k)];
+        const auto has = std::find_if(stop.languageNames.begin(), stop.languageNames.end(),
+                                      [&](const LanguageName &n) { return n.language == english; });
+        // A name typed or from a feed is the user's; a generated one is made again.
+        if (has != stop.languageNames.end() && !has->generated)
+            continue;
+        const QString name = board::romanisedStopName(stop.row.StopName, stop.reading);
+        if (name.isEmpty())
+            continue;
+        setNameIn(stop, english, name, true);
+        names[std::size_t(k)] = stop.languageNames;
+        ++made;
+    }
+    set(EveryLanguageName{}, std::move(names), QStringLiteral("英語名を読みから作る"));
+    return made;
+}
+
+std::vector<std::vector<LanguageName>> RouteDocument::current(EveryLanguageName) const
+{
+    std::vector<std::vector<LanguageName>> names;
+    for (const Stop &s : m_content.stops)
+        names.push_back(s.languageNames);
+    return names;
+}
+
+void RouteDocument::apply(EveryLanguageName, const std::vector<std::vector<LanguageName>> &names)
+{
+    for (int k = 0; k < stopCount() && k < int(names.size()); ++k)
+        m_content.stops[std::size_t(k)].languageNames = names[std::size_t(k)];
+    if (stopCount() > 0)
+        emit stopsChanged(0, stopCount() - 1, languageField(0), languageField(kLanguageFields - 1));
 }
 
 bool RouteDocument::fillByDistance(const std::vector<DistanceBand> &bands, QString *error)
@@ -592,6 +707,12 @@ void RouteDocument::apply(StopFieldAt place, const QVariant &value)
     }
 }
 
+void RouteDocument::apply(LanguageNamesAt place, const std::vector<LanguageName> &names)
+{
+    m_content.stops[std::size_t(place.stop)].languageNames = names;
+    emit stopsChanged(place.stop, place.stop, place.field, place.field);
+}
+
 void RouteDocument::apply(EveryFare, const std::vector<FareCells> &fares)
 {
     for (int k = 0; k < stopCount() && k < int(fares.size()); ++k)
@@ -695,7 +816,11 @@ void RouteDocument::apply(Destination, const QString &destination)
 void RouteDocument::apply(WholeContent, const RouteContent &content)
 {
     emit documentAboutToBeReset();
+    // Whether the route has a names file on disk is the file's, not the
+    // content's: an import still writes over a names file the route had.
+    const QByteArray namesAsRead = m_content.stopNamesAsRead;
     m_content = content;
+    m_content.stopNamesAsRead = namesAsRead;
     rebuildIssued();
     emit documentReset();
 }

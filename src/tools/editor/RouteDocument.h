@@ -40,8 +40,9 @@ public:
     const RouteContent &content() const { return m_content; }
     int stopCount() const { return int(m_content.stops.size()); }
     const Stop &stop(int index) const { return m_content.stops[std::size_t(index)]; }
-    // Name and reading as QString, ticket number and Data as int; invalid
-    // outside the stops or fields.
+    // Name, reading and the names in other languages (languageField(i)) as
+    // QString, ticket number and Data as int; invalid outside the stops or
+    // fields.
     QVariant stopField(int stop, int field) const;
     // Data(row + 1) of the stop.
     std::int16_t fare(int row, int stop) const;
@@ -88,8 +89,10 @@ public:
     bool isClean() const { return m_undo.isClean(); }
 
     // ---- stops (each one undoable step) --------------------------------
-    // Sets one field: name and reading take text (a line end becomes a
-    // blank), ticket number and Data take an int -32768..32767 (or text that
+    // Sets one field: name, reading and the names in other languages take
+    // text (a line end becomes a blank; a name in another language is kept
+    // without blanks at its ends, typed: not generated, and empty takes it
+    // away), ticket number and Data take an int -32768..32767 (or text that
     // parses as one). false and a Japanese message for a value refused.
     // Consecutive sets of the same field of the same stop merge into one
     // step (typing into a cell).
@@ -130,7 +133,18 @@ public:
 
     // ---- fill tools (each one undoable step, FareFill.h) ---------------
     bool fillUniform(int fare, QString *error = nullptr);
+    // 区間制: by the stops' fare sections (FareSections.h) when the route has
+    // them, else each stretch between two stops a section (FareFill.h).
     bool fillBySections(const std::vector<int> &scale, QString *error = nullptr);
+    // The fare sections set from their boundaries (the 1-based stops a new
+    // section begins at), then 区間制 by them: one step; a refusal of either
+    // changes nothing.
+    bool fillBySectionBoundaries(const std::vector<int> &boundaries, const std::vector<int> &scale,
+                                 QString *error = nullptr);
+    bool setFareSectionBoundaries(const std::vector<int> &boundaries, QString *error = nullptr);
+    // 区間制 with each stretch between two stops a section, the route's fare
+    // sections taken away: one step.
+    bool fillByStopStretches(const std::vector<int> &scale, QString *error = nullptr);
     bool fillByDistance(const std::vector<DistanceBand> &bands, QString *error = nullptr);
 
     // ---- announcements (each one undoable step) ------------------------
@@ -143,6 +157,13 @@ public:
     // Every record made anew from the readings, one per stop.
     void regenerateAnnouncements();
     void setDestination(const QString &destination);
+
+    // ---- names in other languages (board/StopNames) ---------------------
+    // Stop fields languageField(i) read and set them (setStopField). One
+    // step: each stop's English name made from its name and reading
+    // (board/Romanisation), where it has none or a generated one; the number
+    // of names made.
+    int romaniseEnglishNames();
 
     // ---- import / export (an import is one undoable step) --------------
     // The route of a fare CSV (UTF-8 or code page 932) replaces the stops;
@@ -200,6 +221,12 @@ private:
         int field;
         bool operator==(const StopFieldAt &) const = default;
     };
+    struct LanguageNamesAt // a stop's names in other languages
+    {
+        int stop;
+        int field; // the language typed into, for the models
+        bool operator==(const LanguageNamesAt &) const = default;
+    };
     struct FareCellsAt
     {
         QRect cells;
@@ -222,6 +249,14 @@ private:
     {
         bool operator==(const EveryAnnouncement &) const = default;
     };
+    struct EveryFareSection // Data(kFareSectionColumn) of each stop
+    {
+        bool operator==(const EveryFareSection &) const = default;
+    };
+    struct EveryLanguageName // each stop's names in other languages
+    {
+        bool operator==(const EveryLanguageName &) const = default;
+    };
     struct Destination
     {
         bool operator==(const Destination &) const = default;
@@ -233,19 +268,25 @@ private:
 
     QVariant current(StopFieldAt place) const { return stopField(place.stop, place.field); }
     FareBlock current(FareCellsAt place) const { return fareBlock(place.cells); }
+    std::vector<LanguageName> current(LanguageNamesAt place) const { return stop(place.stop).languageNames; }
     Announcement current(AnnouncementAt place) const { return announcement(place.index); }
     std::vector<std::int16_t> current(EveryTicket) const;
     std::vector<FareCells> current(EveryFare) const;
     std::vector<Announcement> current(EveryAnnouncement) const { return m_content.announcements; }
+    std::vector<std::int16_t> current(EveryFareSection) const;
+    std::vector<std::vector<LanguageName>> current(EveryLanguageName) const;
     QString current(Destination) const { return m_content.destination; }
     RouteContent current(WholeContent) const { return m_content; }
 
     void apply(StopFieldAt place, const QVariant &value);
     void apply(FareCellsAt place, const FareBlock &block);
+    void apply(LanguageNamesAt place, const std::vector<LanguageName> &names);
     void apply(AnnouncementAt place, const Announcement &record);
     void apply(EveryTicket, const std::vector<std::int16_t> &tickets);
     void apply(EveryFare, const std::vector<FareCells> &fares);
     void apply(EveryAnnouncement, const std::vector<Announcement> &records);
+    void apply(EveryFareSection, const std::vector<std::int16_t> &sections);
+    void apply(EveryLanguageName, const std::vector<std::vector<LanguageName>> &names);
     void apply(Destination, const QString &destination);
     void apply(WholeContent, const RouteContent &content);
     void applyInsert(int before, const std::vector<Stop> &stops, const std::vector<Announcement> &records,

@@ -3,6 +3,7 @@
 #include "board/AnnouncementFile.h"
 #include "board/FareData.h"
 #include "board/RouteNumber.h"
+#include "board/StopNames.h"
 #include "files/FileWrite.h"
 #include "files/FolderLock.h"
 #include "files/MatchedFile.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace yoruka::editor {
@@ -98,6 +100,33 @@ void keepLinesAsRead(const QByteArray &bytes, std::vector<Announcement> &records
     }
 }
 
+// The names file of the opened route, when it has one, into its stops.
+bool readRouteStopNames(OpenedRoute &opened, QString &error)
+{
+    const QString path = board::stopNamesFilePath(opened.folder, opened.routeNumber);
+    const files::MatchedFile matched = files::matchFileName(path);
+    if (matched.state == files::FileState::Missing)
+        return true;
+    board::StopNameTable table;
+    if (board::readStopNamesFile(path, table, error) != board::StopNamesRead::Loaded)
+        return false;
+    QFile file(matched.path);
+    // The reader took it: the bytes are what it read, kept to be written back.
+    opened.content.stopNamesAsRead = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("");
+    giveStopNames(opened.content, table);
+    return true;
+}
+
+// The rows of a names file as the route holds them: by stop, a stop's in
+// file order, none past the last stop.
+board::StopNameTable asHeld(board::StopNameTable table, int stopCount)
+{
+    std::erase_if(table.names, [&](const board::StopName &row) { return row.stop < 1 || row.stop > stopCount; });
+    std::stable_sort(table.names.begin(), table.names.end(),
+                     [](const board::StopName &a, const board::StopName &b) { return a.stop < b.stop; });
+    return table;
+}
+
 } // namespace
 
 bool openRoute(const QString &farePath, OpenedRoute &route, QString &error, BrokenAnnouncements broken)
@@ -157,6 +186,8 @@ bool openRoute(const QString &farePath, OpenedRoute &route, QString &error, Brok
     }
     for (std::size_t k = 0; k < names.size() && k < opened.content.stops.size(); ++k)
         opened.content.stops[k].nameAsRead = names[k];
+    if (!readRouteStopNames(opened, error))
+        return false;
     route = std::move(opened);
     return true;
 }
@@ -169,6 +200,27 @@ QString fareSavePath(const QString &folder, const QString &routeNumber)
 QString announcementSavePath(const QString &folder, const QString &routeNumber)
 {
     return savePath(board::announcementFilePath(withSeparator(folder), board::routeText(routeNumber)));
+}
+
+QString stopNamesSavePath(const QString &folder, const QString &routeNumber)
+{
+    return savePath(board::stopNamesFilePath(withSeparator(folder), board::routeText(routeNumber)));
+}
+
+bool encodeRouteStopNames(const RouteContent &route, QByteArray &bytes, QString &error)
+{
+    const board::StopNameTable table = stopNameTable(route);
+    board::StopNameTable read;
+    QString unused;
+    if (!route.stopNamesAsRead.isNull() && board::parseStopNames(route.stopNamesAsRead, {}, read, unused)
+        && asHeld(read, int(route.stops.size())) == table) {
+        bytes = route.stopNamesAsRead;
+        return true;
+    }
+    if (board::encodeStopNames(table, bytes, error))
+        return true;
+    error = QStringLiteral("他言語の停留所名: %1").arg(error);
+    return false;
 }
 
 bool encodeRoute(const RouteContent &route, QByteArray &fareBytes, QByteArray &announcementBytes, QString &error)
@@ -231,9 +283,15 @@ bool saveRoute(const RouteContent &route, const QString &folder, const QString &
     files::FolderLock lock;
     if (QFileInfo(folder).isDir() && !lock.take(folder, files::kFolderLockWait, error))
         return false;
-    return files::writeFilesTogether({{fareSavePath(folder, routeNumber), fareBytes},
-                                      {announcementSavePath(folder, routeNumber), announcementBytes}},
-                                     error);
+    std::vector<files::FileContent> written{{fareSavePath(folder, routeNumber), fareBytes},
+                                            {announcementSavePath(folder, routeNumber), announcementBytes}};
+    if (hasStopNamesFile(route)) {
+        QByteArray namesBytes;
+        if (!encodeRouteStopNames(route, namesBytes, error))
+            return false;
+        written.push_back({stopNamesSavePath(folder, routeNumber), namesBytes});
+    }
+    return files::writeFilesTogether(written, error);
 }
 
 QString unwritableCharacters(const QString &text)

@@ -1,7 +1,9 @@
 #pragma once
-// A route's two files: the fare data file "N.hy3" and the announcement file
-// "Ntp.csv" beside it, found as the simulator finds them (any letter case),
-// and written together, atomically, by files/FileWrite.
+// A route's files: the fare data file "N.hy3", the announcement file
+// "Ntp.csv" beside it and, when the route has one, the names of its stops in
+// other languages "N.names.csv" (board/StopNames), found as the simulator
+// finds them (any letter case), and written together, atomically, by
+// files/FileWrite.
 
 #include "board/FareCsv.h"
 #include "tools/editor/RouteContent.h"
@@ -32,8 +34,9 @@ struct OpenedRoute
     QString announcementProblem;
 };
 
-// Reads a fare data file and the announcement file of the same route number
-// beside it. The fare file must be named "<digits>.hy3" (any letter case).
+// Reads a fare data file, the announcement file of the same route number
+// beside it and the names file when there is one (a names file that cannot
+// be read refuses the route, so that a save never replaces it). The fare file must be named "<digits>.hy3" (any letter case).
 // A missing announcement file gives the default records (generated = true);
 // any other failure of either file gives false and a message naming the file
 // and the cause.
@@ -45,6 +48,12 @@ bool openRoute(const QString &farePath, OpenedRoute &route, QString &error,
 // (so that saving never leaves two twins).
 QString fareSavePath(const QString &folder, const QString &routeNumber);
 QString announcementSavePath(const QString &folder, const QString &routeNumber);
+QString stopNamesSavePath(const QString &folder, const QString &routeNumber);
+
+// The bytes of the names file: the bytes it was read with while the names
+// are the ones read, else the table written anew. false and the reason for a
+// name the file cannot hold.
+bool encodeRouteStopNames(const RouteContent &route, QByteArray &bytes, QString &error);
 
 // The bytes of the two files. false and a Japanese message when a stop's
 // name or an announcement's text has characters code page 932 cannot hold
@@ -52,8 +61,8 @@ QString announcementSavePath(const QString &folder, const QString &routeNumber);
 // more than 301.
 bool encodeRoute(const RouteContent &route, QByteArray &fareBytes, QByteArray &announcementBytes, QString &error);
 
-// Writes both files together (files::writeFilesTogether): either both are
-// replaced or neither. false and the message (file and cause) on failure.
+// Writes the files together (files::writeFilesTogether): either all are
+// replaced or none; the names file only when hasStopNamesFile(route). false and the message (file and cause) on failure.
 bool saveRoute(const RouteContent &route, const QString &folder, const QString &routeNumber, QString &error);
 
 // The distinct characters of a text that code page 932 cannot hold, in the

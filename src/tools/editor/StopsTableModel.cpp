@@ -12,9 +12,21 @@
 
 namespace yoruka::editor {
 
+static_assert(StopsTableModel::kExtraColumns == board::kDataValues - StopsTableModel::kFirstExtraData + 1);
+
 namespace {
 
-constexpr int kExtraColumns = board::kDataValues - StopsTableModel::kFirstExtraData + 1;
+QString languageHeader(int languageIndex)
+{
+    static const char16_t *const names[] = {u"英語名", u"中国語名（簡体字）", u"中国語名（繁体字）", u"韓国語名"};
+    return QStringLiteral("%1 (%2)").arg(QString::fromUtf16(names[languageIndex]),
+                                         board::kStopNameLanguages[languageIndex]);
+}
+
+bool isTextField(int field)
+{
+    return field == NameField || field == ReadingField || languageIndexOfField(field) >= 0;
+}
 
 } // namespace
 
@@ -57,6 +69,8 @@ int StopsTableModel::fieldOfColumn(int column)
         return TicketField;
     if (column >= kFirstExtraColumn && column < kFirstExtraColumn + kExtraColumns)
         return dataField(kFirstExtraData + column - kFirstExtraColumn);
+    if (column >= kFirstLanguageColumn && column < kFirstLanguageColumn + kLanguageFields)
+        return languageField(column - kFirstLanguageColumn);
     return -1;
 }
 
@@ -68,6 +82,8 @@ int StopsTableModel::columnOfField(int field)
         return kReadingColumn;
     if (field == TicketField)
         return kTicketColumn;
+    if (const int language = languageIndexOfField(field); language >= 0)
+        return kFirstLanguageColumn + language;
     const int i = dataIndexOfField(field);
     return i >= kFirstExtraData && i <= board::kDataValues ? kFirstExtraColumn + i - kFirstExtraData : -1;
 }
@@ -85,7 +101,7 @@ int StopsTableModel::rowCount(const QModelIndex &parent) const
 
 int StopsTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : kFirstExtraColumn + kExtraColumns;
+    return parent.isValid() ? 0 : kFirstLanguageColumn + kLanguageFields;
 }
 
 QVariant StopsTableModel::data(const QModelIndex &index, int role) const
@@ -94,7 +110,9 @@ QVariant StopsTableModel::data(const QModelIndex &index, int role) const
         return {};
     const int field = fieldOfColumn(index.column());
     const QVariant value = m_document.stopField(index.row(), field);
-    const bool text = field == NameField || field == ReadingField;
+    const bool text = isTextField(field);
+    // The names file is UTF-8: only the fare data file's names are held to Shift_JIS.
+    const bool shiftJis = field == NameField || field == ReadingField;
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -102,11 +120,11 @@ QVariant StopsTableModel::data(const QModelIndex &index, int role) const
             return kilometreText(std::int16_t(value.toInt()));
         return text ? value : QVariant(value.toInt());
     case Qt::BackgroundRole:
-        if (text && !unwritableCharacters(value.toString()).isEmpty())
+        if (shiftJis && !unwritableCharacters(value.toString()).isEmpty())
             return unwritableBackground();
         return {};
     case Qt::ToolTipRole:
-        return text ? QVariant(unwritableMessage(value.toString())) : QVariant();
+        return shiftJis ? QVariant(unwritableMessage(value.toString())) : QVariant();
     case Qt::TextAlignmentRole:
         return text ? QVariant() : QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
     default:
@@ -128,6 +146,8 @@ QVariant StopsTableModel::headerData(int section, Qt::Orientation orientation, i
     case kTicketColumn:
         return QStringLiteral("整理券番号");
     default:
+        if (section >= kFirstLanguageColumn)
+            return languageHeader(section - kFirstLanguageColumn);
         // The kilometre post is kept in tenths but shown and typed in km.
         if (dataIndexOfColumn(section) == kKilometreColumn)
             return QStringLiteral("キロ程 (km)");
@@ -143,7 +163,7 @@ Qt::ItemFlags StopsTableModel::flags(const QModelIndex &index) const
 bool StopsTableModel::storedValue(int column, const QString &text, QVariant &value, QString *why) const
 {
     const int field = fieldOfColumn(column);
-    if (field == NameField || field == ReadingField) {
+    if (isTextField(field)) {
         value = text;
         return true;
     }

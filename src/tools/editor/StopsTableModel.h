@@ -1,8 +1,8 @@
 #pragma once
 // The stop table "停留所": one row a stop with its name, reading and ticket
 // number, then the extra columns Data41..150 under the names the options give
-// them (the kilometre post shown in km). The fares Data1..40 are the fare
-// triangle's. Every edit goes through the document's undo stack.
+// them (the kilometre post shown in km), then its names in other languages
+// (en, zh-Hans, zh-Hant, ko). The fares Data1..40 are the fare triangle's. Every edit goes through the document's undo stack.
 
 #include "tools/editor/SheetModel.h"
 
@@ -20,6 +20,9 @@ public:
     static constexpr int kReadingColumn = 1;
     static constexpr int kTicketColumn = 2;
     static constexpr int kFirstExtraColumn = 3;
+    static constexpr int kExtraColumns = 150 - kFirstExtraData + 1;
+    // The names in board::kStopNameLanguages, in that order.
+    static constexpr int kFirstLanguageColumn = kFirstExtraColumn + kExtraColumns;
 
     explicit StopsTableModel(RouteDocument &document, QObject *parent = nullptr);
 

@@ -4,7 +4,10 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -64,5 +67,36 @@ INSTANTIATE_TEST_SUITE_P(Scales, AddedRowTakesTheKeyboard,
                          ::testing::Values(AddCase{"addSection", FillRequest::Kind::Sections},
                                            AddCase{"addBand", FillRequest::Kind::Distance}),
                          [](const ::testing::TestParamInfo<AddCase> &info) { return std::string(info.param.button); });
+
+// Ticking 運賃区界で分ける gives the boundaries the keyboard; a list that is
+// no list of stops keeps the dialog open and says why.
+TEST(FillToolBoundaries, AreTypedAfterTheTickAndCheckedOnAccept)
+{
+    FillToolDialog dialog;
+    FillRequest start = dialog.request();
+    start.setsBoundaries = false;
+    start.boundaries = {4, 8};
+    dialog.setRequest(start);
+    dialog.show();
+    auto *divide = dialog.findChild<QCheckBox *>(QStringLiteral("divideSections"));
+    auto *boundaries = dialog.findChild<QLineEdit *>(QStringLiteral("sectionBoundaries"));
+    ASSERT_NE(divide, nullptr);
+    ASSERT_NE(boundaries, nullptr);
+    EXPECT_FALSE(boundaries->isEnabled());
+    EXPECT_FALSE(dialog.request().setsBoundaries);
+    divide->click();
+    EXPECT_EQ(dialog.focusWidget(), boundaries);
+    boundaries->setText(QStringLiteral("4, 8, x"));
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(dialog.findChild<QLabel *>(QStringLiteral("boundaryError"))->text().contains(QStringLiteral("x")));
+    boundaries->setText(QStringLiteral("4、８, 11"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const FillRequest r = dialog.request();
+    EXPECT_TRUE(r.setsBoundaries);
+    EXPECT_EQ(r.boundaries, (std::vector<int>{4, 8, 11}));
+}
 
 } // namespace

@@ -69,12 +69,15 @@ TEST(StopColumns, MapToTheDocumentsFieldsAndBack)
         EXPECT_EQ(StopsTableModel::fieldOfColumn(c.column), c.field) << c.column;
         EXPECT_EQ(StopsTableModel::columnOfField(c.field), c.column) << c.field;
     }
-    // The fares belong to the fare table, and there is nothing past Data150.
+    // The fares belong to the fare table; past Data150 come the names in
+    // other languages, and nothing after them.
     EXPECT_EQ(StopsTableModel::columnOfField(dataField(1)), -1);
     EXPECT_EQ(StopsTableModel::columnOfField(dataField(40)), -1);
-    EXPECT_EQ(StopsTableModel::fieldOfColumn(StopsTableModel::kFirstExtraColumn + 110), -1);
+    EXPECT_EQ(StopsTableModel::fieldOfColumn(StopsTableModel::kFirstExtraColumn + 110), languageField(0));
+    EXPECT_EQ(StopsTableModel::columnOfField(languageField(3)), StopsTableModel::kFirstExtraColumn + 113);
+    EXPECT_EQ(StopsTableModel::fieldOfColumn(StopsTableModel::kFirstExtraColumn + 114), -1);
     RouteDocument document;
-    EXPECT_EQ(StopsTableModel(document).columnCount(), StopsTableModel::kFirstExtraColumn + 110);
+    EXPECT_EQ(StopsTableModel(document).columnCount(), StopsTableModel::kFirstExtraColumn + 114);
 }
 
 TEST_F(DocumentFixture, StopCellsEditTheDocumentThroughItsUndoStack)

@@ -29,6 +29,8 @@ RecoveryCopy fullCopy()
     copy.content = testing::numberedRoute(4);
     copy.content.stops[0].row.StopName = QStringLiteral("𠮷野家前");
     copy.content.stops[1].reading = QStringLiteral("なかまち");
+    setNameIn(copy.content.stops[1], QStringLiteral("ko"), QStringLiteral("나카마치"));
+    setNameIn(copy.content.stops[1], QStringLiteral("en"), QStringLiteral("Nakamachi"), true);
     copy.content.stops[2].row.Data(1) = -32768;
     copy.content.stops[3].row.Data(150) = 32767;
     copy.content.stops[3].row.TicketNumber = 40;

@@ -55,7 +55,10 @@ TEST(RouteFiles, BuiltRoutesSaveByteIdentical)
         ASSERT_TRUE(document.saveAs(out.path(), route, &error)) << error.toStdString();
         EXPECT_EQ(readAll(out.filePath(route + QStringLiteral(".hy3"))), fare);
         EXPECT_EQ(readAll(out.filePath(route + QStringLiteral("tp.csv"))), tape);
-        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), 2);
+        // The routes imported from the feed have their names in other languages beside them.
+        const QByteArray names = readAll(builtExample(route + QStringLiteral(".names.csv")));
+        EXPECT_EQ(readAll(out.filePath(route + QStringLiteral(".names.csv"))), names);
+        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), names.isEmpty() ? 2 : 3);
         if (route == QStringLiteral("12")) {
             // Its records are written by hand, one ahead of the stops from the
             // welcome on: none is taken for a reading.
