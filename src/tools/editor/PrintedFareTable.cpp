@@ -28,15 +28,17 @@ Grid readGrid(const QList<QStringList> &block)
     Grid grid;
     for (const QStringList &row : block) {
         std::vector<Cell> cells;
+        cells.reserve(std::size_t(row.size()));
         for (const QString &text : row) {
             Cell cell;
-            cell.text = text.trimmed();
-            if (!cell.text.isEmpty()) {
-                const std::optional<std::int16_t> fare = printedFare(cell.text);
-                cell.kind = fare ? Kind::Fare : Kind::Text;
-                cell.fare = fare.value_or(0);
+            if (const std::optional<std::int16_t> fare = printedFare(text)) {
+                cell.kind = Kind::Fare;
+                cell.fare = *fare;
+            } else if (!QStringView(text).trimmed().isEmpty()) {
+                cell.kind = Kind::Text;
+                cell.text = text.trimmed();
             }
-            cells.push_back(cell);
+            cells.push_back(std::move(cell));
         }
         while (!cells.empty() && cells.back().kind == Kind::Blank)
             cells.pop_back();
@@ -142,32 +144,44 @@ std::optional<PrintedFareTable> unnamedTable(const Grid &grid)
 
 } // namespace
 
-std::optional<std::int16_t> printedFare(const QString &cell)
+std::optional<std::int16_t> printedFare(QStringView cell)
 {
-    // Blanks may stand anywhere ("¥ 230", "230 円"): a PDF's copy puts them in.
-    QString text;
-    for (const QChar c : cell) {
-        if (!c.isSpace())
-            text += c;
-    }
-    if (text.startsWith(u'¥') || text.startsWith(u'￥') || text.startsWith(u'\\'))
-        text.remove(0, 1);
-    if (text.endsWith(u'円'))
-        text.chop(1);
-    QString digits;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+    // Read in place: a table of 301 stops has 45 000 cells. Blanks may stand
+    // anywhere ("¥ 230", "230 円"), as a PDF's copy puts them.
+    qsizetype first = 0, last = cell.size();
+    const auto skipBlanks = [&] {
+        while (first < last && cell.at(first).isSpace())
+            ++first;
+        while (last > first && cell.at(last - 1).isSpace())
+            --last;
+    };
+    skipBlanks();
+    if (first < last && (cell.at(first) == u'¥' || cell.at(first) == u'￥' || cell.at(first) == u'\\'))
+        ++first;
+    if (first < last && cell.at(last - 1) == u'円')
+        --last;
+    skipBlanks();
+    int value = 0;
+    int digits = 0;
+    for (qsizetype i = first; i < last; ++i) {
+        const QChar c = cell.at(i);
+        int digit = -1;
         if (c >= u'0' && c <= u'9')
-            digits += c;
+            digit = c.unicode() - u'0';
         else if (c >= u'０' && c <= u'９')
-            digits += QChar(u'0' + (c.unicode() - u'０'));
-        else if ((c != u',' && c != u'，') || digits.isEmpty() || i + 1 == text.size())
-            return std::nullopt; // a thousands' comma stands between digits
+            digit = c.unicode() - u'０';
+        if (digit >= 0) {
+            value = value * 10 + digit;
+            if (++digits > 5)
+                return std::nullopt;
+        } else if ((c != u',' && c != u'，') || digits == 0 || i + 1 == last) {
+            // A thousands' comma stands between digits; a blank inside is
+            // left by a PDF's copy only beside the comma.
+            if (!c.isSpace() || digits == 0)
+                return std::nullopt;
+        }
     }
-    if (digits.isEmpty() || digits.size() > 5)
-        return std::nullopt;
-    const int value = digits.toInt();
-    if (value > std::numeric_limits<std::int16_t>::max())
+    if (digits == 0 || value > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
     return std::int16_t(value);
 }

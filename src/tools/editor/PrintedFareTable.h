@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <cstdint>
 #include <optional>
@@ -43,7 +44,7 @@ struct PrintedFareTable
 
 // A fare as printed: "230", "1,200", "¥230", "￥1,200", "230円", "２３０"
 // (blanks around ignored). nullopt for anything else, a blank cell included.
-std::optional<std::int16_t> printedFare(const QString &cell);
+std::optional<std::int16_t> printedFare(QStringView cell);
 
 // The printed table a pasted block (rows of cells) holds, or nullopt when the
 // block is not one: then it is a plain grid of cells. A block without names
