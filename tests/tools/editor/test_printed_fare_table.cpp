@@ -1,14 +1,20 @@
 // Fare tables as operators print them, pasted from a spreadsheet or a PDF:
 // which blocks are one and how they are read, and how one goes into a route.
 #include "editor_fixture.h"
+#include "tools/editor/EditorWindow.h"
 #include "tools/editor/FareTriangleModel.h"
 #include "tools/editor/PrintedFareTable.h"
+#include "tools/editor/RecentFiles.h"
 #include "tools/editor/RouteDocument.h"
 #include "tools/editor/SheetClipboard.h"
 #include "tools/editor/SheetView.h"
 
 #include <QAction>
 #include <QKeySequence>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -299,6 +305,38 @@ TEST_F(TrianglePaste, AHiddenTransposedPasteStaysOutOfTheContextMenu)
     EXPECT_EQ(view.contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_TRUE(view.actions().contains(view.pasteAction()));
     EXPECT_FALSE(view.pasteTransposedAction()->isVisible());
+}
+
+TEST(PrintedTablePasteInTheWindow, TheStatusBarSaysWhatWasPastedAndTheFareTabOffersTheTransposedPaste)
+{
+    QTemporaryDir dir;
+    EditorWindow window;
+    window.setRecentFiles(std::make_unique<RecentFiles>(dir.path()));
+    window.setQuestionHook([](QMessageBox &) { return QMessageBox::No; });
+    window.openRoute(dir.path(), 30);
+    window.show();
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("editorTabs"));
+    auto *edit = window.findChild<QMenu *>(QStringLiteral("editMenu"));
+    ASSERT_TRUE(tabs && edit);
+    const auto offersTransposed = [&] {
+        for (QAction *action : edit->actions()) {
+            if (action->objectName() == QStringLiteral("pasteCellsTransposed") && action->isVisible())
+                return true;
+        }
+        return false;
+    };
+    tabs->setCurrentIndex(0);
+    EXPECT_FALSE(offersTransposed());
+    tabs->setCurrentIndex(1);
+    EXPECT_TRUE(offersTransposed());
+
+    ASSERT_TRUE(window.faresView()->pasteText(
+        QStringLiteral("桜川駅前\n170\t中町\n190\t180\t市民会館前\n210\t200\t175\t桜川橋\n")));
+    EXPECT_EQ(window.statusBar()->currentMessage(),
+              QStringLiteral("印刷された運賃表（4 停留所、左下三角、停留所名付き）として貼り付けました"));
+    ASSERT_EQ(window.document().stopCount(), 4);
+    EXPECT_EQ(window.document().stop(3).row.StopName, QStringLiteral("桜川橋"));
+    EXPECT_EQ(window.document().fare(1, 3), 200);
 }
 
 } // namespace
