@@ -71,8 +71,8 @@ PrintedFareTable emptyTable(int stops, PrintedTriangle triangle, PrintedNames na
 
 // Fares around the stops' names, which stand at (k, nameColumn(k)); the
 // fare of cell (row, column) is at stop fareStop(column) of the row's stop.
-// nullopt unless every name is text, nothing else is, and the fares lie on
-// one side only: boarding before the row's stop (lower left) or after it.
+// nullopt unless every name is text, nothing else is, and there are fares,
+// on one side only: boarding before the row's stop (lower left) or after it.
 template<typename NameColumn, typename FareStop>
 std::optional<PrintedFareTable> namedTable(const Grid &grid, PrintedNames names, NameColumn nameColumn,
                                            FareStop fareStop)
@@ -97,7 +97,8 @@ std::optional<PrintedFareTable> namedTable(const Grid &grid, PrintedNames names,
             (other < k ? before : after) = true;
         }
     }
-    if (before && after)
+    // Names alone are a list of stops, not a table.
+    if (before == after)
         return std::nullopt;
     const PrintedTriangle triangle = after ? PrintedTriangle::UpperRight : PrintedTriangle::LowerLeft;
     PrintedFareTable table = emptyTable(stops, triangle, names);

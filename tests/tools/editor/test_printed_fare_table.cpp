@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"names_with_fares_on_both_sides", QStringLiteral("桜川駅前\t170\n170\t中町\n"), false},
         LayoutCase{"a_row_without_its_name", QStringLiteral("桜川駅前\n170\t中町\n190\t180\n"), false},
         LayoutCase{"a_word_among_the_fares", QStringLiteral("桜川駅前\n170\t中町\n190\t―\t市民会館前\n"), false},
+        LayoutCase{"names_alone", QStringLiteral("桜川駅前\n中町\n市民会館前\n"), false},
+        LayoutCase{"names_on_the_diagonal_alone", QStringLiteral("桜川駅前\n\t中町\n\t\t市民会館前\n"), false},
         LayoutCase{"a_header_line", QStringLiteral("乗車\t降車\t運賃\n桜川駅前\t中町\t170\n"), false}),
     [](const auto &info) { return std::string(info.param.name); });
 
