@@ -222,24 +222,38 @@ bool pastePrintedFareTable(RouteDocument &document, const PrintedFareTable &tabl
                 = QStringLiteral("停留所は %1 までです。この運賃表には %2 あります。").arg(board::kFareRows).arg(stops);
         return false;
     }
+    // The names the stops get: the table's where a stop has none.
+    const auto namesAfter = [&](bool *named) {
+        QStringList names;
+        *named = false;
+        for (int k = 0; k < stops; ++k) {
+            names << (k < document.stopCount() ? document.stop(k).row.StopName : QString());
+            if (names.last().trimmed().isEmpty() && k < table.stopNames.size() && !table.stopNames.at(k).isEmpty()) {
+                names.last() = table.stopNames.at(k);
+                *named = true;
+            }
+        }
+        return names;
+    };
+    const QRect cells(0, 0, stops, kTriangleRows);
+    const auto faresAfter = [&] {
+        return triangleOfPrintedTable(table, document.issuedTickets(), document.fareBlock(cells));
+    };
+    bool named = false;
+    // A table the route already holds is no step.
+    if (stops <= document.stopCount()) {
+        namesAfter(&named);
+        if (!named && faresAfter() == document.fareBlock(cells))
+            return true;
+    }
     QUndoStack *undo = document.undoStack();
     undo->beginMacro(QStringLiteral("印刷された運賃表の貼り付け"));
     if (stops > document.stopCount())
         document.insertStops(document.stopCount(), stops - document.stopCount());
-    QStringList names;
-    bool named = false;
-    for (int k = 0; k < stops; ++k) {
-        names << document.stop(k).row.StopName;
-        if (names.last().trimmed().isEmpty() && k < table.stopNames.size()) {
-            names.last() = table.stopNames.at(k);
-            named = true;
-        }
-    }
+    const QStringList names = namesAfter(&named);
     if (named)
         document.setStopNames(names);
-    const QRect cells(0, 0, stops, kTriangleRows);
-    document.pasteFares(cells.topLeft(),
-                        triangleOfPrintedTable(table, document.issuedTickets(), document.fareBlock(cells)));
+    document.pasteFares(cells.topLeft(), faresAfter());
     undo->endMacro();
     return true;
 }

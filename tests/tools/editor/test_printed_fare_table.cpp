@@ -174,6 +174,9 @@ TEST(PrintedTablePaste, MakesTheStopsOfANewRouteAsOneStep)
     expectFaresOfTable(document, table);
     EXPECT_EQ(document.fare(39, 44), table.fare(39, 44));
     EXPECT_EQ(document.undoStack()->count(), 1);
+    // The same table again changes nothing and is no step.
+    ASSERT_TRUE(pastePrintedFareTable(document, table));
+    EXPECT_EQ(document.undoStack()->count(), 1);
     document.undoStack()->undo();
     EXPECT_EQ(document.stopCount(), before);
     EXPECT_TRUE(document.isClean());
