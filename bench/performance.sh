@@ -144,7 +144,9 @@ bench_row() {
     row "$2" "not measured (no $1 benchmark)" "" "" "≤ $3 ms" "MISSED" "$bench_cmd$1"
   fi
 }
-bench_row 'BM_Editor' "editor: one fare edited in a 301-stop route until the preview is painted" 16
+bench_row 'BM_EditorFareEdit' "editor: one fare edited in a 301-stop route until the preview is painted" 16
+bench_row 'BM_EditorPastePrintedTable' "editor: a printed 301-stop fare table pasted until the preview is painted" 16
+bench_row 'BM_EditorDeleteStop' "editor: a stop of a 301-stop route deleted until the preview is painted" 16
 bench_row 'BM_TapeForward[A-Za-z]*Uncached' "送り → first voiced sample, not yet synthesised" 200
 bench_row 'BM_TapeForwardToFirstVoiceCached' "送り → first voiced sample, prepared" ""
 bench_row 'BM_EnglishStartAfterJapanese' "English announcement: later than the Japanese end" 200

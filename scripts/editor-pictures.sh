@@ -79,3 +79,33 @@ xs_key Return
 xs_wait_window_gone "$FILL_TITLE" 5 || xs_fail "the fill tool stayed open after 入力する"
 xs_click "$EDITOR_WIN" $(( EDITOR_FARE_FIRST_X + 7 * EDITOR_FARE_W )) "$(editor_fare_row_y 1)"
 picture editor-section-fares.png
+
+# --- A printed fare table pasted --------------------------------------------
+# The example route's table as the operator prints it (names on the
+# diagonal), pasted from the clipboard into the fare table of a new route.
+# The first editor ends without leaving a recovery copy to be offered.
+xs_require_tools xclip
+kill -TERM "$XS_PROGRAM_PID"
+xs_wait_program_exit 10 || xs_fail "the editor did not end at SIGTERM"
+rm -rf "$XS_TMP/home/.local/share/yoruka/recovery"
+printed="$XS_TMP/printed.tsv"
+for (( a = 0; a < ${#EXAMPLE_NAMES[@]}; a++ )); do
+  row=()
+  for (( b = 0; b < a; b++ )); do
+    n=$(( a - b > ${#EXAMPLE_SCALE[@]} ? ${#EXAMPLE_SCALE[@]} : a - b ))
+    row+=("${EXAMPLE_SCALE[n - 1]}")
+  done
+  row+=("${EXAMPLE_NAMES[a]}")
+  (IFS=$'\t'; printf '%s\r\n' "${row[*]}")
+done >"$printed"
+xclip -selection clipboard -quiet -i "$printed" >/dev/null 2>&1 &
+xs_track_pid $!
+editor_start "$editor" "$XS_TMP"
+xs_activate "$EDITOR_WIN"
+editor_click_tab 運賃表
+xs_click "$EDITOR_WIN" "$EDITOR_FARE_FIRST_X" "$(editor_fare_row_y 1)"
+xs_key ctrl+v
+# The cell of ticket 2 at the seventh stop chosen, as in editor-fares.png.
+sleep 0.5
+xs_click "$EDITOR_WIN" $(( EDITOR_FARE_FIRST_X + 6 * EDITOR_FARE_W )) "$(editor_fare_row_y 2)"
+picture editor-printed-paste.png

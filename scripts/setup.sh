@@ -16,7 +16,7 @@ packages=(
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
   libzip-dev
-  xvfb xdotool x11-apps x11-utils imagemagick openbox
+  xvfb xdotool x11-apps x11-utils imagemagick openbox xclip
   desktop-file-utils appstream lintian help2man librsvg2-bin file man-db
   debootstrap
   clang-14 libclang-rt-14-dev llvm-14 clang-format-14

@@ -203,6 +203,7 @@ void EditorWindow::buildTabs()
             m_shownRefusal = why;
             statusBar()->showMessage(why);
         });
+        connect(view, &SheetView::noted, this, [this](const QString &note) { statusBar()->showMessage(note); });
         // A refusal would otherwise stay on as if it were about the edit that worked.
         connect(view, &SheetView::edited, this, [this] {
             if (!m_shownRefusal.isEmpty() && statusBar()->currentMessage() == m_shownRefusal)
@@ -245,6 +246,8 @@ QWidget *EditorWindow::buildFaresTab()
     m_faresView = new SheetView(page);
     m_faresView->setObjectName(QStringLiteral("fareTriangle"));
     m_faresView->setModel(m_faresModel);
+    // A table copied with its stops down the side goes in turned round.
+    m_faresView->offerTransposedPaste(true);
     m_faresView->horizontalHeader()->setDefaultSectionSize(64);
     // A stop's number first and its name cut at the end, rather than both ends
     // clipped; the whole name is the header's tooltip.
@@ -416,6 +419,7 @@ void EditorWindow::rebuildEditMenu()
     SheetView *sheet = currentSheet();
     m_editMenu->addAction(sheet->copyAction());
     m_editMenu->addAction(sheet->pasteAction());
+    m_editMenu->addAction(sheet->pasteTransposedAction());
     m_editMenu->addAction(sheet->blankAction());
     m_editMenu->addAction(sheet->fillDownAction());
     m_editMenu->addAction(sheet->fillRightAction());

@@ -1,6 +1,7 @@
 #include "tools/editor/FareTriangleModel.h"
 
 #include "tools/editor/FareTriangle.h"
+#include "tools/editor/PrintedFareTable.h"
 #include "tools/editor/RouteDocument.h"
 
 #include <QColor>
@@ -175,6 +176,22 @@ bool FareTriangleModel::setCells(const std::vector<CellEdit> &edits, QString *wh
     if (addsStops)
         undo->endMacro();
     return true;
+}
+
+SheetModel::WholePaste FareTriangleModel::pasteWhole(const QList<QStringList> &block, QString *text)
+{
+    const std::optional<PrintedFareTable> table = recognisePrintedFareTable(block);
+    if (!table)
+        return WholePaste::NotWhole;
+    QString why;
+    if (!pastePrintedFareTable(m_document, *table, &why)) {
+        if (text)
+            *text = why;
+        return WholePaste::Refused;
+    }
+    if (text)
+        *text = printedTableNote(*table);
+    return WholePaste::Pasted;
 }
 
 } // namespace yoruka::editor

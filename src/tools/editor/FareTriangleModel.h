@@ -30,6 +30,8 @@ public:
     // Columns past the last stop add the stops they need.
     bool setCells(const std::vector<CellEdit> &edits, QString *why) override;
     bool addsColumnsOnPaste() const override { return true; }
+    // A printed fare table (PrintedFareTable.h) goes in as printed.
+    WholePaste pasteWhole(const QList<QStringList> &block, QString *text) override;
 
     // The background of a cell no earlier stop issues.
     static QColor notIssuedBackground();

@@ -245,6 +245,14 @@ bool RouteDocument::setStopField(int stop, int field, const QVariant &value, QSt
     return true;
 }
 
+void RouteDocument::setStopNames(const QStringList &names)
+{
+    std::vector<QString> all = current(EveryName{});
+    for (int k = 0; k < stopCount() && k < names.size(); ++k)
+        all[std::size_t(k)] = oneLine(names.at(k));
+    set(EveryName{}, std::move(all), fieldCommandText(NameField));
+}
+
 bool RouteDocument::insertStops(int before, int count)
 {
     if (before < 0 || before > stopCount() || count < 1 || stopCount() + count > board::kFareRows)
@@ -645,6 +653,14 @@ void RouteDocument::replaceContent(const RouteContent &content, const QString &t
 
 // ---- applied by the commands ---------------------------------------------------
 
+std::vector<QString> RouteDocument::current(EveryName) const
+{
+    std::vector<QString> names;
+    for (const Stop &s : m_content.stops)
+        names.push_back(s.row.StopName);
+    return names;
+}
+
 std::vector<std::int16_t> RouteDocument::current(EveryTicket) const
 {
     std::vector<std::int16_t> tickets;
@@ -780,6 +796,16 @@ void RouteDocument::applyMove(int from, int to)
         emit announcementsChanged(std::min(from, to), std::max(from, to));
     }
     emit fareCellsChanged(QRect(0, 0, stopCount(), kTriangleRows));
+    announceFollowing();
+}
+
+void RouteDocument::apply(EveryName, const std::vector<QString> &names)
+{
+    for (int k = 0; k < stopCount() && k < int(names.size()); ++k)
+        m_content.stops[std::size_t(k)].row.StopName = names[std::size_t(k)];
+    if (stopCount() == 0)
+        return;
+    emit stopsChanged(0, stopCount() - 1, NameField, NameField);
     announceFollowing();
 }
 

@@ -97,6 +97,9 @@ public:
     // Consecutive sets of the same field of the same stop merge into one
     // step (typing into a cell).
     bool setStopField(int stop, int field, const QVariant &value, QString *error = nullptr);
+    // The names of stops 0..names.size() - 1 (a line end becomes a blank),
+    // one step; names past the last stop are left out.
+    void setStopNames(const QStringList &names);
     // Inserts `count` empty stops before `before` (stopCount() appends), and
     // a default record each at the same place when the records reach that
     // far. false when it would give more than 301 stops.
@@ -237,6 +240,10 @@ private:
         int index;
         bool operator==(const AnnouncementAt &) const = default;
     };
+    struct EveryName // each stop's name
+    {
+        bool operator==(const EveryName &) const = default;
+    };
     struct EveryTicket // each stop's ticket number
     {
         bool operator==(const EveryTicket &) const = default;
@@ -270,6 +277,7 @@ private:
     FareBlock current(FareCellsAt place) const { return fareBlock(place.cells); }
     std::vector<LanguageName> current(LanguageNamesAt place) const { return stop(place.stop).languageNames; }
     Announcement current(AnnouncementAt place) const { return announcement(place.index); }
+    std::vector<QString> current(EveryName) const;
     std::vector<std::int16_t> current(EveryTicket) const;
     std::vector<FareCells> current(EveryFare) const;
     std::vector<Announcement> current(EveryAnnouncement) const { return m_content.announcements; }
@@ -282,6 +290,7 @@ private:
     void apply(FareCellsAt place, const FareBlock &block);
     void apply(LanguageNamesAt place, const std::vector<LanguageName> &names);
     void apply(AnnouncementAt place, const Announcement &record);
+    void apply(EveryName, const std::vector<QString> &names);
     void apply(EveryTicket, const std::vector<std::int16_t> &tickets);
     void apply(EveryFare, const std::vector<FareCells> &fares);
     void apply(EveryAnnouncement, const std::vector<Announcement> &records);

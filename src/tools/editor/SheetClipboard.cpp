@@ -44,8 +44,13 @@ CellBlock parseCellBlock(const QString &text)
                 ++i;
             endRow();
         } else {
-            cell += c;
+            // The rest of an unquoted cell at once (a long table has tens of thousands).
+            qsizetype end = i + 1;
+            while (end < text.size() && text.at(end) != u'\t' && text.at(end) != u'\r' && text.at(end) != u'\n')
+                ++end;
+            cell += QStringView(text).mid(i, end - i);
             cellStarted = true;
+            i = end - 1;
         }
     }
     // A last line without its line end.

@@ -4,7 +4,9 @@
 // undo step, so the sheet view can offer them on every tab alike.
 
 #include <QAbstractTableModel>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -35,6 +37,18 @@ public:
     // the same step. Otherwise the paste is clipped to the sheet.
     virtual bool addsRowsOnPaste() const { return false; }
     virtual bool addsColumnsOnPaste() const { return false; }
+
+    // A pasted block (rows of cells) the sheet takes as a whole of its own
+    // kind rather than cell by cell, wherever it is pasted: Pasted with a
+    // note for the status bar in *text, Refused with the reason, NotWhole
+    // when the block is a plain grid of cells.
+    enum class WholePaste { NotWhole, Pasted, Refused };
+    virtual WholePaste pasteWhole(const QList<QStringList> &block, QString *text)
+    {
+        Q_UNUSED(block);
+        Q_UNUSED(text);
+        return WholePaste::NotWhole;
+    }
 
 signals:
     // A refused edit, for the status bar.

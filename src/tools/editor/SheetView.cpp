@@ -36,6 +36,12 @@ SheetView::SheetView(QWidget *parent) : QTableView(parent)
 
     m_copy = sheetAction(this, QStringLiteral("コピー(&C)"), QStringLiteral("copyCells"), QKeySequence::Copy);
     m_paste = sheetAction(this, QStringLiteral("貼り付け(&P)"), QStringLiteral("pasteCells"), QKeySequence::Paste);
+    // Ctrl+Shift+V: not one of the platforms' copy and paste keys (Ctrl+Insert
+    // and Shift+Insert are, on X11).
+    m_pasteTransposed = sheetAction(this, QStringLiteral("貼り付け（行と列を入れ替え）(&T)"),
+                                    QStringLiteral("pasteCellsTransposed"),
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    m_pasteTransposed->setVisible(false);
     m_fillDown = sheetAction(this, QStringLiteral("下へコピー(&D)"), QStringLiteral("fillDown"),
                              QKeySequence(Qt::CTRL | Qt::Key_D));
     m_fillRight = sheetAction(this, QStringLiteral("右へコピー(&R)"), QStringLiteral("fillRight"),
@@ -44,6 +50,8 @@ SheetView::SheetView(QWidget *parent) : QTableView(parent)
                           QKeySequence(Qt::Key_Delete));
     connect(m_copy, &QAction::triggered, this, &SheetView::copy);
     connect(m_paste, &QAction::triggered, this, &SheetView::paste);
+    connect(m_pasteTransposed, &QAction::triggered, this, &SheetView::pasteTransposed);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_fillDown, &QAction::triggered, this, &SheetView::fillDown);
     connect(m_fillRight, &QAction::triggered, this, &SheetView::fillRight);
     connect(m_blank, &QAction::triggered, this, &SheetView::blankSelection);
@@ -114,8 +122,44 @@ bool SheetView::apply(const std::vector<CellEdit> &edits)
 
 bool SheetView::pasteText(const QString &text)
 {
-    const Rect r = selectionRect();
     const CellBlock block = parseCellBlock(text);
+    SheetModel *target = sheet();
+    if (target && (block.size() > 1 || (!block.isEmpty() && block.first().size() > 1))) {
+        QString note;
+        switch (target->pasteWhole(block, &note)) {
+        case SheetModel::WholePaste::Pasted:
+            emit edited();
+            emit noted(note);
+            return true;
+        case SheetModel::WholePaste::Refused:
+            emit refused(note);
+            return false;
+        case SheetModel::WholePaste::NotWhole:
+            break;
+        }
+    }
+    return pasteCells(block);
+}
+
+bool SheetView::pasteTextTransposed(const QString &text)
+{
+    const CellBlock block = parseCellBlock(text);
+    CellBlock turned;
+    for (int i = 0; i < block.size(); ++i) {
+        for (int j = 0; j < block.at(i).size(); ++j) {
+            while (turned.size() <= j)
+                turned << QStringList();
+            while (turned[j].size() < i)
+                turned[j] << QString();
+            turned[j] << block.at(i).at(j);
+        }
+    }
+    return pasteCells(turned);
+}
+
+bool SheetView::pasteCells(const CellBlock &block)
+{
+    const Rect r = selectionRect();
     if (!r.valid() || block.isEmpty() || !model())
         return false;
     std::vector<CellEdit> edits;
@@ -184,6 +228,16 @@ void SheetView::copy()
 void SheetView::paste()
 {
     pasteText(QApplication::clipboard()->text());
+}
+
+void SheetView::pasteTransposed()
+{
+    pasteTextTransposed(QApplication::clipboard()->text());
+}
+
+void SheetView::offerTransposedPaste(bool offered)
+{
+    m_pasteTransposed->setVisible(offered);
 }
 
 void SheetView::moveDown()

@@ -28,7 +28,11 @@ public:
     QString copyText() const;
     // The block into the sheet: at the current cell (the selection's top-left
     // corner); a single value fills the whole selection. One undo step.
+    // A block the sheet takes as a whole (SheetModel::pasteWhole) goes in
+    // as that, wherever the current cell is.
     bool pasteText(const QString &text);
+    // The block with its rows as columns, cell by cell at the current cell.
+    bool pasteTextTransposed(const QString &text);
     // Blanks every selected cell.
     bool blankSelection();
     // The first row (column) of each selected column (row) copied into the rest of the selection.
@@ -37,9 +41,14 @@ public:
 
     void copy();
     void paste();
+    void pasteTransposed();
+    // Shows the transposed paste in the context menu and lets its shortcut work.
+    void offerTransposedPaste(bool offered);
 
     QAction *copyAction() const { return m_copy; }
     QAction *pasteAction() const { return m_paste; }
+    // Hidden unless offered.
+    QAction *pasteTransposedAction() const { return m_pasteTransposed; }
     QAction *fillDownAction() const { return m_fillDown; }
     QAction *fillRightAction() const { return m_fillRight; }
     QAction *blankAction() const { return m_blank; }
@@ -49,6 +58,8 @@ signals:
     void refused(const QString &why);
     // A paste, fill or blanking went in whole.
     void edited();
+    // What a paste was recognised as, for the status bar.
+    void noted(const QString &note);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -62,10 +73,12 @@ private:
     };
     Rect selectionRect() const;
     bool apply(const std::vector<CellEdit> &edits);
+    bool pasteCells(const CellBlock &block);
     void moveDown();
 
     QAction *m_copy = nullptr;
     QAction *m_paste = nullptr;
+    QAction *m_pasteTransposed = nullptr;
     QAction *m_fillDown = nullptr;
     QAction *m_fillRight = nullptr;
     QAction *m_blank = nullptr;
