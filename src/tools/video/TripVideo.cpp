@@ -1,6 +1,7 @@
 #include "tools/video/TripVideo.h"
 
 #include "app/ControlPanel.h"
+#include "app/FarePanelBridge.h"
 #include "app/FarePanelWindow.h"
 #include "app/PanelSession.h"
 #include "board/FareBoard.h"
@@ -124,6 +125,12 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     if (o.settingsFile.isEmpty() || !o.dataFolder.isEmpty()) {
         session.setFareDataFolder(o.dataFolder);
         session.options().setText(options::OptionId::AnnouncementFolder, o.dataFolder);
+    }
+    if (o.languages) {
+        if (o.languages->isEmpty())
+            session.bridge().setShownLanguage(QStringLiteral("ja"));
+        else
+            session.bridge().setTurnLanguages(*o.languages);
     }
     if (hooks.configure)
         hooks.configure(session);

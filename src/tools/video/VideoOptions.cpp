@@ -2,6 +2,7 @@
 
 #include "sound/OpenJTalk.h"
 #include "sound/SpeechSettingsFile.h"
+#include "tools/shared/LanguageOptions.h"
 #include "tools/shared/OptionValues.h"
 
 #include <QCoreApplication>
@@ -66,7 +67,7 @@ commandline::ProgramHelp videoHelp()
         "VideoTool", "Usage: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS\n"
                      "                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]\n"
                      "                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]\n"
-                     "                    --out TRIP.mp4|TRIP.webm\n");
+                     "                    [--languages ja,L...] --out TRIP.mp4|TRIP.webm\n");
     help.description = QCoreApplication::translate(
         "VideoTool", "Films a trip on the simulator's own panel, with its sounds, into a video file.\n"
                      "It types the route and section on the keypad and presses リセット (the lamp\n"
@@ -127,6 +128,12 @@ VideoCommandLine::VideoCommandLine() : CommandLine(QStringLiteral("yoruka-video"
                                                   "is drawn at the largest scale that fits, its dots as\n"
                                                   "whole pixels, centred on black")),
          QStringLiteral("SIZE")},
+        {QStringLiteral("languages"),
+         described(QT_TRANSLATE_NOOP("VideoTool", "show every stop name in these languages in turn, Japanese\n"
+                                                  "first (ja,en,zh-Hans,zh-Hant,ko), from the route's\n"
+                                                  "N.names.csv; ja alone: Japanese only (default: as the\n"
+                                                  "settings' yoruka-extra.ini says)")),
+         QStringLiteral("LIST")},
         {QStringLiteral("out"),
          described(QT_TRANSLATE_NOOP("VideoTool", ".mp4 (H.264 and AAC) or .webm (VP9 and Opus), 48 kHz stereo")),
          QStringLiteral("FILE")},
@@ -194,6 +201,14 @@ VideoParse parseVideoArguments(const QStringList &arguments)
                      }},
                     {"fps", [&o](const QString &v) { return parseFps(v, o.fpsNum, o.fpsDen); }},
                     {"size", [&o](const QString &v) { return parseSize(v, o.size); }},
+                    {"languages",
+                     [&o](const QString &v) {
+                         QStringList turns;
+                         if (!tools::readTurnLanguages(v, turns))
+                             return false;
+                         o.languages = turns;
+                         return true;
+                     }},
                     {"voice-settings", [](const QString &v) { return !v.isEmpty(); }},
                 });
     if (!refused.isEmpty())

@@ -33,6 +33,9 @@ struct VideoOptions : tools::RouteOptions
     QSize size = kVideoSize720p; // the frame; empty: the windows' own size
     QString out;
     Container container = Container::Mp4;
+    // --languages: the languages after Japanese in turn (empty: Japanese
+    // only); unset: as the settings say.
+    std::optional<QStringList> languages;
 };
 
 using VideoParse = tools::ToolParse<VideoOptions>;
