@@ -25,7 +25,7 @@ for language in ja en; do
   QT_QPA_PLATFORM=offscreen "$render" --settings none --data "$data" --route 31 --section 1 --forward 4 \
     --language "$language" --out "$XS_TMP/expected-$language.png" || xs_fail "yoruka-render --language $language failed"
 done
-# The stop name's dots: the window of the display (its yellow-ish lit dots) counted.
+# The pixels of the stop name's lit dots (orange on grey) in the window of the display.
 lit_dots() { convert "$1" -crop 432x56+137+20 +repage -fx 'r>0.5 && b<0.5 ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:; }
 ja_dots=$(lit_dots "$XS_TMP/expected-ja.png")
 en_dots=$(lit_dots "$XS_TMP/expected-en.png")
@@ -62,4 +62,4 @@ expect_panel "$XS_TMP/expected-en.png" 8 "the English name after the Japanese on
 expect_panel "$XS_TMP/expected-ja.png" 8 "the Japanese name again after the English one" ja-again
 [ "$(lit_dots "$XS_TMP/seen-en.png")" -eq "$en_dots" ] || xs_fail "the English name on screen lights another number of dots"
 cmp -s "$XS_TMP/bin/yoruka-extra.ini" "$XS_TMP/extra-before.ini" || xs_fail "the run changed the extra settings file"
-xs_log "ok: 潮見ヶ丘 ($ja_dots dots), then Shiomigaoka ($en_dots dots), then 潮見ヶ丘 again, as yoruka-render draws them"
+xs_log "ok: 潮見ヶ丘 ($ja_dots lit pixels), then Shiomigaoka ($en_dots), then 潮見ヶ丘 again, as yoruka-render draws them"
