@@ -9,15 +9,6 @@
 #include <algorithm>
 
 namespace yoruka::settings {
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("KeyFile", text);
-}
-
-} // namespace
-
 const KeyFile::Section *KeyFile::find(const QString &section) const
 {
     const auto it = std::find_if(m_sections.begin(), m_sections.end(),
@@ -73,12 +64,12 @@ bool KeyFile::parse(const QByteArray &bytes, KeyFile &file, QString &error)
         if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u';'))
             continue;
         const auto fail = [&](const QString &what) {
-            error = tr("line %1: %2").arg(n + 1).arg(what);
+            error = QCoreApplication::translate("KeyFile", "line %1: %2").arg(n + 1).arg(what);
             return false;
         };
         if (line.startsWith(u'[')) {
             if (!line.endsWith(u']') || line.size() < 3)
-                return fail(tr("a section is written [name]"));
+                return fail(QCoreApplication::translate("KeyFile", "a section is written [name]"));
             current = line.mid(1, line.size() - 2).trimmed();
             inSection = true;
             read.sectionNamed(current); // kept even when it holds no key
@@ -86,12 +77,12 @@ bool KeyFile::parse(const QByteArray &bytes, KeyFile &file, QString &error)
         }
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0)
-            return fail(tr("a setting is written key=value"));
+            return fail(QCoreApplication::translate("KeyFile", "a setting is written key=value"));
         const QString key = line.left(eq).trimmed();
         if (key.isEmpty())
-            return fail(tr("the key before \"=\" is empty"));
+            return fail(QCoreApplication::translate("KeyFile", "the key before \"=\" is empty"));
         if (!inSection)
-            return fail(tr("a setting before the first [section]"));
+            return fail(QCoreApplication::translate("KeyFile", "a setting before the first [section]"));
         // The last of a key given twice counts.
         read.setValue(current, key, line.mid(eq + 1).trimmed());
     }
@@ -121,9 +112,9 @@ KeyFileRead readKeyFile(const QString &path, KeyFile &file, QString &error)
         return KeyFileRead::Refused;
     };
     if (!info.isFile())
-        return refuse(tr("not a regular file"));
+        return refuse(QCoreApplication::translate("KeyFile", "not a regular file"));
     if (info.size() > kMaxKeyFileBytes)
-        return refuse(tr("larger than %1 bytes").arg(kMaxKeyFileBytes));
+        return refuse(QCoreApplication::translate("KeyFile", "larger than %1 bytes").arg(kMaxKeyFileBytes));
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
         return refuse(files::translatedSystemText(in.errorString()));
