@@ -2063,12 +2063,12 @@ defaults; none: the built-in values)</source>
         <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
                     [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
                     [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
-                    [--languages ja,L...] --out TRIP.mp4|TRIP.webm
+                    [--languages LIST] --out TRIP.mp4|TRIP.webm
 </source>
         <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
                      [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
                      [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
-                     [--languages ja,L...] --out TRIP.mp4|TRIP.webm
+                     [--languages LIST] --out TRIP.mp4|TRIP.webm
 </translation>
     </message>
     <message>

@@ -67,7 +67,7 @@ commandline::ProgramHelp videoHelp()
         "VideoTool", "Usage: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS\n"
                      "                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]\n"
                      "                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]\n"
-                     "                    [--languages ja,L...] --out TRIP.mp4|TRIP.webm\n");
+                     "                    [--languages LIST] --out TRIP.mp4|TRIP.webm\n");
     help.description = QCoreApplication::translate(
         "VideoTool", "Films a trip on the simulator's own panel, with its sounds, into a video file.\n"
                      "It types the route and section on the keypad and presses リセット (the lamp\n"
