@@ -1047,16 +1047,16 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
 </translation>
     </message>
     <message>
-        <source>the page, 0 to 5</source>
-        <translation>ページ、0～5</translation>
-    </message>
-    <message>
         <source>the sub-page, 0 or 1</source>
         <translation>サブページ、0 か 1</translation>
     </message>
     <message>
         <source>tick the boxes that reveal the hidden groups</source>
         <translation>隠れたグループを表示するチェックボックスにチェックを入れます</translation>
+    </message>
+    <message>
+        <source>the page, 0 to 6 (6: 多言語表示)</source>
+        <translation>ページ、0～6（6: 多言語表示）</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -93,6 +94,29 @@ TEST_F(ExtraSettingsProgram, ChangedOptionsAreWrittenBesideAndComeBack)
     EXPECT_TRUE(control<QCheckBox>("languagesInTurn")->isChecked());
     EXPECT_EQ(control<QListWidget>("turnLanguages")->item(1)->data(Qt::UserRole).toString(), "ko");
     EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ExtraSettingsProgram, UpAndDownReorderTheLanguagesAndOnlyCheckedOnesCount)
+{
+    app::Program &p = start();
+    settings::ExtraSettings &extra = p.session().extraSettings();
+    QListWidget *order = control<QListWidget>("turnLanguages");
+    QPushButton *up = control<QPushButton>("turnLanguageUp");
+    order->item(3)->setCheckState(Qt::Checked); // ko: it joins the chosen ones at the top
+    ASSERT_EQ(order->item(1)->data(Qt::UserRole).toString(), "ko");
+    order->setCurrentRow(1);
+    up->click();
+    EXPECT_EQ(extra.turnOrder(), (QStringList{"ko", "en"}));
+    // An unchecked language moved changes no setting.
+    order->setCurrentRow(3);
+    up->click();
+    EXPECT_EQ(extra.turnOrder(), (QStringList{"ko", "en"}));
+    order->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(extra.turnOrder(), QStringList{"en"});
+    order->setCurrentRow(0);
+    up->click(); // at the top already
+    control<QPushButton>("turnLanguageDown")->click();
+    EXPECT_EQ(order->item(1)->data(Qt::UserRole).toString(), order->currentItem()->data(Qt::UserRole).toString());
 }
 
 TEST_F(ExtraSettingsProgram, ABrokenFileIsToldAndLeftAsItWas)
