@@ -1,6 +1,8 @@
 // Shows the stop-name display with a name and reports the CPU time the process
 // used meanwhile: chimei-cpu-probe [seconds] [name] [speed] [wait ms]
-// [png]. With a png path the display is grabbed to that file at the end.
+// [png] [language]. With a png path ("" for none) the display is grabbed to
+// that file at the end; with a language (en, ko, zh-Hans, ...) the name is
+// drawn as a name in that language.
 #include "ProcessCpu.h"
 #include "widgets/StopNameDisplay.h"
 
@@ -18,13 +20,17 @@ int main(int argc, char **argv)
     const int speed = args.size() > 3 ? args[3].toInt() : 5;
     const int wait = args.size() > 4 ? args[4].toInt() : 1500;
     const QString png = args.size() > 5 ? args[5] : QString();
+    const QString language = args.size() > 6 ? args[6] : QString();
 
     yoruka::widgets::StopNameDisplay display;
     display.move(0, 0);
     display.setSpeed(qint16(speed));
     display.setScrollStartWait(wait);
     display.show();
-    display.setStopName(name);
+    if (language.isEmpty())
+        display.setStopName(name);
+    else
+        display.setStopNamesInTurn({{language, name}}, 0);
 
     QElapsedTimer wall;
     double cpuAtStart = 0;

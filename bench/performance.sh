@@ -119,10 +119,29 @@ for speed in 1 5 50 2000; do
     "bare window, the same area 25 × a second: ${blit%% of*}" "" "measured" "" "$scroll_cmd"
 done
 
+echo "== CPU of the stop-name display alone over 10 s while a long name scrolls (speed 5), by the script"
+echo "   of the name; the floor is the bare window repainting the display's area 25 × a second"
+probe_cmd="bench/chimei-cpu-probe 10 NAME 5 1500 '' LANGUAGE"
+probe_cpu() { timeout 60 "$bin/chimei-cpu-probe" 10 "$1" 5 1500 "" "${2:-}" </dev/null 2>/dev/null | sed -n 's/.*cpu [0-9.]* s, \([0-9.]*\) % of one core.*/\1/p' || true; }
+declare -A script_cpu
+for run in "ja|市役所前中央図書館入口東" "en|Shiomigaoka Elementary School Entrance" "ko|시오미가오카 초등학교 입구 앞"; do
+  language=${run%%|*}
+  [ "$language" = ja ] && cpu=$(probe_cpu "${run#*|}") || cpu=$(probe_cpu "${run#*|}" "$language")
+  script_cpu[$language]=${cpu:-none}
+  printf '%-54s %s %%\n' "a long $language name:" "${cpu:-none}"
+done
+for language in ja en ko; do
+  cpu=${script_cpu[$language]}
+  ratio=$(awk -v c="$cpu" -v b="${blit%% %*}" 'BEGIN { if (c + 0 > 0 && b + 0 > 0) printf "%.2f", c / b; else print "none" }')
+  row "CPU of the display alone while a long $language name scrolls" "$cpu %" \
+    "bare window, the same area 25 × a second: ${blit%% of*}" "$ratio ×" "≤ 1.1 ×" "$(verdict "${ratio/none/99}" 1.1)" \
+    "${probe_cmd/LANGUAGE/$language}"
+done
+
 echo "== drawing, loading, stepping, speech, import, editor (Google Benchmark, offscreen)"
 bench_cmd="QT_QPA_PLATFORM=offscreen bench/yoruka-bench --benchmark_filter=..."
 bench_out=$(QT_QPA_PLATFORM=offscreen "$bin/yoruka-bench" \
-  --benchmark_filter='BM_Chimei(SetChimeiEightCells|PlainDrawTextEightCells|FreshCharacter|WarmCharacter)|BM_FareLoad301Rows|BM_StepClickToRepaintedPanel|BM_TapeForward|BM_English|BM_ImportAllRoutesFromZip/500|BM_Editor' \
+  --benchmark_filter='BM_Chimei(LanguageTurn|NameAreaRepaint|SetChimeiEightCells|PlainDrawTextEightCells|FreshCharacter|WarmCharacter)|BM_FareLoad301Rows|BM_StepClickToRepaintedPanel|BM_TapeForward|BM_English|BM_ImportAllRoutesFromZip/500|BM_Editor' \
   2>/dev/null | grep -E '^(BM_|Benchmark|-)' || true)
 echo "$bench_out"
 # bench_row NAME_PATTERN FIGURE GOAL_MS: each matching line's real time
@@ -175,6 +194,17 @@ fi
 bench_row 'BM_ChimeiSetChimeiEightCells' "eight-cell name, warm cache" ""
 bench_row 'BM_ChimeiPlainDrawTextEightCells' "the same name with drawText" ""
 bench_row 'BM_ChimeiFreshCharacter' "a character never drawn before" ""
+# A change of language against the repaint of the name area that every frame
+# of a scrolling name costs.
+turn_ns=$(grep -E '^BM_ChimeiLanguageTurn ' <<<"$bench_out" | awk '{print $2}' || true)
+repaint_ns=$(grep -E '^BM_ChimeiNameAreaRepaint ' <<<"$bench_out" | awk '{print $2}' || true)
+if [ -n "$turn_ns" ] && [ -n "$repaint_ns" ]; then
+  turn_ratio=$(awk -v t="$turn_ns" -v r="$repaint_ns" 'BEGIN { printf "%.2f", t / r }')
+  row "stop name: one change of language" "$turn_ns ns" "one repaint of the name area: $repaint_ns ns" "$turn_ratio ×" \
+    "≤ 1 ×" "$(verdict "$turn_ratio" 1)" "${bench_cmd}BM_ChimeiLanguageTurn"
+else
+  row "stop name: one change of language" "not measured" "" "" "≤ 1 ×" "MISSED" "${bench_cmd}BM_ChimeiLanguageTurn"
+fi
 bench_row 'BM_FareLoad301Rows' "301-row fare data file load" ""
 bench_row 'BM_StepClickToRepaintedPanel' "stepping click to repainted panel" ""
 

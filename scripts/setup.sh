@@ -10,7 +10,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libfontconfig-dev
   qt6-translations-l10n qt6-l10n-tools
-  fonts-ipafont-gothic fonts-ipafont-mincho
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-wqy-microhei
   libsdl2-dev libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont
   open-jtalk open-jtalk-mecab-naist-jdic flite
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev

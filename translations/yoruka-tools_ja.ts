@@ -995,6 +995,37 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
     </message>
 </context>
 <context>
+    <name>KeyFile</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>a section is written [name]</source>
+        <translation>区分は [名前] と書きます</translation>
+    </message>
+    <message>
+        <source>a setting is written key=value</source>
+        <translation>設定は キー=値 と書きます</translation>
+    </message>
+    <message>
+        <source>the key before &quot;=&quot; is empty</source>
+        <translation>「=」の前のキーが空です</translation>
+    </message>
+    <message>
+        <source>a setting before the first [section]</source>
+        <translation>最初の [区分] より前に設定があります</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>%1 バイトを超えています</translation>
+    </message>
+</context>
+<context>
     <name>OptionValues</name>
     <message>
         <source>bad value for --%1: %2</source>
@@ -1016,16 +1047,16 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
 </translation>
     </message>
     <message>
-        <source>the page, 0 to 5</source>
-        <translation>ページ、0～5</translation>
-    </message>
-    <message>
         <source>the sub-page, 0 or 1</source>
         <translation>サブページ、0 か 1</translation>
     </message>
     <message>
         <source>tick the boxes that reveal the hidden groups</source>
         <translation>隠れたグループを表示するチェックボックスにチェックを入れます</translation>
+    </message>
+    <message>
+        <source>the page, 0 to 6 (6: 多言語表示)</source>
+        <translation>ページ、0～6（6: 多言語表示）</translation>
     </message>
 </context>
 <context>
@@ -1301,20 +1332,6 @@ plugin&apos;s size</source>
         <translation>--frames のアニメーションの長さ (秒)</translation>
     </message>
     <message>
-        <source>Usage: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
-                     [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4|none]
-                     [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
-                     --out PANEL.png [--ctl-out CTL.png]
-       yoruka-render ... --frames DIR --fps F --seconds S
-</source>
-        <translation>使い方: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
-                      [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4|none]
-                      [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
-                      --out PANEL.png [--ctl-out CTL.png]
-        yoruka-render ... --frames DIR --fps F --seconds S
-</translation>
-    </message>
-    <message>
         <source>read the options from a settings file (.in4) before drawing;
 a file the program would refuse prints its message, exit 1
 (default: the simulator&apos;s own file, else the system-wide
@@ -1324,6 +1341,28 @@ defaults; none: the built-in values)</source>
 終了ステータス 1 で終わります
 (既定: シミュレーター自身の設定ファイル、なければシステム全体の
 既定の設定ファイル。none: 組み込みの設定)</translation>
+    </message>
+    <message>
+        <source>Usage: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
+                     [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4|none]
+                     [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
+                     [--language L] --out PANEL.png [--ctl-out CTL.png]
+       yoruka-render ... --frames DIR --fps F --seconds S
+</source>
+        <translation>使い方: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
+                      [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4|none]
+                      [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
+                      [--language L] --out PANEL.png [--ctl-out CTL.png]
+        yoruka-render ... --frames DIR --fps F --seconds S
+</translation>
+    </message>
+    <message>
+        <source>show the stop name in language L (ja, en, zh-Hans, zh-Hant,
+ko) from the route&apos;s N.names.csv; a stop without a name
+in it shows its Japanese one</source>
+        <translation>停名を系統の N.names.csv にある言語 L（ja、en、zh-Hans、
+zh-Hant、ko）の名前で表示する。その言語の名前のない
+停留所は日本語の名前</translation>
     </message>
 </context>
 <context>
@@ -2021,30 +2060,33 @@ defaults; none: the built-in values)</source>
 既定の設定ファイル。none: 組み込みの設定)</translation>
     </message>
     <message>
-        <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
-                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
-                    [--languages LIST]
-                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
-                    --out TRIP.mp4|TRIP.webm
-</source>
-        <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
-                     [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
-                     [--languages LIST]
-                     [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
-                     --out TRIP.mp4|TRIP.webm
-</translation>
-    </message>
-    <message>
         <source>no English voice (install %1): the announcements are spoken in Japanese only</source>
         <translation>英語の声がありません (%1 を入れてください): 放送は日本語だけで流します</translation>
     </message>
     <message>
-        <source>the trip&apos;s languages, ja among them: ja (default), en,
-zh-Hans, zh-Hant, ko, comma-separated; with en, --tape
-speaks every announcement in English after the Japanese</source>
-        <translation>走行の言語。ja を必ず含めて ja (既定)、en、zh-Hans、zh-Hant、ko を
-コンマで区切って並べる。en があると、--tape は日本語の放送の
-あとに毎回英語で放送する</translation>
+        <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
+                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
+                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
+                    [--languages LIST] --out TRIP.mp4|TRIP.webm
+</source>
+        <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
+                     [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
+                     [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
+                     [--languages LIST] --out TRIP.mp4|TRIP.webm
+</translation>
+    </message>
+    <message>
+        <source>show every stop name in these languages in turn, Japanese
+first (ja,en,zh-Hans,zh-Hant,ko), from the route&apos;s
+N.names.csv; with en, --tape also speaks every
+announcement in English after the Japanese; ja alone:
+Japanese only (default: as the settings&apos;
+yoruka-extra.ini says)</source>
+        <translation>どの停名も、これらの言語で日本語から順に表示する
+（ja,en,zh-Hans,zh-Hant,ko）。名前は系統の N.names.csv
+から。en があると、--tape は日本語の放送のあとに毎回
+英語でも放送する。ja だけなら日本語だけ（既定: 設定の
+yoruka-extra.ini のとおり）</translation>
     </message>
 </context>
 </TS>

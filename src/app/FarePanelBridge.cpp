@@ -5,6 +5,7 @@
 #include "app/TicketPreview.h"
 #include "clock/BlockingWait.h"
 #include "clock/Clock.h"
+#include "settings/ExtraSettings.h"
 #include "sound/SoundPlayer.h"
 #include "sound/VoiceTape.h"
 #include "widgets/SegmentDisplay.h"
@@ -47,7 +48,43 @@ void FarePanelBridge::setPrefixMode(int mode)
 
 void FarePanelBridge::setStopName(const QString &text)
 {
-    m_farePanelWindow.stopNameDisplay()->setStopName(text);
+    widgets::StopNameDisplay *display = m_farePanelWindow.stopNameDisplay();
+    const auto nameIn = [this](const QString &language) -> const board::StopName * {
+        return m_stopRow > 0 ? m_names.find(m_stopRow, language) : nullptr;
+    };
+    if (text.isEmpty() || m_names.isEmpty() || m_stopRow <= 0) {
+        display->setStopName(text);
+        return;
+    }
+    if (!m_shownLanguage.isEmpty()) {
+        const board::StopName *name = m_shownLanguage == u"ja" ? nullptr : nameIn(m_shownLanguage);
+        if (name)
+            display->setStopNamesInTurn({{m_shownLanguage, name->name}}, 0);
+        else
+            display->setStopName(text);
+        return;
+    }
+    const bool inTurn = !m_turnLanguages.isEmpty() || (m_extra && m_extra->languagesInTurn());
+    if (!inTurn) {
+        display->setStopName(text);
+        return;
+    }
+    QList<widgets::StopNameTurn> turns{{QStringLiteral("ja"), text}};
+    for (const QString &language : m_turnLanguages.isEmpty() && m_extra ? m_extra->turnOrder() : m_turnLanguages)
+        if (const board::StopName *name = language == u"ja" ? nullptr : nameIn(language))
+            turns.append({language, name->name});
+    const int dwellSeconds = m_extra ? m_extra->dwellSeconds() : settings::ExtraSettings::kDefaultDwellSeconds;
+    if (turns.size() > 1)
+        display->setStopNamesInTurn(turns, dwellSeconds * 1000);
+    else
+        display->setStopName(text);
+}
+
+void FarePanelBridge::loadStopNames(const QString &folder, const QString &routeText)
+{
+    m_names = {};
+    QString error;
+    board::readStopNamesFile(board::stopNamesFilePath(folder, routeText), m_names, error);
 }
 
 bool FarePanelBridge::clockDigitVisible() const

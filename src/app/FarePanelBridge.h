@@ -3,11 +3,15 @@
 // stop-name display, the console's controls, message boxes and sounds.
 
 #include "board/FarePanelView.h"
+#include "board/StopNames.h"
 
 #include <functional>
 
 namespace yoruka::clock {
 class Clock;
+}
+namespace yoruka::settings {
+class ExtraSettings;
 }
 namespace yoruka::sound {
 class SoundPlayer;
@@ -36,6 +40,16 @@ public:
     void setVoiceTape(sound::VoiceTape *tape) { m_tape = tape; }
     // The clock the lamp test's pause runs on: the real one unless set.
     void setClock(clock::Clock &clock) { m_clock = &clock; }
+    // Whether and in which languages a stop's name is shown in turn after the
+    // Japanese one, read at every stop (none: Japanese only).
+    void setExtraSettings(const settings::ExtraSettings *extra) { m_extra = extra; }
+    // Shows each stop in this language alone (its Japanese name where it has
+    // none); "" (the default) follows the extra settings.
+    void setShownLanguage(const QString &language) { m_shownLanguage = language; }
+    // The languages in turn after Japanese, instead of the extra settings'
+    // (empty: theirs); the turns are on while this is set.
+    void setTurnLanguages(const QStringList &languages) { m_turnLanguages = languages; }
+    const board::StopNameTable &stopNames() const { return m_names; }
     // Where messages go instead of a message box (commands without windows).
     void setMessageSink(std::function<void(const QString &)> sink) { m_messageSink = std::move(sink); }
 
@@ -46,6 +60,8 @@ public:
     int prefixMode() const override;
     void setPrefixMode(int mode) override;
     void setStopName(const QString &text) override;
+    void setStopRow(int row) override { m_stopRow = row; }
+    void loadStopNames(const QString &folder, const QString &routeText) override;
 
     bool clockDigitVisible() const override;
     void setClockTimerOn(bool on) override;
@@ -78,6 +94,11 @@ private:
     bool m_lampTestPauses = true;
     bool m_processesEvents = true;
     clock::Clock *m_clock;
+    const settings::ExtraSettings *m_extra = nullptr;
+    board::StopNameTable m_names;
+    int m_stopRow = 0;
+    QString m_shownLanguage;
+    QStringList m_turnLanguages;
     std::function<void(const QString &)> m_messageSink;
 };
 

@@ -17,6 +17,7 @@
 #include "options/ApplyOptions.h"
 #include "options/OptionsModel.h"
 #include "options/TicketPage.h"
+#include "settings/ExtraSettings.h"
 #include "sound/OpenJTalkEngine.h"
 #include "sound/SoundPlayer.h"
 #include "sound/VoiceTape.h"
@@ -30,7 +31,9 @@
 
 namespace yoruka::app {
 
-PanelSession::PanelSession(Setup setup) : m_setup(std::move(setup)) {}
+PanelSession::PanelSession(Setup setup)
+    : m_setup(std::move(setup)), m_extra(std::make_unique<settings::ExtraSettings>())
+{}
 
 PanelSession::~PanelSession() = default;
 
@@ -74,6 +77,7 @@ void PanelSession::buildConsole()
     m_bridge = std::make_unique<FarePanelBridge>(*m_farePanelWindow, *m_console, *m_sound);
     m_bridge->setLampTestPauses(m_setup.lampTestPauses);
     m_bridge->setProcessesEvents(m_setup.processesEvents);
+    m_bridge->setExtraSettings(m_extra.get());
     if (m_setup.messageSink)
         m_bridge->setMessageSink(m_setup.messageSink);
     m_board = std::make_unique<board::FareBoard>(*m_bridge, *m_options);
@@ -119,6 +123,10 @@ void PanelSession::buildTape()
         companion::GetOsInfo());
     m_tapePanel->setTape(m_tape.get());
     m_bridge->setVoiceTape(m_tape.get());
+    // The English after the Japanese follows the extra settings as read and as changed.
+    const auto followEnglish = [this] { m_tape->setEnglishAfterJapanese(m_extra->englishAfterJapanese()); };
+    followEnglish();
+    connect(m_extra.get(), &settings::ExtraSettings::changed, this, followEnglish);
 }
 
 void PanelSession::showSliderValue(int index)

@@ -22,6 +22,9 @@ class Clock;
 namespace yoruka::options {
 class OptionsModel;
 }
+namespace yoruka::settings {
+class ExtraSettings;
+}
 namespace yoruka::sound {
 class SoundPlayer;
 class VoiceTape;
@@ -74,6 +77,9 @@ public:
     // Only for a session set up with one.
     ControlPanel &controlPanel() { return *m_ctl; }
     options::OptionsModel &options() { return *m_options; }
+    // The settings the unit's settings file has no room for (the stop names
+    // in other languages in turn, ...), read at the moment of use.
+    settings::ExtraSettings &extraSettings() { return *m_extra; }
     board::FareBoard &fareBoard() { return *m_board; }
     PanelBacklight &backlight() { return *m_backlight; }
     sound::SoundPlayer &soundPlayer() { return *m_sound; }
@@ -116,6 +122,7 @@ private:
     Setup m_setup;
     std::unique_ptr<sound::SoundPlayer> m_sound;
     std::unique_ptr<options::OptionsModel> m_options;
+    std::unique_ptr<settings::ExtraSettings> m_extra;
     std::unique_ptr<FarePanelWindow> m_farePanelWindow;
     std::unique_ptr<ControlPanel> m_ctl;
     std::unique_ptr<ConsoleControls> m_console;

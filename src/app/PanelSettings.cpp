@@ -8,9 +8,12 @@
 #include "app/TicketPreview.h"
 #include "options/ApplyOptions.h"
 #include "options/OptionsModel.h"
+#include "settings/ExtraSettings.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "widgets/SegmentDisplay.h"
+
+#include <QFileInfo>
 
 namespace yoruka::app {
 
@@ -41,8 +44,20 @@ settings::SettingsError PanelSettings::loadReadOnly(const QString &file)
     return error;
 }
 
+void PanelSettings::loadExtras()
+{
+    // Beside the user's file; while there is none, beside the defaults read instead.
+    QString path = settings::extraSettingsFileBeside(m_file);
+    if (!m_defaultFile.isEmpty() && !QFileInfo::exists(m_file))
+        path = settings::extraSettingsFileBeside(m_defaultFile);
+    QString error;
+    if (!m_session.extraSettings().read(path, error))
+        m_session.showMessage(error);
+}
+
 settings::SettingsError PanelSettings::load()
 {
+    loadExtras();
     settings::SettingsRead read = settings::readSettingsFile(m_file);
     if (read.error.noFile() && !m_defaultFile.isEmpty())
         read = settings::readSettingsFile(m_defaultFile);
@@ -142,7 +157,14 @@ settings::SettingsError PanelSettings::write()
 {
     if (m_file.isEmpty())
         return {};
-    return settings::writeSettingsFile(m_file, settings::encodeSettings(collect()), m_beforeReplace);
+    const settings::SettingsError error = settings::writeSettingsFile(m_file, settings::encodeSettings(collect()),
+                                                                      m_beforeReplace);
+    if (!error.ok())
+        return error;
+    QString why;
+    if (!m_session.extraSettings().writeIfChanged(settings::extraSettingsFileBeside(m_file), why))
+        return settings::SettingsError::make(settings::SettingsError::kDeviceIo, why);
+    return {};
 }
 
 } // namespace yoruka::app

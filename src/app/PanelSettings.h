@@ -37,13 +37,16 @@ public:
     // Runs in save() after the new file is written, before it replaces the old one.
     void setBeforeReplace(std::function<void()> hook) { m_beforeReplace = std::move(hook); }
 
-    // Reads the file and pushes it into the session. No file: nothing
+    // Reads the file and pushes it into the session, and the session's extra
+    // settings from their file beside it (settings/ExtraSettings; none: the
+    // defaults). No file: nothing
     // changes, no message. Any other failure shows its message and keeps what
     // was applied before it. Returns the failure (52/53 for no file).
     settings::SettingsError load();
     // load() from `file`, which is never written.
     settings::SettingsError loadReadOnly(const QString &file);
-    // Collects the settings and writes the file; a failure shows its message
+    // Collects the settings and writes the file, and the extra settings
+    // beside it when one of them was changed; a failure shows its message
     // and leaves the previous file as it was.
     settings::SettingsError save();
     // save() without the message: for an end with nobody there to close it.
@@ -51,6 +54,7 @@ public:
 
 private:
     settings::SettingsRecords collect() const;
+    void loadExtras();
 
     PanelSession &m_session;
     QString m_file;

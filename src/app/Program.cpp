@@ -192,6 +192,7 @@ options::OptionsDialog &Program::optionsDialog()
         FarePanelWindow *form1 = &m_session->farePanel();
         m_options = std::make_unique<options::OptionsDialog>(m_session->options(), form1);
         m_options->setTargets(form1, &m_session->backlight());
+        m_options->setExtraSettings(m_session->extraSettings());
         m_options->setTicketPreviewTarget(m_session->ticketPreview());
     }
     return *m_options;
@@ -202,8 +203,11 @@ void Program::openOptions()
     FarePanelWindow &form1 = m_session->farePanel();
     options::showOptionsModal(optionsDialog(), form1, m_session->controlPanel());
     const board::FareBoardState &state = m_session->fareBoard().state();
-    form1.stopNameDisplay()->setStopName(QString());
-    form1.stopNameDisplay()->setStopName(state.table.row(state.CurrentRow + 1).StopName);
+    // Through the fare board's view, so that the names in turn follow the options too.
+    FarePanelBridge &view = m_session->bridge();
+    view.setStopName(QString());
+    view.setStopRow(state.CurrentRow + 1);
+    view.setStopName(state.table.row(state.CurrentRow + 1).StopName);
 }
 
 void Program::setVoiceEnabled(bool enabled)

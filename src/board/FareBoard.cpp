@@ -84,6 +84,10 @@ void FareBoard::reset(Entry entry)
             m_view.loadAnnouncements(announceFolder, route);
         } catch (...) {
         }
+        try {
+            m_view.loadStopNames(fareFolder, route);
+        } catch (...) {
+        }
 
         const FareLoadResult loaded = LoadFareFile(m_state, fareFilePath(fareFolder, m_state.RouteDigits),
                                                    m_state.SectionNumber);
@@ -102,6 +106,7 @@ void FareBoard::resetAfterLoad()
     // "系統選別中" is a notice, not a stop: never with the "次は" prefix.
     const int tsugiwa = m_view.prefixMode();
     m_view.setPrefixMode(0);
+    m_view.setStopRow(0);
     m_view.setStopName(QStringLiteral("系統選別中"));
     m_view.setPrefixMode(tsugiwa);
 

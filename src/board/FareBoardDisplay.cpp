@@ -60,6 +60,7 @@ void FareBoard::displayRow(int row)
         return;
 
     const int tsugiwa = m_options.tsugiwaChoice();
+    m_view.setStopRow(row);
     if (row < 2) {
         // The first stop of the data never shows "次は".
         m_view.setPrefixMode(0);

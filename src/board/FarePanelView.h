@@ -36,6 +36,17 @@ public:
     virtual int prefixMode() const = 0;
     virtual void setPrefixMode(int mode) = 0;
     virtual void setStopName(const QString &text) = 0;
+    // The row of the fare table (1-based) whose name the next setStopName
+    // shows; 0 for a notice that is no stop's name. A view without names in
+    // other languages needs neither this nor loadStopNames.
+    virtual void setStopRow(int row) { (void)row; }
+    // The route's stop names in other languages ("<route>.names.csv" in the
+    // fare data folder); failures silent, as the route is still set.
+    virtual void loadStopNames(const QString &folder, const QString &routeText)
+    {
+        (void)folder;
+        (void)routeText;
+    }
 
     // Clock digits TimeDegit(0..1) and their timer Timer1.
     virtual bool clockDigitVisible() const = 0;

@@ -272,7 +272,8 @@ void OptionsDialog::connectRules()
         if (!on)
             return;
         m_pages->setCurrentIndex(id);
-        m_model->setCurrentPage(id);
+        if (id < kPageCount)
+            m_model->setCurrentPage(id);
     });
     connect(m_soundPageGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (!on)

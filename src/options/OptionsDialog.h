@@ -27,6 +27,9 @@ class QRadioButton;
 class QStackedWidget;
 class QVBoxLayout;
 
+namespace yoruka::settings {
+class ExtraSettings;
+}
 namespace yoruka::widgets {
 class SegmentDisplay;
 }
@@ -34,6 +37,7 @@ class SegmentDisplay;
 namespace yoruka::options {
 
 class ColorButton;
+class LanguagesPage;
 class TicketPage;
 class TicketPreviewTarget;
 
@@ -64,6 +68,10 @@ public:
 
     OptionsModel &model() { return *m_model; }
     const OptionsModel &model() const { return *m_model; }
+
+    // The settings of the page 多言語表示, which must outlive the dialog; set
+    // before the controls are built (until then, settings of its own).
+    void setExtraSettings(settings::ExtraSettings &extra) { m_extra = &extra; }
 
     // Builds the controls, showing the options; nothing when built.
     void buildControls();
@@ -154,6 +162,10 @@ private:
 
     TicketPageControls m_ticket;
     TicketPage *m_ticketPage = nullptr;
+
+    settings::ExtraSettings *m_extra = nullptr;
+    QPushButton *m_languagesButton = nullptr;
+    LanguagesPage *m_languagesPage = nullptr;
 };
 
 // Names the control from the table and keeps it as the option's.

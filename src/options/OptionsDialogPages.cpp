@@ -4,9 +4,11 @@
 #include "options/TabOrder.h"
 
 #include "options/ColorButton.h"
+#include "options/LanguagesPage.h"
 #include "options/OptionLists.h"
 #include "options/PageParts.h"
 #include "options/WrapButtons.h"
+#include "settings/ExtraSettings.h"
 #include "widgets/SegmentDisplay.h"
 
 #include <QButtonGroup>
@@ -116,6 +118,14 @@ void OptionsDialog::buildPages()
         buttons->addWidget(button);
         m_pageButtons[std::size_t(i)] = button;
     }
+    // A page of this system's own, after the unit's pages; its number is no
+    // page the unit's settings file stores.
+    m_languagesButton = named(new WrapPushButton(QStringLiteral("多言語表示"), this),
+                              QStringLiteral("languagesPageButton"));
+    m_languagesButton->setCheckable(true);
+    m_languagesButton->setFixedSize(kPageButtonWidth, kPageButtonHeight);
+    m_pageGroup->addButton(m_languagesButton, kPageCount);
+    buttons->addWidget(m_languagesButton);
     buttons->addStretch(1);
     outer->addLayout(buttons);
 
@@ -144,9 +154,19 @@ void OptionsDialog::buildPages()
     buildSoundPage(page[4]);
     buildTicketPage(page[5]);
 
+    auto *languages = named(new QGroupBox(QStringLiteral("多言語表示と英語の放送"), this),
+                            QStringLiteral("languagesPage"));
+    auto *languagesLayout = new QVBoxLayout(languages);
+    languagesLayout->setSpacing(6);
+    m_pages->addWidget(languages);
+    if (!m_extra)
+        m_extra = new settings::ExtraSettings(this);
+    m_languagesPage = new LanguagesPage(this, languagesLayout, *m_extra);
+
     // OK comes right after the page buttons, before the pages' controls.
     tabInLayoutOrder(this);
-    QWidget::setTabOrder(m_pageButtons.back(), m_ok);
+    QWidget::setTabOrder(m_pageButtons.back(), m_languagesButton);
+    QWidget::setTabOrder(m_languagesButton, m_ok);
 }
 
 void OptionsDialog::buildFolderPage(QVBoxLayout *p)

@@ -5,6 +5,7 @@
 #include "text/Cp932.h"
 #include "widgets/PropertyBag.h"
 #include "widgets/StopNameFaces.h"
+#include "widgets/StopNameLanguages.h"
 #include "widgets/StopNameStrip.h"
 
 #include <algorithm>
@@ -60,6 +61,14 @@ StopNameDisplay::StopNameDisplay(QWidget *parent)
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     m_frameTimer.setInterval(kFrameIntervalMs);
     connect(&m_frameTimer, &QTimer::timeout, this, [this] { onFrame(PaintNow::Yes); });
+    m_turnTimer.setTimerType(Qt::PreciseTimer);
+    m_turnTimer.setSingleShot(true);
+    connect(&m_turnTimer, &QTimer::timeout, this, [this] {
+        showTurnsDue();
+        // A clock of its own may not have reached the turn's end yet.
+        if (!m_turnTimer.isActive())
+            scheduleTurn();
+    });
 }
 
 StopNameDisplay::~StopNameDisplay() = default;
@@ -68,31 +77,111 @@ StopNameDisplay::~StopNameDisplay() = default;
 
 void StopNameDisplay::setStopName(const QString &text)
 {
+    m_turns.stop();
+    m_turnNames.clear();
+    m_turnTimer.stop();
+    drawName({QStringLiteral("ja"), text});
+}
+
+void StopNameDisplay::setStopNamesInTurn(const QList<StopNameTurn> &turns, int dwellMs)
+{
+    m_turnNames = turns;
+    m_turnTimer.stop();
+    m_turns.start(int(turns.size()), dwellMs, m_clock->nowMs());
+    drawName(turns.isEmpty() ? StopNameTurn{} : turns.front());
+    if (m_turns.isRunning())
+        m_turns.setPassEnd(scrollPassEndMs());
+    scheduleTurn();
+}
+
+void StopNameDisplay::showTurnsDue()
+{
+    bool drawn = false;
+    while (m_turns.advanceTo(m_clock->nowMs())) {
+        drawName(m_turnNames[m_turns.turn()]);
+        m_turns.setPassEnd(scrollPassEndMs());
+        drawn = true;
+    }
+    if (drawn)
+        scheduleTurn();
+}
+
+void StopNameDisplay::scheduleTurn()
+{
+    const qint64 end = m_turns.turnEndsAt();
+    if (end < 0) {
+        m_turnTimer.stop();
+        return;
+    }
+    m_turnTimer.start(int(std::clamp<qint64>(end - m_clock->nowMs(), 0, 3600 * 1000)));
+}
+
+void StopNameDisplay::drawName(const StopNameTurn &name)
+{
     // The frame's background already follows BackColor (its setter and the
     // restore set both), so only the strip needs clearing here.
+    const QString &text = name.text;
     if (text.isEmpty()) {
         m_strip->clear(); // a running scroll goes on moving the blank strip
         return;
     }
 
     const bool withPrefix = m_tsugiwaMode != 0;
-    StopNamePieces name = stopNamePieces(text);
-    const StopNameLayout layout = stopNameLayout(name.layoutBytes, withPrefix);
+    if (isWideLanguage(name.language)) {
+        drawWideName(name, withPrefix);
+        return;
+    }
+    StopNamePieces pieces = stopNamePieces(text);
+    const bool japanese = name.language.isEmpty() || name.language == u"ja";
+    const StopNameLayout layout = japanese ? stopNameLayout(pieces.layoutBytes, withPrefix)
+                                           : latinNameLayout(int(pieces.pieces.size()), withPrefix);
     m_strip->setStripWidth(layout.stripWidth); // clears it too
     m_strip->setLeft(layout.startLeft);
 
     if (withPrefix)
-        drawPrefix();
-    for (int i = 1; i <= name.pieces.size(); ++i)
-        DrawDot54(layout.pieceX(i), 0, name.pieces[i - 1]);
+        drawTurnPrefix(name.language);
+    for (int i = 1; i <= pieces.pieces.size(); ++i)
+        DrawDot54(layout.pieceX(i), 0, pieces.pieces[i - 1]);
     m_strip->update();
+    showLayout(layout);
+}
 
+void StopNameDisplay::drawWideName(const StopNameTurn &name, bool withPrefix)
+{
+    const QStringList characters = wideNamePieces(name.text);
+    const StopNameLayout layout = stopNameLayout(qint32(characters.size() * 2), withPrefix);
+    m_strip->setStripWidth(layout.stripWidth);
+    m_strip->setLeft(layout.startLeft);
+    if (withPrefix)
+        drawTurnPrefix(name.language);
+    for (int i = 1; i <= characters.size(); ++i)
+        drawPattern(layout.pieceX(i), 0, {characters[i - 1], DotFace::Wide, m_fontBold, kDotFontPixels, 0},
+                    m_foreColor);
+    m_strip->update();
+    showLayout(layout);
+}
+
+void StopNameDisplay::showLayout(const StopNameLayout &layout)
+{
     m_scrollStop = true;
     if (layout.scrolls) {
         m_scrollStop = false;
         startScroll(layout);
     } else {
         endScroll();
+    }
+}
+
+void StopNameDisplay::drawTurnPrefix(const QString &language)
+{
+    if (language.isEmpty() || language == u"ja") {
+        drawPrefix();
+        return;
+    }
+    const PrefixFaces faces = prefixFacesFor(m_tsugiwaFontMode);
+    for (const NextWordPiece &piece : nextWordPieces(language)) {
+        const DotFace face = piece.wide ? DotFace::Wide : faces.tsugi;
+        drawPattern(piece.x, 0, {piece.text, face, m_tsugiwaBold, piece.pixelSize, piece.penY}, m_tsugiwaColor);
     }
 }
 
@@ -169,6 +258,8 @@ void StopNameDisplay::setClock(clock::Clock &clock)
     disconnect(m_clockFollow);
     m_clock = &clock;
     m_clockFollow = connect(&clock, &clock::Clock::advanced, this, [this] {
+        if (m_turns.isRunning())
+            showTurnsDue();
         if (m_scroll.isRunning() && m_frameTimer.isActive())
             onFrame(PaintNow::No);
     });

@@ -10,6 +10,7 @@
 #include "widgets/DotGlyphSampler.h"
 #include "widgets/StopNameLayout.h"
 #include "widgets/StopNameScroll.h"
+#include "widgets/StopNameTurns.h"
 
 #include <QHash>
 #include <QTimer>
@@ -24,6 +25,15 @@ namespace yoruka::widgets {
 class PropertyBag;
 class StopNameStrip;
 
+// One stop's name in one language: "ja" (the fare data's own name, drawn as
+// ever), "en" (Latin letters, half-width), "zh-Hans", "zh-Hant" or "ko" (one
+// wide character a cell, from a face that has them).
+struct StopNameTurn
+{
+    QString language;
+    QString text;
+};
+
 class StopNameDisplay : public QWidget
 {
     Q_OBJECT
@@ -35,6 +45,16 @@ public:
     // running scroll going); starts scrolling when it does not fit, and ends a
     // running scroll, strip at left 0, when it does.
     void setStopName(const QString &text);
+    // Shows the names one after another, the first at once: each for dwellMs,
+    // a scrolling one until its first pass has ended if that is later, then
+    // the next, and after the last the first again, until the next
+    // setStopName or setStopNamesInTurn. While a name other than the Japanese
+    // one is up, the prefix says "next" in its language. A single turn is
+    // shown alone and stays.
+    void setStopNamesInTurn(const QList<StopNameTurn> &turns, int dwellMs);
+    // The turn shown now (0 without turns), and how many there are.
+    int shownTurn() const { return m_turns.turn(); }
+    int turnCount() const { return int(m_turnNames.size()); }
     // Draws one cell whose top-left corner on the strip is (x, y); a vertical
     // form in piece is replaced by its horizontal form.
     void DrawDot54(qint32 x, qint32 y, QString &piece);
@@ -124,6 +144,12 @@ private:
 
     const PieceFace &pieceFace(const QString &piece);
     void drawPattern(int x, int y, const DotGlyphKey &key, quint32 color);
+    void drawName(const StopNameTurn &name);
+    void drawWideName(const StopNameTurn &name, bool withPrefix);
+    void showLayout(const StopNameLayout &layout);
+    void drawTurnPrefix(const QString &language);
+    void showTurnsDue();
+    void scheduleTurn();
     void startScroll(const StopNameLayout &layout);
     void endScroll();
     enum class PaintNow { No, Yes };
@@ -143,6 +169,9 @@ private:
     QMetaObject::Connection m_clockFollow;
     qint64 m_scrollStartMs = 0;
     QTimer m_frameTimer;
+    StopNameTurns m_turns;
+    QList<StopNameTurn> m_turnNames;
+    QTimer m_turnTimer;
 
     quint32 m_backColor;
     quint32 m_foreColor;

@@ -16,7 +16,14 @@ bool isSingleByte(int code)
 
 QString dotFaceFamily(DotFace face)
 {
-    return face == DotFace::Mincho ? QStringLiteral("IPAMincho") : QStringLiteral("IPAGothic");
+    switch (face) {
+    case DotFace::Mincho:
+        return QStringLiteral("IPAMincho");
+    case DotFace::Wide:
+        return QStringLiteral("WenQuanYi Micro Hei");
+    default:
+        return QStringLiteral("IPAGothic");
+    }
 }
 
 QString stopNameHorizontalForm(const QString &piece)

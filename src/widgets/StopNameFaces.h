@@ -6,9 +6,12 @@
 
 namespace yoruka::widgets {
 
-enum class DotFace { Gothic, Mincho };
+// Gothic and Mincho print Japanese (and half-width Latin); Wide prints the
+// Chinese and Korean names, which the Japanese faces lack.
+enum class DotFace { Gothic, Mincho, Wide };
 
-// The installed faces standing in for "ＭＳ ゴシック" and "ＭＳ 明朝".
+// The installed faces standing in for "ＭＳ ゴシック" and "ＭＳ 明朝", and the
+// one with simplified and traditional Chinese and Hangul.
 QString dotFaceFamily(DotFace face);
 
 // "丨" → "ー", "｜" → "－", "↓" → "→", "↑" → "←"; any other piece unchanged.

@@ -6,6 +6,7 @@
 #include "tools/shared/ToolTranslation.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 int main(int argc, char **argv)
 {
@@ -19,8 +20,8 @@ int main(int argc, char **argv)
                                              "Usage: yoruka-options-pages [PAGE] [SUB-PAGE] [--all]\n");
     help.description = QCoreApplication::translate("OptionsPagesTool", "Shows the options dialog on one page.\n");
     commandline::CommandLine line(QStringLiteral("yoruka-options-pages"), help);
-    line.addArgument(QStringLiteral("PAGE"), QCoreApplication::translate("OptionsPagesTool", "the page, 0 to 5"),
-                     false);
+    line.addArgument(QStringLiteral("PAGE"),
+                     QCoreApplication::translate("OptionsPagesTool", "the page, 0 to 6 (6: 多言語表示)"), false);
     line.addArgument(QStringLiteral("SUB-PAGE"),
                      QCoreApplication::translate("OptionsPagesTool", "the sub-page, 0 or 1"), false);
     const QString kAll = QStringLiteral("all");
@@ -42,5 +43,9 @@ int main(int argc, char **argv)
     }
     dlg.move(10, 10);
     dlg.show();
+    // The page of this system's own is no page of the options model.
+    if (pages.size() > 0 && pages[0].toInt() == options::OptionsDialog::kPageCount)
+        if (auto *button = dlg.findChild<QPushButton *>(QStringLiteral("languagesPageButton")))
+            button->click();
     return app.exec();
 }

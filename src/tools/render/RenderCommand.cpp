@@ -1,6 +1,7 @@
 #include "tools/render/RenderCommand.h"
 
 #include "app/ControlPanel.h"
+#include "app/FarePanelBridge.h"
 #include "app/FarePanelWindow.h"
 #include "app/PanelSession.h"
 #include "app/PanelSettings.h"
@@ -181,6 +182,8 @@ int runRender(const RenderOptions &o)
         if (!PanelSettings(session).loadReadOnly(o.settingsFile).ok())
             return 1; // refused: the program's message has been printed
     }
+    if (!o.language.isEmpty())
+        session.bridge().setShownLanguage(o.language);
     // A settings file names its own fare data folder; --data still wins.
     if (o.settingsFile.isEmpty() || !o.dataFolder.isEmpty())
         session.setFareDataFolder(o.dataFolder);

@@ -1,5 +1,6 @@
 #include "tools/render/RenderOptions.h"
 
+#include "tools/shared/LanguageOptions.h"
 #include "tools/shared/OptionValues.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,7 @@ commandline::ProgramHelp renderHelp()
         "RenderTool", "Usage: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]\n"
                       "                     [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4|none]\n"
                       "                     [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]\n"
-                      "                     --out PANEL.png [--ctl-out CTL.png]\n"
+                      "                     [--language L] --out PANEL.png [--ctl-out CTL.png]\n"
                       "       yoruka-render ... --frames DIR --fps F --seconds S\n");
     help.description = QCoreApplication::translate(
         "RenderTool", "Draws the fare panel as the simulator shows it, without opening a window.\n"
@@ -56,6 +57,11 @@ RenderCommandLine::RenderCommandLine() : CommandLine(QStringLiteral("yoruka-rend
         {QStringLiteral("scroll-ms"),
          described(QT_TRANSLATE_NOOP("RenderTool", "show a long stop name T milliseconds after it was set")),
          QStringLiteral("T")},
+        {QStringLiteral("language"),
+         described(QT_TRANSLATE_NOOP("RenderTool", "show the stop name in language L (ja, en, zh-Hans, zh-Hant,\n"
+                                                   "ko) from the route's N.names.csv; a stop without a name\n"
+                                                   "in it shows its Japanese one")),
+         QStringLiteral("L")},
         {QStringLiteral("out"), described(QT_TRANSLATE_NOOP("RenderTool", "where to write the fare panel")),
          QStringLiteral("PANEL.png")},
         {QStringLiteral("ctl-out"), described(QT_TRANSLATE_NOOP("RenderTool", "also write the control panel")),
@@ -130,6 +136,7 @@ RenderParse parseRenderArguments(const QStringList &arguments)
                          o.fps = v.toDouble(&ok);
                          return ok && o.fps > 0 && o.fps <= 1000;
                      }},
+                    {"language", [&](const QString &v) { return tools::readShownLanguage(v, o.language); }},
                     {"seconds",
                      [&](const QString &v) {
                          bool ok = false;

@@ -28,6 +28,7 @@ struct RenderOptions : tools::RouteOptions
     QString ticketOut;          // ticket picture PNG
     double fps = 0;
     double seconds = 0;
+    QString language; // the stop names in this language; "" = the settings' own
 };
 
 using RenderParse = tools::ToolParse<RenderOptions>;

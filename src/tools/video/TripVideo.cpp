@@ -1,6 +1,7 @@
 #include "tools/video/TripVideo.h"
 
 #include "app/ControlPanel.h"
+#include "app/FarePanelBridge.h"
 #include "app/FarePanelWindow.h"
 #include "app/PanelSession.h"
 #include "board/FareBoard.h"
@@ -8,6 +9,7 @@
 #include "board/KeypadTyping.h"
 #include "files/FolderPath.h"
 #include "options/OptionsModel.h"
+#include "settings/ExtraSettings.h"
 #include "sound/Mixer.h"
 #include "sound/OpenJTalk.h"
 #include "sound/SoundPlayer.h"
@@ -125,6 +127,12 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
         session.setFareDataFolder(o.dataFolder);
         session.options().setText(options::OptionId::AnnouncementFolder, o.dataFolder);
     }
+    if (o.languages) {
+        if (o.languages->isEmpty())
+            session.bridge().setShownLanguage(QStringLiteral("ja"));
+        else
+            session.bridge().setTurnLanguages(*o.languages);
+    }
     if (hooks.configure)
         hooks.configure(session);
 
@@ -219,8 +227,10 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
         tape = makeTripTape({sound, board, session.options()}, hooks.speech ? hooks.speech() : nullptr, voice, note);
         if (!note.isEmpty())
             printNote(note);
-        if (QString english; !tape->setEnglishAfterJapanese(o.languages.contains(QStringLiteral("en")), english))
-            printNote(english);
+        const bool english = o.languages ? o.languages->contains(QStringLiteral("en"))
+                                         : session.extraSettings().englishAfterJapanese();
+        if (QString missing; !tape->setEnglishAfterJapanese(english, missing))
+            printNote(missing);
         QString reason;
         if (!tape->load(files::withSeparator(session.options().text(options::OptionId::AnnouncementFolder)),
                         board::routeText(state.RouteDigits), reason)) {

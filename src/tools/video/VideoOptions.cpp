@@ -2,6 +2,7 @@
 
 #include "sound/OpenJTalk.h"
 #include "sound/SpeechSettingsFile.h"
+#include "tools/shared/LanguageOptions.h"
 #include "tools/shared/OptionValues.h"
 
 #include <QCoreApplication>
@@ -65,9 +66,8 @@ commandline::ProgramHelp videoHelp()
     help.usage = QCoreApplication::translate(
         "VideoTool", "Usage: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS\n"
                      "                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]\n"
-                     "                    [--languages LIST]\n"
                      "                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]\n"
-                     "                    --out TRIP.mp4|TRIP.webm\n");
+                     "                    [--languages LIST] --out TRIP.mp4|TRIP.webm\n");
     help.description = QCoreApplication::translate(
         "VideoTool", "Films a trip on the simulator's own panel, with its sounds, into a video file.\n"
                      "It types the route and section on the keypad and presses リセット (the lamp\n"
@@ -89,21 +89,6 @@ QString described(const char *text)
 }
 
 } // namespace
-
-bool parseLanguageList(const QString &value, QStringList &languages)
-{
-    QStringList list;
-    for (const QString &tag : value.split(u',')) {
-        const QString t = tag.trimmed();
-        if (!kVideoLanguages.contains(t) || list.contains(t))
-            return false;
-        list << t;
-    }
-    if (!list.contains(QStringLiteral("ja")))
-        return false;
-    languages = list;
-    return true;
-}
 
 VideoCommandLine::VideoCommandLine() : CommandLine(QStringLiteral("yoruka-video"), videoHelp())
 {
@@ -131,11 +116,6 @@ VideoCommandLine::VideoCommandLine() : CommandLine(QStringLiteral("yoruka-video"
                                                   "this is not given); none: the built-in defaults with\n"
                                                   "the installed voice, the same on every machine")),
          QStringLiteral("FILE")},
-        {QStringLiteral("languages"),
-         described(QT_TRANSLATE_NOOP("VideoTool", "the trip's languages, ja among them: ja (default), en,\n"
-                                                  "zh-Hans, zh-Hant, ko, comma-separated; with en, --tape\n"
-                                                  "speaks every announcement in English after the Japanese")),
-         QStringLiteral("LIST")},
         {QStringLiteral("with-control-panel"),
          described(QT_TRANSLATE_NOOP("VideoTool", "show the control panel to the right of the fare panel"))},
         {QStringLiteral("fps"),
@@ -148,6 +128,14 @@ VideoCommandLine::VideoCommandLine() : CommandLine(QStringLiteral("yoruka-video"
                                                   "is drawn at the largest scale that fits, its dots as\n"
                                                   "whole pixels, centred on black")),
          QStringLiteral("SIZE")},
+        {QStringLiteral("languages"),
+         described(QT_TRANSLATE_NOOP("VideoTool", "show every stop name in these languages in turn, Japanese\n"
+                                                  "first (ja,en,zh-Hans,zh-Hant,ko), from the route's\n"
+                                                  "N.names.csv; with en, --tape also speaks every\n"
+                                                  "announcement in English after the Japanese; ja alone:\n"
+                                                  "Japanese only (default: as the settings'\n"
+                                                  "yoruka-extra.ini says)")),
+         QStringLiteral("LIST")},
         {QStringLiteral("out"),
          described(QT_TRANSLATE_NOOP("VideoTool", ".mp4 (H.264 and AAC) or .webm (VP9 and Opus), 48 kHz stereo")),
          QStringLiteral("FILE")},
@@ -215,8 +203,15 @@ VideoParse parseVideoArguments(const QStringList &arguments)
                      }},
                     {"fps", [&o](const QString &v) { return parseFps(v, o.fpsNum, o.fpsDen); }},
                     {"size", [&o](const QString &v) { return parseSize(v, o.size); }},
+                    {"languages",
+                     [&o](const QString &v) {
+                         QStringList turns;
+                         if (!tools::readTurnLanguages(v, turns))
+                             return false;
+                         o.languages = turns;
+                         return true;
+                     }},
                     {"voice-settings", [](const QString &v) { return !v.isEmpty(); }},
-                    {"languages", [&o](const QString &v) { return parseLanguageList(v, o.languages); }},
                 });
     if (!refused.isEmpty())
         return result.fail(refused);

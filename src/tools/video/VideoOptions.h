@@ -24,9 +24,6 @@ struct VideoOptions : tools::RouteOptions
     int stops = 0;         // stops shown, the first included; 0 = to the last stop
     qint64 dwellMs = 8000; // time at every stop
     bool tape = false;     // "送り" on the voice tape at every stop
-    // The languages of the trip, ja among them (--languages): with "en" the
-    // tape speaks each announcement in English after the Japanese.
-    QStringList languages{QStringLiteral("ja")};
     // The tape's speech settings: a file of the speech settings' form,
     // kVoiceSettingsNone for the built-in defaults, empty for the user's own.
     QString voiceSettings;
@@ -36,6 +33,10 @@ struct VideoOptions : tools::RouteOptions
     QSize size = kVideoSize720p; // the frame; empty: the windows' own size
     QString out;
     Container container = Container::Mp4;
+    // --languages: the languages after Japanese in turn on the panel, and with
+    // "en" among them the tape's English after the Japanese (empty: Japanese
+    // only); unset: both as the settings say.
+    std::optional<QStringList> languages;
 };
 
 using VideoParse = tools::ToolParse<VideoOptions>;
@@ -50,12 +51,6 @@ public:
 };
 
 VideoParse parseVideoArguments(const QStringList &arguments);
-
-// The languages of --languages: tags from kVideoLanguages, comma-separated,
-// each once, "ja" among them; put in the order given. False for anything else.
-bool parseLanguageList(const QString &value, QStringList &languages);
-inline const QStringList kVideoLanguages = {QStringLiteral("ja"), QStringLiteral("en"), QStringLiteral("zh-Hans"),
-                                            QStringLiteral("zh-Hant"), QStringLiteral("ko")};
 
 QString videoUsage();
 // The speech settings the tape uses without --voice-settings, and where they

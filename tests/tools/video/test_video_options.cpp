@@ -165,17 +165,13 @@ TEST(VideoOptions, HelpWinsOverEverythingElse)
 namespace yoruka::video {
 namespace {
 
-TEST(VideoOptions, LanguagesAreJapaneseAloneUnlessGivenWithJapaneseAmongThem)
+TEST(VideoOptions, LanguagesAreAsTheSettingsSayUnlessGivenJapaneseFirst)
 {
-    EXPECT_EQ(parsed({}).languages, QStringList{QStringLiteral("ja")});
+    EXPECT_FALSE(parsed({}).languages.has_value());
     EXPECT_EQ(parsed({QStringLiteral("--languages"), QStringLiteral("ja,en")}).languages,
-              (QStringList{QStringLiteral("ja"), QStringLiteral("en")}));
-    EXPECT_EQ(parsed({QStringLiteral("--languages"), QStringLiteral("en, ja ,ko")}).languages,
-              (QStringList{QStringLiteral("en"), QStringLiteral("ja"), QStringLiteral("ko")}));
-    for (const char *refused : {"en", "ja,ja", "ja,fr", "", "ja,,en"}) {
-        QStringList languages{QStringLiteral("kept")};
-        EXPECT_FALSE(parseLanguageList(QString::fromLatin1(refused), languages)) << refused;
-        EXPECT_EQ(languages, QStringList{QStringLiteral("kept")});
+              (QStringList{QStringLiteral("en")}));
+    EXPECT_EQ(parsed({QStringLiteral("--languages"), QStringLiteral("ja")}).languages, QStringList{});
+    for (const char *refused : {"en", "en,ja", "ja,ja", "ja,en,en", "ja,fr", "", "ja,,en"}) {
         EXPECT_FALSE(
             parseVideoArguments(base() << QStringLiteral("--languages") << QString::fromLatin1(refused)).options)
             << refused;
