@@ -5,6 +5,8 @@
 #include "tools/editor/RouteFiles.h"
 #include "tools/editor/UnwritableMark.h"
 
+#include <QFont>
+
 namespace yoruka::editor {
 
 AnnouncementsModel::AnnouncementsModel(RouteDocument &document, QObject *parent)
@@ -53,6 +55,8 @@ QVariant AnnouncementsModel::data(const QModelIndex &index, int role) const
             return QStringLiteral("チェックすると、放送文を停留所の読みから作ります。");
         return {};
     }
+    if (index.column() == EnglishColumn)
+        return englishData(index.row(), role);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -75,6 +79,41 @@ QVariant AnnouncementsModel::data(const QModelIndex &index, int role) const
     }
 }
 
+QVariant AnnouncementsModel::englishData(int row, int role) const
+{
+    const bool made = m_document.englishIsMade(row);
+    const QString text = m_document.englishText(row);
+    const bool none = !made && text.isEmpty();
+    switch (role) {
+    case Qt::DisplayRole:
+        return none ? QStringLiteral("（英語では放送しない）") : text;
+    case Qt::EditRole:
+        return text;
+    case Qt::ForegroundRole:
+        if (made || none)
+            return QColor(90, 90, 90);
+        return {};
+    case Qt::FontRole:
+        if (made || none) {
+            QFont font;
+            font.setItalic(true);
+            return font;
+        }
+        return {};
+    case Qt::ToolTipRole:
+        if (none)
+            return QStringLiteral("英語では放送しません。空にすると、放送文から作った英語に戻ります。");
+        if (made && text.isEmpty())
+            return QStringLiteral("この放送文からは英語を作れません。書くと、日本語の後に英語で放送します。");
+        return made ? QStringLiteral(
+                   "放送文から作った英語です。書き換えると、その文で放送します。{ } の中は日本語の声で読みます。")
+                    : QStringLiteral("書いた英語の放送です。空にすると、放送文から作った英語に戻ります。{ } "
+                                     "の中は日本語の声で読みます。");
+    default:
+        return {};
+    }
+}
+
 QVariant AnnouncementsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole)
@@ -87,6 +126,8 @@ QVariant AnnouncementsModel::headerData(int section, Qt::Orientation orientation
     switch (section) {
     case TextColumn:
         return QStringLiteral("放送文");
+    case EnglishColumn:
+        return QStringLiteral("英語の放送");
     case AdvanceColumn:
         return QStringLiteral("送り連動");
     case SoundColumn:
@@ -114,10 +155,26 @@ bool AnnouncementsModel::flagValue(const QString &text, std::int16_t &flag, QStr
     return true;
 }
 
+bool AnnouncementsModel::applyEnglish(int row, const QString &typed, bool dryRun)
+{
+    const std::optional<QString> &given = m_document.announcement(row).english;
+    // Blank: made from the Japanese again; the made text typed over itself is no change.
+    std::optional<QString> wanted;
+    if (!typed.isEmpty() && !(!given && typed == m_document.englishText(row)))
+        wanted = typed;
+    if (wanted == given)
+        return false;
+    if (!dryRun)
+        m_document.setEnglishText(row, wanted);
+    return true;
+}
+
 bool AnnouncementsModel::apply(int row, int column, const QVariant &value, bool dryRun)
 {
     const Announcement &record = m_document.announcement(row);
     switch (column) {
+    case EnglishColumn:
+        return applyEnglish(row, value.toString(), dryRun);
     case TextColumn:
         if (value.toString() == m_document.announcementText(row) && !record.followsReading)
             return false;
@@ -163,8 +220,8 @@ bool AnnouncementsModel::setData(const QModelIndex &index, const QVariant &value
     }
     if (role != Qt::EditRole)
         return false;
-    if (index.column() == TextColumn) {
-        apply(index.row(), TextColumn, value.toString(), false);
+    if (index.column() == TextColumn || index.column() == EnglishColumn) {
+        apply(index.row(), index.column(), value.toString(), false);
         return true;
     }
     std::int16_t flag = 0;
@@ -183,7 +240,7 @@ bool AnnouncementsModel::setCells(const std::vector<CellEdit> &edits, QString *w
     for (const CellEdit &edit : edits) {
         if (edit.row < 0 || edit.row >= rowCount() || edit.column < 0 || edit.column >= ColumnCount)
             continue;
-        if (edit.column == TextColumn) {
+        if (edit.column == TextColumn || edit.column == EnglishColumn) {
             values.emplace_back(edit.row, edit.column, edit.text);
         } else if (edit.column == FollowsColumn) {
             // A pasted or blanked "読みから作る" reads as a check box would: anything but blank, 0 or false ticks it.
@@ -209,6 +266,24 @@ bool AnnouncementsModel::setCells(const std::vector<CellEdit> &edits, QString *w
     undo->beginMacro(QStringLiteral("放送の %1 か所の変更").arg(values.size()));
     for (const auto &[row, column, value] : values)
         apply(row, column, value, false);
+    undo->endMacro();
+    return true;
+}
+
+bool AnnouncementsModel::sayJapaneseOnly(const std::vector<int> &rows)
+{
+    std::vector<int> changed;
+    for (const int row : rows) {
+        if (row >= 0 && row < rowCount() && m_document.announcement(row).english != QString()
+            && std::find(changed.begin(), changed.end(), row) == changed.end())
+            changed.push_back(row);
+    }
+    if (changed.empty())
+        return false;
+    QUndoStack *undo = m_document.undoStack();
+    undo->beginMacro(QStringLiteral("英語で放送しない"));
+    for (const int row : changed)
+        m_document.setEnglishText(row, QString());
     undo->endMacro();
     return true;
 }

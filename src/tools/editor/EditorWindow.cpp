@@ -271,6 +271,21 @@ QWidget *EditorWindow::buildAnnouncementsTab()
     m_announcementsView->setItemDelegateForColumn(AnnouncementsModel::TextColumn,
                                                   new UnwritableMarkDelegate(m_announcementsView));
     m_announcementsView->horizontalHeader()->setSectionResizeMode(AnnouncementsModel::TextColumn, QHeaderView::Stretch);
+    m_announcementsView->horizontalHeader()->setSectionResizeMode(AnnouncementsModel::EnglishColumn,
+                                                                  QHeaderView::Stretch);
+    // The sheet's own actions and "英語で放送しない" on the right button.
+    auto *japaneseOnly = new QAction(QStringLiteral("英語で放送しない(&J)"), m_announcementsView);
+    japaneseOnly->setObjectName(QStringLiteral("japaneseOnly"));
+    connect(japaneseOnly, &QAction::triggered, this, [this] {
+        std::vector<int> rows;
+        for (const QModelIndex &index : m_announcementsView->selectionModel()->selectedIndexes())
+            rows.push_back(index.row());
+        if (rows.empty() && m_announcementsView->currentIndex().isValid())
+            rows.push_back(m_announcementsView->currentIndex().row());
+        m_announcementsModel->sayJapaneseOnly(rows);
+    });
+    m_announcementsView->addAction(japaneseOnly);
+    m_announcementsView->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_announcementsView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &EditorWindow::followSelection);
 
@@ -1128,7 +1143,7 @@ void EditorWindow::listen()
         record = m_announcementsView->currentIndex().row();
     record = std::clamp(record, 0, m_document->announcementCount() - 1);
     QString why;
-    if (m_speech->speak(m_document->announcementText(record), &why))
+    if (m_speech->speak(m_document->announcementText(record), m_document->englishText(record), &why))
         statusBar()->showMessage(QStringLiteral("試聴：%1").arg(m_document->announcementText(record)));
     else
         statusBar()->showMessage(why);

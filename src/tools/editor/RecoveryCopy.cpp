@@ -39,10 +39,15 @@ QJsonObject stopObject(const Stop &stop)
 
 QJsonObject announcementObject(const Announcement &record)
 {
-    return QJsonObject{{QStringLiteral("text"), record.text},
+    QJsonObject object{{QStringLiteral("text"), record.text},
                        {QStringLiteral("advance"), record.advanceFlag},
                        {QStringLiteral("sound"), record.soundFlag},
                        {QStringLiteral("followsReading"), record.followsReading}};
+    // Only a record with its English given has it: a copy of a route without
+    // them is as it always was.
+    if (record.english)
+        object.insert(QStringLiteral("english"), *record.english);
+    return object;
 }
 
 // A whole number that fits a 16-bit value of the files.
@@ -94,8 +99,12 @@ bool readAnnouncement(const QJsonValue &value, Announcement &record)
     const std::optional<std::int16_t> advance = int16Value(object.value(QStringLiteral("advance")));
     const std::optional<std::int16_t> sound = int16Value(object.value(QStringLiteral("sound")));
     const QJsonValue follows = object.value(QStringLiteral("followsReading"));
-    if (!value.isObject() || !text.isString() || !advance || !sound || !follows.isBool())
+    const QJsonValue english = object.value(QStringLiteral("english"));
+    if (!value.isObject() || !text.isString() || !advance || !sound || !follows.isBool()
+        || !(english.isUndefined() || english.isString()))
         return false;
+    if (english.isString())
+        record.english = english.toString();
     record.text = text.toString();
     record.advanceFlag = *advance;
     record.soundFlag = *sound;

@@ -1,7 +1,8 @@
 #pragma once
 // The recovery copy of an edited route: everything the document holds that a
 // crash would lose (stops with their readings, fares, the announcement
-// records with whether they follow the readings, the destination) and the
+// records with whether they follow the readings and their English texts
+// given, the destination) and the
 // file it belongs to, as UTF-8 JSON. The route's own files cannot stand in:
 // code page 932 does not hold every character a name may have while it is
 // being typed, and they do not say which records follow the readings.

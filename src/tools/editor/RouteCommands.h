@@ -21,6 +21,7 @@ enum CommandId : int {
     FareCellId,
     AnnouncementTextId,
     LanguageNameId,
+    EnglishTextId,
 };
 
 // Sets the value at `place` (one of RouteDocument's edit places), keeping the

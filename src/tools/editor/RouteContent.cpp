@@ -247,4 +247,51 @@ bool hasStopNamesFile(const RouteContent &route)
     });
 }
 
+QString madeEnglishAnnouncement(const RouteContent &route, int index)
+{
+    if (index < 0 || index >= int(route.announcements.size()))
+        return {};
+    // The record's own stop is all the maker looks up.
+    board::StopNameTable names;
+    if (index < int(route.stops.size())) {
+        for (const LanguageName &name : route.stops[std::size_t(index)].languageNames)
+            names.names.push_back({index + 1, name.language, name.name, name.generated});
+    }
+    return board::madeEnglishAnnouncement(announcementText(route, index), index + 1, &names);
+}
+
+QString englishAnnouncement(const RouteContent &route, int index)
+{
+    if (index < 0 || index >= int(route.announcements.size()))
+        return {};
+    const std::optional<QString> &given = route.announcements[std::size_t(index)].english;
+    return given ? *given : madeEnglishAnnouncement(route, index);
+}
+
+board::EnglishTexts englishTexts(const RouteContent &route)
+{
+    board::EnglishTexts texts;
+    for (int i = 0; i < int(route.announcements.size()); ++i) {
+        if (const std::optional<QString> &given = route.announcements[std::size_t(i)].english)
+            texts.insert(i + 1, *given);
+    }
+    return texts;
+}
+
+void giveEnglishTexts(RouteContent &route, const board::EnglishTexts &texts)
+{
+    for (int i = 0; i < int(route.announcements.size()); ++i) {
+        const auto found = texts.constFind(i + 1);
+        route.announcements[std::size_t(i)].english = found != texts.constEnd() ? std::optional<QString>(*found)
+                                                                                : std::nullopt;
+    }
+}
+
+bool hasEnglishFile(const RouteContent &route)
+{
+    return !route.englishAsRead.isNull()
+           || std::any_of(route.announcements.begin(), route.announcements.end(),
+                          [](const Announcement &record) { return record.english.has_value(); });
+}
+
 } // namespace yoruka::editor

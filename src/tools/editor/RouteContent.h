@@ -5,12 +5,14 @@
 // its undo stack.
 
 #include "board/AnnouncementFile.h"
+#include "board/EnglishAnnouncements.h"
 #include "board/FareTable.h"
 #include "board/StopNames.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace yoruka::editor {
@@ -94,6 +96,10 @@ struct Announcement
     std::int16_t advanceFlag = 0; // 1: stepping the tape onto it steps the fare display too
     std::int16_t soundFlag = 0;   // 1..3: the pre-announcement sound
     bool followsReading = false;
+    // Its English announcement as given (the English texts file's row):
+    // empty says nothing in English; none: the text made from the Japanese one
+    // (board::madeEnglishAnnouncement). It goes wherever the record goes.
+    std::optional<QString> english = std::nullopt;
     // Its line in the announcement file it was read from, line end included,
     // when the record was all of that line (null otherwise): written back
     // while the record reads as it.
@@ -102,7 +108,7 @@ struct Announcement
     bool operator==(const Announcement &other) const
     {
         return text == other.text && advanceFlag == other.advanceFlag && soundFlag == other.soundFlag
-               && followsReading == other.followsReading;
+               && followsReading == other.followsReading && english == other.english;
     }
 };
 
@@ -117,6 +123,8 @@ struct RouteContent
     // none. A route without one and without names in other languages is
     // written without it; a table unchanged is written back with these bytes.
     QByteArray stopNamesAsRead = {};
+    // The English texts file "Ntp.en.csv" as it was read, the same way.
+    QByteArray englishAsRead = {};
 
     // What the route is; the bytes it was read with are not part of it.
     bool operator==(const RouteContent &other) const
@@ -133,6 +141,20 @@ void giveStopNames(RouteContent &route, const board::StopNameTable &table);
 // True when the route's save writes the names file: it had one, or a stop
 // has a name in another language.
 bool hasStopNamesFile(const RouteContent &route);
+
+// The English announcement of record `index` (0-based): the given text, else
+// the one made from its Japanese text (with the English pronunciation of its
+// stop's name when the names give one); empty for none.
+QString englishAnnouncement(const RouteContent &route, int index);
+// The one made from its Japanese text, whether given or not.
+QString madeEnglishAnnouncement(const RouteContent &route, int index);
+// The given English texts by record number (1-based), as the file holds
+// them, and back: rows of records the route does not have are left out.
+board::EnglishTexts englishTexts(const RouteContent &route);
+void giveEnglishTexts(RouteContent &route, const board::EnglishTexts &texts);
+// True when the route's save writes the English texts file: it had one, or a
+// record has a given English text.
+bool hasEnglishFile(const RouteContent &route);
 
 // What a stop is called aloud: its reading, or its name when it has none
 // (without quotes, which the announcement file cannot hold).

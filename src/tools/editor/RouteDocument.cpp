@@ -122,6 +122,16 @@ QString RouteDocument::announcementText(int index) const
     return editor::announcementText(m_content, index);
 }
 
+QString RouteDocument::englishText(int index) const
+{
+    return editor::englishAnnouncement(m_content, index);
+}
+
+bool RouteDocument::englishIsMade(int index) const
+{
+    return index >= 0 && index < announcementCount() && !announcement(index).english;
+}
+
 // ---- file ------------------------------------------------------------------
 
 void RouteDocument::newDocument()
@@ -129,6 +139,7 @@ void RouteDocument::newDocument()
     m_undo.clear();
     apply(WholeContent{}, {});
     m_content.stopNamesAsRead = {};
+    m_content.englishAsRead = {};
     m_folder.clear();
     m_routeNumber.clear();
     emit fileChanged();
@@ -145,6 +156,7 @@ bool RouteDocument::open(const QString &farePath, QString *error, BrokenAnnounce
     m_undo.clear();
     apply(WholeContent{}, opened.content);
     m_content.stopNamesAsRead = opened.content.stopNamesAsRead;
+    m_content.englishAsRead = opened.content.englishAsRead;
     m_folder = opened.folder;
     m_routeNumber = opened.routeNumber;
     // The generated or repaired records are not on disk yet: saving writes them.
@@ -581,9 +593,22 @@ void RouteDocument::followReading(int index)
     set(AnnouncementAt{index}, record, QStringLiteral("読みから放送文を作る"));
 }
 
+void RouteDocument::setEnglishText(int index, const std::optional<QString> &text)
+{
+    if (index < 0 || index >= announcementCount())
+        return;
+    Announcement record = announcement(index);
+    // As the English texts file holds it: one line.
+    record.english = text ? std::optional<QString>(oneLine(*text)) : std::nullopt;
+    set(AnnouncementAt{index}, record, QStringLiteral("英語の放送の変更"), EnglishTextId);
+}
+
 void RouteDocument::regenerateAnnouncements()
 {
-    set(EveryAnnouncement{}, defaultAnnouncements(stopCount()), QStringLiteral("放送を作り直す"));
+    std::vector<Announcement> records = defaultAnnouncements(stopCount());
+    for (std::size_t i = 0; i < records.size() && i < m_content.announcements.size(); ++i)
+        records[i].english = m_content.announcements[i].english;
+    set(EveryAnnouncement{}, std::move(records), QStringLiteral("放送を作り直す"));
 }
 
 void RouteDocument::setDestination(const QString &destination)
@@ -845,8 +870,10 @@ void RouteDocument::apply(WholeContent, const RouteContent &content)
     // Whether the route has a names file on disk is the file's, not the
     // content's: an import still writes over a names file the route had.
     const QByteArray namesAsRead = m_content.stopNamesAsRead;
+    const QByteArray englishAsRead = m_content.englishAsRead;
     m_content = content;
     m_content.stopNamesAsRead = namesAsRead;
+    m_content.englishAsRead = englishAsRead;
     rebuildIssued();
     emit documentReset();
 }

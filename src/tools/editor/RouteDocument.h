@@ -57,6 +57,11 @@ public:
     // The text the record speaks (generated while it follows the reading).
     QString announcementText(int index) const;
     QString destination() const { return m_content.destination; }
+    // The English announcement the record speaks after the Japanese one
+    // (RouteContent.h): given, else made; empty for none.
+    QString englishText(int index) const;
+    // True while the record's English is the one made from its Japanese text.
+    bool englishIsMade(int index) const;
 
     // ---- file ----------------------------------------------------------
     // An empty document: no stops, no records, no file, the undo stack cleared.
@@ -157,7 +162,12 @@ public:
     void setAnnouncementFlags(int index, std::int16_t advanceFlag, std::int16_t soundFlag);
     // Makes the record follow its stop's reading again (its text generated).
     void followReading(int index);
-    // Every record made anew from the readings, one per stop.
+    // The record's English announcement given (one line; an empty text: none
+    // in English), or with nullopt made from the Japanese again. Consecutive
+    // sets of the same record's English merge.
+    void setEnglishText(int index, const std::optional<QString> &text);
+    // Every record made anew from the readings, one per stop; the English
+    // texts given stay with the records that remain.
     void regenerateAnnouncements();
     void setDestination(const QString &destination);
 

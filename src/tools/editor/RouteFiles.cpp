@@ -1,6 +1,7 @@
 #include "tools/editor/RouteFiles.h"
 
 #include "board/AnnouncementFile.h"
+#include "board/EnglishAnnouncements.h"
 #include "board/FareData.h"
 #include "board/RouteNumber.h"
 #include "board/StopNames.h"
@@ -117,6 +118,26 @@ bool readRouteStopNames(OpenedRoute &opened, QString &error)
     return true;
 }
 
+// The English texts file of the opened route, when it has one, into its records.
+bool readRouteEnglish(OpenedRoute &opened, QString &error)
+{
+    const QString path = board::englishAnnouncementFilePath(opened.folder, opened.routeNumber);
+    board::EnglishTexts texts;
+    switch (board::readEnglishAnnouncementFile(path, texts, error)) {
+    case board::EnglishRead::Missing:
+        return true;
+    case board::EnglishRead::Refused:
+        return false;
+    case board::EnglishRead::Loaded:
+        break;
+    }
+    QFile file(files::matchFileName(path).path);
+    // The reader took it: the bytes are what it read, kept to be written back.
+    opened.content.englishAsRead = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("");
+    giveEnglishTexts(opened.content, texts);
+    return true;
+}
+
 // The rows of a names file as the route holds them: by stop, a stop's in
 // file order, none past the last stop.
 board::StopNameTable asHeld(board::StopNameTable table, int stopCount)
@@ -186,7 +207,7 @@ bool openRoute(const QString &farePath, OpenedRoute &route, QString &error, Brok
     }
     for (std::size_t k = 0; k < names.size() && k < opened.content.stops.size(); ++k)
         opened.content.stops[k].nameAsRead = names[k];
-    if (!readRouteStopNames(opened, error))
+    if (!readRouteStopNames(opened, error) || !readRouteEnglish(opened, error))
         return false;
     route = std::move(opened);
     return true;
@@ -221,6 +242,25 @@ bool encodeRouteStopNames(const RouteContent &route, QByteArray &bytes, QString 
         return true;
     error = QStringLiteral("他言語の停留所名: %1").arg(error);
     return false;
+}
+
+QString englishSavePath(const QString &folder, const QString &routeNumber)
+{
+    return savePath(board::englishAnnouncementFilePath(withSeparator(folder), board::routeText(routeNumber)));
+}
+
+QByteArray encodeRouteEnglish(const RouteContent &route)
+{
+    const board::EnglishTexts texts = englishTexts(route);
+    board::EnglishTexts read;
+    QString unused;
+    if (!route.englishAsRead.isNull() && board::parseEnglishAnnouncements(route.englishAsRead, {}, read, unused)) {
+        // Rows past the last record are not the route's: they neither count nor go.
+        read.removeIf([&](const auto &row) { return row.key() > int(route.announcements.size()); });
+        if (read == texts)
+            return route.englishAsRead;
+    }
+    return board::englishAnnouncementBytes(texts);
 }
 
 bool encodeRoute(const RouteContent &route, QByteArray &fareBytes, QByteArray &announcementBytes, QString &error)
@@ -291,6 +331,8 @@ bool saveRoute(const RouteContent &route, const QString &folder, const QString &
             return false;
         written.push_back({stopNamesSavePath(folder, routeNumber), namesBytes});
     }
+    if (hasEnglishFile(route))
+        written.push_back({englishSavePath(folder, routeNumber), encodeRouteEnglish(route)});
     return files::writeFilesTogether(written, error);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A route's files: the fare data file "N.hy3", the announcement file
 // "Ntp.csv" beside it and, when the route has one, the names of its stops in
-// other languages "N.names.csv" (board/StopNames), found as the simulator
+// other languages "N.names.csv" (board/StopNames) and its English
+// announcements "Ntp.en.csv" (board/EnglishAnnouncements), found as the simulator
 // finds them (any letter case), and written together, atomically, by
 // files/FileWrite.
 
@@ -35,8 +36,9 @@ struct OpenedRoute
 };
 
 // Reads a fare data file, the announcement file of the same route number
-// beside it and the names file when there is one (a names file that cannot
-// be read refuses the route, so that a save never replaces it). The fare file must be named "<digits>.hy3" (any letter case).
+// beside it and the names and English texts files when there are (either
+// one that cannot be read refuses the route, so that a save never replaces
+// it). The fare file must be named "<digits>.hy3" (any letter case).
 // A missing announcement file gives the default records (generated = true);
 // any other failure of either file gives false and a message naming the file
 // and the cause.
@@ -49,11 +51,16 @@ bool openRoute(const QString &farePath, OpenedRoute &route, QString &error,
 QString fareSavePath(const QString &folder, const QString &routeNumber);
 QString announcementSavePath(const QString &folder, const QString &routeNumber);
 QString stopNamesSavePath(const QString &folder, const QString &routeNumber);
+QString englishSavePath(const QString &folder, const QString &routeNumber);
 
 // The bytes of the names file: the bytes it was read with while the names
 // are the ones read, else the table written anew. false and the reason for a
 // name the file cannot hold.
 bool encodeRouteStopNames(const RouteContent &route, QByteArray &bytes, QString &error);
+
+// The bytes of the English texts file: the bytes it was read with while the
+// texts are the ones read, else the texts written anew.
+QByteArray encodeRouteEnglish(const RouteContent &route);
 
 // The bytes of the two files. false and a Japanese message when a stop's
 // name or an announcement's text has characters code page 932 cannot hold
@@ -62,7 +69,8 @@ bool encodeRouteStopNames(const RouteContent &route, QByteArray &bytes, QString 
 bool encodeRoute(const RouteContent &route, QByteArray &fareBytes, QByteArray &announcementBytes, QString &error);
 
 // Writes the files together (files::writeFilesTogether): either all are
-// replaced or none; the names file only when hasStopNamesFile(route). false and the message (file and cause) on failure.
+// replaced or none; the names file only when hasStopNamesFile(route), the
+// English texts file only when hasEnglishFile(route). false and the message (file and cause) on failure.
 bool saveRoute(const RouteContent &route, const QString &folder, const QString &routeNumber, QString &error);
 
 // The distinct characters of a text that code page 932 cannot hold, in the

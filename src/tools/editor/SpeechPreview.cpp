@@ -1,7 +1,9 @@
 #include "tools/editor/SpeechPreview.h"
 
+#include "sound/EnglishVoice.h"
 #include "sound/OpenJTalk.h"
 #include "sound/OpenJTalkEngine.h"
+#include "sound/SegmentedSpeech.h"
 #include "sound/SoundPlayer.h"
 
 namespace yoruka::editor {
@@ -11,7 +13,9 @@ SpeechPreview::SpeechPreview()
           const std::optional<sound::OpenJTalkSetup> setup = sound::findOpenJTalk();
           if (!setup)
               return nullptr;
-          return std::make_unique<sound::OpenJTalkEngine>(*setup, output, sound::loadSpeechSettings());
+          auto engine = std::make_unique<sound::OpenJTalkEngine>(*setup, output, sound::loadSpeechSettings());
+          engine->setEnglishVoice(sound::findEnglishVoice());
+          return engine;
       })
 {}
 
@@ -39,7 +43,12 @@ bool SpeechPreview::ensureEngine()
     return m_engine != nullptr;
 }
 
-bool SpeechPreview::speak(const QString &text, QString *why)
+bool SpeechPreview::hasEnglishVoice()
+{
+    return ensureEngine() && m_engine->hasEnglishVoice();
+}
+
+bool SpeechPreview::speak(const QString &text, const QString &english, QString *why)
 {
     if (!ensureEngine()) {
         if (why)
@@ -61,6 +70,8 @@ bool SpeechPreview::speak(const QString &text, QString *why)
             *why = QStringLiteral("この放送文は音声にできませんでした。");
         return false;
     }
+    if (!english.isEmpty() && m_engine->hasEnglishVoice())
+        m_engine->speakAfter(sound::englishSpeech(english));
     return true;
 }
 

@@ -2,7 +2,9 @@
 // "試聴": an announcement text spoken as the simulator's tape speaks it, by
 // the same engine (Open JTalk in the background, never on the GUI thread) with
 // the voice of "音声の調節" as the user last set it, heard through the
-// program's own sound output.
+// program's own sound output; the English announcement after it, by flite
+// with the stop names in the Japanese voice as the tape says it, when flite
+// is installed.
 
 #include "sound/SpeechEngine.h"
 #include "sound/SpeechOutput.h"
@@ -34,8 +36,13 @@ public:
     SpeechPreview &operator=(const SpeechPreview &) = delete;
 
     // Starts speaking and returns at once; what was being said is cut off.
-    // False, with the reason in Japanese, when it cannot be heard.
-    bool speak(const QString &text, QString *why);
+    // `english` (board/EnglishAnnouncements' form) follows when the engine
+    // has an English voice. False, with the reason in Japanese, when the
+    // Japanese text cannot be heard.
+    bool speak(const QString &text, const QString &english, QString *why);
+    bool speak(const QString &text, QString *why) { return speak(text, {}, why); }
+    // True when an English text given to speak() is heard.
+    bool hasEnglishVoice();
     void stop();
 
 private:

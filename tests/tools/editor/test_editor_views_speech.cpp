@@ -1,6 +1,9 @@
 // 試聴: the record's text goes to the speech engine the editor makes, which is
-// made once, on the first text; without an engine the user is told why.
+// made once, on the first text, the English after it when there is an English
+// voice; without an engine the user is told why.
 #include "tools/editor/SpeechPreview.h"
+
+#include "sound/SegmentedSpeech.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,7 @@ namespace {
 struct Heard
 {
     QStringList spoken;
+    QStringList after;
     int stops = 0;
     int made = 0;
 };
@@ -19,8 +23,10 @@ struct Heard
 class FakeEngine : public sound::SpeechEngine
 {
 public:
-    FakeEngine(Heard &heard, int status) : m_heard(heard), m_status(status) {}
+    FakeEngine(Heard &heard, int status, bool english = false) : m_heard(heard), m_status(status), m_english(english) {}
     void speak(const QString &text) override { m_heard.spoken << text; }
+    void speakAfter(const QString &text) override { m_heard.after << text; }
+    bool hasEnglishVoice() const override { return m_english; }
     void stop() override { ++m_heard.stops; }
     int status() const override { return m_status; }
     void prepare(const QStringList &) override {}
@@ -28,6 +34,7 @@ public:
 private:
     Heard &m_heard;
     int m_status;
+    bool m_english;
 };
 
 class NoOutput : public sound::SpeechOutput
@@ -61,6 +68,24 @@ TEST(SpeechPreview, SpeaksEachTextCuttingOffTheLastThroughOneEngine)
     EXPECT_EQ(heard.stops, 2);
     preview.stop();
     EXPECT_EQ(heard.stops, 3);
+}
+
+TEST(SpeechPreview, TheEnglishFollowsWhenThereIsAnEnglishVoice)
+{
+    NoOutput output;
+    const QString english = QStringLiteral("The next stop is {ホンチョウ}.");
+    for (const bool voice : {true, false}) {
+        Heard heard;
+        SpeechPreview preview([&](sound::SpeechOutput &) { return std::make_unique<FakeEngine>(heard, 0, voice); },
+                              output);
+        QString why;
+        ASSERT_TRUE(preview.speak(QStringLiteral("次は、本町です。"), english, &why)) << why.toStdString();
+        ASSERT_TRUE(preview.speak(QStringLiteral("次は、終点です。"), QString(), &why));
+        EXPECT_EQ(preview.hasEnglishVoice(), voice);
+        EXPECT_EQ(heard.spoken.size(), 2);
+        // Marked for the English voice, after the Japanese; none without one.
+        EXPECT_EQ(heard.after, voice ? QStringList{sound::englishSpeech(english)} : QStringList{}) << voice;
+    }
 }
 
 TEST(SpeechPreview, TellsWhyNothingIsHeard)
