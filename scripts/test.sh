@@ -29,7 +29,8 @@ run_preset default build
 run_preset asan build-asan
 
 # Desktop installation: the menu entry and AppStream data validated as
-# installed, the Debian package built and checked by lintian.
+# installed, the CPack package built and checked by lintian (the Debian
+# source package is built and checked by the install_fresh_root test).
 check_desktop_install() {
   local stage
   stage=$(mktemp -d "$logs/stage.XXXXXX")

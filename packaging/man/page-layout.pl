@@ -8,7 +8,8 @@
 # Japanese comma or full stop (also one that ends a font macro's line), joins
 # the lines without a space (\c), and a break point (\:) goes between Japanese
 # characters, except before the marks that never begin a line (、。」 ...) and
-# after those that never end one (「（ ...).
+# after those that never end one (「（ ...). The references to the other
+# pages of yoruka name the section this page is in (1, or 6 for games).
 use strict;
 use warnings;
 use utf8;
@@ -17,6 +18,8 @@ my $page = shift or die "usage: page-layout.pl PAGE.1\n";
 open(my $in, '<:encoding(UTF-8)', $page) or die "$page: $!\n";
 my @lines = <$in>;
 close $in;
+
+my ($section) = $page =~ /\.(\d)\z/ or die "$page: no section in the name\n";
 
 my $wide = qr/[\p{Ea=W}\p{Ea=F}]/;
 my $no_start = qr/[、。，．・：；？！ー）」』】〕〉》’”ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ～]/;
@@ -31,6 +34,7 @@ for my $i (0 .. $#lines) {
         next;
     }
     next unless $lines[$i] =~ $words;
+    $lines[$i] =~ s/^(\.BR yoruka\S*) \(1\)/$1 ($section)/;
     $lines[$i] =~ s/(?<=$wide)(?<!$no_end)(?=$wide)(?!$no_start)/\\:/g if $lines[$i] =~ $text;
     my $next = $i < $#lines ? $lines[$i + 1] : '';
     next unless $next =~ $words && $next ne "\n";

@@ -1,25 +1,31 @@
 #!/usr/bin/env bash
-# test_fresh_root.sh BUILD [CPACK]
-# Builds the Debian package of BUILD, installs it with apt into a fresh minimal
-# Debian root (debootstrap, kept under BUILD/fresh-root so the next run only
-# copies it), and checks there, with nothing but the package and what it
-# depends on: a sample chime plays through SDL's disk driver and is not silent;
-# the voice, which the package only suggests (it is in contrib), is not pulled
-# in; installed as the guide says, one announcement of the sample route is
-# spoken and played the same way.
-# Needs root (chroot, a mount of /proc) and Debian's mirror.
+# test_fresh_root.sh BUILD SOURCE
+# Builds the Debian source and binary packages of SOURCE with dpkg-buildpackage
+# in a fresh minimal Debian root that has only what debian/control asks for
+# (debootstrap, kept under BUILD/fresh-root so the next run only copies it),
+# checks them with lintian (no warning nor error beyond the package's
+# overrides), installs the package with apt into a second fresh root and
+# checks there, with nothing but the package and what it depends on: every
+# installed program passes hardening-check; a sample chime plays through SDL's
+# disk driver and is not silent; the voice, which the package only suggests
+# (it is in contrib), is not pulled in; installed as the guide says, one
+# announcement of the sample route is spoken and played the same way; the
+# simulator run by root writes nothing under /usr; a purge leaves no file of
+# the package behind.
+# Needs root (chroot, a mount of /proc), lintian and Debian's mirror.
 set -uo pipefail
 build=$(cd "$1" && pwd)
-cpack=${2:-cpack}
+source=$(cd "$2" && pwd)
 mirror=${YORUKA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 security=${YORUKA_DEBIAN_SECURITY:-http://deb.debian.org/debian-security}
 suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
 
 die() { echo "FAIL: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || die "a fresh root needs root rights (chroot); run the test as root"
-for tool in debootstrap "$cpack" dpkg-deb chroot mount mountpoint od awk; do
+for tool in debootstrap lintian dpkg-deb chroot mount mountpoint od awk tar; do
   command -v "$tool" >/dev/null || die "$tool is not installed (scripts/setup.sh installs it)"
 done
+[ -f "$source/debian/control" ] || die "no debian/control in $source"
 
 cache=$build/fresh-root
 base=$cache/base
@@ -54,39 +60,93 @@ if [ -n "$(find "$cache/base.done" -mtime +0 2>/dev/null)" ]; then
 fi
 
 scratch=$(mktemp -d /tmp/yoruka-fresh-root.XXXXXX)
+builder=$cache/builder
 root=$cache/run
-# The root's /proc is the machine's: never remove the root while it is mounted.
-release_root() {
-  umount "$root/proc" 2>/dev/null || umount -l "$root/proc" 2>/dev/null
-  if mountpoint -q "$root/proc" 2>/dev/null; then
-    echo "FAIL: $root/proc stays mounted; $root is left in place" >&2
+# A root's /proc is the machine's: never remove the root while it is mounted.
+release() {
+  umount "$1/proc" 2>/dev/null || umount -l "$1/proc" 2>/dev/null
+  if mountpoint -q "$1/proc" 2>/dev/null; then
+    echo "FAIL: $1/proc stays mounted; $1 is left in place" >&2
     return 1
   fi
-  rm -rf "$root"
+  rm -rf "$1"
 }
-cleanup() { rm -rf "$scratch"; release_root; }
+cleanup() { rm -rf "$scratch"; release "$builder"; release "$root"; }
 trap cleanup EXIT
 
-# The package, as a user would get it.
-(cd "$build" && "$cpack" -G DEB -B "$scratch/package" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log" >&2; die "cpack -G DEB"; }
-deb=$(ls "$scratch"/package/yoruka_*.deb 2>/dev/null | head -1)
-[ -n "$deb" ] || die "cpack made no yoruka_*.deb"
-
-release_root || exit 1
-cp -a "$base" "$root"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-cp "$deb" "$root/tmp/yoruka.deb"
-# Packages fetched by an earlier run are not fetched again.
-cp "$archives"/*.deb "$root/var/cache/apt/archives/" 2>/dev/null
-
-# A /proc for the programs in the root (unmounted by release_root). Not in a
-# private mount namespace: that fails where / is no mount point (inside a chroot).
-mount -t proc proc "$root/proc" || die "cannot mount /proc in the root"
-
-# in_root COMMAND...: runs in the root with a clean environment.
-in_root() {
-  chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
+# fresh DIR: a copy of the base root at DIR, with a /proc for its programs
+# (unmounted by release). Packages fetched by an earlier run are not fetched
+# again. Not in a private mount namespace: that fails where / is no mount
+# point (inside a chroot).
+fresh() {
+  release "$1" || exit 1
+  cp -a "$base" "$1"
+  cp /etc/resolv.conf "$1/etc/resolv.conf"
+  cp "$archives"/*.deb "$1/var/cache/apt/archives/" 2>/dev/null
+  mount -t proc proc "$1/proc" || die "cannot mount /proc in $1"
 }
+# keep_fetched DIR: the packages apt fetched into DIR, for the next run.
+keep_fetched() { cp -n "$1"/var/cache/apt/archives/*.deb "$archives/" 2>/dev/null; }
+# run_in ROOT COMMAND...: runs in ROOT with a clean environment.
+run_in() {
+  local dir=$1
+  shift
+  chroot "$dir" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin:/usr/games HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
+}
+in_root() { run_in "$root" "$@"; }
+phase_started=$(date +%s)
+phase() { echo "$1: $(($(date +%s) - phase_started)) s"; phase_started=$(date +%s); }
+
+# The sources as committed or about to be (no build folders), into the
+# builder, where apt installs what debian/control's Build-Depends name.
+version=$(sed -n '1s/^yoruka (\([^)]*\)).*/\1/p' "$source/debian/changelog")
+[ -n "$version" ] || die "debian/changelog does not start with an entry \"yoruka (VERSION) ...\""
+fresh "$builder"
+tree=$builder/build/yoruka-$version
+mkdir -p "$tree"
+if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  (cd "$source" && git ls-files -co --exclude-standard -z | xargs -0 cp --parents -a -t "$tree") ||
+    die "copying the sources into the builder"
+else
+  tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$tree" -xf - ||
+    die "copying the sources into the builder"
+fi
+# hardening-check is in devscripts.
+if ! run_in "$builder" sh -c "cd /build/yoruka-$version && apt-get build-dep -y -q ./ && apt-get install -y -q --no-install-recommends devscripts" \
+  >"$scratch/build-dep.log" 2>&1; then
+  tail -30 "$scratch/build-dep.log" >&2
+  die "apt-get build-dep of debian/control in the builder"
+fi
+keep_fetched "$builder"
+phase "build dependencies installed"
+
+# Debian's own tools make the package: hardening flags, -dbgsym, dates from
+# the changelog. The tests ran in the build already.
+if ! run_in "$builder" sh -c "cd /build/yoruka-$version && DEB_BUILD_OPTIONS='nocheck parallel=$(nproc)' dpkg-buildpackage -us -uc" \
+  >"$scratch/dpkg-buildpackage.log" 2>&1; then
+  tail -40 "$scratch/dpkg-buildpackage.log" >&2
+  die "dpkg-buildpackage in the builder"
+fi
+phase "dpkg-buildpackage"
+mkdir -p "$scratch/package"
+cp "$builder"/build/yoruka*_"$version"* "$scratch/package/" || die "dpkg-buildpackage left no files"
+deb=$scratch/package/yoruka_${version}_$(run_in "$builder" dpkg --print-architecture).deb
+[ -f "$deb" ] || die "dpkg-buildpackage made no $(basename "$deb")"
+ls "$scratch"/package/yoruka-dbgsym_*.deb >/dev/null 2>&1 || die "dpkg-buildpackage made no -dbgsym package"
+ls "$scratch"/package/yoruka_*.dsc >/dev/null 2>&1 || die "dpkg-buildpackage made no source package"
+
+# lintian on the source and the binary packages: beyond the package's own
+# overrides, neither a warning nor an error.
+changes=$(ls "$scratch"/package/yoruka_*.changes)
+if ! lintian --fail-on error,warning "$changes" >"$scratch/lintian.log" 2>&1; then
+  cat "$scratch/lintian.log" >&2
+  die "lintian found warnings or errors in the package"
+fi
+grep -E '^[EW]: ' "$scratch/lintian.log" && die "lintian: warnings or errors"
+phase "lintian"
+
+fresh "$root"
+cp "$deb" "$root/tmp/yoruka.deb"
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -109,7 +169,7 @@ if ! in_root apt-get install -y -q "$voice_package" >"$scratch/voice.log" 2>&1; 
   tail -30 "$scratch/voice.log" >&2
   fail "apt-get install $voice_package (contrib) in the root"
 fi
-cp -n "$root"/var/cache/apt/archives/*.deb "$archives/" 2>/dev/null
+keep_fetched "$root"
 
 # The libraries the programs open at run time came with the package.
 for lib in libsndfile.so.1 libSDL2-2.0.so.0 libfluidsynth.so.3; do
@@ -123,7 +183,21 @@ out=$(in_root yoruka-data dump 2>&1)
 [[ "$out" == *"yoruka-data: dump takes 1 argument(s)"* ]] || fail "yoruka-data under LANG=C.UTF-8: $out"
 out=$(in_root env LANG=ja_JP.UTF-8 yoruka-play /nonexistent.wav 2>&1)
 [[ "$out" == *"ファイルがありません"* ]] || fail "yoruka-play under LANG=ja_JP.UTF-8: $out"
-in_root test -f /usr/share/man/ja/man1/yoruka-data.1.gz || fail "no Japanese man page of yoruka-data"
+in_root test -f /usr/share/man/ja/man6/yoruka-data.6.gz || fail "no Japanese man page of yoruka-data (section 6)"
+
+# Every installed program hardened as Debian's build flags make it, checked by
+# devscripts' hardening-check in the builder. Control-flow protection is left
+# out: Debian 12's C library start files carry no CET mark, so no program
+# linked on Debian 12 has it.
+programs=$(in_root dpkg -L yoruka | grep -E '^/usr/(games|bin)/[^/]+$')
+[[ $'\n'"$programs"$'\n' == *$'\n/usr/games/yoruka\n'* ]] || fail "the package installs no /usr/games/yoruka: $programs"
+mkdir -p "$builder/tmp/installed"
+for p in $programs; do cp "$root$p" "$builder/tmp/installed/"; done
+if ! run_in "$builder" sh -c 'hardening-check --nocfprotection /tmp/installed/*' >"$scratch/hardening.log" 2>&1; then
+  cat "$scratch/hardening.log" >&2
+  fail "hardening-check of the installed programs"
+fi
+echo "hardening-check passed: $(echo $programs)"
 
 # peak_of FILE: the largest absolute value of the 32-bit float samples in FILE.
 peak_of() {
@@ -167,6 +241,33 @@ fi
 [ -f "$root/etc/xdg/yoruka/yoruka.in4" ] || fail "no /etc/xdg/yoruka/yoruka.in4"
 grep -q '/usr/share/yoruka/examples/chime1.wav' "$root/etc/xdg/yoruka/yoruka.in4" 2>/dev/null ||
   fail "/etc/xdg/yoruka/yoruka.in4 does not name the installed chime"
+
+# Run by root, the simulator keeps its settings in root's configuration
+# folder: nothing under /usr changes. SIGTERM ends it as a confirmed exit
+# does, which writes the settings.
+touch "$root/tmp/before-run"
+sleep 1
+in_root sh -c 'QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy yoruka --data /usr/share/yoruka/examples --route 12 \
+  >/tmp/yoruka.log 2>&1 & pid=$!; sleep 8; kill -TERM $pid; wait $pid' || fail "yoruka run by root: status $?: $(cat "$root/tmp/yoruka.log")"
+[ -f "$root/root/.config/yoruka/yoruka.in4" ] || fail "yoruka run by root wrote no /root/.config/yoruka/yoruka.in4"
+written=$(find "$root/usr" -newer "$root/tmp/before-run" 2>/dev/null)
+[ -z "$written" ] || fail "yoruka run by root wrote under /usr: $written"
+
+# A purge leaves no file of the package, nor its folders.
+in_root dpkg -L yoruka >"$scratch/files.txt"
+if in_root apt-get purge -y -q yoruka >"$scratch/purge.log" 2>&1; then
+  while read -r path; do
+    [ -d "$root$path" ] && [ ! -L "$root$path" ] && continue
+    [ -e "$root$path" ] || [ -L "$root$path" ] && fail "left after the purge: $path"
+  done <"$scratch/files.txt"
+  for folder in /usr/share/yoruka /usr/share/doc/yoruka /etc/xdg/yoruka; do
+    [ -e "$root$folder" ] && fail "left after the purge: $folder"
+  done
+else
+  tail -30 "$scratch/purge.log" >&2
+  fail "apt-get purge yoruka"
+fi
+phase "checks in the fresh root"
 
 echo "fresh root: $(($(date +%s) - started)) s"
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }

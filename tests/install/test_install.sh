@@ -129,7 +129,7 @@ for id in $launchables; do
   [ -f "$prefix/share/applications/$id" ] || fail "launchable $id is no installed menu entry"
 done
 if [ -z "$epoch" ]; then
-  epoch=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$source/packaging/changelog" | head -1)" +%s)
+  epoch=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$source/debian/changelog" | head -1)" +%s)
 fi
 release="<release version=\"$version\" date=\"$(date -u -d "@$epoch" +%Y-%m-%d)\">"
 grep -qF "$release" "$metainfo" || fail "metainfo has no $release: $(grep '<release ' "$metainfo")"

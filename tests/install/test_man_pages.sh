@@ -26,8 +26,8 @@ if ! cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1; t
 fi
 
 if [ -z "$epoch" ]; then
-  released=$(sed -n 's/^ -- .*>  //p' "$source/packaging/changelog" | head -1)
-  epoch=$(date -u -d "$released" +%s) || { echo "FAIL: no date in packaging/changelog's top entry" >&2; exit 1; }
+  released=$(sed -n 's/^ -- .*>  //p' "$source/debian/changelog" | head -1)
+  epoch=$(date -u -d "$released" +%s) || { echo "FAIL: no date in debian/changelog's top entry" >&2; exit 1; }
 fi
 english_month=$(LC_ALL=C date -u -d "@$epoch" '+%B %Y')
 japanese_month=$(date -u -d "@$epoch" '+%Y年%-m月')
