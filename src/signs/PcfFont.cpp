@@ -17,11 +17,6 @@ constexpr quint32 kBdfAccelerators = 1 << 8;
 constexpr quint32 kCompressedMetrics = 0x100;
 constexpr qsizetype kMaxFontBytes = 64 * 1024 * 1024;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SignFont", text);
-}
-
 // Little- or big-endian reads at checked positions.
 class Bytes
 {
@@ -96,18 +91,18 @@ std::optional<PcfFont> PcfFont::fromFile(const QString &path, QString &error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = tr("%1: cannot be read: %2").arg(path, file.errorString());
+        error = QCoreApplication::translate("SignFont", "%1: cannot be read: %2").arg(path, file.errorString());
         return std::nullopt;
     }
     if (file.size() > kMaxFontBytes) {
-        error = tr("%1: too large for a font").arg(path);
+        error = QCoreApplication::translate("SignFont", "%1: too large for a font").arg(path);
         return std::nullopt;
     }
     const QByteArray bytes = file.read(file.size());
     QString why;
     std::optional<PcfFont> font = fromBytes(bytes, why);
     if (!font)
-        error = tr("%1: %2").arg(path, why);
+        error = QCoreApplication::translate("SignFont", "%1: %2").arg(path, why);
     return font;
 }
 
@@ -117,7 +112,7 @@ std::optional<PcfFont> PcfFont::fromBytes(const QByteArray &raw, QString &error)
     if (raw.startsWith("\x1f\x8b")) {
         std::optional<QByteArray> out = gunzip(raw, kMaxFontBytes);
         if (!out) {
-            error = tr("a broken gzip stream");
+            error = QCoreApplication::translate("SignFont", "a broken gzip stream");
             return std::nullopt;
         }
         inflated = std::move(*out);
@@ -126,12 +121,12 @@ std::optional<PcfFont> PcfFont::fromBytes(const QByteArray &raw, QString &error)
     }
     const Bytes b(inflated);
     if (!b.has(0, 8) || b.u32(0, false) != kPcfMagic) {
-        error = tr("not a PCF font");
+        error = QCoreApplication::translate("SignFont", "not a PCF font");
         return std::nullopt;
     }
     const quint32 count = b.u32(4, false);
     if (count > 64 || !b.has(8, qint64(count) * 16)) {
-        error = tr("a table of contents cut short");
+        error = QCoreApplication::translate("SignFont", "a table of contents cut short");
         return std::nullopt;
     }
     Table accel, bdfAccel, metrics, bitmaps, encodings;
@@ -142,7 +137,7 @@ std::optional<PcfFont> PcfFont::fromBytes(const QByteArray &raw, QString &error)
         if (b.has(t.offset, 0))
             t.size = std::min<qint64>(t.size, inflated.size() - t.offset);
         if (!b.has(t.offset, t.size) || t.size < 4) {
-            error = tr("a table outside the file");
+            error = QCoreApplication::translate("SignFont", "a table outside the file");
             return std::nullopt;
         }
         switch (b.u32(at, false)) {
@@ -168,12 +163,12 @@ std::optional<PcfFont> PcfFont::fromBytes(const QByteArray &raw, QString &error)
     if (bdfAccel.size)
         accel = bdfAccel;
     if (!accel.size || !metrics.size || !bitmaps.size || !encodings.size) {
-        error = tr("a table the font needs is missing");
+        error = QCoreApplication::translate("SignFont", "a table the font needs is missing");
         return std::nullopt;
     }
     PcfFont font;
     const auto cut = [&error] {
-        error = tr("a table cut short");
+        error = QCoreApplication::translate("SignFont", "a table cut short");
         return std::nullopt;
     };
 
@@ -185,7 +180,7 @@ std::optional<PcfFont> PcfFont::fromBytes(const QByteArray &raw, QString &error)
         font.m_ascent = int(qint32(b.u32(t.offset + 12, t.big())));
         font.m_descent = int(qint32(b.u32(t.offset + 16, t.big())));
         if (font.m_ascent < 0 || font.m_descent < 0 || font.height() < 1 || font.height() > 256) {
-            error = tr("a font height out of range");
+            error = QCoreApplication::translate("SignFont", "a font height out of range");
             return std::nullopt;
         }
     }
@@ -232,7 +227,7 @@ std::optional<PcfFont> PcfFont::fromBytes(const QByteArray &raw, QString &error)
             const int width = m.right - m.left;
             const int rows = m.ascent + m.descent;
             if (width < 0 || rows < 0 || width > 256 || rows > 256) {
-                error = tr("a glyph of impossible size");
+                error = QCoreApplication::translate("SignFont", "a glyph of impossible size");
                 return std::nullopt;
             }
             const int rowBytes = (width + 8 * pad - 1) / (8 * pad) * pad;
@@ -262,7 +257,7 @@ std::optional<PcfFont> PcfFont::fromBytes(const QByteArray &raw, QString &error)
         font.m_lastRow = b.u16(t.offset + 10, t.big());
         if (font.m_lastCol < font.m_firstCol || font.m_lastRow < font.m_firstRow || font.m_lastCol > 255
             || font.m_lastRow > 255) {
-            error = tr("an encoding table out of range");
+            error = QCoreApplication::translate("SignFont", "an encoding table out of range");
             return std::nullopt;
         }
         const qint64 n = qint64(font.m_lastCol - font.m_firstCol + 1) * (font.m_lastRow - font.m_firstRow + 1);

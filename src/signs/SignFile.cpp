@@ -15,14 +15,9 @@
 namespace yoruka::signs {
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SignFile", text);
-}
-
 QString located(const QString &where, int line, const QString &why)
 {
-    return tr("%1: line %2: %3").arg(where).arg(line).arg(why);
+    return QCoreApplication::translate("SignFile", "%1: line %2: %3").arg(where).arg(line).arg(why);
 }
 
 bool hasControl(const QString &text)
@@ -81,23 +76,25 @@ QString faultOf(const SignContents &c)
 {
     const auto badText = [](const QString &t) { return hasControl(t) || t != t.trimmed(); };
     if (c.number.size() > kMaxNumberLength)
-        return tr("the number is longer than %1 characters").arg(kMaxNumberLength);
+        return QCoreApplication::translate("SignFile", "the number is longer than %1 characters").arg(kMaxNumberLength);
     if (badText(c.number) || badText(c.outOfService))
-        return tr("a text holds a line end, another control character or blanks at either end");
+        return QCoreApplication::translate(
+            "SignFile", "a text holds a line end, another control character or blanks at either end");
     if (c.stages.empty() || c.stages.front().fromStop != 1)
-        return tr("no destination from the first stop");
+        return QCoreApplication::translate("SignFile", "no destination from the first stop");
     int previous = 0;
     for (const SignStage &stage : c.stages) {
         if (stage.fromStop <= previous || stage.fromStop > board::kFareRows)
-            return tr("the stop %1 does not follow %2 within 1 to %3")
+            return QCoreApplication::translate("SignFile", "the stop %1 does not follow %2 within 1 to %3")
                 .arg(stage.fromStop)
                 .arg(previous)
                 .arg(board::kFareRows);
         previous = stage.fromStop;
         if (stage.destination.isEmpty())
-            return tr("the destination from stop %1 is empty").arg(stage.fromStop);
+            return QCoreApplication::translate("SignFile", "the destination from stop %1 is empty").arg(stage.fromStop);
         if (badText(stage.destination) || badText(stage.via))
-            return tr("a text holds a line end, another control character or blanks at either end");
+            return QCoreApplication::translate(
+                "SignFile", "a text holds a line end, another control character or blanks at either end");
     }
     return {};
 }
@@ -112,7 +109,7 @@ public:
     {
         const qsizetype equals = text.indexOf(u'=');
         if (equals <= 0) {
-            error = located(m_where, number, tr("not \"key=value\""));
+            error = located(m_where, number, QCoreApplication::translate("SignFile", "not \"key=value\""));
             return false;
         }
         const QString key = text.first(equals).trimmed();
@@ -129,7 +126,8 @@ public:
     bool finish(SignContents &contents, QString &error)
     {
         if (m_contents.stages.empty() || m_contents.stages.back().destination.isEmpty() || !m_hasDestination) {
-            error = located(m_where, m_lastLine + 1, tr("a destination is missing"));
+            error = located(m_where, m_lastLine + 1,
+                            QCoreApplication::translate("SignFile", "a destination is missing"));
             return false;
         }
         contents = m_contents;
@@ -140,7 +138,7 @@ private:
     QString take(const QString &key, const QString &value)
     {
         if (hasControl(value))
-            return tr("the value holds a control character");
+            return QCoreApplication::translate("SignFile", "the value holds a control character");
         if (key == u"from")
             return startStage(value);
         const bool stageKey = key == u"destination" || key == u"via";
@@ -148,7 +146,7 @@ private:
                                       : QStringLiteral("route");
         const QString seenKey = part + u' ' + key;
         if (m_seen.contains(seenKey))
-            return tr("\"%1\" is given twice").arg(key);
+            return QCoreApplication::translate("SignFile", "\"%1\" is given twice").arg(key);
         m_seen.insert(seenKey);
         if (key == u"destination" || key == u"via") {
             if (m_contents.stages.empty())
@@ -159,31 +157,33 @@ private:
                 return {};
             }
             if (value.isEmpty())
-                return tr("the destination is empty");
+                return QCoreApplication::translate("SignFile", "the destination is empty");
             stage.destination = value;
             m_hasDestination = true;
             return {};
         }
         if (m_contents.stages.size() > 1)
-            return tr("\"%1\" belongs before the first \"from\"").arg(key);
+            return QCoreApplication::translate("SignFile", "\"%1\" belongs before the first \"from\"").arg(key);
         if (key == u"number") {
             if (value.size() > kMaxNumberLength)
-                return tr("the number is longer than %1 characters").arg(kMaxNumberLength);
+                return QCoreApplication::translate("SignFile", "the number is longer than %1 characters")
+                    .arg(kMaxNumberLength);
             m_contents.number = value;
         } else if (key == u"number-background" || key == u"number-text") {
             const std::optional<QRgb> colour = colourOf(value);
             if (!colour)
-                return tr("\"%1\" is no colour (#rrggbb)").arg(value);
+                return QCoreApplication::translate("SignFile", "\"%1\" is no colour (#rrggbb)").arg(value);
             (key == u"number-text" ? m_contents.numberText : m_contents.numberBackground) = colour;
         } else if (key == u"colours") {
             const std::optional<SignColours> colours = coloursOf(value);
             if (!colours)
-                return tr("colours is amber, white or full, not \"%1\"").arg(value);
+                return QCoreApplication::translate("SignFile", "colours is amber, white or full, not \"%1\"")
+                    .arg(value);
             m_contents.colours = *colours;
         } else if (key == u"out-of-service") {
             m_contents.outOfService = value;
         } else {
-            return tr("unknown key \"%1\"").arg(key);
+            return QCoreApplication::translate("SignFile", "unknown key \"%1\"").arg(key);
         }
         return {};
     }
@@ -191,11 +191,11 @@ private:
     QString startStage(const QString &value)
     {
         if (!m_hasDestination)
-            return tr("a destination is missing before \"from\"");
+            return QCoreApplication::translate("SignFile", "a destination is missing before \"from\"");
         const std::optional<int> stop = value.startsWith(u'0') ? std::nullopt : board::decimalDigits(value, 3);
         const int previous = m_contents.stages.back().fromStop;
         if (!stop || *stop <= previous || *stop > board::kFareRows)
-            return tr("from is a stop after %1 and at most %2, not \"%3\"")
+            return QCoreApplication::translate("SignFile", "from is a stop after %1 and at most %2, not \"%3\"")
                 .arg(previous)
                 .arg(board::kFareRows)
                 .arg(value);
@@ -235,7 +235,7 @@ bool parseSignFile(const QByteArray &bytes, const QString &where, SignContents &
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = utf8(bytesOfLine);
         if (utf8.hasError()) {
-            error = located(where, line, tr("bytes that are not UTF-8"));
+            error = located(where, line, QCoreApplication::translate("SignFile", "bytes that are not UTF-8"));
             return false;
         }
         const QString trimmed = text.trimmed();
@@ -255,17 +255,19 @@ SignFileRead readSignFile(const QString &path, SignContents &contents, QString &
     QFile file;
     const files::MatchedFile opened = files::openRegularFile(matched.path, file);
     if (!opened.ok()) {
-        error = tr("%1: %2").arg(matched.path, files::describeFileState(opened));
+        error = QCoreApplication::translate("SignFile", "%1: %2").arg(matched.path, files::describeFileState(opened));
         return SignFileRead::Refused;
     }
     if (file.size() > kMaxSignFileBytes) {
-        error = tr("%1: larger than %2 bytes").arg(matched.path).arg(kMaxSignFileBytes);
+        error = QCoreApplication::translate("SignFile", "%1: larger than %2 bytes")
+                    .arg(matched.path)
+                    .arg(kMaxSignFileBytes);
         return SignFileRead::Refused;
     }
     // Read by the size found, and one byte more to notice a file that grew meanwhile.
     const QByteArray bytes = file.read(file.size() + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > kMaxSignFileBytes) {
-        error = tr("%1: cannot be read: %2").arg(matched.path, file.errorString());
+        error = QCoreApplication::translate("SignFile", "%1: cannot be read: %2").arg(matched.path, file.errorString());
         return SignFileRead::Refused;
     }
     return parseSignFile(bytes, matched.path, contents, error) ? SignFileRead::Loaded : SignFileRead::Refused;
@@ -305,11 +307,11 @@ bool writeSignFile(const QString &path, const SignContents &contents, QString &e
     QByteArray bytes;
     QString why;
     if (!encodeSignFile(contents, bytes, why)) {
-        error = tr("%1: %2").arg(path, why);
+        error = QCoreApplication::translate("SignFile", "%1: %2").arg(path, why);
         return false;
     }
     if (!files::writeFileAtomically(path, bytes, why)) {
-        error = tr("%1: cannot write: %2").arg(path, why);
+        error = QCoreApplication::translate("SignFile", "%1: cannot write: %2").arg(path, why);
         return false;
     }
     return true;
