@@ -48,6 +48,8 @@ void FarePanelBridge::setPrefixMode(int mode)
 void FarePanelBridge::setStopName(const QString &text)
 {
     m_farePanelWindow.stopNameDisplay()->setStopName(text);
+    if (m_stopNameHook)
+        m_stopNameHook(text);
 }
 
 bool FarePanelBridge::clockDigitVisible() const

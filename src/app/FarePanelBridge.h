@@ -38,6 +38,9 @@ public:
     void setClock(clock::Clock &clock) { m_clock = &clock; }
     // Where messages go instead of a message box (commands without windows).
     void setMessageSink(std::function<void(const QString &)> sink) { m_messageSink = std::move(sink); }
+    // Told after each text the stop-name display is given (a stop, a notice,
+    // the display cleared): what follows the trip beside the panel.
+    void setStopNameHook(std::function<void(const QString &)> hook) { m_stopNameHook = std::move(hook); }
 
     void setCellValue(int cell, std::int16_t value) override;
     void setCellText(int cell, const QString &text) override;
@@ -78,6 +81,7 @@ private:
     bool m_lampTestPauses = true;
     bool m_processesEvents = true;
     clock::Clock *m_clock;
+    std::function<void(const QString &)> m_stopNameHook;
     std::function<void(const QString &)> m_messageSink;
 };
 
