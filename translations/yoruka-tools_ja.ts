@@ -2177,18 +2177,6 @@ whole pixels, centred on black</source>
         <translation>.mp4 (H.264 と AAC) または .webm (VP9 と Opus)、48 kHz ステレオ</translation>
     </message>
     <message>
-        <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
-                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
-                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
-                    --out TRIP.mp4|TRIP.webm
-</source>
-        <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
-                     [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
-                     [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
-                     --out TRIP.mp4|TRIP.webm
-</translation>
-    </message>
-    <message>
         <source>folder of the fare data and announcement files
 (default: the one the settings file names, else the
 current folder)</source>
@@ -2203,6 +2191,26 @@ defaults; none: the built-in values)</source>
         <translation>設定ファイルから設定 (音、色など) を読み込みます
 (既定: シミュレーター自身の設定ファイル、なければシステム全体の
 既定の設定ファイル。none: 組み込みの設定)</translation>
+    </message>
+    <message>
+        <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
+                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
+                    [--late-night] [--with-control-panel] [--with-signs] [--fps F]
+                    [--size SIZE]
+                    --out TRIP.mp4|TRIP.webm
+</source>
+        <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
+                     [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
+                     [--late-night] [--with-control-panel] [--with-signs] [--fps F]
+                     [--size SIZE]
+                     --out TRIP.mp4|TRIP.webm
+</translation>
+    </message>
+    <message>
+        <source>show the bus&apos;s front destination sign above the fare
+panel, changing along the route</source>
+        <translation>運賃表示器の上に、路線に沿って変わるバスの前面の
+行先表示器を表示します</translation>
     </message>
 </context>
 </TS>
