@@ -99,7 +99,7 @@ void SignWindow::draw(Shown &shown)
     if (shown.native.size() != shown.layout.geometry().size)
         shown.native = QImage(shown.layout.geometry().size, QImage::Format_RGB32);
     shown.layout.drawInto(shown.native, shown.frame);
-    shown.picture = signs::enlargeSign(shown.native, kDotPitch, kDotSize);
+    signs::enlargeSignInto(shown.native, kDotPitch, kDotSize, shown.picture);
     ++m_redraws;
 }
 
@@ -121,7 +121,12 @@ void SignWindow::tick()
 void SignWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), QColor(0x10, 0x10, 0x10));
+    // Only the margins between the signs are filled; the signs cover the rest.
+    QRegion margins = event->region();
+    for (const Shown &shown : m_shown)
+        margins -= shown.at;
+    for (const QRect &rect : margins)
+        painter.fillRect(rect, QColor(0x10, 0x10, 0x10));
     for (const Shown &shown : m_shown) {
         if (event->rect().intersects(shown.at))
             painter.drawImage(shown.at.topLeft(), shown.picture);

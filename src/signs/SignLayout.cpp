@@ -4,6 +4,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cstring>
+
 namespace yoruka::signs {
 namespace {
 
@@ -144,21 +147,38 @@ void SignLayout::drawInto(QImage &picture, const SignFrame &frame) const
 
 QImage enlargeSign(const QImage &sign, int pitch, int dotSize)
 {
-    QImage screen(sign.width() * pitch, sign.height() * pitch, QImage::Format_RGB32);
-    screen.fill(kDark);
+    QImage screen;
+    enlargeSignInto(sign, pitch, dotSize, screen);
+    return screen;
+}
+
+void enlargeSignInto(const QImage &sign, int pitch, int dotSize, QImage &screen)
+{
+    const QSize size(sign.width() * pitch, sign.height() * pitch);
+    if (screen.size() != size || screen.format() != QImage::Format_RGB32)
+        screen = QImage(size, QImage::Format_RGB32);
+    const int dot = std::clamp(dotSize, 1, pitch);
     for (int y = 0; y < sign.height(); ++y) {
         const QRgb *from = reinterpret_cast<const QRgb *>(sign.constScanLine(y));
-        for (int dy = 0; dy < dotSize; ++dy) {
+        QRgb *first = reinterpret_cast<QRgb *>(screen.scanLine(y * pitch));
+        for (int x = 0; x < sign.width(); ++x) {
+            const QRgb colour = (from[x] & 0xffffffu) ? from[x] : kUnlitDot;
+            QRgb *at = first + x * pitch;
+            for (int dx = 0; dx < dot; ++dx)
+                at[dx] = colour;
+            for (int dx = dot; dx < pitch; ++dx)
+                at[dx] = kDark;
+        }
+        // The dot's other rows are the same; the rows between dots are dark.
+        const std::size_t bytes = std::size_t(size.width()) * sizeof(QRgb);
+        for (int dy = 1; dy < pitch; ++dy) {
             QRgb *row = reinterpret_cast<QRgb *>(screen.scanLine(y * pitch + dy));
-            for (int x = 0; x < sign.width(); ++x) {
-                const QRgb colour = (from[x] & 0xffffffu) ? from[x] : kUnlitDot;
-                QRgb *dot = row + x * pitch;
-                for (int dx = 0; dx < dotSize; ++dx)
-                    dot[dx] = colour;
-            }
+            if (dy < dot)
+                std::memcpy(row, first, bytes);
+            else
+                std::fill(row, row + size.width(), kDark);
         }
     }
-    return screen;
 }
 
 } // namespace yoruka::signs

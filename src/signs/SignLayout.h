@@ -62,5 +62,7 @@ private:
 // A sign as a screen shows it: each dot a square dotSize wide, pitch apart,
 // dark dots in a dim grey.
 QImage enlargeSign(const QImage &sign, int pitch, int dotSize);
+// The same into `screen`, which keeps its memory from call to call.
+void enlargeSignInto(const QImage &sign, int pitch, int dotSize, QImage &screen);
 
 } // namespace yoruka::signs
