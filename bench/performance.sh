@@ -137,11 +137,38 @@ for language in ja en ko; do
     "bare window, the same area 25 × a second: ${blit%% of*}" "$ratio ×" "≤ 1.1 ×" "$(verdict "${ratio/none/99}" 1.1)" \
     "${probe_cmd/LANGUAGE/$language}"
 done
+echo "== the destination signs window: idle, and a scrolling side sign against a bare window of its size"
+echo "   repainting the same area at the same rate (three runs each, taken in turn; the medians)"
+sign_cmd="bench/sign-cpu-probe {idle,scroll,floor} 10"
+median() { tr ' ' '\n' <<<"$*" | grep -v '^$' | sort -g | awk '{ v[NR] = $1 } END { print (NR ? v[int((NR + 1) / 2)] : "") }'; }
+sign_percent() { timeout 60 "$bin/sign-cpu-probe" "$1" 10 </dev/null 2>/dev/null | sed -n 's/^cpu .*: \([0-9.]*\) % of one core$/\1/p' || true; }
+sign_idle=() sign_scroll=() sign_floor=()
+for _ in 1 2 3; do
+  sign_idle+=("$(sign_percent idle)")
+  sign_scroll+=("$(sign_percent scroll)")
+  sign_floor+=("$(sign_percent floor)")
+done
+idle_pc=$(median "${sign_idle[@]}") scroll_pc=$(median "${sign_scroll[@]}") floor_pc=$(median "${sign_floor[@]}")
+printf '%-54s %s %%\n' "signs window, nothing scrolls:" "${idle_pc:-none}"
+printf '%-54s %s %% (floor %s %%)\n' "signs window, the side sign scrolls:" "${scroll_pc:-none}" "${floor_pc:-none}"
+if [ -n "$idle_pc" ]; then
+  # Nothing runs: what rounds to 0.00 % of a core over 10 s.
+  row "CPU, signs window with nothing scrolling" "$idle_pc %" "" "" "0 % (≤ 0.01 %)" "$(verdict "$idle_pc" 0.01)" "$sign_cmd"
+else
+  row "CPU, signs window with nothing scrolling" "not measured" "" "" "0 % (≤ 0.01 %)" "MISSED" "$sign_cmd"
+fi
+if [ -n "$scroll_pc" ] && [ -n "$floor_pc" ] && awk -v f="$floor_pc" 'BEGIN { exit !(f > 0) }'; then
+  sign_ratio=$(awk -v s="$scroll_pc" -v f="$floor_pc" 'BEGIN { printf "%.2f", s / f }')
+  row "CPU, signs window while the side sign scrolls" "$scroll_pc %" "bare window, the same area 30 × a second: $floor_pc %" \
+    "$sign_ratio ×" "≤ 1.1 ×" "$(verdict "$sign_ratio" 1.1)" "$sign_cmd"
+else
+  row "CPU, signs window while the side sign scrolls" "not measured" "" "" "≤ 1.1 ×" "MISSED" "$sign_cmd"
+fi
 
 echo "== drawing, loading, stepping, speech, import, editor (Google Benchmark, offscreen)"
 bench_cmd="QT_QPA_PLATFORM=offscreen bench/yoruka-bench --benchmark_filter=..."
 bench_out=$(QT_QPA_PLATFORM=offscreen "$bin/yoruka-bench" \
-  --benchmark_filter='BM_Chimei(LanguageTurn|NameAreaRepaint|SetChimeiEightCells|PlainDrawTextEightCells|FreshCharacter|WarmCharacter)|BM_FareLoad301Rows|BM_StepClickToRepaintedPanel|BM_TapeForward|BM_English|BM_ImportAllRoutesFromZip/500|BM_Editor' \
+  --benchmark_filter='BM_Chimei(LanguageTurn|NameAreaRepaint|SetChimeiEightCells|PlainDrawTextEightCells|FreshCharacter|WarmCharacter)|BM_FareLoad301Rows|BM_StepClickToRepaintedPanel|BM_TapeForward|BM_English|BM_ImportAllRoutesFromZip/500|BM_Editor|BM_Signs' \
   2>/dev/null | grep -E '^(BM_|Benchmark|-)' || true)
 echo "$bench_out"
 # bench_row NAME_PATTERN FIGURE GOAL_MS: each matching line's real time
@@ -191,6 +218,7 @@ else
   row "GTFS import, 10⁶ stop times: peak memory" "not measured" "" "" "memory ≤ 1.5 × the feed's text" "MISSED" \
     "${bench_cmd}BM_ImportAllRoutesFromZip/500"
 fi
+bench_row 'BM_SignsThreeSignsOfAStop' "the three destination signs of a stop set and drawn" 5
 bench_row 'BM_ChimeiSetChimeiEightCells' "eight-cell name, warm cache" ""
 bench_row 'BM_ChimeiPlainDrawTextEightCells' "the same name with drawText" ""
 bench_row 'BM_ChimeiFreshCharacter' "a character never drawn before" ""

@@ -15,7 +15,8 @@ packages=(
   open-jtalk open-jtalk-mecab-naist-jdic flite
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
-  libzip-dev
+  libzip-dev zlib1g-dev
+  xfonts-shinonome
   xvfb xdotool x11-apps x11-utils imagemagick openbox xclip
   desktop-file-utils appstream lintian help2man librsvg2-bin file man-db
   debootstrap

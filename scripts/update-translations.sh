@@ -20,7 +20,7 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 # simulator and the editor.
 sources=(src/app/ProgramCommandLine.cpp src/tools/editor/EditorCommandLine.cpp src/tools/data src/tools/play src/tools/render src/tools/shared src/tools/video src/commandline
          src/tools/chime src/tools/panel-picture src/tools/default-settings src/tools/options-pages
-         src/files src/sound/PlayResult.cpp src/board/FareCsv.cpp src/board/FareData.cpp src/board/StopNames.cpp src/ticket/TicketPluginReader.cpp src/gtfs src/settings/SettingsDump.cpp src/settings/KeyFile.cpp)
+         src/files src/sound/PlayResult.cpp src/board/FareCsv.cpp src/board/FareData.cpp src/board/StopNames.cpp src/ticket/TicketPluginReader.cpp src/gtfs src/settings/SettingsDump.cpp src/settings/KeyFile.cpp src/signs)
 
 cd "$root"
 status=0

@@ -1343,26 +1343,56 @@ defaults; none: the built-in values)</source>
 既定の設定ファイル。none: 組み込みの設定)</translation>
     </message>
     <message>
-        <source>Usage: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
-                     [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4|none]
-                     [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
-                     [--language L] --out PANEL.png [--ctl-out CTL.png]
-       yoruka-render ... --frames DIR --fps F --seconds S
-</source>
-        <translation>使い方: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
-                      [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4|none]
-                      [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
-                      [--language L] --out PANEL.png [--ctl-out CTL.png]
-        yoruka-render ... --frames DIR --fps F --seconds S
-</translation>
-    </message>
-    <message>
         <source>show the stop name in language L (ja, en, zh-Hans, zh-Hant,
 ko) from the route&apos;s N.names.csv; a stop without a name
 in it shows its Japanese one</source>
         <translation>停名を系統の N.names.csv にある言語 L（ja、en、zh-Hans、
 zh-Hant、ko）の名前で表示する。その言語の名前のない
 停留所は日本語の名前</translation>
+    </message>
+    <message>
+        <source>yoruka-render: %1 (signs made from the stops)</source>
+        <translation>yoruka-render: %1 (行先表示は停留所から作ります)</translation>
+    </message>
+    <message>
+        <source>yoruka-render: %1 (an outline font instead)</source>
+        <translation>yoruka-render: %1 (代わりにアウトラインフォントを使います)</translation>
+    </message>
+    <message>
+        <source>write the destination sign (front, side or rear) at the
+stop shown to --out instead of the fare panel</source>
+        <translation>運賃表示器の代わりに、表示中の停留所での行先表示器 (front 前面、
+side 側面、rear 後面) を --out に書き込みます</translation>
+    </message>
+    <message>
+        <source>pixels from one sign dot to the next (default 4;
+1 draws one pixel a dot)</source>
+        <translation>行先表示器のドットの間隔 (ピクセル、既定 4。
+1 なら 1 ドットを 1 ピクセルで描きます)</translation>
+    </message>
+    <message>
+        <source>--sign is front, side or rear, not &quot;%1&quot;</source>
+        <translation>--sign には front、side、rear のいずれかを指定してください (&quot;%1&quot; は使えません)</translation>
+    </message>
+    <message>
+        <source>--sign needs --out and no --frames</source>
+        <translation>--sign には --out が必要で、--frames とは同時に指定できません</translation>
+    </message>
+    <message>
+        <source>Usage: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
+                     [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4|none]
+                     [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
+                     [--language L] --out PANEL.png [--ctl-out CTL.png]
+       yoruka-render ... --sign front|side|rear [--dot-pitch P] --out SIGN.png
+       yoruka-render ... --frames DIR --fps F --seconds S
+</source>
+        <translation>使い方: yoruka-render [--data DIR] --route DIGITS --section DIGITS [--forward K] [--back K]
+                      [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4|none]
+                      [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]
+                      [--language L] --out PANEL.png [--ctl-out CTL.png]
+        yoruka-render ... --sign front|side|rear [--dot-pitch P] --out SIGN.png
+        yoruka-render ... --frames DIR --fps F --seconds S
+</translation>
     </message>
 </context>
 <context>
@@ -1418,6 +1448,148 @@ zh-Hant、ko）の名前で表示する。その言語の名前のない
 </source>
         <translation>%1: ファイルが %3 項目中 %2 項目で終わっています
 </translation>
+    </message>
+</context>
+<context>
+    <name>SignFile</name>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: %2 行目: %3</translation>
+    </message>
+    <message>
+        <source>the number is longer than %1 characters</source>
+        <translation>系統番号が %1 文字より長くなっています</translation>
+    </message>
+    <message>
+        <source>a text holds a line end, another control character or blanks at either end</source>
+        <translation>文字列に改行などの制御文字か、前後の空白があります</translation>
+    </message>
+    <message>
+        <source>no destination from the first stop</source>
+        <translation>最初の停留所からの行先がありません</translation>
+    </message>
+    <message>
+        <source>the stop %1 does not follow %2 within 1 to %3</source>
+        <translation>停留所 %1 が %2 の後の 1～%3 の範囲にありません</translation>
+    </message>
+    <message>
+        <source>the destination from stop %1 is empty</source>
+        <translation>停留所 %1 からの行先が空です</translation>
+    </message>
+    <message>
+        <source>not &quot;key=value&quot;</source>
+        <translation>&quot;キー=値&quot; の形ではありません</translation>
+    </message>
+    <message>
+        <source>a destination is missing</source>
+        <translation>行先 (destination) がありません</translation>
+    </message>
+    <message>
+        <source>the value holds a control character</source>
+        <translation>値に制御文字があります</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice</source>
+        <translation>&quot;%1&quot; が 2 回あります</translation>
+    </message>
+    <message>
+        <source>the destination is empty</source>
+        <translation>行先が空です</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; belongs before the first &quot;from&quot;</source>
+        <translation>&quot;%1&quot; は最初の &quot;from&quot; より前に書いてください</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no colour (#rrggbb)</source>
+        <translation>&quot;%1&quot; は色 (#rrggbb) ではありません</translation>
+    </message>
+    <message>
+        <source>colours is amber, white or full, not &quot;%1&quot;</source>
+        <translation>colours には amber、white、full のいずれかを指定してください (&quot;%1&quot; は使えません)</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>不明なキー &quot;%1&quot; があります</translation>
+    </message>
+    <message>
+        <source>a destination is missing before &quot;from&quot;</source>
+        <translation>&quot;from&quot; の前に行先 (destination) がありません</translation>
+    </message>
+    <message>
+        <source>from is a stop after %1 and at most %2, not &quot;%3&quot;</source>
+        <translation>from には %1 より後で %2 までの停留所を指定してください (&quot;%3&quot; は使えません)</translation>
+    </message>
+    <message>
+        <source>bytes that are not UTF-8</source>
+        <translation>UTF-8 でないバイトがあります</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 bytes</source>
+        <translation>%1: %2 バイトより大きいファイルです</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: 読めません: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot write: %2</source>
+        <translation>%1: 書き込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SignFont</name>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: 読めません: %2</translation>
+    </message>
+    <message>
+        <source>%1: too large for a font</source>
+        <translation>%1: フォントとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>a broken gzip stream</source>
+        <translation>gzip のデータが壊れています</translation>
+    </message>
+    <message>
+        <source>not a PCF font</source>
+        <translation>PCF フォントではありません</translation>
+    </message>
+    <message>
+        <source>a table of contents cut short</source>
+        <translation>目次が途中で切れています</translation>
+    </message>
+    <message>
+        <source>a table outside the file</source>
+        <translation>ファイルの外を指す表があります</translation>
+    </message>
+    <message>
+        <source>a table the font needs is missing</source>
+        <translation>フォントに必要な表がありません</translation>
+    </message>
+    <message>
+        <source>a table cut short</source>
+        <translation>表が途中で切れています</translation>
+    </message>
+    <message>
+        <source>a font height out of range</source>
+        <translation>フォントの高さが範囲外です</translation>
+    </message>
+    <message>
+        <source>a glyph of impossible size</source>
+        <translation>ありえない大きさの字形があります</translation>
+    </message>
+    <message>
+        <source>an encoding table out of range</source>
+        <translation>文字コードの表が範囲外です</translation>
     </message>
 </context>
 <context>
@@ -2064,18 +2236,6 @@ defaults; none: the built-in values)</source>
         <translation>英語の声がありません (%1 を入れてください): 放送は日本語だけで流します</translation>
     </message>
     <message>
-        <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
-                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
-                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
-                    [--languages LIST] --out TRIP.mp4|TRIP.webm
-</source>
-        <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
-                     [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
-                     [--late-night] [--with-control-panel] [--fps F] [--size SIZE]
-                     [--languages LIST] --out TRIP.mp4|TRIP.webm
-</translation>
-    </message>
-    <message>
         <source>show every stop name in these languages in turn, Japanese
 first (ja,en,zh-Hans,zh-Hant,ko), from the route&apos;s
 N.names.csv; with en, --tape also speaks every
@@ -2087,6 +2247,24 @@ yoruka-extra.ini says)</source>
 から。en があると、--tape は日本語の放送のあとに毎回
 英語でも放送する。ja だけなら日本語だけ（既定: 設定の
 yoruka-extra.ini のとおり）</translation>
+    </message>
+    <message>
+        <source>show the bus&apos;s front destination sign above the fare
+panel, changing along the route</source>
+        <translation>運賃表示器の上に、路線に沿って変わるバスの前面の
+行先表示器を表示します</translation>
+    </message>
+    <message>
+        <source>Usage: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
+                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
+                    [--late-night] [--with-control-panel] [--with-signs] [--fps F]
+                    [--size SIZE] [--languages LIST] --out TRIP.mp4|TRIP.webm
+</source>
+        <translation>使い方: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS
+                     [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]
+                     [--late-night] [--with-control-panel] [--with-signs] [--fps F]
+                     [--size SIZE] [--languages LIST] --out TRIP.mp4|TRIP.webm
+</translation>
     </message>
 </context>
 </TS>

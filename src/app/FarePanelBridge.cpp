@@ -48,6 +48,9 @@ void FarePanelBridge::setPrefixMode(int mode)
 
 void FarePanelBridge::setStopName(const QString &text)
 {
+    // The destination signs follow the Japanese name, whatever the panel shows.
+    if (m_stopNameHook)
+        m_stopNameHook(text);
     widgets::StopNameDisplay *display = m_farePanelWindow.stopNameDisplay();
     const auto nameIn = [this](const QString &language) -> const board::StopName * {
         return m_stopRow > 0 ? m_names.find(m_stopRow, language) : nullptr;

@@ -52,6 +52,9 @@ public:
     const board::StopNameTable &stopNames() const { return m_names; }
     // Where messages go instead of a message box (commands without windows).
     void setMessageSink(std::function<void(const QString &)> sink) { m_messageSink = std::move(sink); }
+    // Told after each text the stop-name display is given (a stop, a notice,
+    // the display cleared): what follows the trip beside the panel.
+    void setStopNameHook(std::function<void(const QString &)> hook) { m_stopNameHook = std::move(hook); }
 
     void setCellValue(int cell, std::int16_t value) override;
     void setCellText(int cell, const QString &text) override;
@@ -99,6 +102,7 @@ private:
     int m_stopRow = 0;
     QString m_shownLanguage;
     QStringList m_turnLanguages;
+    std::function<void(const QString &)> m_stopNameHook;
     std::function<void(const QString &)> m_messageSink;
 };
 

@@ -8,11 +8,14 @@
 #include "app/PanelBacklight.h"
 #include "app/PanelSession.h"
 #include "app/PanelSettings.h"
+#include "app/SignFollower.h"
+#include "app/SignWindow.h"
 #include "app/TapePanel.h"
 #include "app/TicketPreview.h"
 #include "board/FareBoard.h"
 #include "companion/InfoBox.h"
 #include "companion/JapaneseUi.h"
+#include "files/FolderPath.h"
 #include "options/OptionsDialog.h"
 #include "options/OptionsModel.h"
 #include "panel/VersionText.h"
@@ -61,7 +64,12 @@ Program::Program(bool showWindows)
     m_settings->setControlPanelPlaced([this] { delete m_ctlPlacement; });
 }
 
-Program::~Program() = default;
+Program::~Program()
+{
+    // The signs go before the session whose board could still show a stop.
+    if (m_signFollower)
+        bridge().setStopNameHook({});
+}
 
 void Program::startUp()
 {
@@ -71,6 +79,12 @@ void Program::startUp()
     connectControlPanel();
     FarePanelWindow &form1 = m_session->farePanel();
     ControlPanel &ctl = m_session->controlPanel();
+    m_signWindow = std::make_unique<SignWindow>();
+    m_signFollower = std::make_unique<SignFollower>(*m_signWindow, m_signsAlwaysShown, m_showWindows);
+    bridge().setStopNameHook([this, &ctl](const QString &) {
+        m_signFollower->follow(fareBoard().state(), files::withSeparator(options().fareDataFolder()),
+                               ctl.displayClearButton()->isChecked());
+    });
 
     // 4. The options dialog exists, hidden; its controls are built when it is
     //    first opened. Windows never shown have no dialog.
@@ -86,6 +100,8 @@ void Program::startUp()
     // 6. Fare panel at the top-left, control panel at the bottom-right.
     const QRect screen = form1.screen()->geometry();
     form1.move(screen.topLeft());
+    // The signs below the fare panel, where they hide neither window.
+    m_signWindow->move(screen.left(), screen.top() + form1.height() + 8);
     m_ctlPlacement = new CornerPlacement(&ctl);
     m_ctlPlacement->place();
 

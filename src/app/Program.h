@@ -35,6 +35,8 @@ class FarePanelBridge;
 class PanelBacklight;
 class PanelSession;
 class PanelSettings;
+class SignFollower;
+class SignWindow;
 class TicketPreview;
 
 class Program : public QObject
@@ -117,6 +119,12 @@ public:
     bool hasEnded() const { return m_ended; }
     int exitStatus() const { return m_exitStatus; }
 
+    // The destination signs window: shown for a route with a signs file, or
+    // for every route when chosen (before startUp).
+    void setSignsAlwaysShown(bool shown) { m_signsAlwaysShown = shown; }
+    SignWindow &signWindow() { return *m_signWindow; }
+    SignFollower &signFollower() { return *m_signFollower; }
+
     // "設定...": the options dialog, modal; then the stop name laid out anew.
     void openOptions();
 
@@ -130,6 +138,7 @@ private:
     void shutDown(EndCause cause);
 
     bool m_showWindows;
+    bool m_signsAlwaysShown = false;
     bool m_ended = false;
     int m_exitStatus = 0;
     // The confirmed exit's message about a failed save is open.
@@ -138,6 +147,8 @@ private:
     std::unique_ptr<PanelSession> m_session;
     std::unique_ptr<PanelSettings> m_settings;
     std::unique_ptr<options::OptionsDialog> m_options;
+    std::unique_ptr<SignWindow> m_signWindow;
+    std::unique_ptr<SignFollower> m_signFollower;
 };
 
 } // namespace yoruka::app

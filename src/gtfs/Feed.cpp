@@ -317,9 +317,11 @@ bool readRoutes(const FeedSource &source, Feed &feed, Faults &faults, QString &e
     const int longName = t->column("route_long_name");
     const int parentRoute = t->column("jp_parent_route_id");
     const int network = t->column("network_id");
+    const int color = t->column("route_color");
+    const int textColor = t->column("route_text_color");
     while (t->next()) {
-        Route route{t->bytes(id),      t->bytes(agency),      t->text(shortName),
-                    t->text(longName), t->bytes(parentRoute), t->bytes(network)};
+        Route route{t->bytes(id),          t->bytes(agency),  t->text(shortName), t->text(longName),
+                    t->bytes(parentRoute), t->bytes(network), t->bytes(color),    t->bytes(textColor)};
         if (route.id.isEmpty())
             return failWith(error, t->located(id, QCoreApplication::translate("Gtfs", "the route has no route_id")));
         const auto known = feed.routeIndex.constFind(route.id);
@@ -400,6 +402,9 @@ bool readStopTimes(const FeedSource &source, Feed &feed, Faults &faults, QString
     int trip = -1, stop = -1, sequence = -1;
     if (!requireColumns(*t, {{"trip_id", &trip}, {"stop_id", &stop}, {"stop_sequence", &sequence}}, error))
         return false;
+    const int stopHeadsign = t->column("stop_headsign");
+    // stop_headsign by trip and stop_sequence, put at their calls' positions once the calls are sorted.
+    QHash<int, std::vector<std::pair<long long, QString>>> headsignsBySequence;
     const bool dropRepeats = !faults.strict();
     // As stable_sort leaves them: rows of one stop_sequence in file order.
     const auto sort = [dropRepeats](std::vector<Call> &calls) {
@@ -427,10 +432,25 @@ bool readStopTimes(const FeedSource &source, Feed &feed, Faults &faults, QString
     std::vector<Call> *calls = &run;
     int lastTrip = -1;
     QByteArray lastTripId;
+    const auto placeHeadsigns = [&](int tripIndex, const std::vector<Call> &sorted) {
+        const auto found = headsignsBySequence.constFind(tripIndex);
+        if (found == headsignsBySequence.cend())
+            return;
+        std::vector<std::pair<int, QString>> &placed = feed.stopHeadsigns[tripIndex];
+        placed.clear(); // a trip whose rows came apart is placed again with all of them
+        for (const auto &[sequence, text] : *found) {
+            const auto at = std::lower_bound(sorted.begin(), sorted.end(), sequence,
+                                             [](const Call &c, long long s) { return c.sequence < s; });
+            if (at != sorted.end() && at->sequence == sequence)
+                placed.emplace_back(int(at - sorted.begin()), text);
+        }
+        std::sort(placed.begin(), placed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    };
     const auto endRun = [&] {
         if (lastTrip < 0 || calls != &run)
             return;
         sort(run);
+        placeHeadsigns(lastTrip, run);
         callsOfTrip[std::size_t(lastTrip)] = callLists.add(run);
         run.clear();
     };
@@ -480,6 +500,8 @@ bool readStopTimes(const FeedSource &source, Feed &feed, Faults &faults, QString
             continue;
         }
         calls->push_back(Call{seq, *s});
+        if (const std::string_view headsign = t->value(stopHeadsign); !headsign.empty())
+            headsignsBySequence[lastTrip].emplace_back(seq, t->text(stopHeadsign));
     }
     if (t->failed())
         return failWith(error, t->error());
@@ -489,6 +511,7 @@ bool readStopTimes(const FeedSource &source, Feed &feed, Faults &faults, QString
             continue;
         std::vector<Call> &c = apart[std::size_t(apartOfTrip[i])];
         sort(c);
+        placeHeadsigns(int(i), c);
         callsOfTrip[i] = callLists.add(c);
         c = {};
     }
@@ -939,11 +962,11 @@ namespace {
 QStringList feedTables()
 {
     return {
-        QStringLiteral("stops.txt"),           QStringLiteral("agency.txt"),     QStringLiteral("office_jp.txt"),
-        QStringLiteral("routes.txt"),          QStringLiteral("trips.txt"),      QStringLiteral("stop_times.txt"),
-        QStringLiteral("fare_attributes.txt"), QStringLiteral("fare_rules.txt"), QStringLiteral("fare_products.txt"),
-        QStringLiteral("fare_leg_rules.txt"),  QStringLiteral("stop_areas.txt"), QStringLiteral("route_networks.txt"),
-        QStringLiteral("translations.txt")};
+        QStringLiteral("stops.txt"),          QStringLiteral("agency.txt"),          QStringLiteral("office_jp.txt"),
+        QStringLiteral("routes_jp.txt"),      QStringLiteral("routes.txt"),          QStringLiteral("trips.txt"),
+        QStringLiteral("stop_times.txt"),     QStringLiteral("fare_attributes.txt"), QStringLiteral("fare_rules.txt"),
+        QStringLiteral("fare_products.txt"),  QStringLiteral("fare_leg_rules.txt"),  QStringLiteral("stop_areas.txt"),
+        QStringLiteral("route_networks.txt"), QStringLiteral("translations.txt")};
 }
 
 bool readTables(const FeedSource &source, Feed &feed, QString &error, FeedChecks checks)
@@ -955,6 +978,8 @@ bool readTables(const FeedSource &source, Feed &feed, QString &error, FeedChecks
                                    &feed.onlyAgencyName, faults, error)
                       && readNames(source, QStringLiteral("office_jp.txt"), "office_id", "office_name",
                                    feed.officeNames, nullptr, faults, error)
+                      && readNames(source, QStringLiteral("routes_jp.txt"), "jp_parent_route_id", "via_stop",
+                                   feed.viaByParentRoute, nullptr, faults, error)
                       && readRoutes(source, feed, faults, error) && readTrips(source, feed, faults, error)
                       && readStopTimes(source, feed, faults, error) && readFares(source, feed, faults, error)
                       && readFaresV2(source, feed, faults, error) && readTranslations(source, feed, faults, error);

@@ -31,6 +31,8 @@ struct Route
     QString longName;
     QByteArray parentRouteId; // jp_parent_route_id (GTFS-JP), empty when not given
     QByteArray networkId;     // network_id, or from route_networks.txt (Fares v2)
+    QByteArray color;         // route_color (rrggbb), empty when not given
+    QByteArray textColor;     // route_text_color
 };
 
 // A feed's trips repeat the same few texts and stop lists: each is held once
@@ -95,6 +97,11 @@ struct Feed
     QHash<QByteArray, QString> agencyNames;
     QString onlyAgencyName;                 // the agency when the feed names exactly one
     QHash<QByteArray, QString> officeNames; // office_jp.txt (GTFS-JP)
+    // The via stops (via_stop) of routes_jp.txt (GTFS-JP, first edition) by jp_parent_route_id.
+    QHash<QByteArray, QString> viaByParentRoute;
+    // stop_headsign where stop_times.txt gives one: by trip index, the
+    // position of the call in the trip's stop list (0-based) and the text.
+    QHash<int, std::vector<std::pair<int, QString>>> stopHeadsigns;
 
     bool hasFares = false;           // fare_attributes.txt and fare_rules.txt present
     bool faresLeftOut = false;       // a fare table could not be read: its fares are missing

@@ -2,6 +2,7 @@
 
 #include "board/AnnouncementTexts.h"
 #include "board/Romanisation.h"
+#include "gtfs/ImportedSigns.h"
 #include "text/Cp932.h"
 
 #include <QCoreApplication>
@@ -318,6 +319,7 @@ bool importRoute(const Feed &feed, const TripPattern &pattern, ImportedRoute &ro
         destination = headsign == oneLine(stopAt(n).name).remove(u'"') ? spokenStops.back()
                                                                        : feed.readingByName.value(headsign, headsign);
     route.announcements = board::routeAnnouncements(spokenStops, destination);
+    route.signs = importedSigns(feed, pattern);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "gtfs/Feed.h"
 #include "gtfs/Progress.h"
 #include "gtfs/TripPatterns.h"
+#include "signs/SignContents.h"
 
 #include <QHash>
 #include <QSet>
@@ -50,6 +51,7 @@ struct ImportedRoute
     board::StopNameTable names;
     int generatedNames = 0; // those of names made from a reading
     FareSources sources;
+    signs::SignContents signs; // the destination signs (gtfs/ImportedSigns)
     QStringList warnings;
     QStringList feedWarnings; // those of warnings that hold for every route of the feed
 };

@@ -8,12 +8,14 @@
 #include "board/StopNames.h"
 #include "files/FileWrite.h"
 #include "files/FolderLock.h"
+#include "files/FolderPath.h"
 #include "files/MatchedFile.h"
 #include "gtfs/Feed.h"
 #include "gtfs/ImportedTape.h"
 #include "gtfs/PatternListing.h"
 #include "gtfs/RouteImport.h"
 #include "gtfs/TripPatterns.h"
+#include "signs/SignFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -92,7 +94,7 @@ bool makeOutFolder(const QString &dir, QString &error)
 // The encoded files of an imported route.
 struct RouteBytes
 {
-    QByteArray fare, tape, names;
+    QByteArray fare, tape, names, signs;
     bool hasNames = false; // the route has stop names in other languages
 };
 
@@ -119,6 +121,7 @@ bool writeRouteFiles(const QString &dir, int number, const RouteBytes &bytes, QS
     const QString namesPath = QDir(dir).filePath(names.stopNames);
     if (writesNames(bytes, namesPath))
         contents.push_back({namesPath, bytes.names});
+    contents.push_back({signs::signFilePath(files::withSeparator(dir), QString::number(number)), bytes.signs});
     return files::writeFilesTogether(contents, error);
 }
 
@@ -249,7 +252,8 @@ namespace {
 // imported route, encoded.
 bool encodeRoute(ImportedRoute &route, RouteBytes &bytes, QString &error)
 {
-    if (!board::encodeFareFile(route.rows, bytes.fare, error) || !encodeStopNames(route.names, bytes.names, error))
+    if (!board::encodeFareFile(route.rows, bytes.fare, error) || !encodeStopNames(route.names, bytes.names, error)
+        || !signs::encodeSignFile(route.signs, bytes.signs, error))
         return false;
     bytes.hasNames = !route.names.isEmpty();
     QStringList lossy;
@@ -420,8 +424,14 @@ ToolResult importAll(const ImportRequest &request)
             continue;
         }
         const QString namesPath = folder.filePath(names.stopNames);
-        if (writesNames(bytes, namesPath) && !pending.add(namesPath, bytes.names, error)) {
+        const bool withNames = writesNames(bytes, namesPath);
+        if (withNames && !pending.add(namesPath, bytes.names, error)) {
             pending.dropLast(2);
+            refused << name + QStringLiteral(": ") + error;
+            continue;
+        }
+        if (!pending.add(signs::signFilePath(files::withSeparator(request.outDir), stem), bytes.signs, error)) {
+            pending.dropLast(withNames ? 3 : 2);
             refused << name + QStringLiteral(": ") + error;
             continue;
         }

@@ -34,6 +34,8 @@ class RecoveryKeeper;
 class RecoveryStore;
 class RouteDocument;
 class SheetView;
+class SignDraft;
+class SignsPage;
 class SimulatorLauncher;
 class SpeechPreview;
 class StopsTableModel;
@@ -110,6 +112,9 @@ public:
     AnnouncementsModel *announcementsModel() const { return m_announcementsModel; }
     PanelPreview *preview() const { return m_preview; }
     ChecksPanel *checks() const { return m_checks; }
+    // The 行先 tab and the destination signs it edits.
+    SignsPage *signsPage() const { return m_signsPage; }
+    SignDraft *signDraft() const { return m_signDraft; }
     QAction *extraColumnsAction() const { return m_extraColumns; }
     QAction *languageColumnsAction() const { return m_languageColumns; }
 
@@ -184,6 +189,8 @@ private:
     QCheckBox *m_lateNight = nullptr;
     QLabel *m_previewCaption = nullptr;
     ChecksPanel *m_checks = nullptr;
+    SignDraft *m_signDraft = nullptr;
+    SignsPage *m_signsPage = nullptr;
 
     QMenu *m_recentMenu = nullptr;
     QMenu *m_editMenu = nullptr;

@@ -9,7 +9,11 @@
 #include "board/FareBoard.h"
 #include "board/KeypadTyping.h"
 #include "files/FileWrite.h"
+#include "files/FolderPath.h"
 #include "options/OptionsModel.h"
+#include "signs/RouteSigns.h"
+#include "signs/SignFonts.h"
+#include "signs/SignLayout.h"
 #include "sound/VoiceTape.h"
 #include "ticket/TicketPlugin.h"
 #include "widgets/StopNameDisplay.h"
@@ -153,6 +157,25 @@ bool setUpTicketPreview(PanelSession &session, const RenderOptions &o, int &exit
     return true;
 }
 
+// The destination sign at the stop shown, its lines where they stand at scrollMs.
+bool saveSign(PanelSession &session, const RenderOptions &o)
+{
+    const board::FareBoardState &state = session.fareBoard().state();
+    const signs::RouteSigns route = signs::routeSigns(files::withSeparator(session.options().fareDataFolder()), state);
+    if (!route.error.isEmpty())
+        printError(QCoreApplication::translate("RenderTool", "yoruka-render: %1 (signs made from the stops)")
+                       .arg(route.error));
+    signs::SignFonts fonts;
+    const signs::SignLayout layout(signs::signGeometry(*signs::signKindNamed(o.sign)),
+                                   signs::boardSignFace(route.contents, state, o.clear), route.contents, fonts);
+    if (!fonts.warning().isEmpty())
+        printError(QCoreApplication::translate("RenderTool", "yoruka-render: %1 (an outline font instead)")
+                       .arg(fonts.warning()));
+    const QImage sign = layout.draw(layout.frameAt(o.scrollMs));
+    const int dot = o.dotPitch == 1 ? 1 : o.dotPitch - std::max(1, o.dotPitch / 4);
+    return savePicture(o.dotPitch == 1 ? sign : signs::enlargeSign(sign, o.dotPitch, dot), o.out);
+}
+
 } // namespace
 
 int runRender(const RenderOptions &o)
@@ -210,6 +233,9 @@ int runRender(const RenderOptions &o)
             session.controlPanel().displayClearButton()->setChecked(true);
         board.setDisplayCleared(true);
     }
+
+    if (!o.sign.isEmpty())
+        return saveSign(session, o) ? 0 : 1;
 
     FarePanelWindow &panel = session.farePanel();
     widgets::StopNameDisplay &chimei = *panel.stopNameDisplay();

@@ -1,5 +1,6 @@
 #include "tools/render/RenderOptions.h"
 
+#include "signs/SignGeometry.h"
 #include "tools/shared/LanguageOptions.h"
 #include "tools/shared/OptionValues.h"
 
@@ -17,6 +18,7 @@ commandline::ProgramHelp renderHelp()
                       "                     [--late-night] [--clear] [--scroll-ms T] [--settings FILE.in4|none]\n"
                       "                     [--ticket-plugin FILE.4SP [--company K] [--ticket-out TICKET.png]]\n"
                       "                     [--language L] --out PANEL.png [--ctl-out CTL.png]\n"
+                      "       yoruka-render ... --sign front|side|rear [--dot-pitch P] --out SIGN.png\n"
                       "       yoruka-render ... --frames DIR --fps F --seconds S\n");
     help.description = QCoreApplication::translate(
         "RenderTool", "Draws the fare panel as the simulator shows it, without opening a window.\n"
@@ -77,6 +79,14 @@ RenderCommandLine::RenderCommandLine() : CommandLine(QStringLiteral("yoruka-rend
          described(QT_TRANSLATE_NOOP("RenderTool", "also write the ticket of the stop shown, at the\n"
                                                    "plugin's size")),
          QStringLiteral("TICKET.png")},
+        {QStringLiteral("sign"),
+         described(QT_TRANSLATE_NOOP("RenderTool", "write the destination sign (front, side or rear) at the\n"
+                                                   "stop shown to --out instead of the fare panel")),
+         QStringLiteral("KIND")},
+        {QStringLiteral("dot-pitch"),
+         described(QT_TRANSLATE_NOOP("RenderTool", "pixels from one sign dot to the next (default 4;\n"
+                                                   "1 draws one pixel a dot)")),
+         QStringLiteral("P")},
         {QStringLiteral("frames"),
          described(QT_TRANSLATE_NOOP("RenderTool", "write the scrolling panel as DIR/frame-00000.png, ...")),
          QStringLiteral("DIR")},
@@ -130,6 +140,8 @@ RenderParse parseRenderArguments(const QStringList &arguments)
                          o.scrollMs = v.toLongLong(&ok);
                          return ok && o.scrollMs >= 0;
                      }},
+                    {"dot-pitch",
+                     [&](const QString &v) { return count(v, o.dotPitch) && o.dotPitch >= 1 && o.dotPitch <= 16; }},
                     {"fps",
                      [&](const QString &v) {
                          bool ok = false;
@@ -152,12 +164,18 @@ RenderParse parseRenderArguments(const QStringList &arguments)
     o.ticketPlugin = parser.value(QStringLiteral("ticket-plugin"));
     o.ticketOut = parser.value(QStringLiteral("ticket-out"));
     o.framesDir = parser.value(QStringLiteral("frames"));
+    o.sign = parser.value(QStringLiteral("sign"));
 
     if (o.framesDir.isEmpty() && o.out.isEmpty())
         return result.fail(QCoreApplication::translate("RenderTool", "--out (or --frames) is required"));
     if (o.ticketPlugin.isEmpty() && (o.company || !o.ticketOut.isEmpty()))
         return result.fail(
             QCoreApplication::translate("RenderTool", "--company and --ticket-out need --ticket-plugin"));
+    if (!o.sign.isEmpty() && !signs::signKindNamed(o.sign))
+        return result.fail(
+            QCoreApplication::translate("RenderTool", "--sign is front, side or rear, not \"%1\"").arg(o.sign));
+    if (!o.sign.isEmpty() && (o.out.isEmpty() || !o.framesDir.isEmpty()))
+        return result.fail(QCoreApplication::translate("RenderTool", "--sign needs --out and no --frames"));
     if (!o.framesDir.isEmpty() && (o.fps <= 0 || o.seconds <= 0))
         return result.fail(QCoreApplication::translate("RenderTool", "--frames needs --fps and --seconds"));
     result.options = o;

@@ -26,6 +26,8 @@ struct RenderOptions : tools::RouteOptions
     QString ticketPlugin;       // the ticket preview switched on with this plugin
     std::optional<int> company; // company list choice, 0-based
     QString ticketOut;          // ticket picture PNG
+    QString sign;               // front, side or rear: --out is that destination sign instead
+    int dotPitch = 4;           // screen pixels from one sign dot to the next (1: one pixel a dot)
     double fps = 0;
     double seconds = 0;
     QString language; // the stop names in this language; "" = the settings' own

@@ -20,6 +20,7 @@
 #include "tools/video/ProgressLine.h"
 #include "tools/video/SettingsConnection.h"
 #include "tools/video/TripPicture.h"
+#include "tools/video/TripSigns.h"
 #include "tools/video/VideoWriter.h"
 #include "widgets/StopNameDisplay.h"
 
@@ -153,13 +154,35 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
     QWidget *const beside = o.withControlPanel ? &session.controlPanel() : nullptr;
     // Drawn at the frame's scale where the dots stay whole pixels; a frame
     // smaller than the windows gets their own picture made smaller.
-    const int pitch = o.size.isEmpty() ? 3 : TripPicture::dotPitchFor(o.size, TripPicture::naturalSize(panel, beside));
-    TripPicture picture = pitch >= 3 && !o.size.isEmpty() ? TripPicture(panel, beside, o.size, pitch)
+    const QSize natural = TripPicture::naturalSize(panel, beside);
+    // With the signs, the band above the panel takes its share of the frame.
+    const int signPitch = !o.withSigns ? 0 : o.size.isEmpty() ? 3 : TripSigns::pitchFor(o.size, natural);
+    const int band = o.withSigns ? TripSigns::bandHeight(signPitch) : 0;
+    const QSize panelFrame = o.size.isEmpty() ? QSize() : QSize(o.size.width(), o.size.height() - band);
+    const int pitch = o.size.isEmpty() ? 3 : TripPicture::dotPitchFor(panelFrame, natural);
+    TripPicture picture = pitch >= 3 && !o.size.isEmpty() ? TripPicture(panel, beside, panelFrame, pitch)
                                                           : TripPicture(panel, beside, panel.stopNameDisplay());
+    std::unique_ptr<TripSigns> signBand;
+    if (o.withSigns) {
+        signBand = std::make_unique<TripSigns>(signPitch);
+        const QString fareFolder = files::withSeparator(session.options().fareDataFolder());
+        session.bridge().setStopNameHook([&session, fareFolder, band = signBand.get()](const QString &) {
+            band->follow(session.fareBoard().state(), fareFolder, false);
+        });
+    }
+    // The band goes before the session, whose board must not reach it then.
+    struct HookRemoval
+    {
+        app::FarePanelBridge &bridge;
+        ~HookRemoval() { bridge.setStopNameHook({}); }
+    } hookRemoval{session.bridge()};
 
     VideoFormat format;
     format.container = o.container;
-    const QSize size = o.size.isEmpty() ? picture.size() : o.size;
+    QSize size = o.size.isEmpty() ? picture.size() : o.size;
+    if (o.withSigns && o.size.isEmpty())
+        size = QSize(std::max(picture.size().width(), (192 * 3 + 2 * TripSigns::kGap + 1) / 2 * 2),
+                     picture.size().height() + band);
     format.width = size.width();
     format.height = size.height();
     format.fpsNum = o.fpsNum;
@@ -191,10 +214,15 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
         }
         samples.resize(std::size_t(2 * step.soundFrames));
         mixer.mix(samples.data(), step.soundFrames);
-        const QImage &frame = picture.draw(step.onlyTimeMoved);
+        const QImage *frame = &picture.draw(step.onlyTimeMoved);
+        QRect changed = picture.changedArea();
+        if (signBand) {
+            frame = &signBand->compose(*frame, changed, clock.nowMs(), size);
+            changed = signBand->changedArea();
+        }
         if (hooks.frameMade)
-            hooks.frameMade(frame, picture.changed(), step);
-        if (!writer.addFrame(frame, picture.changedArea()) || !writer.addAudio(samples.data(), step.soundFrames)) {
+            hooks.frameMade(*frame, !changed.isEmpty(), step);
+        if (!writer.addFrame(*frame, changed) || !writer.addAudio(samples.data(), step.soundFrames)) {
             failure = writer.error();
             return false;
         }

@@ -66,8 +66,8 @@ commandline::ProgramHelp videoHelp()
     help.usage = QCoreApplication::translate(
         "VideoTool", "Usage: yoruka-video [--data DIR] [--settings FILE.in4|none] --route DIGITS --section DIGITS\n"
                      "                    [--stops N] [--dwell SECONDS] [--tape] [--voice-settings FILE|none]\n"
-                     "                    [--late-night] [--with-control-panel] [--fps F] [--size SIZE]\n"
-                     "                    [--languages LIST] --out TRIP.mp4|TRIP.webm\n");
+                     "                    [--late-night] [--with-control-panel] [--with-signs] [--fps F]\n"
+                     "                    [--size SIZE] [--languages LIST] --out TRIP.mp4|TRIP.webm\n");
     help.description = QCoreApplication::translate(
         "VideoTool", "Films a trip on the simulator's own panel, with its sounds, into a video file.\n"
                      "It types the route and section on the keypad and presses リセット (the lamp\n"
@@ -118,6 +118,9 @@ VideoCommandLine::VideoCommandLine() : CommandLine(QStringLiteral("yoruka-video"
          QStringLiteral("FILE")},
         {QStringLiteral("with-control-panel"),
          described(QT_TRANSLATE_NOOP("VideoTool", "show the control panel to the right of the fare panel"))},
+        {QStringLiteral("with-signs"),
+         described(QT_TRANSLATE_NOOP("VideoTool", "show the bus's front destination sign above the fare\n"
+                                                  "panel, changing along the route"))},
         {QStringLiteral("fps"),
          described(QT_TRANSLATE_NOOP("VideoTool", "frames per second: 30 (default), 60, 25, 29.97, 30000/1001, ...")),
          QStringLiteral("F")},
@@ -218,6 +221,7 @@ VideoParse parseVideoArguments(const QStringList &arguments)
     o.tape = parser.isSet(QStringLiteral("tape"));
     o.voiceSettings = parser.value(QStringLiteral("voice-settings"));
     o.withControlPanel = parser.isSet(QStringLiteral("with-control-panel"));
+    o.withSigns = parser.isSet(QStringLiteral("with-signs"));
     o.out = parser.value(QStringLiteral("out"));
 
     if (o.out.isEmpty())

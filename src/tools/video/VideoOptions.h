@@ -28,7 +28,8 @@ struct VideoOptions : tools::RouteOptions
     // kVoiceSettingsNone for the built-in defaults, empty for the user's own.
     QString voiceSettings;
     bool withControlPanel = false;
-    int fpsNum = 30; // frames per second, fpsNum / fpsDen
+    bool withSigns = false; // the front destination sign above the fare panel
+    int fpsNum = 30;        // frames per second, fpsNum / fpsDen
     int fpsDen = 1;
     QSize size = kVideoSize720p; // the frame; empty: the windows' own size
     QString out;

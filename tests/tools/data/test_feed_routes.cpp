@@ -290,7 +290,7 @@ TEST(ImportAll, WritesEveryRouteAndDirectionListsTheRefusedAndIndexesThem)
     EXPECT_TRUE(r.out.contains("fares: 5 missing; rules used: origin and destination zones 7\n"))
         << r.out.toStdString();
     EXPECT_EQ(QDir(out).entryList(QDir::Files, QDir::Name),
-              (QStringList{"10.hy3", "10tp.csv", "11.hy3", "11tp.csv", "routes.csv"}));
+              (QStringList{"10.hy3", "10.signs.txt", "10tp.csv", "11.hy3", "11.signs.txt", "11tp.csv", "routes.csv"}));
     const QStringList index = indexLines(out);
     ASSERT_EQ(index.size(), 3);
     EXPECT_EQ(index[0], "number,route_id,direction,pattern,headsign,first_stop,last_stop,stops,fares_missing,"

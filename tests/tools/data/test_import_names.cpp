@@ -92,7 +92,7 @@ TEST(ImportNamesFile, ARouteWithoutNamesHasNoFileAndLeavesNoOldOne)
     const QString out = dir.filePath("out");
     const QString plain = writeFeed(dir.filePath("plain"), smallFeed(), FeedForm::Folder);
     ASSERT_EQ(data::runDataTool({"import-gtfs", plain, "--route", "R1", "--number", "12", "--out", out}).exitCode, 0);
-    EXPECT_EQ(filesIn(out), (QStringList{"12.hy3", "12tp.csv"}));
+    EXPECT_EQ(filesIn(out), (QStringList{"12.hy3", "12.signs.txt", "12tp.csv"}));
 
     // An earlier import's names do not stay beside a route that has none.
     const QString named = writeFeed(dir.filePath("named"), namedFeed(false), FeedForm::Folder);
@@ -112,7 +112,7 @@ TEST(ImportNamesFile, EveryRouteOfAnImportHasItsNamesOrIsRefusedWhole)
     const QString out = dir.filePath("out");
     const data::ToolResult r = data::runDataTool({"import-gtfs", feed, "--all", "--out", out});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(filesIn(out), (QStringList{"1.hy3", "1.names.csv", "1tp.csv", "routes.csv"}));
+    EXPECT_EQ(filesIn(out), (QStringList{"1.hy3", "1.names.csv", "1.signs.txt", "1tp.csv", "routes.csv"}));
     EXPECT_EQ(readAll(QDir(out).filePath("1.names.csv")), kNamesFile);
     EXPECT_TRUE(r.out.contains("stop names in other languages: 6, 2 made from readings\n")) << r.out.toStdString();
 

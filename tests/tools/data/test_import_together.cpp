@@ -78,7 +78,7 @@ void expectConsistent(const QString &dir, int rowsExpected)
         EXPECT_EQ(rows.front().StopName, firstStop) << row.toStdString();
         EXPECT_TRUE(readAll(QDir(dir).filePath(number + "tp.csv")).contains(text::toCp932(firstStop)))
             << row.toStdString();
-        indexed << number + ".hy3" << number + "tp.csv";
+        indexed << number + ".hy3" << number + ".signs.txt" << number + "tp.csv";
     }
     indexed.sort();
     QStringList there = everything(dir);

@@ -1,0 +1,43 @@
+#pragma once
+// Keeps the destination signs window with the trip: the route's signs read
+// when a route is set, the face of the stop shown at every stop display,
+// 回送 while the display is cleared. The window shows when the route has a
+// signs file, or always when chosen.
+
+#include "signs/RouteSigns.h"
+
+#include <QString>
+
+namespace yoruka::board {
+struct FareBoardState;
+}
+
+namespace yoruka::app {
+
+class SignWindow;
+
+class SignFollower
+{
+public:
+    // alwaysShown: the window shows even for a route without a signs file.
+    // showWindows false keeps it hidden whatever the route (tests without a screen).
+    SignFollower(SignWindow &window, bool alwaysShown, bool showWindows);
+
+    // A stop display (or a reset's notice, or the display cleared) has just
+    // put text up; state is the board's after it.
+    void follow(const board::FareBoardState &state, const QString &fareFolder, bool displayCleared);
+
+    // Whether the window is meant to be on screen.
+    bool wanted() const { return m_wanted; }
+    const signs::RouteSigns &routeSigns() const { return m_signs; }
+
+private:
+    SignWindow &m_window;
+    bool m_alwaysShown;
+    bool m_showWindows;
+    bool m_wanted = false;
+    QString m_routeKey;
+    signs::RouteSigns m_signs;
+};
+
+} // namespace yoruka::app
