@@ -19,6 +19,7 @@
 #include "options/OptionsDialog.h"
 #include "options/OptionsModel.h"
 #include "panel/VersionText.h"
+#include "settings/ExtraSettings.h"
 #include "sound/SoundPlayer.h"
 #include "sound/VoiceTape.h"
 #include "widgets/DigitList.h"
@@ -80,10 +81,18 @@ void Program::startUp()
     FarePanelWindow &form1 = m_session->farePanel();
     ControlPanel &ctl = m_session->controlPanel();
     m_signWindow = std::make_unique<SignWindow>();
-    m_signFollower = std::make_unique<SignFollower>(*m_signWindow, m_signsAlwaysShown, m_showWindows);
-    bridge().setStopNameHook([this, &ctl](const QString &) {
+    settings::ExtraSettings &extra = m_session->extraSettings();
+    m_signFollower = std::make_unique<SignFollower>(*m_signWindow, m_signsAlwaysShown || extra.signsAlwaysShown(),
+                                                    m_showWindows);
+    const auto followSigns = [this, &ctl] {
         m_signFollower->follow(fareBoard().state(), files::withSeparator(options().fareDataFolder()),
                                ctl.displayClearButton()->isChecked());
+    };
+    bridge().setStopNameHook([followSigns](const QString &) { followSigns(); });
+    // The choice of our own settings, as read and as changed in the options.
+    connect(&extra, &settings::ExtraSettings::changed, m_signWindow.get(), [this, &extra, followSigns] {
+        m_signFollower->setAlwaysShown(m_signsAlwaysShown || extra.signsAlwaysShown());
+        followSigns();
     });
 
     // 4. The options dialog exists, hidden; its controls are built when it is

@@ -27,6 +27,10 @@ public:
     // put text up; state is the board's after it.
     void follow(const board::FareBoardState &state, const QString &fareFolder, bool displayCleared);
 
+    // Changes whether a route without a signs file shows the window (from the
+    // next follow() on).
+    void setAlwaysShown(bool shown) { m_alwaysShown = shown; }
+
     // Whether the window is meant to be on screen.
     bool wanted() const { return m_wanted; }
     const signs::RouteSigns &routeSigns() const { return m_signs; }

@@ -16,6 +16,8 @@ constexpr char kOrder[] = "languages";
 constexpr char kDwell[] = "language-seconds";
 constexpr char kAnnouncement[] = "announcement";
 constexpr char kEnglishAfter[] = "english-after-japanese";
+constexpr char kSigns[] = "signs";
+constexpr char kSignsAlwaysShown[] = "always-shown";
 
 QString text(const char *latin)
 {
@@ -119,6 +121,17 @@ void ExtraSettings::setEnglishAfterJapanese(bool on)
 {
     if (on != englishAfterJapanese())
         set(kAnnouncement, kEnglishAfter, boolText(on));
+}
+
+bool ExtraSettings::signsAlwaysShown() const
+{
+    return flag(kSigns, kSignsAlwaysShown, false);
+}
+
+void ExtraSettings::setSignsAlwaysShown(bool on)
+{
+    if (on != signsAlwaysShown())
+        set(kSigns, kSignsAlwaysShown, boolText(on));
 }
 
 bool ExtraSettings::read(const QString &path, QString &error)

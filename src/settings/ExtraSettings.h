@@ -45,6 +45,10 @@ public:
     bool englishAfterJapanese() const;
     void setEnglishAfterJapanese(bool on);
 
+    // The destination signs window also for a route without a signs file.
+    bool signsAlwaysShown() const;
+    void setSignsAlwaysShown(bool on);
+
     // True once a value was set to something else than it was since the last
     // read or write.
     bool isChanged() const { return m_changed; }

@@ -5,11 +5,13 @@
 #include "app/ControlPanel.h"
 #include "app/EntryFrames.h"
 #include "app/FarePanelBridge.h"
+#include "app/PanelSession.h"
 #include "app/Program.h"
 #include "app/SignFollower.h"
 #include "app/SignWindow.h"
 #include "board/FareBoard.h"
 #include "clock/Clock.h"
+#include "settings/ExtraSettings.h"
 #include "signs/SignFile.h"
 
 #include <QApplication>
@@ -116,6 +118,17 @@ TEST_F(SignWindowTest, WithoutASignsFileThereIsNoWindowUnlessChosen)
     EXPECT_TRUE(chosen->signFollower().wanted());
     EXPECT_FALSE(chosen->signFollower().routeSigns().fromFile);
     EXPECT_EQ(chosen->signWindow().face().destination, QStringLiteral("岬温泉")) << "the last stop";
+}
+
+TEST_F(SignWindowTest, TheChoiceInOurOwnSettingsShowsAndHidesTheWindowAtOnce)
+{
+    const std::unique_ptr<app::Program> program = start();
+    settings::ExtraSettings &extra = program->session().extraSettings();
+    extra.setSignsAlwaysShown(true);
+    EXPECT_TRUE(program->signFollower().wanted());
+    EXPECT_EQ(program->signWindow().face().destination, QStringLiteral("岬温泉"));
+    extra.setSignsAlwaysShown(false);
+    EXPECT_FALSE(program->signFollower().wanted());
 }
 
 TEST_F(SignWindowTest, TheSettingsFileIsTheSameWithOrWithoutTheSigns)
