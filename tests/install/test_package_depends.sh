@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The two packages of the same programs ask for the same packages: every
-# run-time dependency and suggestion of the CPack package is in debian/control,
+# run-time dependency, recommendation and suggestion of the CPack package is in debian/control,
 # and debian/control adds only what CPack works out by itself (the libraries
 # from the build, Debian's substitution variables).
 #   test_package_depends.sh SOURCE_DIR
@@ -37,6 +37,7 @@ compare() { # NAME CPACK_VARIABLE FIELD
   [[ -n $(cpack_list "$2") ]] || { echo "FAIL $1: $2 not found"; faults=1; }
 }
 compare depends CPACK_DEBIAN_PACKAGE_DEPENDS Depends
+compare recommends CPACK_DEBIAN_PACKAGE_RECOMMENDS Recommends
 compare suggests CPACK_DEBIAN_PACKAGE_SUGGESTS Suggests
-[[ $faults == 0 ]] && echo "ok: both packages depend on and suggest the same packages"
+[[ $faults == 0 ]] && echo "ok: both packages depend on, recommend and suggest the same packages"
 exit $faults
