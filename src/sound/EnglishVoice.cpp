@@ -15,6 +15,10 @@ namespace {
 constexpr std::chrono::seconds kTimeout{60};
 // flite reads its text from an argument: more than this is cut after a sentence.
 constexpr qsizetype kMaxTextChars = 4000;
+// flite's voice is about 8.5 dB louder than Open JTalk's (integrated loudness
+// of announcements, -16.8 against -25.4 LUFS): brought down to it, so that the
+// English does not jump out after the Japanese, nor the names in it drop away.
+constexpr double kLevelToJapaneseDb = -8.5;
 
 } // namespace
 
@@ -58,8 +62,8 @@ std::optional<SpeechPcm> synthesizeEnglish(const QString &text, const SpeechSett
                                                   std::size_t(kMaxSpeechSeconds) * std::size_t(sampleRate));
     if (!made)
         return std::nullopt;
-    if (s.volumeDb != 0.0) {
-        const double gain = std::pow(10.0, s.volumeDb / 20.0);
+    {
+        const double gain = std::pow(10.0, (s.volumeDb + kLevelToJapaneseDb) / 20.0);
         for (std::int16_t &v : made->samples)
             v = std::int16_t(std::clamp(std::lround(v * gain), -32768l, 32767l));
     }
@@ -71,7 +75,7 @@ QByteArray englishVoiceKey(const EnglishVoiceSetup &setup, const SpeechSettings 
 {
     const SpeechSettings s = settings.clamped();
     return QFile::encodeName(setup.program) + '\0' + setup.voice.toUtf8() + '\0' + QByteArray::number(s.speed, 'f', 3)
-           + '\0' + QByteArray::number(s.volumeDb, 'f', 3);
+           + '\0' + QByteArray::number(s.volumeDb + kLevelToJapaneseDb, 'f', 3);
 }
 
 } // namespace yoruka::sound

@@ -155,8 +155,8 @@ void StopNameDisplay::drawWideName(const StopNameTurn &name, bool withPrefix)
     if (withPrefix)
         drawTurnPrefix(name.language);
     for (int i = 1; i <= characters.size(); ++i)
-        drawPattern(layout.pieceX(i), 0, {characters[i - 1], DotFace::Wide, m_fontBold, kDotFontPixels, 0},
-                    m_foreColor);
+        drawPattern(layout.pieceX(i), 0,
+                    {characters[i - 1], languageDotFace(name.language), m_fontBold, kDotFontPixels, 0}, m_foreColor);
     m_strip->update();
     showLayout(layout);
 }

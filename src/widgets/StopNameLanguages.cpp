@@ -18,6 +18,16 @@ bool isWideLanguage(const QString &language)
     return language.startsWith(u"zh") || language == u"ko" || language.startsWith(u"ko-");
 }
 
+DotFace languageDotFace(const QString &language)
+{
+    return isWideLanguage(language) ? DotFace::Wide : DotFace::Gothic;
+}
+
+QString languageFamily(const QString &language)
+{
+    return dotFaceFamily(languageDotFace(language));
+}
+
 QStringList wideNamePieces(const QString &text)
 {
     QStringList pieces;

@@ -4,6 +4,7 @@
 // to a cell), Chinese and Korean one wide character to a cell; and the word
 // for "next" that stands in the first two cells instead of "次は".
 
+#include "widgets/StopNameFaces.h"
 #include "widgets/StopNameLayout.h"
 
 #include <QList>
@@ -14,6 +15,14 @@ namespace yoruka::widgets {
 
 // True for the languages written one wide character a cell (zh-*, ko).
 bool isWideLanguage(const QString &language);
+
+// The face a name in the language is printed in: Wide for the wide
+// languages, else Gothic, the face of a Japanese name's half-width letters
+// (font mode 0; another font mode prints a Latin name as it prints those).
+DotFace languageDotFace(const QString &language);
+
+// The installed family of that face: what the display draws the language in.
+QString languageFamily(const QString &language);
 
 // The characters of a wide name, one a cell (a character beyond the basic
 // plane stays whole).

@@ -5,12 +5,15 @@
 // installed by scripts/setup.sh: without them these tests fail, they never skip.
 #include "sound/EnglishVoice.h"
 #include "sound/Mixer.h"
+#include "sound/OpenJTalk.h"
 #include "sound/OpenJTalkEngine.h"
 #include "sound/SegmentedSpeech.h"
 #include "sound/speech_fixture.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace yoruka::sound {
 namespace {
@@ -105,6 +108,20 @@ TEST_F(EnglishEngine, FliteSpeaksEnglishAtTheSpeechRate)
     EXPECT_GT(testing::rmsOf(pcm->samples), 0.02);
     EXPECT_FALSE(synthesizeEnglish(QStringLiteral("Hi."), {}, EnglishVoiceSetup{QStringLiteral("/nonexistent/flite")},
                                    kSpeechSampleRate));
+}
+
+// Said one after the other, the two voices are about as loud as each other.
+TEST_F(EnglishEngine, TheEnglishVoiceIsAsLoudAsTheJapanese)
+{
+    const std::optional<SpeechPcm> english = synthesizeEnglish(
+        QStringLiteral("Thank you for riding. This bus is bound for Misaki Onsen."), {}, *this->english,
+        kSpeechSampleRate);
+    const std::optional<SpeechPcm> japanese = synthesizeSpeech(
+        QStringLiteral("ご乗車ありがとうございます。このバスは岬温泉行きです。"), {}, testing::requireOpenJTalk(),
+        kSpeechSampleRate);
+    ASSERT_TRUE(english && japanese);
+    const double differenceDb = 20 * std::log10(testing::rmsOf(english->samples) / testing::rmsOf(japanese->samples));
+    EXPECT_NEAR(differenceDb, 0.0, 3.0);
 }
 
 TEST_F(EnglishEngine, TheSameTextForEachVoiceIsKeptApart)

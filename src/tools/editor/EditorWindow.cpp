@@ -28,7 +28,7 @@
 #include "tools/editor/SpeechPreview.h"
 #include "tools/editor/StopsTableModel.h"
 #include "tools/editor/UnwritableMark.h"
-#include "widgets/StopNameFaces.h"
+#include "widgets/StopNameLanguages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1096,7 +1096,7 @@ void EditorWindow::runChecks()
     // The fonts are looked up once: the checks run at every edit.
     if (!m_panelFonts)
         m_panelFonts = std::make_unique<PanelFonts>(
-            PanelFonts::ofSystem(widgets::dotFaceFamily(widgets::DotFace::Gothic)));
+            PanelFonts::ofSystem([](const QString &language) { return widgets::languageFamily(language); }));
     m_checks->setFindings(checkRoute(m_document->content(), *m_panelFonts));
 }
 

@@ -1,41 +1,25 @@
 #include "tools/editor/PanelFonts.h"
 
+#include "board/StopNames.h"
+
 #include <QFont>
 #include <QFontDatabase>
 
 namespace yoruka::editor {
 
-namespace {
-
-// The writing systems the panel's other languages are drawn in.
-struct LanguageSystem
-{
-    const char *language;
-    QFontDatabase::WritingSystem system;
-};
-constexpr LanguageSystem kSystems[] = {
-    {"zh-Hans", QFontDatabase::SimplifiedChinese},
-    {"zh-Hant", QFontDatabase::TraditionalChinese},
-    {"ko", QFontDatabase::Korean},
-};
-
-} // namespace
-
-PanelFonts PanelFonts::ofSystem(const QString &latinFamily)
+PanelFonts PanelFonts::ofSystem(const FamilyOf &familyOf)
 {
     PanelFonts fonts;
-    fonts.setFamily(QStringLiteral("en"), latinFamily);
-    for (const LanguageSystem &s : kSystems) {
-        const QStringList families = QFontDatabase::families(s.system);
-        fonts.setFamily(QString::fromLatin1(s.language), families.value(0));
-    }
+    for (const QString &language : board::kStopNameLanguages)
+        fonts.setFamily(language, familyOf(language));
     return fonts;
 }
 
 void PanelFonts::setFamily(const QString &language, const QString &family)
 {
-    Face face{family, {}};
-    if (!family.isEmpty()) {
+    // A family that is not installed: Qt would draw another one in its place.
+    Face face{QFontDatabase::hasFamily(family) ? family : QString(), {}};
+    if (!face.family.isEmpty()) {
         QFont font(family);
         // Only the family: a fallback face would hide what the family lacks.
         font.setStyleStrategy(QFont::NoFontMerging);

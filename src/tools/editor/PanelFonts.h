@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QRawFont>
 #include <QString>
+#include <functional>
 
 namespace yoruka::editor {
 
@@ -17,13 +18,17 @@ public:
     // No language known: nothing is checked.
     PanelFonts() = default;
 
-    // The panel's fonts on this system: English in `latinFamily` (the face
-    // the panel prints half-width text in), Chinese and Korean in the first
-    // family the font database gives for their writing system (none when
-    // no installed font covers it).
-    static PanelFonts ofSystem(const QString &latinFamily);
+    // The family the panel draws a language in (the panel's own answer,
+    // widgets::languageFamily, given by the caller, which may link the
+    // panel's widgets).
+    using FamilyOf = std::function<QString(const QString &language)>;
 
-    // The language is drawn in the family (empty: no font can draw it).
+    // The panel's fonts for each language a route's names are given in, as
+    // installed here: a family that is not installed draws nothing.
+    static PanelFonts ofSystem(const FamilyOf &familyOf);
+
+    // The language is drawn in the family (empty, or a family that is not
+    // installed: no font can draw it, and family() is empty).
     void setFamily(const QString &language, const QString &family);
 
     bool knows(QStringView language) const override;

@@ -6,6 +6,8 @@
 
 #include "tools/editor/FareFill.h"
 #include "tools/editor/editor_fixture.h"
+#include "widgets/StopNameFaces.h"
+#include "widgets/StopNameLanguages.h"
 
 #include <QFontDatabase>
 
@@ -99,10 +101,35 @@ TEST(RouteChecksFonts, TheSystemsFontsAreAskedCharacterByCharacter)
     fonts.setFamily(QStringLiteral("ko"), QString());
     EXPECT_FALSE(fonts.canDraw(QStringLiteral("ko"), U'A'));
     // The system's own choice names a family for each of the panel's languages it can draw.
-    const PanelFonts system = PanelFonts::ofSystem(latin.first());
+    const PanelFonts system = PanelFonts::ofSystem([&](const QString &) { return latin.first(); });
     for (const QString &language : board::kStopNameLanguages)
         EXPECT_TRUE(system.knows(language)) << language.toStdString();
     EXPECT_EQ(system.family(QStringLiteral("en")), latin.first());
+}
+
+// The check asks the very families the panel draws each language in, and a
+// family that is not installed draws nothing (Qt would put another in its place).
+TEST(RouteChecksFonts, TheFontsAreThoseThePanelDrawsWith)
+{
+    const PanelFonts panel = PanelFonts::ofSystem([](const QString &l) { return widgets::languageFamily(l); });
+    for (const QString &language : board::kStopNameLanguages)
+        EXPECT_EQ(panel.family(language), widgets::dotFaceFamily(widgets::languageDotFace(language)))
+            << language.toStdString();
+    EXPECT_EQ(panel.family(QStringLiteral("ko")), QStringLiteral("WenQuanYi Micro Hei"));
+    EXPECT_EQ(panel.family(QStringLiteral("en")), QStringLiteral("IPAGothic"));
+    EXPECT_TRUE(panel.canDraw(QStringLiteral("ko"), U'\uC2DC')); // 시
+
+    PanelFonts missing;
+    missing.setFamily(QStringLiteral("en"), QStringLiteral("No Such Family Here"));
+    EXPECT_TRUE(missing.knows(QStringLiteral("en")));
+    EXPECT_TRUE(missing.family(QStringLiteral("en")).isEmpty());
+    EXPECT_FALSE(missing.canDraw(QStringLiteral("en"), U'A'));
+    RouteContent route = testing::numberedRoute(2);
+    setNameIn(route.stops[0], QStringLiteral("en"), QStringLiteral("Ekimae"));
+    const std::vector<Finding> findings = checkRoute(route, missing);
+    ASSERT_FALSE(findings.empty());
+    EXPECT_TRUE(findings.back().message.contains(QStringLiteral("表示できるフォントがありません")))
+        << findings.back().message.toStdString();
 }
 
 } // namespace
