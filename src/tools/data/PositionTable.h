@@ -35,7 +35,8 @@ public:
     // Adds the position under the hash; one already there is not looked for.
     void insert(std::size_t hash, int position)
     {
-        if (2 * (m_used + 1) > m_slots.size())
+        // At most three quarters full: a probe stays within a cache line or two.
+        if (4 * (m_used + 1) > 3 * m_slots.size())
             rebuild(m_slots.empty() ? 16 : 2 * m_slots.size());
         place(tagOf(hash), position);
         ++m_used;
@@ -62,7 +63,7 @@ public:
     void reserve(std::size_t positions)
     {
         std::size_t size = 16;
-        while (size < 2 * positions)
+        while (3 * size < 4 * positions)
             size *= 2;
         if (size > m_slots.size())
             rebuild(size);

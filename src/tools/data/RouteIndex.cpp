@@ -187,6 +187,15 @@ void RouteNumbering::reserve(const QSet<int> &numbers)
         block(n);
 }
 
+void RouteNumbering::expect(std::size_t entries)
+{
+    const std::size_t total = m_entries.size() + entries;
+    m_entries.reserve(total);
+    m_routeDirections.reserve(total);
+    m_byPattern.reserve(total);
+    m_byRouteDirection.reserve(total);
+}
+
 int RouteNumbering::patternPosition(std::size_t hash, const IndexEntry &e) const
 {
     return m_byPattern.find(hash, [&](int at) {

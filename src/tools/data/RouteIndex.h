@@ -61,6 +61,10 @@ public:
     // own numbers): the usual next number passes them by.
     void reserve(const QSet<int> &numbers);
 
+    // Room for this many entries more, so that recording them moves nothing
+    // already recorded.
+    void expect(std::size_t entries);
+
     // The entry's number, found by route, direction and pattern; with
     // sameRoute, a pattern not in the index takes the number of the only
     // entry of its route and direction (the main pattern whose stops
