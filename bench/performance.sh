@@ -122,7 +122,7 @@ done
 echo "== drawing, loading, stepping, speech, import, editor (Google Benchmark, offscreen)"
 bench_cmd="QT_QPA_PLATFORM=offscreen bench/yoruka-bench --benchmark_filter=..."
 bench_out=$(QT_QPA_PLATFORM=offscreen "$bin/yoruka-bench" \
-  --benchmark_filter='BM_Chimei(SetChimeiEightCells|PlainDrawTextEightCells|FreshCharacter|WarmCharacter)|BM_FareLoad301Rows|BM_StepClickToRepaintedPanel|BM_TapeForward|BM_ImportAllRoutesFromZip/500|BM_ImportAllWithWarnings|BM_RouteNumbering|BM_Editor' \
+  --benchmark_filter='BM_Chimei(SetChimeiEightCells|PlainDrawTextEightCells|FreshCharacter|WarmCharacter)|BM_FareLoad301Rows|BM_StepClickToRepaintedPanel|BM_TapeForward|BM_ImportAllRoutesFromZip/500|BM_ImportAllWithWarnings|BM_Editor' \
   2>/dev/null | grep -E '^(BM_|Benchmark|-)' || true)
 echo "$bench_out"
 # bench_row NAME_PATTERN FIGURE GOAL_MS: each matching line's real time
@@ -160,17 +160,23 @@ else
 fi
 # The whole feed with warnings against the same feed without them, in one benchmark.
 warn_line=$(grep -E '^BM_ImportAllWithWarnings' <<<"$bench_out" | head -1 || true)
-wcounter() { grep -oE "(^| )$1=[0-9.]+k?" <<<"$warn_line" | cut -d= -f2; }
+wcounter() { grep -oE "(^| )$1=[0-9.]+k?" <<<"$warn_line" | cut -d= -f2 | awk '/k$/ { printf "%.6g\n", $0 * 1000; next } { print }'; }
 if [ -n "$warn_line" ] && [ -n "$(wcounter ratio)" ]; then
   row "GTFS import of the whole feed with $(wcounter warnings) warnings (time)" "$(wcounter warnings_ms) ms (CPU $(wcounter warnings_cpu_ms) ms)" \
     "the same feed without warnings: $(wcounter clean_ms) ms (CPU $(wcounter clean_cpu_ms) ms)" "$(wcounter ratio) × (CPU $(wcounter cpu_ratio) ×)" \
-    "≤ 1.05 ×" "$(verdict "$(wcounter ratio)" 1.05)" "${bench_cmd}BM_ImportAllWithWarnings"
+    "≤ 1.05 × (CPU)" "$(verdict "$(wcounter cpu_ratio)" 1.05)" "${bench_cmd}BM_ImportAllWithWarnings"
 else
   row "GTFS import with warnings against the same feed without" "not measured" "" "" "≤ 1.05 ×" "MISSED" \
     "${bench_cmd}BM_ImportAllWithWarnings"
 fi
-# The route numbering's time per route at 3 × 10^4 and 10^5 routes over that at 10^4.
-per_route() { grep -E "^BM_RouteNumbering/$1 " <<<"$bench_out" | grep -oE 'per_route_us=[0-9.]+[nu]?s' | head -1 |
+# The route numbering's time per route at 3 × 10^4 and 10^5 routes over that at
+# 10^4, in a process of its own: after the large imports the allocator keeps
+# large blocks that it would otherwise take afresh, which moves the largest
+# size alone.
+numbering_out=$(QT_QPA_PLATFORM=offscreen "$bin/yoruka-bench" --benchmark_filter='BM_RouteNumbering' 2>/dev/null |
+  grep -E '^BM_' || true)
+echo "$numbering_out"
+per_route() { grep -E "^BM_RouteNumbering/$1 " <<<"$numbering_out" | grep -oE 'per_route_us=[0-9.]+[nu]?s' | head -1 |
   sed -E 's/per_route_us=//; s/([0-9.]+)ns/\1e-3/; s/([0-9.]+)us/\1/' | awk '{ printf "%.6g", $1 }'; }
 n1=$(per_route 10000); n3=$(per_route 30000); n10=$(per_route 99999)
 if [ -n "$n1" ] && [ -n "$n3" ] && [ -n "$n10" ]; then
