@@ -8,12 +8,14 @@
 // peak resident set for the same import, run on its own (bench/peak-rss) from
 // the zip file and from a folder, against the size of the feed's text: the
 // goal is at most 1.5 times the text.
+#include "ProcessCpu.h"
 #include "feed_folder.h"
 #include "gtfs/Feed.h"
 #include "gtfs/FeedSource.h"
 #include "tools/data/GtfsCommands.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -95,8 +97,15 @@ constexpr int kRouteStops = 20;
 constexpr int kTripsEachWay = 50;
 
 // routes routes, each with kRouteStops stops of its own in zones Z1..Z20.
-std::map<QString, QByteArray> operatorFeed(int routes)
+// With faults, the same feed as a careless operator might publish it, with
+// the same number of rows: every stop name holds a character Shift_JIS
+// cannot (a warning for each stop of each route), every other stop's
+// reading names a stop that does not exist (the stop goes without one, and
+// the feed is warned of), and the fare rules from the last five zones lead
+// to a zone no stop is in (those fares are missing).
+std::map<QString, QByteArray> operatorFeed(int routes, bool faults = false)
 {
+    const QString stopName = faults ? QStringLiteral("%1系統第%2\U00020BB7停留所") : QStringLiteral("%1系統第%2停留所");
     std::map<QString, QByteArray> f;
     f["agency.txt"]
         = "agency_id,agency_name,agency_url,agency_timezone\nA,ベンチ交通,https://example.invalid,Asia/Tokyo\n";
@@ -109,8 +118,12 @@ std::map<QString, QByteArray> operatorFeed(int routes)
     for (int r = 1; r <= routes; ++r) {
         routeRows += QStringLiteral("R%1,A,%1,%1系統,3\n").arg(r).toUtf8();
         for (int k = 1; k <= kRouteStops; ++k) {
-            stops += QStringLiteral("S%1_%2,%1系統第%2停留所,Z%2\n").arg(r).arg(k).toUtf8();
-            translations += QStringLiteral("stops,stop_name,ja-Hrkt,%1けいとうだい%2,S%1_%2,\n").arg(r).arg(k).toUtf8();
+            stops += "S" + QByteArray::number(r) + '_' + QByteArray::number(k) + ',' + stopName.arg(r).arg(k).toUtf8()
+                     + ",Z" + QByteArray::number(k) + '\n';
+            const QByteArray stop = QByteArray(faults && k % 2 == 0 ? "X" : "S") + QByteArray::number(r) + '_'
+                                    + QByteArray::number(k);
+            translations += QStringLiteral("stops,stop_name,ja-Hrkt,%1けいとうだい%2,").arg(r).arg(k).toUtf8() + stop
+                            + ",\n";
         }
         for (int t = 0; t < 2 * kTripsEachWay; ++t) {
             const int direction = t % 2;
@@ -131,8 +144,10 @@ std::map<QString, QByteArray> operatorFeed(int routes)
         attributes += QStringLiteral("F%1,%2,JPY,0,0\n").arg(d).arg(170 + 10 * d).toUtf8();
     QByteArray rules = "fare_id,route_id,origin_id,destination_id\n";
     for (int j = 1; j <= kRouteStops; ++j) {
-        for (int k = 1; k <= kRouteStops; ++k)
-            rules += QStringLiteral("F%1,,Z%2,Z%3\n").arg(std::abs(k - j)).arg(j).arg(k).toUtf8();
+        for (int k = 1; k <= kRouteStops; ++k) {
+            const int to = faults && j > kRouteStops - 5 ? 99 : k;
+            rules += QStringLiteral("F%1,,Z%2,Z%3\n").arg(std::abs(k - j)).arg(j).arg(to).toUtf8();
+        }
     }
     f["routes.txt"] = routeRows;
     f["stops.txt"] = stops;
@@ -229,6 +244,61 @@ static void BM_ImportAllRoutesFromZip(benchmark::State &state)
     state.counters["program_rss_mb"] = bare.peakMb;
 }
 BENCHMARK(BM_ImportAllRoutesFromZip)->Arg(125)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The whole operator's feed imported with --all as it is and with faults
+// that give warnings (see operatorFeed), one after the other in each
+// iteration, each into a folder of its own (a re-import after the first
+// iteration). The time is the import with warnings; the counters are the mean
+// CPU time (user and system) and wall time of each, and their ratios: the
+// warnings should cost next to nothing.
+static void BM_ImportAllWithWarnings(benchmark::State &state)
+{
+    const int routes = int(state.range(0));
+    QTemporaryDir dir;
+    yoruka::data::ImportRequest requests[2];
+    for (int faults = 0; faults < 2; ++faults) {
+        const QString feed = dir.filePath(faults ? "faults.zip" : "clean.zip");
+        if (!writeZip(feed, operatorFeed(routes, faults == 1))) {
+            state.SkipWithError("cannot write the feed");
+            return;
+        }
+        requests[faults].feed = feed;
+        requests[faults].all = true;
+        requests[faults].outDir = dir.filePath(faults ? "faults-out" : "clean-out");
+    }
+    double cpu[2] = {0, 0};
+    double wall[2] = {0, 0};
+    int warnings = 0;
+    for (auto _ : state) {
+        for (int faults = 0; faults < 2; ++faults) {
+            const double cpuStart = processCpuSeconds();
+            QElapsedTimer clock;
+            clock.start();
+            const yoruka::data::ToolResult r = yoruka::data::importGtfsCommand(requests[faults]);
+            const double seconds = double(clock.nsecsElapsed()) / 1e9;
+            cpu[faults] += processCpuSeconds() - cpuStart;
+            wall[faults] += seconds;
+            const int warned = int(r.err.count("yoruka-data: warning: "));
+            if (r.exitCode != 0 || (warned > 0) != (faults == 1)) {
+                state.SkipWithError(QByteArray((faults ? "with faults: " : "clean: ") + r.err.left(400)).constData());
+                return;
+            }
+            if (faults == 1) {
+                warnings = warned;
+                state.SetIterationTime(seconds);
+            }
+        }
+    }
+    const double n = double(state.iterations());
+    state.counters["warnings"] = warnings;
+    state.counters["clean_ms"] = 1000 * wall[0] / n;
+    state.counters["warnings_ms"] = 1000 * wall[1] / n;
+    state.counters["clean_cpu_ms"] = 1000 * cpu[0] / n;
+    state.counters["warnings_cpu_ms"] = 1000 * cpu[1] / n;
+    state.counters["ratio"] = wall[1] / wall[0];
+    state.counters["cpu_ratio"] = cpu[1] / cpu[0];
+}
+BENCHMARK(BM_ImportAllWithWarnings)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
 
 // Reading the whole operator's feed (10^6 stop times), from the zip file
 // (argument 0) or from a folder of the same files (1), without importing.

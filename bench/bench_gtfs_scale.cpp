@@ -101,6 +101,7 @@ static void BM_RouteNumbering(benchmark::State &state)
     }
     for (auto _ : state) {
         yoruka::data::RouteNumbering first({}, 1, dir.path());
+        first.expect(patterns.size()); // as the import does
         for (yoruka::data::IndexEntry e : patterns) {
             e.number = first.numberFor(e, true);
             first.record(e);

@@ -42,7 +42,7 @@ startup() { # startup LABEL
   local out cpu rss wall
   if ! out=$("$bin/startup-compare" --runs 20 "$bin/two-window-floor" -- "$bin/yoruka-startup-probe" 2>&1); then
     echo "$out" | tail -3
-    row "start-up CPU and idle memory, $1" "not measured (a run never painted)" "" "" "≤ 1.15 ×, ≤ 1.1 ×" "MISSED" \
+    row "start-up CPU and idle memory, $1" "not measured (a run never painted)" "" "" "≤ 1.15 ×, ≤ 1.05 ×" "MISSED" \
       "$startup_cmd"
     return 0
   fi
@@ -52,8 +52,8 @@ startup() { # startup LABEL
   read -r _ _ rss_floor rss rss_ratio < <(grep '^figure rss_mb ' <<<"$out")
   row "start-up CPU, exec + 2 s idle, $1" "$cpu ms" "two-window floor $cpu_floor ms" "${cpu_ratio} ×" "≤ 1.15 ×" \
     "$(verdict "$cpu_ratio" 1.15)" "$startup_cmd"
-  row "idle resident memory, $1" "$rss MB" "two-window floor $rss_floor MB" "${rss_ratio} ×" "≤ 1.1 ×" \
-    "$(verdict "$rss_ratio" 1.1)" "$startup_cmd"
+  row "idle resident memory, $1" "$rss MB" "two-window floor $rss_floor MB" "${rss_ratio} ×" "≤ 1.05 ×" \
+    "$(verdict "$rss_ratio" 1.05)" "$startup_cmd"
   row "start-up wall time to both windows painted, $1" "$wall ms" "two-window floor $wall_floor ms" \
     "${wall_ratio} ×" "measured" "" "$startup_cmd"
 }
@@ -168,7 +168,7 @@ fi
 echo "== drawing, loading, stepping, speech, import, editor (Google Benchmark, offscreen)"
 bench_cmd="QT_QPA_PLATFORM=offscreen bench/yoruka-bench --benchmark_filter=..."
 bench_out=$(QT_QPA_PLATFORM=offscreen "$bin/yoruka-bench" \
-  --benchmark_filter='BM_Chimei(LanguageTurn|NameAreaRepaint|SetChimeiEightCells|PlainDrawTextEightCells|FreshCharacter|WarmCharacter)|BM_FareLoad301Rows|BM_StepClickToRepaintedPanel|BM_TapeForward|BM_English|BM_ImportAllRoutesFromZip/500|BM_Editor|BM_Signs' \
+  --benchmark_filter='BM_Chimei(LanguageTurn|NameAreaRepaint|SetChimeiEightCells|PlainDrawTextEightCells|FreshCharacter|WarmCharacter)|BM_FareLoad301Rows|BM_StepClickToRepaintedPanel|BM_TapeForward|BM_English|BM_ImportAllRoutesFromZip/500|BM_ImportAllWithWarnings|BM_Editor|BM_Signs' \
   2>/dev/null | grep -E '^(BM_|Benchmark|-)' || true)
 echo "$bench_out"
 # bench_row NAME_PATTERN FIGURE GOAL_MS: each matching line's real time
@@ -219,6 +219,36 @@ else
     "${bench_cmd}BM_ImportAllRoutesFromZip/500"
 fi
 bench_row 'BM_SignsThreeSignsOfAStop' "the three destination signs of a stop set and drawn" 5
+# The whole feed with warnings against the same feed without them, in one benchmark.
+warn_line=$(grep -E '^BM_ImportAllWithWarnings' <<<"$bench_out" | head -1 || true)
+wcounter() { grep -oE "(^| )$1=[0-9.]+k?" <<<"$warn_line" | cut -d= -f2 | awk '/k$/ { printf "%.6g\n", $0 * 1000; next } { print }'; }
+if [ -n "$warn_line" ] && [ -n "$(wcounter ratio)" ]; then
+  row "GTFS import of the whole feed with $(wcounter warnings) warnings (time)" "$(wcounter warnings_ms) ms (CPU $(wcounter warnings_cpu_ms) ms)" \
+    "the same feed without warnings: $(wcounter clean_ms) ms (CPU $(wcounter clean_cpu_ms) ms)" "$(wcounter ratio) × (CPU $(wcounter cpu_ratio) ×)" \
+    "≤ 1.05 × (CPU)" "$(verdict "$(wcounter cpu_ratio)" 1.05)" "${bench_cmd}BM_ImportAllWithWarnings"
+else
+  row "GTFS import with warnings against the same feed without" "not measured" "" "" "≤ 1.05 ×" "MISSED" \
+    "${bench_cmd}BM_ImportAllWithWarnings"
+fi
+# The route numbering's time per route at 3 × 10^4 and 10^5 routes over that at
+# 10^4, in a process of its own: after the large imports the allocator keeps
+# large blocks that it would otherwise take afresh, which moves the largest
+# size alone.
+numbering_out=$(QT_QPA_PLATFORM=offscreen "$bin/yoruka-bench" --benchmark_filter='BM_RouteNumbering' 2>/dev/null |
+  grep -E '^BM_' || true)
+echo "$numbering_out"
+per_route() { grep -E "^BM_RouteNumbering/$1 " <<<"$numbering_out" | grep -oE 'per_route_us=[0-9.]+[nu]?s' | head -1 |
+  sed -E 's/per_route_us=//; s/([0-9.]+)ns/\1e-3/; s/([0-9.]+)us/\1/' | awk '{ printf "%.6g", $1 }'; }
+n1=$(per_route 10000); n3=$(per_route 30000); n10=$(per_route 99999)
+if [ -n "$n1" ] && [ -n "$n3" ] && [ -n "$n10" ]; then
+  r3=$(awk -v a="$n3" -v b="$n1" 'BEGIN { printf "%.2f", a / b }')
+  r10=$(awk -v a="$n10" -v b="$n1" 'BEGIN { printf "%.2f", a / b }')
+  worst=$(awk -v a="$r3" -v b="$r10" 'BEGIN { print (a > b ? a : b) }')
+  row "route numbering, time per route at 3 × 10⁴ / 10⁵ routes" "$n3 / $n10 µs" "at 10⁴ routes: $n1 µs" \
+    "$r3 / $r10 × linear" "≤ 1.2 × linear" "$(verdict "$worst" 1.2)" "${bench_cmd}BM_RouteNumbering"
+else
+  row "route numbering against linear" "not measured" "" "" "≤ 1.2 × linear" "MISSED" "${bench_cmd}BM_RouteNumbering"
+fi
 bench_row 'BM_ChimeiSetChimeiEightCells' "eight-cell name, warm cache" ""
 bench_row 'BM_ChimeiPlainDrawTextEightCells' "the same name with drawText" ""
 bench_row 'BM_ChimeiFreshCharacter' "a character never drawn before" ""

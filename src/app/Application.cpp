@@ -1,9 +1,12 @@
 #include "app/Application.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/EndSignals.h"
+#include "app/FarePanelWindow.h"
 #include "app/FontWarmUp.h"
 #include "app/NoDisplayMessage.h"
 #include "app/Program.h"
+#include "app/StoredPanelPicture.h"
 #include "companion/JapaneseUi.h"
 #include "settings/SettingsStore.h"
 
@@ -21,6 +24,7 @@ int run(int argc, char **argv, const std::function<void(Program &)> &started)
     std::signal(SIGPIPE, SIG_IGN);
     // A file-size limit fails the settings' write instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::optional<SharedHeap> sharedHeap(std::in_place);
     WarmUp fonts(readFontConfiguration);
     std::optional<NoDisplayMessage> noDisplay(std::in_place, "yoruka");
     QApplication app(argc, argv);
@@ -42,10 +46,14 @@ int run(int argc, char **argv, const std::function<void(Program &)> &started)
     QObject::connect(&endSignals, &EndSignals::received, &program, &Program::endSession);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &program, [&program] { program.endSession(); });
     program.startUp();
+    // The windows were built on the font database: it has been filled.
+    fontDatabase.join();
+    sharedHeap.reset();
     // A signal during a start-up message ended the program inside that
     // message's loop: the main loop would never hear of it.
     if (program.hasEnded())
         return program.exitStatus();
+    afterFirstPaint(program.farePanel(), releaseStoredPanelPicture);
     if (started)
         started(program);
     return app.exec();

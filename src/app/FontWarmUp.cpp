@@ -4,6 +4,8 @@
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
+#include <sys/sysinfo.h>
 
 namespace yoruka::app {
 
@@ -15,6 +17,17 @@ void readFontConfiguration()
 void fillFontDatabase()
 {
     QFontDatabase::families();
+}
+
+SharedHeap::SharedHeap()
+{
+    mallopt(M_ARENA_MAX, 1);
+}
+
+SharedHeap::~SharedHeap()
+{
+    // The C library's own limit: eight heaps for each processor.
+    mallopt(M_ARENA_MAX, 8 * get_nprocs());
 }
 
 WarmUp::WarmUp(void (*work)()) : m_thread(work) {}

@@ -17,6 +17,19 @@ namespace yoruka::app {
 void readFontConfiguration();
 void fillFontDatabase();
 
+// While it lives, threads started take their memory from the main thread's
+// heap instead of a heap of their own: what the warm-ups build outlives them,
+// and a heap of each would stay resident, mostly empty, for the whole run.
+// Threads started after it has gone get heaps of their own again.
+class SharedHeap
+{
+public:
+    SharedHeap();
+    ~SharedHeap();
+    SharedHeap(const SharedHeap &) = delete;
+    SharedHeap &operator=(const SharedHeap &) = delete;
+};
+
 // Runs `work` on a thread; joined at the latest when it goes.
 class WarmUp
 {

@@ -11,4 +11,9 @@ namespace yoruka::app {
 // wrong size.
 QImage storedPanelPicture();
 
+// Gives the memory of the stored pixels back to the system, once the first
+// paint has drawn them: they are the program file's own pages, which the
+// next paint reads again from it, and then only the rows it draws.
+void releaseStoredPanelPicture();
+
 } // namespace yoruka::app

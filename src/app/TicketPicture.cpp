@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace yoruka::app {
 
@@ -29,15 +30,33 @@ TicketPicture::TicketPicture(QWidget *parent) : QWidget(parent)
     m_copy = m_menu->addAction(QStringLiteral("コピー(&C)"));
     m_copy->setObjectName(QStringLiteral("MnuHideCopy"));
     connect(m_copy, &QAction::triggered, this, &TicketPicture::copyToClipboard);
-    m_surface = whitePicture(width(), height());
+    m_size = QSize(std::max(1, width()), std::max(1, height()));
+}
+
+QImage &TicketPicture::surface()
+{
+    return const_cast<QImage &>(std::as_const(*this).surface());
+}
+
+const QImage &TicketPicture::surface() const
+{
+    if (m_surface.isNull())
+        m_surface = whitePicture(m_size.width(), m_size.height());
+    return m_surface;
 }
 
 void TicketPicture::resizePicture(int width, int height)
 {
-    QImage next = whitePicture(width, height);
-    QPainter(&next).drawImage(0, 0, m_surface);
-    m_surface = next;
-    resize(m_surface.size());
+    // A picture not made yet is white, as is all that a resize adds.
+    if (m_surface.isNull()) {
+        m_size = QSize(std::max(1, width), std::max(1, height));
+    } else {
+        QImage next = whitePicture(width, height);
+        QPainter(&next).drawImage(0, 0, m_surface);
+        m_surface = next;
+        m_size = m_surface.size();
+    }
+    resize(m_size);
     update();
 }
 
@@ -45,14 +64,15 @@ void TicketPicture::copyToClipboard()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setImage(m_surface);
+    clipboard->setImage(surface());
 }
 
 void TicketPicture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, m_surface);
+    if (!m_surface.isNull())
+        p.drawImage(0, 0, m_surface);
 }
 
 void TicketPicture::mousePressEvent(QMouseEvent *event)

@@ -19,8 +19,9 @@ public:
     explicit TicketPicture(QWidget *parent = nullptr);
 
     // The drawing surface, as large as the widget; refresh() shows changes.
-    QImage &surface() { return m_surface; }
-    const QImage &surface() const { return m_surface; }
+    // It is made when first asked for: until then the picture is all white.
+    QImage &surface();
+    const QImage &surface() const;
     void refresh() { update(); }
 
     // Sets the picture's size; what was drawn keeps its place, new parts are white.
@@ -37,7 +38,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    QImage m_surface;
+    QSize m_size;             // of the picture, also before its surface is made
+    mutable QImage m_surface; // null until first asked for
     QMenu *m_menu = nullptr;
     QAction *m_copy = nullptr;
 };

@@ -366,6 +366,7 @@ ToolResult importAll(const ImportRequest &request)
         chosen.push_back(Chosen{p, int(k) + 1, own, newRoute});
     }
     numbering.reserve(ownNumbers);
+    numbering.expect(chosen.size());
 
     QString out;
     QString routeLines; // of the routes written, shown once they are in place

@@ -154,7 +154,8 @@ QByteArray routeIndexBytes(std::vector<IndexEntry> entries)
 }
 
 RouteNumbering::RouteNumbering(std::vector<IndexEntry> entries, int first, const QString &folder)
-    : m_entries(std::move(entries)), m_nextFree(std::size_t(kMaxNumber + 2)), m_next(first)
+    : m_entries(std::move(entries)), m_positionByNumber(std::size_t(kMaxNumber + 2), -1),
+      m_onDisk(std::size_t(kMaxNumber + 2), false), m_nextFree(std::size_t(kMaxNumber + 2)), m_next(first)
 {
     for (int n = 0; n <= kMaxNumber + 1; ++n)
         m_nextFree[std::size_t(n)] = n;
@@ -167,10 +168,12 @@ RouteNumbering::RouteNumbering(std::vector<IndexEntry> entries, int first, const
         const QString stem = name.endsWith(QStringLiteral(".hy3")) ? name.chopped(4) : name.chopped(6);
         int number = 0;
         if (wholeNumber(stem, 1, kMaxNumber, number) && stem == QString::number(number)) {
-            m_onDisk.insert(number);
+            m_onDisk[std::size_t(number)] = true;
             block(number);
         }
     }
+    m_byPattern.reserve(m_entries.size());
+    m_byRouteDirection.reserve(m_entries.size());
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         m_next = std::max(m_next, m_entries[i].number + 1);
         index(i);
@@ -184,40 +187,84 @@ void RouteNumbering::reserve(const QSet<int> &numbers)
         block(n);
 }
 
+void RouteNumbering::expect(std::size_t entries)
+{
+    const std::size_t total = m_entries.size() + entries;
+    m_entries.reserve(total);
+    m_routeDirections.reserve(total);
+    m_byPattern.reserve(total);
+    m_byRouteDirection.reserve(total);
+}
+
+int RouteNumbering::patternPosition(std::size_t hash, const IndexEntry &e) const
+{
+    return m_byPattern.find(hash, [&](int at) {
+        const IndexEntry &o = m_entries[std::size_t(at)];
+        return o.direction == e.direction && o.routeId == e.routeId && o.pattern == e.pattern;
+    });
+}
+
+RouteNumbering::RouteDirection *RouteNumbering::routeDirection(std::size_t hash, const IndexEntry &e)
+{
+    const int at = m_byRouteDirection.find(hash, [&](int at) {
+        const RouteDirection &o = m_routeDirections[std::size_t(at)];
+        return o.direction == e.direction && o.routeId == e.routeId;
+    });
+    return at < 0 ? nullptr : &m_routeDirections[std::size_t(at)];
+}
+
+int RouteNumbering::positionOf(int number) const
+{
+    if (number >= 0 && number <= kMaxNumber + 1)
+        return m_positionByNumber[std::size_t(number)];
+    return m_positionByOtherNumber.value(number, -1);
+}
+
+void RouteNumbering::setPositionOf(int number, int position)
+{
+    if (number >= 0 && number <= kMaxNumber + 1)
+        m_positionByNumber[std::size_t(number)] = position;
+    else
+        m_positionByOtherNumber.insert(number, position);
+}
+
 void RouteNumbering::index(std::size_t at)
 {
     const IndexEntry &e = m_entries[at];
-    m_byNumber.insert(e.number, at);
-    const RouteKey route = routeKey(e);
-    const PatternKey key = patternKey(e);
-    if (!m_byPattern.contains(key)) // of two alike, the first
-        m_byPattern.insert(key, e.number);
-    RouteDirection &same = m_byRouteDirection[route];
-    if (++same.count == 1)
-        same.only = e.number;
+    setPositionOf(e.number, int(at));
+    const std::size_t route = routeHash(e);
+    const std::size_t pattern = patternHash(route, e);
+    if (patternPosition(pattern, e) < 0) // of two alike, the first
+        m_byPattern.insert(pattern, int(at));
+    RouteDirection *same = routeDirection(route, e);
+    if (!same) {
+        m_byRouteDirection.insert(route, int(m_routeDirections.size()));
+        same = &m_routeDirections.emplace_back(RouteDirection{e.routeId, e.direction});
+    }
+    if (++same->count == 1)
+        same->only = e.number;
     block(e.number);
 }
 
 void RouteNumbering::unindex(std::size_t at)
 {
     const IndexEntry &e = m_entries[at];
-    const auto found = m_byPattern.constFind(patternKey(e));
-    if (found != m_byPattern.cend() && *found == e.number)
-        m_byPattern.erase(found);
-    const RouteKey route = routeKey(e);
-    RouteDirection &same = m_byRouteDirection[route];
+    const std::size_t route = routeHash(e);
+    m_byPattern.erase(patternHash(route, e), int(at));
+    RouteDirection &same = *routeDirection(route, e);
     if (--same.count != 1)
         return;
     // The one left: looked for only when a number changes its route, which an import never does.
     for (const IndexEntry &other : m_entries) {
-        if (other.number != e.number && routeKey(other) == route)
+        if (other.number != e.number && other.direction == e.direction && other.routeId == e.routeId)
             same.only = other.number;
     }
 }
 
 bool RouteNumbering::isFree(int number, bool wanted) const
 {
-    return !m_byNumber.contains(number) && !m_onDisk.contains(number) && (wanted || !m_reserved.contains(number));
+    const bool onDisk = number >= 0 && number <= kMaxNumber + 1 && m_onDisk[std::size_t(number)];
+    return positionOf(number) < 0 && !onDisk && (wanted || !m_reserved.contains(number));
 }
 
 int RouteNumbering::firstFree(int number)
@@ -241,12 +288,13 @@ void RouteNumbering::block(int number)
 
 int RouteNumbering::numberFor(const IndexEntry &entry, bool sameRoute, int wanted, int after)
 {
-    const auto known = m_byPattern.constFind(patternKey(entry));
-    if (known != m_byPattern.cend())
-        return *known;
+    const std::size_t route = routeHash(entry);
+    const int known = patternPosition(patternHash(route, entry), entry);
+    if (known >= 0)
+        return m_entries[std::size_t(known)].number;
     if (sameRoute) {
-        const auto same = m_byRouteDirection.constFind(routeKey(entry));
-        if (same != m_byRouteDirection.cend() && same->count == 1)
+        const RouteDirection *same = routeDirection(route, entry);
+        if (same && same->count == 1)
             return same->only;
     }
     if (wanted > 0 && wanted <= kMaxNumber && isFree(wanted, true))
@@ -264,9 +312,9 @@ int RouteNumbering::numberFor(const IndexEntry &entry, bool sameRoute, int wante
 
 void RouteNumbering::record(const IndexEntry &entry)
 {
-    const auto found = m_byNumber.constFind(entry.number);
-    if (found != m_byNumber.cend()) {
-        const std::size_t at = *found;
+    const int found = positionOf(entry.number);
+    if (found >= 0) {
+        const std::size_t at = std::size_t(found);
         unindex(at);
         m_entries[at] = entry;
         index(at);

@@ -11,6 +11,8 @@
 // index written before them still reads, and a reader that knows only the
 // first columns reads a newer one.
 
+#include "tools/data/PositionTable.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QSet>
@@ -59,6 +61,10 @@ public:
     // own numbers): the usual next number passes them by.
     void reserve(const QSet<int> &numbers);
 
+    // Room for this many entries more, so that recording them moves nothing
+    // already recorded.
+    void expect(std::size_t entries);
+
     // The entry's number, found by route, direction and pattern; with
     // sameRoute, a pattern not in the index takes the number of the only
     // entry of its route and direction (the main pattern whose stops
@@ -74,40 +80,22 @@ public:
     int newNumbers() const { return m_newNumbers; }
 
 private:
-    // Keys that share the entries' own strings, so that a look-up makes no
-    // new text, and carry their hash, so that a probe past other keys of a
-    // large table compares numbers, not the texts far away in memory.
-    struct RouteKey
+    // A route and direction's entries; the table of them finds one by its hash.
+    struct RouteDirection
     {
         QString routeId;
-        int direction;
-        size_t hash;
-        bool operator==(const RouteKey &o) const
-        {
-            return hash == o.hash && direction == o.direction && routeId == o.routeId;
-        }
+        int direction = -1;
+        int count = 0; // entries of the route and direction
+        int only = 0;  // the number of the one entry when count is 1
     };
-    struct PatternKey
-    {
-        QString routeId;
-        int direction;
-        QString pattern;
-        size_t hash;
-        bool operator==(const PatternKey &o) const
-        {
-            return hash == o.hash && direction == o.direction && routeId == o.routeId && pattern == o.pattern;
-        }
-    };
-    friend size_t qHash(const RouteKey &k, size_t seed) { return k.hash ^ seed; }
-    friend size_t qHash(const PatternKey &k, size_t seed) { return k.hash ^ seed; }
-    static RouteKey routeKey(const IndexEntry &e)
-    {
-        return {e.routeId, e.direction, qHashMulti(0, e.routeId, e.direction)};
-    }
-    static PatternKey patternKey(const IndexEntry &e)
-    {
-        return {e.routeId, e.direction, e.pattern, qHashMulti(0, e.routeId, e.direction, e.pattern)};
-    }
+    static std::size_t routeHash(const IndexEntry &e) { return qHashMulti(0, e.routeId, e.direction); }
+    static std::size_t patternHash(std::size_t routeHash, const IndexEntry &e) { return qHash(e.pattern, routeHash); }
+    // -1 when none.
+    int patternPosition(std::size_t hash, const IndexEntry &e) const;
+    RouteDirection *routeDirection(std::size_t hash, const IndexEntry &e);
+    // The position in m_entries of the entry with this number, -1 if none.
+    int positionOf(int number) const;
+    void setPositionOf(int number, int position);
     void index(std::size_t at);
     void unindex(std::size_t at);
     // No entry has it, no file of the folder has it, and it is not kept for another.
@@ -117,15 +105,14 @@ private:
     void block(int number);
 
     std::vector<IndexEntry> m_entries;
-    QHash<int, std::size_t> m_byNumber; // -> index into m_entries
-    QHash<PatternKey, int> m_byPattern; // route, direction, pattern -> number
-    struct RouteDirection
-    {
-        int count = 0; // entries of the route and direction
-        int only = 0;  // the number of the one entry when count is 1
-    };
-    QHash<RouteKey, RouteDirection> m_byRouteDirection;
-    QSet<int> m_onDisk; // numbers whose files are in the folder
+    // By number, for the numbers a route can have (the index holds no other),
+    // and by hash for any other one.
+    std::vector<int> m_positionByNumber;
+    QHash<int, int> m_positionByOtherNumber;
+    PositionTable m_byPattern; // route, direction, pattern -> position in m_entries
+    std::vector<RouteDirection> m_routeDirections;
+    PositionTable m_byRouteDirection; // route, direction -> position in m_routeDirections
+    std::vector<bool> m_onDisk;       // by number: its files are in the folder
     QSet<int> m_reserved;
     // For each number, a number at or before the first free one from it on
     // (a free number points at itself): a path halved on every look-up.
