@@ -1,7 +1,9 @@
 #include "app/FontWarmUp.h"
 
 #include <QFontDatabase>
+#include <QLatin1String>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
@@ -19,15 +21,27 @@ void fillFontDatabase()
     QFontDatabase::families();
 }
 
-SharedHeap::SharedHeap()
+namespace {
+
+// A limit the user set through the C library's tunables stays theirs.
+bool heapLimitSetByUser()
 {
-    mallopt(M_ARENA_MAX, 1);
+    return qEnvironmentVariable("GLIBC_TUNABLES").contains(QLatin1String("arena_max"));
+}
+
+} // namespace
+
+SharedHeap::SharedHeap() : m_active(!heapLimitSetByUser())
+{
+    if (m_active)
+        mallopt(M_ARENA_MAX, 1);
 }
 
 SharedHeap::~SharedHeap()
 {
     // The C library's own limit: eight heaps for each processor.
-    mallopt(M_ARENA_MAX, 8 * get_nprocs());
+    if (m_active)
+        mallopt(M_ARENA_MAX, 8 * get_nprocs());
 }
 
 WarmUp::WarmUp(void (*work)()) : m_thread(work) {}

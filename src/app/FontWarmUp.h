@@ -20,7 +20,8 @@ void fillFontDatabase();
 // While it lives, threads started take their memory from the main thread's
 // heap instead of a heap of their own: what the warm-ups build outlives them,
 // and a heap of each would stay resident, mostly empty, for the whole run.
-// Threads started after it has gone get heaps of their own again.
+// Threads started after it has gone get heaps of their own again. A heap
+// limit set through GLIBC_TUNABLES is left as the user set it.
 class SharedHeap
 {
 public:
@@ -28,6 +29,9 @@ public:
     ~SharedHeap();
     SharedHeap(const SharedHeap &) = delete;
     SharedHeap &operator=(const SharedHeap &) = delete;
+
+private:
+    bool m_active;
 };
 
 // Runs `work` on a thread; joined at the latest when it goes.
