@@ -10,9 +10,12 @@
 # disk driver and is not silent; the voice, which the package only suggests
 # (it is in contrib), is not pulled in; installed as the guide says, one
 # announcement of the sample route is spoken and played the same way; the
-# simulator run by root writes nothing under /usr; a purge leaves no file of
-# the package behind.
-# Needs root (chroot, a mount of /proc), lintian and Debian's mirror.
+# guide's video command in the installed examples makes a 720p video in
+# BT.709, its index (moov) ahead of its media (mdat), its loudness near
+# -16 LUFS with the true peak below -1 dBTP and the first chime audible
+# (measured on this machine's ffmpeg); the simulator run by root writes
+# nothing under /usr; a purge leaves no file of the package behind.
+# Needs root (chroot, a mount of /proc), lintian, ffmpeg and Debian's mirror.
 set -uo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
@@ -22,7 +25,7 @@ suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
 
 die() { echo "FAIL: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || die "a fresh root needs root rights (chroot); run the test as root"
-for tool in debootstrap lintian dpkg-deb chroot mount mountpoint od awk tar; do
+for tool in debootstrap lintian dpkg-deb chroot mount mountpoint od awk tar ffmpeg ffprobe; do
   command -v "$tool" >/dev/null || die "$tool is not installed (scripts/setup.sh installs it)"
 done
 [ -f "$source/debian/control" ] || die "no debian/control in $source"
@@ -241,6 +244,67 @@ fi
 [ -f "$root/etc/xdg/yoruka/yoruka.in4" ] || fail "no /etc/xdg/yoruka/yoruka.in4"
 grep -q '/usr/share/yoruka/examples/chime1.wav' "$root/etc/xdg/yoruka/yoruka.in4" 2>/dev/null ||
   fail "/etc/xdg/yoruka/yoruka.in4 does not name the installed chime"
+
+# top_boxes FILE: the types of the MP4 FILE's top-level boxes, in order.
+top_boxes() {
+  local end at=0 head len
+  end=$(stat -c %s "$1")
+  while [ "$at" -lt "$end" ]; do
+    head=$(od -An -v -tx1 -j "$at" -N16 "$1" | tr -d ' \n')
+    [ "${#head}" -ge 16 ] || return 1
+    len=$((16#${head:0:8}))
+    [ "$len" -eq 1 ] && len=$((16#${head:16:16})) # a 64-bit size follows the type
+    [ "$len" -eq 0 ] && len=$((end - at))         # the box runs to the end of the file
+    [ "$len" -ge 8 ] || return 1
+    printf '%b\n' "$(sed 's/../\\x&/g' <<<"${head:8:8}")"
+    at=$((at + len))
+  done
+}
+# volume_of FILE START SECONDS WHAT: volumedetect's WHAT (mean_volume,
+# max_volume) in dB of the sound of FILE from START for SECONDS.
+volume_of() {
+  ffmpeg -nostats -hide_banner -ss "$2" -t "$3" -i "$1" -vn -af volumedetect -f null - 2>&1 |
+    awk -v what="$4:" 'NF >= 3 && $(NF - 2) == what { print $(NF - 1) }'
+}
+above() { awk -v v="$1" -v limit="$2" 'BEGIN { exit !(v != "" && v + 0 > limit + 0) }'; }
+
+# The guide's video command, run in the installed examples by root with a
+# HOME of its own: the system-wide defaults give it the sample chimes. The
+# lamp test lasts 3 s and the first stop the default dwell of 8 s, so the
+# first chime, that of the first step, sounds from 11 s on.
+video_home=/tmp/video-home
+mkdir -p "$root$video_home"
+video_started=$(date +%s%N)
+if in_root env HOME=$video_home sh -c 'cd /usr/share/yoruka/examples && yoruka-video --route 12 --section 1 --out r12.mp4' \
+  >"$scratch/video.log" 2>&1 && mv "$root/usr/share/yoruka/examples/r12.mp4" "$scratch/r12.mp4"; then
+  video_ms=$((($(date +%s%N) - video_started) / 1000000))
+  grep -q 'settings from /etc/xdg/yoruka/yoruka.in4' "$scratch/video.log" ||
+    fail "yoruka-video did not read the system-wide settings: $(cat "$scratch/video.log")"
+  video="$scratch/r12.mp4"
+  tags=$(ffprobe -v error -select_streams v:0 -show_entries stream=height,color_primaries,color_transfer,color_space \
+    -of default=noprint_wrappers=1 "$video" | sort | paste -sd ' ')
+  [ "$tags" == "color_primaries=bt709 color_space=bt709 color_transfer=bt709 height=720" ] ||
+    fail "the default video is no 720p in BT.709: $tags"
+  boxes=$(top_boxes "$video" | paste -sd ' ') || fail "the video's boxes cannot be read: $boxes"
+  [[ " $boxes " == *" moov "*" mdat "* ]] || fail "the video's moov does not come before its mdat: $boxes"
+  loudness=$(ffmpeg -nostats -hide_banner -i "$video" -vn -af ebur128=peak=true -f null - 2>&1 |
+    awk '$1 == "I:" { lufs = $2 } $1 == "Peak:" { peak = $2 } END { print lufs, peak }')
+  read -r lufs peak <<<"$loudness"
+  awk -v i="$lufs" 'BEGIN { exit !(i != "" && i >= -18 && i <= -14) }' ||
+    fail "the video's integrated loudness is $lufs LUFS, not -16 +/- 2"
+  awk -v p="$peak" 'BEGIN { exit !(p != "" && p < -1) }' ||
+    fail "the video's true peak is ${peak:-not measured} dBTP, not below -1"
+  chime_mean=$(volume_of "$video" 10 4 mean_volume)
+  chime_max=$(volume_of "$video" 10 4 max_volume)
+  above "$chime_mean" -40 && above "$chime_max" -20 ||
+    fail "the first chime of the video is not heard: mean $chime_mean dB, max $chime_max dB from 10 s to 14 s"
+  echo "video: $(stat -c %s "$video") bytes in $((video_ms / 1000)).$((video_ms % 1000 / 100)) s;" \
+    "$tags; boxes $boxes; $lufs LUFS, true peak $peak dBTP;" \
+    "first chime mean $chime_mean dB, max $chime_max dB"
+else
+  fail "the guide's yoruka-video command in /usr/share/yoruka/examples: $(cat "$scratch/video.log")"
+fi
+rm -f "$root/usr/share/yoruka/examples/r12.mp4"
 
 # Run by root, the simulator keeps its settings in root's configuration
 # folder: nothing under /usr changes. SIGTERM ends it as a confirmed exit
