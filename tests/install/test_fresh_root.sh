@@ -268,15 +268,16 @@ volume_of() {
 }
 above() { awk -v v="$1" -v limit="$2" 'BEGIN { exit !(v != "" && v + 0 > limit + 0) }'; }
 
-# The guide's video command, run in the installed examples by root with a
-# HOME of its own: the system-wide defaults give it the sample chimes. The
+# The guide's video command, run by root in a HOME of its own on the
+# installed examples: the system-wide defaults give it the sample chimes. The
 # lamp test lasts 3 s and the first stop the default dwell of 8 s, so the
 # first chime, that of the first step, sounds from 11 s on.
 video_home=/tmp/video-home
 mkdir -p "$root$video_home"
 video_started=$(date +%s%N)
-if in_root env HOME=$video_home sh -c 'cd /usr/share/yoruka/examples && yoruka-video --route 12 --section 1 --out r12.mp4' \
-  >"$scratch/video.log" 2>&1 && mv "$root/usr/share/yoruka/examples/r12.mp4" "$scratch/r12.mp4"; then
+if in_root env HOME=$video_home sh -c \
+  "cd $video_home && yoruka-video --data /usr/share/yoruka/examples --route 12 --section 1 --out r12.mp4" \
+  >"$scratch/video.log" 2>&1 && mv "$root$video_home/r12.mp4" "$scratch/r12.mp4"; then
   video_ms=$((($(date +%s%N) - video_started) / 1000000))
   grep -q 'settings from /etc/xdg/yoruka/yoruka.in4' "$scratch/video.log" ||
     fail "yoruka-video did not read the system-wide settings: $(cat "$scratch/video.log")"
@@ -302,9 +303,9 @@ if in_root env HOME=$video_home sh -c 'cd /usr/share/yoruka/examples && yoruka-v
     "$tags; boxes $boxes; $lufs LUFS, true peak $peak dBTP;" \
     "first chime mean $chime_mean dB, max $chime_max dB"
 else
-  fail "the guide's yoruka-video command in /usr/share/yoruka/examples: $(cat "$scratch/video.log")"
+  fail "the guide's yoruka-video command on /usr/share/yoruka/examples: $(cat "$scratch/video.log")"
 fi
-rm -f "$root/usr/share/yoruka/examples/r12.mp4"
+rm -rf "${root:?}$video_home"
 
 # Run by root, the simulator keeps its settings in root's configuration
 # folder: nothing under /usr changes. SIGTERM ends it as a confirmed exit
