@@ -278,9 +278,23 @@ QWidget *EditorWindow::buildAnnouncementsTab()
             m_document->setDestination(m_destination->text());
     });
 
+    auto *readingLabel = new QLabel(QStringLiteral("読み(&Y)："), page);
+    m_destinationReading = new QLineEdit(page);
+    m_destinationReading->setObjectName(QStringLiteral("destinationReading"));
+    m_destinationReading->setToolTip(QStringLiteral("「…行きです」で実際に言う読み（かな）。空なら停留所の読み"));
+    readingLabel->setBuddy(m_destinationReading);
+    connect(m_destinationReading, &QLineEdit::textChanged, m_destinationReading,
+            [this] { markUnwritable(*m_destinationReading); });
+    connect(m_destinationReading, &QLineEdit::editingFinished, this, [this] {
+        if (m_destinationReading->text() != m_document->destinationReading())
+            m_document->setDestinationReading(m_destinationReading->text());
+    });
+
     auto *row = new QHBoxLayout;
     row->addWidget(destinationLabel);
     row->addWidget(m_destination, 1);
+    row->addWidget(readingLabel);
+    row->addWidget(m_destinationReading, 1);
     page->addRow(row, m_destination);
     page->addButtons(m_tapeActions);
     page->addSheet(m_announcementsView);
@@ -419,7 +433,7 @@ void EditorWindow::connectDocument()
     connect(doc, &RouteDocument::fileChanged, this, &EditorWindow::updateTitle);
     connect(doc->undoStack(), &QUndoStack::indexChanged, this, &EditorWindow::scheduleChecks);
     connect(doc, &RouteDocument::documentReset, this, [this] {
-        m_destination->setText(m_document->destination());
+        showDestination();
         previewAll();
         scheduleChecks();
         updateTitle();
@@ -430,10 +444,22 @@ void EditorWindow::connectDocument()
             [this](int firstStop, int lastStop, int, int) { previewStops(firstStop, lastStop); });
     for (auto signal : {&RouteDocument::stopsInserted, &RouteDocument::stopsRemoved, &RouteDocument::stopMoved})
         connect(doc, signal, this, [this] { previewAll(); });
-    connect(doc, &RouteDocument::announcementsChanged, this, [this] {
-        if (!m_destination->hasFocus())
-            m_destination->setText(m_document->destination());
+    connect(doc, &RouteDocument::announcementsChanged, this, &EditorWindow::showDestination);
+    connect(doc, &RouteDocument::stopsChanged, this, [this](int, int, int firstField, int) {
+        if (firstField <= ReadingField)
+            showDestination();
     });
+}
+
+void EditorWindow::showDestination()
+{
+    if (!m_destination->hasFocus())
+        m_destination->setText(m_document->destination());
+    if (!m_destinationReading->hasFocus())
+        m_destinationReading->setText(m_document->destinationReading());
+    // An empty reading is the stops' one: shown greyed, as what is said.
+    const QString taken = defaultDestinationReading(m_document->content());
+    m_destinationReading->setPlaceholderText(taken.isEmpty() ? QStringLiteral("空なら行き先のまま") : taken);
 }
 
 // ---- the preview --------------------------------------------------------
@@ -888,7 +914,7 @@ void EditorWindow::importGtfs()
     }
     m_document->replaceWithGtfsRoute(task.route());
     const QStringList &warnings = task.warnings();
-    m_destination->setText(m_document->destination());
+    showDestination();
     statusBar()->showMessage(warnings.isEmpty()
                                  ? QStringLiteral("GTFSから停留所 %1 を取り込みました").arg(m_document->stopCount())
                                  : warnings.join(QStringLiteral(" / ")));

@@ -120,6 +120,8 @@ private:
     void buildTabs();
     void buildMenus();
     void connectDocument();
+    // The destination and its reading as the document has them.
+    void showDestination();
     QWidget *buildStopsTab();
     QWidget *buildFaresTab();
     QWidget *buildAnnouncementsTab();
@@ -177,6 +179,7 @@ private:
     FareTriangleModel *m_faresModel = nullptr;
     AnnouncementsModel *m_announcementsModel = nullptr;
     QLineEdit *m_destination = nullptr;
+    QLineEdit *m_destinationReading = nullptr;
     PanelPreview *m_preview = nullptr;
     QCheckBox *m_lateNight = nullptr;
     QLabel *m_previewCaption = nullptr;

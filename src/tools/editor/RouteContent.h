@@ -72,9 +72,11 @@ struct RouteContent
 {
     std::vector<Stop> stops;
     std::vector<Announcement> announcements;
-    // Where the bus goes, as the welcome at the first stop says it; empty:
-    // the last stop's spoken name.
+    // Where the bus goes, as the welcome at the first stop names it; empty:
+    // the last stop. Its reading is what the welcome says; empty: the
+    // reading it takes from the stops (defaultDestinationReading).
     QString destination;
+    QString destinationReading;
 
     bool operator==(const RouteContent &) const = default;
 };
@@ -82,6 +84,16 @@ struct RouteContent
 // What a stop is called aloud: its reading, or its name when it has none
 // (without quotes, which the announcement file cannot hold).
 QString spokenName(const Stop &stop);
+
+// The reading an empty reading of the destination stands for: the last
+// stop's reading when there is no destination, else the reading of the
+// stop of the destination's name (the last of them; "温泉行き" names 温泉).
+// Empty when no such stop has one.
+QString defaultDestinationReading(const RouteContent &route);
+
+// What the welcome says the bus is going to: the destination's reading, or
+// the default one, or the destination as written, or the last stop's name.
+QString spokenDestination(const RouteContent &route);
 
 // The generated text of record `index` (0-based) of the route:
 // board::routeAnnouncements over the stops' spoken names and the destination.
@@ -106,7 +118,8 @@ std::vector<board::AnnouncementRecord> announcementRecords(const RouteContent &r
 // form of its position gives the stop its reading back (none when the spoken
 // name is the stop's name) and follows the reading, so that the readings
 // survive a save and a reopen; the welcome gives the destination back (empty
-// when it is the last stop's spoken name). Readings are kana: a record naming
+// when it is the last stop's spoken name, the stop's name when it is the
+// reading of a stop). Readings are kana: a record naming
 // in other characters something else than its stop's name (a record written
 // for another stop) gives no reading and is kept as written.
 RouteContent routeFromFiles(const std::vector<board::FareRow> &rows,

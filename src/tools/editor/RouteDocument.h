@@ -56,6 +56,7 @@ public:
     // The text the record speaks (generated while it follows the reading).
     QString announcementText(int index) const;
     QString destination() const { return m_content.destination; }
+    QString destinationReading() const { return m_content.destinationReading; }
 
     // ---- file ----------------------------------------------------------
     // An empty document: no stops, no records, no file, the undo stack cleared.
@@ -143,6 +144,8 @@ public:
     // Every record made anew from the readings, one per stop.
     void regenerateAnnouncements();
     void setDestination(const QString &destination);
+    // What the welcome says for the destination; empty: taken from the stops.
+    void setDestinationReading(const QString &reading);
 
     // ---- import / export (an import is one undoable step) --------------
     // The route of a fare CSV (UTF-8 or code page 932) replaces the stops;
@@ -222,8 +225,9 @@ private:
     {
         bool operator==(const EveryAnnouncement &) const = default;
     };
-    struct Destination
+    struct Destination // its name, or its reading
     {
+        bool reading = false;
         bool operator==(const Destination &) const = default;
     };
     struct WholeContent
@@ -237,7 +241,10 @@ private:
     std::vector<std::int16_t> current(EveryTicket) const;
     std::vector<FareCells> current(EveryFare) const;
     std::vector<Announcement> current(EveryAnnouncement) const { return m_content.announcements; }
-    QString current(Destination) const { return m_content.destination; }
+    QString current(Destination place) const
+    {
+        return place.reading ? m_content.destinationReading : m_content.destination;
+    }
     RouteContent current(WholeContent) const { return m_content; }
 
     void apply(StopFieldAt place, const QVariant &value);
@@ -246,7 +253,7 @@ private:
     void apply(EveryTicket, const std::vector<std::int16_t> &tickets);
     void apply(EveryFare, const std::vector<FareCells> &fares);
     void apply(EveryAnnouncement, const std::vector<Announcement> &records);
-    void apply(Destination, const QString &destination);
+    void apply(Destination place, const QString &text);
     void apply(WholeContent, const RouteContent &content);
     void applyInsert(int before, const std::vector<Stop> &stops, const std::vector<Announcement> &records,
                      int recordAt);
