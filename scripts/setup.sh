@@ -18,6 +18,7 @@ packages=(
   libzip-dev
   xvfb xdotool x11-apps x11-utils imagemagick openbox
   desktop-file-utils appstream lintian help2man librsvg2-bin file man-db
+  shared-mime-info libglib2.0-bin
   debootstrap
   clang-14 libclang-rt-14-dev llvm-14 clang-format-14
 )

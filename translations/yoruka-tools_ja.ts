@@ -226,10 +226,6 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
 </translation>
     </message>
     <message>
-        <source>open this fare data file and the Ntp.csv beside it</source>
-        <translation>この運賃データファイルと、その横の Ntp.csv を開きます</translation>
-    </message>
-    <message>
         <source>the folder of the route&apos;s files</source>
         <translation>路線のファイルのフォルダー</translation>
     </message>
@@ -260,6 +256,10 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
     <message>
         <source>--data: no such folder: %1</source>
         <translation>--data: フォルダーがありません: %1</translation>
+    </message>
+    <message>
+        <source>open this fare data file and the Ntp.csv beside it (or the route of an Ntp.csv given)</source>
+        <translation>この運賃データファイルと、その横の Ntp.csv を開きます (Ntp.csv を渡せばその系統を開きます)</translation>
     </message>
 </context>
 <context>
