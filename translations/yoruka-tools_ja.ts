@@ -1404,14 +1404,6 @@ defaults; none: the built-in values)</source>
 <context>
     <name>SimulatorCommandLine</name>
     <message>
-        <source>Usage: yoruka [--data DIR] [--route N [--section S]] [Qt options]
-       yoruka --help | --version
-</source>
-        <translation>使い方: yoruka [--data DIR] [--route N [--section S]] [Qt のオプション]
-        yoruka --help | --version
-</translation>
-    </message>
-    <message>
         <source>Simulates the fare display unit (運賃表示器) of a Japanese route bus and the
 driver&apos;s control panel (集中操作盤) that runs it. The fare panel opens at the
 screen&apos;s top-left, the control panel at its bottom-right. Enter a route (系統)
@@ -1489,6 +1481,28 @@ keypad and press リセット</source>
     <message>
         <source>--section: not a section number (1 to 3 digits): %1</source>
         <translation>--section: 区間 (1 〜 3 桁) ではありません: %1</translation>
+    </message>
+    <message>
+        <source>Usage: yoruka [--data DIR] [--route N [--section S] [--tape R]] [Qt options]
+       yoruka --help | --version
+</source>
+        <translation>使い方: yoruka [--data DIR] [--route N [--section S] [--tape R]] [Qt のオプション]
+        yoruka --help | --version
+</translation>
+    </message>
+    <message>
+        <source>then wind the voice tape to record R (1 to 5 digits; default 0,
+before the first), so that 送り speaks the record after it</source>
+        <translation>続けて放送テープをレコード R (1 〜 5 桁、既定 0 で最初の前) まで
+送り、送りでその次のレコードを放送します</translation>
+    </message>
+    <message>
+        <source>--tape needs --route</source>
+        <translation>--tape には --route が必要です</translation>
+    </message>
+    <message>
+        <source>--tape: not a record number (1 to 5 digits): %1</source>
+        <translation>--tape: レコード番号 (1 〜 5 桁) ではありません: %1</translation>
     </message>
 </context>
 <context>

@@ -349,6 +349,9 @@ void EditorWindow::buildMenus()
     connect(menuAction(file, QStringLiteral("シミュレータで試す(&T)"), QStringLiteral("tryInSimulator"),
                        QKeySequence(Qt::Key_F5)),
             &QAction::triggered, this, &EditorWindow::tryInSimulator);
+    connect(menuAction(file, QStringLiteral("選んだ停留所から試す(&M)"), QStringLiteral("tryFromSelectedStop"),
+                       QKeySequence(Qt::SHIFT | Qt::Key_F5)),
+            &QAction::triggered, this, &EditorWindow::tryFromSelectedStop);
     file->addSeparator();
     connect(menuAction(file, QStringLiteral("終了(&X)"), QStringLiteral("quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &QWidget::close);
@@ -475,7 +478,10 @@ int EditorWindow::selectedStop() const
         stop = m_faresView->currentIndex().isValid() ? m_faresView->currentIndex().column() : 0;
         break;
     case AnnouncementsTab:
-        stop = m_announcementsView->currentIndex().isValid() ? m_announcementsView->currentIndex().row() : 0;
+        // A record shows the stop it belongs to (a notice, the stop before it).
+        stop = m_announcementsView->currentIndex().isValid()
+                   ? stopOfRecord(m_document->content(), m_announcementsView->currentIndex().row())
+                   : 0;
         break;
     default:
         stop = m_stopsView->currentIndex().isValid() ? m_stopsView->currentIndex().row() : 0;
@@ -1113,18 +1119,28 @@ void EditorWindow::listen()
 
 void EditorWindow::tryInSimulator()
 {
+    tryInSimulatorFrom(0);
+}
+
+void EditorWindow::tryFromSelectedStop()
+{
+    tryInSimulatorFrom(std::max(0, selectedStop()));
+}
+
+void EditorWindow::tryInSimulatorFrom(int stop)
+{
     if (m_document->hasFile() && m_document->isClean()) {
-        launchSimulator(m_document->folder(), m_document->routeNumber());
+        launchSimulator(m_document->folder(), m_document->routeNumber(), stop);
         return;
     }
     if (!m_document->hasFile()) {
         if (save())
-            launchSimulator(m_document->folder(), m_document->routeNumber());
+            launchSimulator(m_document->folder(), m_document->routeNumber(), stop);
         return;
     }
     QString why;
     if (saveTo(m_document->folder(), m_document->routeNumber().toInt(), &why)) {
-        launchSimulator(m_document->folder(), m_document->routeNumber());
+        launchSimulator(m_document->folder(), m_document->routeNumber(), stop);
         return;
     }
     if (why.isEmpty())
@@ -1139,23 +1155,26 @@ void EditorWindow::tryInSimulator()
     }
     const QString folder = copy->path();
     m_trialCopies.push_back(std::move(copy));
-    if (launchSimulator(folder, m_document->routeNumber()))
+    if (launchSimulator(folder, m_document->routeNumber(), stop))
         statusBar()->showMessage(QStringLiteral("この場所には保存できないため、一時フォルダー %1 の写しで試しています")
                                      .arg(QDir::toNativeSeparators(folder)));
 }
 
-bool EditorWindow::launchSimulator(const QString &folder, const QString &route)
+bool EditorWindow::launchSimulator(const QString &folder, const QString &route, int stop)
 {
-    // The simulator starts on the selected stop (a section needs a later stop to go to).
-    const int section = std::clamp(selectedStop() + 1, 1, std::max(1, m_document->stopCount() - 1));
+    // A section needs a later stop to go to; the tape goes with the display.
+    const int section = std::clamp(stop + 1, 1, std::max(1, m_document->stopCount() - 1));
+    const int tape = tapePositionAtStop(m_document->content(), section - 1);
     QString error;
-    const bool started = m_launchHook ? m_launchHook(folder, route.toInt(), section, &error)
-                                      : m_launcher->launch(folder, route.toInt(), section, &error);
+    const bool started = m_launchHook ? m_launchHook(folder, route.toInt(), section, tape, &error)
+                                      : m_launcher->launch(folder, route.toInt(), section, tape, &error);
     if (!started) {
         showError(QStringLiteral("シミュレータで試す"), error);
         return false;
     }
-    statusBar()->showMessage(QStringLiteral("ヨルカを系統 %1、区間 %2 で起動しました").arg(route).arg(section));
+    statusBar()->showMessage(
+        tape > 0 ? QStringLiteral("ヨルカを系統 %1、区間 %2、放送 %3 で起動しました").arg(route).arg(section).arg(tape)
+                 : QStringLiteral("ヨルカを系統 %1、区間 %2 で起動しました").arg(route).arg(section));
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace yoruka::editor {
 
 namespace {
@@ -132,6 +134,27 @@ QString announcementText(const RouteContent &route, int index)
         return {};
     const Announcement &record = route.announcements[std::size_t(index)];
     return record.followsReading ? generatedAnnouncement(route, index) : record.text;
+}
+
+int stopOfRecord(const RouteContent &route, int index)
+{
+    int stop = 0;
+    for (int i = 0; i <= index && i < int(route.announcements.size()); ++i)
+        stop += route.announcements[std::size_t(i)].advanceFlag == 1 ? 1 : 0;
+    return std::clamp(stop, 0, std::max(0, int(route.stops.size()) - 1));
+}
+
+int tapePositionAtStop(const RouteContent &route, int stop)
+{
+    if (stop <= 0)
+        return 0;
+    int reached = 0;
+    for (int i = 0; i < int(route.announcements.size()); ++i) {
+        reached += route.announcements[std::size_t(i)].advanceFlag == 1 ? 1 : 0;
+        if (reached >= stop)
+            return i + 1;
+    }
+    return int(route.announcements.size());
 }
 
 Announcement defaultAnnouncement(int index)

@@ -103,6 +103,17 @@ QString generatedAnnouncement(const RouteContent &route, int index);
 // The text record `index` speaks: generated when it follows the reading.
 QString announcementText(const RouteContent &route, int index);
 
+// The stop (0-based) the fare display shows once the tape has stepped onto
+// record `index` (0-based): each record with the advance flag steps it on,
+// so a notice record between two stops belongs to the stop before it.
+int stopOfRecord(const RouteContent &route, int index);
+
+// The tape position (1-based record, 0 before the first) in step with the
+// display starting at stop `stop` (0-based): before the first record for the
+// first stop, else the record that steps the display onto the stop (the
+// last record when none does).
+int tapePositionAtStop(const RouteContent &route, int stop);
+
 // A new record for stop `index`, following the reading, with the flags a
 // route's tape has by default (the first: advance 0, the others 1; sound 1).
 Announcement defaultAnnouncement(int index);

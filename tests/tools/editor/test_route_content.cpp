@@ -90,5 +90,25 @@ TEST(RouteContent, TheDefaultReadingFollowsTheStops)
     EXPECT_EQ(defaultDestinationReading(RouteContent{}), QString());
 }
 
+// Records and the stops the display shows at them: each record with the
+// advance flag steps the display on, a notice record does not.
+TEST(RouteContent, ARecordBelongsToTheStopTheDisplayShowsAtIt)
+{
+    RouteContent route = testing::numberedRoute(4);
+    // welcome, stop 2, a notice, stop 3, stop 4
+    route.announcements.insert(route.announcements.begin() + 2, Announcement{QStringLiteral("お知らせ"), 0, 0, false});
+    const int stops[] = {0, 1, 1, 2, 3};
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(stopOfRecord(route, r), stops[r]) << r;
+    const int positions[] = {0, 2, 4, 5};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(tapePositionAtStop(route, k), positions[k]) << k;
+    // Fewer records than stops: the last record; past the stops: the last stop.
+    route.announcements.resize(2);
+    EXPECT_EQ(tapePositionAtStop(route, 3), 2);
+    route.announcements.assign(7, Announcement{{}, 1, 1, false});
+    EXPECT_EQ(stopOfRecord(route, 6), 3);
+}
+
 } // namespace
 } // namespace yoruka::editor
