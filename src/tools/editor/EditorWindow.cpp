@@ -124,10 +124,11 @@ QAction *EditorWindow::newAction(const QString &text, const QString &name, const
 
 void EditorWindow::buildActions()
 {
+    // Alt, as the moves: Ctrl+Insert copies and Ctrl+Shift+Insert pastes on X11.
     QAction *insert = newAction(QStringLiteral("停留所を挿入(&I)"), QStringLiteral("insertStop"),
-                                QKeySequence(Qt::CTRL | Qt::Key_Insert));
+                                QKeySequence(Qt::ALT | Qt::Key_Insert));
     QAction *append = newAction(QStringLiteral("末尾に停留所を追加(&B)"), QStringLiteral("appendStop"),
-                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert));
+                                QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Insert));
     QAction *remove = newAction(QStringLiteral("停留所を削除(&D)"), QStringLiteral("removeStops"),
                                 QKeySequence(Qt::CTRL | Qt::Key_Delete));
     QAction *up = newAction(QStringLiteral("上へ移す(&U)"), QStringLiteral("moveStopUp"),
