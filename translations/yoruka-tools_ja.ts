@@ -1486,7 +1486,7 @@ keypad and press リセット</source>
         <source>Usage: yoruka [--data DIR] [--route N [--section S] [--tape R]] [Qt options]
        yoruka --help | --version
 </source>
-        <translation>使い方: yoruka [--data DIR] [--route N [--section S] [--tape R]] [Qt のオプション]
+        <translation>使い方: yoruka [--data DIR] [--route N [--section S] [--tape R]] [Qt の引数]
         yoruka --help | --version
 </translation>
     </message>
