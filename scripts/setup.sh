@@ -19,6 +19,7 @@ packages=(
   xfonts-shinonome
   xvfb xdotool x11-apps x11-utils imagemagick openbox xclip
   desktop-file-utils appstream lintian help2man librsvg2-bin file man-db
+  shared-mime-info libglib2.0-bin
   debootstrap
   clang-14 libclang-rt-14-dev llvm-14 clang-format-14
 )

@@ -46,53 +46,6 @@
 <context>
     <name>DataTool</name>
     <message>
-        <source>Usage:
-  yoruka-data dump [--encoding utf-8|cp932] FILE.hy3
-      Print the stops of a fare data file as CSV (UTF-8): a header line
-      StopName,TicketNumber,Data1,...,Data150, then one line per stop.
-      --encoding cp932 writes code page 932 (Shift_JIS) with CR LF, as a
-      Japanese spreadsheet opens it directly.
-  yoruka-data build IN.csv OUT.hy3
-      Write a fare data file from such CSV (1 to 301 stops, values -32768..32767,
-      names that Shift_JIS can hold). The CSV may be UTF-8 (with or without
-      BOM) or code page 932 (Shift_JIS), as a spreadsheet saves it; UTF-8 is
-      taken when the text is valid UTF-8. Prints one line: the encoding read,
-      the stops and the file written. Nothing is written when the CSV is refused.
-  yoruka-data check FOLDER ROUTE SECTION
-      Do what a route setting does with the typed route and section digits:
-      print Accepted, NotFound, Empty, SectionTooLarge or LoadError, then
-      RowCount and CurrentRow, or the message the panel would show.
-      File names are matched without regard to letter case (12.HY3 for route 12).
-  yoruka-data settings-dump FILE.in4
-      Print every field of a settings file, one per line: its name and value
-      (texts quoted, colours as 0x00BBGGRR). Exit status 1 when the file is
-      missing, damaged or ends early (what it holds is printed).
-</source>
-        <translation>使い方:
-  yoruka-data dump [--encoding utf-8|cp932] FILE.hy3
-      運賃データファイルの停留所を CSV (UTF-8) で出力します。1 行目は見出し
-      StopName,TicketNumber,Data1,...,Data150 で、以降は停留所ごとに 1 行です。
-      --encoding cp932 を付けると、日本語の表計算ソフトでそのまま開けるよう
-      コードページ 932 (Shift_JIS)、改行 CR LF で出力します。
-  yoruka-data build IN.csv OUT.hy3
-      その形式の CSV から運賃データファイルを作ります (停留所は 1～301、値は
-      -32768..32767、名前は Shift_JIS で表せる文字のみ)。CSV は UTF-8 (BOM の
-      有無は問いません) か、表計算ソフトが保存するコードページ 932 (Shift_JIS)
-      です。正しい UTF-8 であれば UTF-8 として読みます。読んだ文字コード、
-      停留所の数、書き込んだファイルを 1 行で表示します。CSV を受け付けない
-      場合は何も書き込みません。
-  yoruka-data check FOLDER ROUTE SECTION
-      入力した系統と区間の数字で系統設定と同じ処理を行い、Accepted、NotFound、
-      Empty、SectionTooLarge、LoadError のいずれかを表示し、続けて RowCount と
-      CurrentRow、または表示器に出るメッセージを表示します。ファイル名の
-      大文字と小文字は区別しません (系統 12 なら 12.HY3 も可)。
-  yoruka-data settings-dump FILE.in4
-      設定ファイルの全項目を 1 行に 1 つずつ、名前と値で表示します (文字列は
-      引用符付き、色は 0x00BBGGRR)。ファイルがない、壊れている、途中で
-      終わっている場合は終了ステータス 1 です (読めた分は表示します)。
-</translation>
-    </message>
-    <message>
         <source>yoruka-data: %1: stop %2 (line %3): the name holds bytes that are not Shift_JIS (code page 932), %4
 </source>
         <translation>yoruka-data: %1: 停留所 %2 (%3 行目): 名前に Shift_JIS (コードページ 932) でないバイトがあります。%4
@@ -158,6 +111,65 @@
         <translation>終了ステータス: 0 完了または受付、1 拒否または失敗、2 使い方の誤り。
 </translation>
     </message>
+    <message>
+        <source>Usage:
+  yoruka-data dump [--encoding utf-8|cp932] FILE.hy3
+      Print the stops of a fare data file as CSV (UTF-8): a header line
+      StopName,TicketNumber,Data1,...,Data150, then one line per stop.
+      --encoding cp932 writes code page 932 (Shift_JIS) with CR LF, as a
+      Japanese spreadsheet opens it directly.
+  yoruka-data build IN.csv OUT.hy3
+      Write a fare data file from such CSV (1 to 301 stops, values -32768..32767,
+      names that Shift_JIS can hold). The CSV may be UTF-8 (with or without
+      BOM) or code page 932 (Shift_JIS), as a spreadsheet saves it; UTF-8 is
+      taken when the text is valid UTF-8. Prints one line: the encoding read,
+      the stops and the file written. Nothing is written when the CSV is refused.
+      The columns are taken by their names in any order: StopName, TicketNumber
+      and Data1 at least; a missing Data column and a blank cell are 0. A column
+      読み or Reading gives the stops&apos; readings: the announcement file of the
+      route (12tp.csv beside 12.hy3) is then written too, saying each stop by it.
+  yoruka-data check FOLDER ROUTE SECTION
+      Do what a route setting does with the typed route and section digits:
+      print Accepted, NotFound, Empty, SectionTooLarge or LoadError, then
+      RowCount and CurrentRow, or the message the panel would show.
+      File names are matched without regard to letter case (12.HY3 for route 12).
+  yoruka-data settings-dump FILE.in4
+      Print every field of a settings file, one per line: its name and value
+      (texts quoted, colours as 0x00BBGGRR). Exit status 1 when the file is
+      missing, damaged or ends early (what it holds is printed).
+</source>
+        <translation>使い方:
+  yoruka-data dump [--encoding utf-8|cp932] FILE.hy3
+      運賃データファイルの停留所を CSV (UTF-8) で出力します。1 行目は見出し
+      StopName,TicketNumber,Data1,...,Data150 で、以降は停留所ごとに 1 行です。
+      --encoding cp932 を付けると、日本語の表計算ソフトでそのまま開けるよう
+      コードページ 932 (Shift_JIS)、改行 CR LF で出力します。
+  yoruka-data build IN.csv OUT.hy3
+      その形式の CSV から運賃データファイルを作ります (停留所は 1～301、値は
+      -32768..32767、名前は Shift_JIS で表せる文字のみ)。CSV は UTF-8 (BOM の
+      有無は問いません) か、表計算ソフトが保存するコードページ 932 (Shift_JIS)
+      です。正しい UTF-8 であれば UTF-8 として読みます。読んだ文字コード、
+      停留所の数、書き込んだファイルを 1 行で表示します。CSV を受け付けない
+      場合は何も書き込みません。
+      列は名前で見分け、順序は問いません。StopName、TicketNumber と少なくとも
+      Data1 が必要で、ない Data の列と空のセルは 0 です。読み または Reading の
+      列があれば停留所の読みとし、系統の放送ファイル (12.hy3 なら隣の 12tp.csv)
+      も書き込み、各停留所を読みで放送します。
+  yoruka-data check FOLDER ROUTE SECTION
+      入力した系統と区間の数字で系統設定と同じ処理を行い、Accepted、NotFound、
+      Empty、SectionTooLarge、LoadError のいずれかを表示し、続けて RowCount と
+      CurrentRow、または表示器に出るメッセージを表示します。ファイル名の
+      大文字と小文字は区別しません (系統 12 なら 12.HY3 も可)。
+  yoruka-data settings-dump FILE.in4
+      設定ファイルの全項目を 1 行に 1 つずつ、名前と値で表示します (文字列は
+      引用符付き、色は 0x00BBGGRR)。ファイルがない、壊れている、途中で
+      終わっている場合は終了ステータス 1 です (読めた分は表示します)。
+</translation>
+    </message>
+    <message>
+        <source>%1: a reading has characters Shift_JIS (code page 932) cannot hold: %2</source>
+        <translation>%1: 読みに Shift_JIS (コードページ 932) で表せない文字があります: %2</translation>
+    </message>
 </context>
 <context>
     <name>DefaultSettingsTool</name>
@@ -214,10 +226,6 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
 </translation>
     </message>
     <message>
-        <source>open this fare data file and the Ntp.csv beside it</source>
-        <translation>この運賃データファイルと、その横の Ntp.csv を開きます</translation>
-    </message>
-    <message>
         <source>the folder of the route&apos;s files</source>
         <translation>路線のファイルのフォルダー</translation>
     </message>
@@ -249,13 +257,13 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
         <source>--data: no such folder: %1</source>
         <translation>--data: フォルダーがありません: %1</translation>
     </message>
+    <message>
+        <source>open this fare data file and the Ntp.csv beside it (or the route of an Ntp.csv given)</source>
+        <translation>この運賃データファイルと、その横の Ntp.csv を開きます (Ntp.csv を渡せばその系統を開きます)</translation>
+    </message>
 </context>
 <context>
     <name>FareCsv</name>
-    <message>
-        <source>after Data150</source>
-        <translation>Data150 の後</translation>
-    </message>
     <message>
         <source>the quote opened here is never closed</source>
         <translation>ここで始まる引用符が閉じていません</translation>
@@ -263,10 +271,6 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
     <message>
         <source>text follows the closing quote of the field</source>
         <translation>フィールドの閉じ引用符の後に文字があります</translation>
-    </message>
-    <message>
-        <source>the value is empty (write 0 for none)</source>
-        <translation>値が空です (なしの場合は 0 と書いてください)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number</source>
@@ -305,28 +309,8 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
         <translation>CP932 (Shift_JIS)</translation>
     </message>
     <message>
-        <source>the header line %1,... is missing</source>
-        <translation>見出し行 %1,... がありません</translation>
-    </message>
-    <message>
-        <source>the header line must read %1,%2,Data1,...,Data150 (found &quot;%3&quot;)</source>
-        <translation>見出し行は %1,%2,Data1,...,Data150 でなければなりません (&quot;%3&quot; がありました)</translation>
-    </message>
-    <message>
-        <source>the header has a column after Data150</source>
-        <translation>見出しの Data150 の後に列があります</translation>
-    </message>
-    <message>
         <source>more than 301 stops; a route holds at most 301</source>
         <translation>停留所が 301 を超えています。1 系統は 301 までです</translation>
-    </message>
-    <message>
-        <source>the field is missing (a stop has %1 fields)</source>
-        <translation>フィールドがありません (停留所 1 件のフィールドは %1 個です)</translation>
-    </message>
-    <message>
-        <source>a value after Data150</source>
-        <translation>Data150 の後に値があります</translation>
     </message>
     <message>
         <source>no stops follow the header; a route needs 1 to 301</source>
@@ -339,6 +323,42 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
     <message>
         <source>the text is neither UTF-8 nor CP932 (Shift_JIS); not CP932 from line %1</source>
         <translation>UTF-8 でも CP932 (Shift_JIS) でもありません。%1 行目から CP932 ではありません</translation>
+    </message>
+    <message>
+        <source>a quote inside an unquoted field (quote the whole field and double the quote)</source>
+        <translation>引用符で囲まれていない項目に引用符があります (項目全体を引用符で囲み、中の引用符は 2 つ重ねてください)</translation>
+    </message>
+    <message>
+        <source>line %1 (%2)</source>
+        <translation>%1 行目 (%2)</translation>
+    </message>
+    <message>
+        <source>line %1, field %2</source>
+        <translation>%1 行目、%2 番目のフィールド</translation>
+    </message>
+    <message>
+        <source>the header names a column &quot;%1&quot; that a route has not (StopName, TicketNumber, Data1..Data150, Reading)</source>
+        <translation>見出しの列「%1」は系統の列ではありません (StopName、TicketNumber、Data1..Data150、読み または Reading)</translation>
+    </message>
+    <message>
+        <source>the header line naming the columns (StopName,TicketNumber,Data1,...) is missing</source>
+        <translation>列の名前を並べた見出し行 (StopName,TicketNumber,Data1,...) がありません</translation>
+    </message>
+    <message>
+        <source>the column %1 is named twice (columns %2 and %3)</source>
+        <translation>列 %1 が 2 回あります (%2 列目と %3 列目)</translation>
+    </message>
+    <message>
+        <source>the header has no fare column: Data1 at least is needed (Data1..Data150)</source>
+        <translation>見出しに運賃の列がありません。少なくとも Data1 が必要です (Data1..Data150)</translation>
+    </message>
+    <message>
+        <source>the header has no column %1</source>
+        <translation>見出しに列 %1 がありません</translation>
+    </message>
+    <message>
+        <source>a value in column %1, which the header names not</source>
+        <translation>見出しに名前のない %1 列目に値があります</translation>
     </message>
 </context>
 <context>
@@ -1595,14 +1615,6 @@ side 側面、rear 後面) を --out に書き込みます</translation>
 <context>
     <name>SimulatorCommandLine</name>
     <message>
-        <source>Usage: yoruka [--data DIR] [--route N [--section S]] [Qt options]
-       yoruka --help | --version
-</source>
-        <translation>使い方: yoruka [--data DIR] [--route N [--section S]] [Qt のオプション]
-        yoruka --help | --version
-</translation>
-    </message>
-    <message>
         <source>Simulates the fare display unit (運賃表示器) of a Japanese route bus and the
 driver&apos;s control panel (集中操作盤) that runs it. The fare panel opens at the
 screen&apos;s top-left, the control panel at its bottom-right. Enter a route (系統)
@@ -1680,6 +1692,28 @@ keypad and press リセット</source>
     <message>
         <source>--section: not a section number (1 to 3 digits): %1</source>
         <translation>--section: 区間 (1 〜 3 桁) ではありません: %1</translation>
+    </message>
+    <message>
+        <source>Usage: yoruka [--data DIR] [--route N [--section S] [--tape R]] [Qt options]
+       yoruka --help | --version
+</source>
+        <translation>使い方: yoruka [--data DIR] [--route N [--section S] [--tape R]] [Qt の引数]
+        yoruka --help | --version
+</translation>
+    </message>
+    <message>
+        <source>then wind the voice tape to record R (1 to 5 digits; default 0,
+before the first), so that 送り speaks the record after it</source>
+        <translation>続けて放送テープをレコード R (1 〜 5 桁、既定 0 で最初の前) まで
+送り、送りでその次のレコードを放送します</translation>
+    </message>
+    <message>
+        <source>--tape needs --route</source>
+        <translation>--tape には --route が必要です</translation>
+    </message>
+    <message>
+        <source>--tape: not a record number (1 to 5 digits): %1</source>
+        <translation>--tape: レコード番号 (1 〜 5 桁) ではありません: %1</translation>
     </message>
 </context>
 <context>

@@ -123,9 +123,14 @@ void Program::startUp()
         m_settings->load();
 
     // The load step is over: the fare panel shows, below the control panel.
+    // Both come up in front of the program that started this one (the route
+    // editor's F5), the control panel active: a window manager is asked
+    // through _NET_ACTIVE_WINDOW, which a started window otherwise lacks.
     if (m_showWindows) {
         form1.show();
+        form1.raise();
         ctl.raise();
+        ctl.activateWindow();
     }
 }
 

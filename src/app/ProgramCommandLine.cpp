@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "board/RouteNumber.h"
+#include "sound/VoiceTape.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -36,9 +37,9 @@ ProgramOptions failure(const QString &error)
 commandline::ProgramHelp simulatorHelp()
 {
     commandline::ProgramHelp help;
-    help.usage = QCoreApplication::translate("SimulatorCommandLine",
-                                             "Usage: yoruka [--data DIR] [--route N [--section S]] [Qt options]\n"
-                                             "       yoruka --help | --version\n");
+    help.usage = QCoreApplication::translate(
+        "SimulatorCommandLine", "Usage: yoruka [--data DIR] [--route N [--section S] [--tape R]] [Qt options]\n"
+                                "       yoruka --help | --version\n");
     help.description = QCoreApplication::translate(
         "SimulatorCommandLine", "Simulates the fare display unit (運賃表示器) of a Japanese route bus and the\n"
                                 "driver's control panel (集中操作盤) that runs it. The fare panel opens at the\n"
@@ -88,6 +89,11 @@ SimulatorCommandLine::SimulatorCommandLine() : CommandLine(QStringLiteral("yoruk
         {QStringLiteral("section"),
          described(QT_TRANSLATE_NOOP("SimulatorCommandLine", "the section typed with it (1 to 3 digits, default 1)")),
          QStringLiteral("S")},
+        {QStringLiteral("tape"),
+         described(QT_TRANSLATE_NOOP("SimulatorCommandLine",
+                                     "then wind the voice tape to record R (1 to 5 digits; default 0,\n"
+                                     "before the first), so that 送り speaks the record after it")),
+         QStringLiteral("R")},
     });
 }
 
@@ -97,9 +103,9 @@ ProgramOptions programOptions(const QStringList &arguments)
     SimulatorCommandLine commandLine;
     const commandline::ParsedLine line = commandLine.read(commandLine.ownArguments(arguments), -1);
     if (line.request == commandline::LineRequest::Help)
-        return {ProgramRequest::Help, {}, {}, {}, {}};
+        return {ProgramRequest::Help, {}, {}, {}, 0, {}};
     if (line.request == commandline::LineRequest::Version)
-        return {ProgramRequest::Version, {}, {}, {}, {}};
+        return {ProgramRequest::Version, {}, {}, {}, 0, {}};
     if (line.request != commandline::LineRequest::Run)
         return failure(commandline::faultMessage(line));
     // The last one given counts.
@@ -109,7 +115,8 @@ ProgramOptions programOptions(const QStringList &arguments)
             return std::nullopt;
         return commandLine.parser().value(option);
     };
-    const std::optional<QString> data = given("data"), route = given("route"), section = given("section");
+    const std::optional<QString> data = given("data"), route = given("route"), section = given("section"),
+                                 tape = given("tape");
 
     ProgramOptions options;
     if (data) {
@@ -135,6 +142,15 @@ ProgramOptions programOptions(const QStringList &arguments)
                                .arg(*section));
     }
     options.section = section.value_or(QStringLiteral("1"));
+    if (tape) {
+        if (!route)
+            return failure(QCoreApplication::translate("SimulatorCommandLine", "--tape needs --route"));
+        if (!isDigits(*tape, 5))
+            return failure(
+                QCoreApplication::translate("SimulatorCommandLine", "--tape: not a record number (1 to 5 digits): %1")
+                    .arg(*tape));
+        options.tape = tape->toInt();
+    }
     return options;
 }
 
@@ -149,8 +165,11 @@ void applyProgramOptions(Program &program, const ProgramOptions &options)
         program.useDataFolderForThisRun(options.dataFolder);
     if (options.route.isEmpty())
         return;
-    QTimer::singleShot(0, &program, [&program, route = options.route, section = options.section] {
+    QTimer::singleShot(0, &program, [&program, route = options.route, section = options.section, tape = options.tape] {
         program.setRouteOnKeypad(route, section);
+        // The reset rewound the tape: wound on to the section's record.
+        if (tape > 0)
+            program.voiceTape().setTapePosition(tape);
     });
 }
 

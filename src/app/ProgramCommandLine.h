@@ -22,6 +22,7 @@ struct ProgramOptions
     QString dataFolder; // --data: this run's fare data and announcement folder, absolute ("" none)
     QString route;      // --route: the route digits to type ("" none)
     QString section;    // --section: the section digits to type ("1" unless given)
+    int tape = 0;       // --tape: the voice tape's record once the route is set (0 before the first)
     QString error;      // for Error: what is wrong, one line
 };
 ProgramOptions programOptions(const QStringList &arguments);

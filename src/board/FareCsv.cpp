@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace yoruka::board {
 namespace {
 
@@ -14,7 +16,6 @@ struct CsvRecord
 {
     int line = 0; // where the record starts
     QStringList fields;
-    bool blank = false; // an empty line
 };
 
 QString columnName(int field)
@@ -23,8 +24,6 @@ QString columnName(int field)
         return QStringLiteral("StopName");
     if (field == 2)
         return QStringLiteral("TicketNumber");
-    if (field > kColumns)
-        return QCoreApplication::translate("FareCsv", "after Data150");
     return QStringLiteral("Data%1").arg(field - 2);
 }
 
@@ -78,12 +77,10 @@ bool splitRecords(const QString &text, std::vector<CsvRecord> &records, FareCsvR
     while (pos < n) {
         CsvRecord record;
         record.line = line;
-        bool quotedAny = false;
         for (;;) {
             QString field;
             const int fieldNumber = int(record.fields.size()) + 1;
             if (pos < n && text[pos] == u'"') {
-                quotedAny = true;
                 const int quoteLine = line;
                 ++pos;
                 for (;;) {
@@ -119,7 +116,8 @@ bool splitRecords(const QString &text, std::vector<CsvRecord> &records, FareCsvR
                     if (text[pos] == u'"') {
                         error = failure(
                             line, fieldNumber,
-                            QStringLiteral(
+                            QCoreApplication::translate(
+                                "FareCsv",
                                 "a quote inside an unquoted field (quote the whole field and double the quote)"));
                         return false;
                     }
@@ -135,28 +133,17 @@ bool splitRecords(const QString &text, std::vector<CsvRecord> &records, FareCsvR
                 skipLineEnd();
             break;
         }
-        record.blank = !quotedAny && record.fields.size() == 1 && record.fields[0].isEmpty();
         records.push_back(std::move(record));
     }
     return true;
-}
-
-// Fields after the last column may be present as long as they are empty.
-int firstNonEmptyExtraField(const QStringList &fields)
-{
-    for (qsizetype i = kColumns; i < fields.size(); ++i) {
-        if (!fields[i].trimmed().isEmpty())
-            return int(i + 1);
-    }
-    return 0;
 }
 
 bool parseInt16(const QString &text, std::int16_t &value, QString &error)
 {
     const QString t = text.trimmed();
     if (t.isEmpty()) {
-        error = QCoreApplication::translate("FareCsv", "the value is empty (write 0 for none)");
-        return false;
+        value = 0; // a blank cell, as a spreadsheet leaves a zero out
+        return true;
     }
     qsizetype i = (t[0] == u'-' || t[0] == u'+') ? 1 : 0;
     if (i == t.size()) {
@@ -227,9 +214,13 @@ QStringList fareCsvHeader()
 
 QString FareCsvResult::where() const
 {
-    if (field == 0)
+    if (field == 0 && column.isEmpty())
         return QCoreApplication::translate("FareCsv", "line %1").arg(line);
-    return QCoreApplication::translate("FareCsv", "line %1, field %2 (%3)").arg(line).arg(field).arg(columnName(field));
+    if (field == 0)
+        return QCoreApplication::translate("FareCsv", "line %1 (%2)").arg(line).arg(column);
+    if (column.isEmpty())
+        return QCoreApplication::translate("FareCsv", "line %1, field %2").arg(line).arg(field);
+    return QCoreApplication::translate("FareCsv", "line %1, field %2 (%3)").arg(line).arg(field).arg(column);
 }
 
 QString csvEncodingName(CsvEncoding encoding)
@@ -245,15 +236,21 @@ QString csvEncodingName(CsvEncoding encoding)
     return {};
 }
 
-QByteArray fareRowsToCsv(const std::vector<FareRow> &rows, CsvEncoding encoding)
+QByteArray fareRowsToCsv(const std::vector<FareRow> &rows, CsvEncoding encoding, const QStringList &readings)
 {
     // Spreadsheets on the desktop expect CR LF; LF keeps the UTF-8 form diff-friendly.
     const QString end = encoding == CsvEncoding::Utf8 ? QStringLiteral("\n") : QStringLiteral("\r\n");
-    QString out = fareCsvHeader().join(u',') + end;
-    for (const FareRow &row : rows) {
+    QStringList header = fareCsvHeader();
+    if (!readings.isEmpty())
+        header.insert(1, QStringLiteral("Reading"));
+    QString out = header.join(u',') + end;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const FareRow &row = rows[k];
         QStringList fields;
-        fields.reserve(kColumns);
+        fields.reserve(kColumns + 1);
         fields.append(quoted(row.StopName));
+        if (!readings.isEmpty())
+            fields.append(quoted(readings.value(qsizetype(k))));
         fields.append(QString::number(row.TicketNumber));
         for (std::int16_t v : row.data)
             fields.append(QString::number(v));
@@ -272,6 +269,115 @@ QByteArray fareRowsToCsv(const std::vector<FareRow> &rows, CsvEncoding encoding)
 
 namespace {
 
+// What a column of the header holds.
+struct CsvColumn
+{
+    enum class Kind { Unnamed, Unknown, Name, Ticket, Data, Reading };
+    Kind kind = Kind::Unnamed;
+    int data = 0; // Data(i) for Kind::Data
+    QString header;
+};
+
+// Data1..Data150 as written (no sign, no leading zero), or 0.
+int dataIndexOfHeader(const QString &name)
+{
+    if (!name.startsWith(QStringLiteral("data"), Qt::CaseInsensitive) || name.size() < 5 || name[4] == u'0')
+        return 0;
+    int value = 0;
+    for (qsizetype i = 4; i < name.size(); ++i) {
+        if (name[i] < u'0' || name[i] > u'9' || i > 6)
+            return 0;
+        value = value * 10 + (name[i].unicode() - u'0');
+    }
+    return value <= kDataValues ? value : 0;
+}
+
+CsvColumn columnOfHeader(const QString &cell)
+{
+    CsvColumn column;
+    column.header = cell.trimmed();
+    const QString &name = column.header;
+    if (name.isEmpty())
+        column.kind = CsvColumn::Kind::Unnamed;
+    else if (name.compare(QStringLiteral("StopName"), Qt::CaseInsensitive) == 0)
+        column.kind = CsvColumn::Kind::Name;
+    else if (name.compare(QStringLiteral("TicketNumber"), Qt::CaseInsensitive) == 0)
+        column.kind = CsvColumn::Kind::Ticket;
+    else if (name == QStringLiteral("読み") || name.compare(QStringLiteral("Reading"), Qt::CaseInsensitive) == 0)
+        column.kind = CsvColumn::Kind::Reading;
+    else if ((column.data = dataIndexOfHeader(name)) > 0)
+        column.kind = CsvColumn::Kind::Data;
+    else
+        column.kind = CsvColumn::Kind::Unknown;
+    return column;
+}
+
+bool isEmptyRecord(const CsvRecord &record)
+{
+    for (const QString &field : record.fields) {
+        if (!field.trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// The columns the header names; false with a located refusal.
+bool readHeader(const CsvRecord &head, std::vector<CsvColumn> &columns, FareCsvResult &error)
+{
+    const auto refuse = [&](int field, const QString &column, const QString &text) {
+        error = failure(head.line, field, text);
+        error.column = column;
+        return false;
+    };
+    int lastNamed = 0;
+    bool anyKnown = false;
+    for (qsizetype i = 0; i < head.fields.size(); ++i) {
+        const CsvColumn column = columnOfHeader(head.fields[i]);
+        if (column.kind != CsvColumn::Kind::Unnamed)
+            lastNamed = int(i + 1);
+        anyKnown = anyKnown || (column.kind != CsvColumn::Kind::Unnamed && column.kind != CsvColumn::Kind::Unknown);
+        columns.push_back(column);
+    }
+    // Empty cells after the last name are a spreadsheet's, not columns.
+    columns.resize(std::size_t(lastNamed));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const CsvColumn &column = columns[i];
+        const int field = int(i + 1);
+        if (column.kind == CsvColumn::Kind::Unknown)
+            return refuse(field, column.header,
+                          anyKnown
+                              ? QCoreApplication::translate("FareCsv",
+                                                            "the header names a column \"%1\" that a route has "
+                                                            "not (StopName, TicketNumber, Data1..Data150, Reading)")
+                                    .arg(column.header)
+                              : QCoreApplication::translate("FareCsv", "the header line naming the columns "
+                                                                       "(StopName,TicketNumber,Data1,...) is missing"));
+        for (std::size_t k = 0; k < i; ++k) {
+            if (column.kind != CsvColumn::Kind::Unnamed && columns[k].kind == column.kind
+                && columns[k].data == column.data)
+                return refuse(field, column.header,
+                              QCoreApplication::translate("FareCsv", "the column %1 is named twice (columns %2 and %3)")
+                                  .arg(column.header)
+                                  .arg(k + 1)
+                                  .arg(field));
+        }
+    }
+    const auto has = [&](CsvColumn::Kind kind) {
+        return std::any_of(columns.begin(), columns.end(), [kind](const CsvColumn &c) { return c.kind == kind; });
+    };
+    for (const auto &[kind, name] : {std::pair{CsvColumn::Kind::Name, QStringLiteral("StopName")},
+                                     std::pair{CsvColumn::Kind::Ticket, QStringLiteral("TicketNumber")},
+                                     std::pair{CsvColumn::Kind::Data, QStringLiteral("Data1")}}) {
+        if (!has(kind))
+            return refuse(0, name,
+                          kind == CsvColumn::Kind::Data
+                              ? QCoreApplication::translate(
+                                  "FareCsv", "the header has no fare column: Data1 at least is needed (Data1..Data150)")
+                              : QCoreApplication::translate("FareCsv", "the header has no column %1").arg(name));
+    }
+    return true;
+}
+
 // The records of decoded text.
 FareCsvResult fareRowsFromText(const QString &text)
 {
@@ -280,53 +386,70 @@ FareCsvResult fareRowsFromText(const QString &text)
     if (!splitRecords(text, records, result))
         return result;
 
-    const QStringList header = fareCsvHeader();
     auto it = records.begin();
-    while (it != records.end() && it->blank)
+    while (it != records.end() && isEmptyRecord(*it))
         ++it;
     if (it == records.end())
         return failure(1, 0,
-                       QCoreApplication::translate("FareCsv", "the header line %1,... is missing").arg(header.first()));
+                       QCoreApplication::translate("FareCsv", "the header line naming the columns "
+                                                              "(StopName,TicketNumber,Data1,...) is missing"));
     const CsvRecord &head = *it;
-    for (int f = 1; f <= kColumns; ++f) {
-        const QString got = f <= head.fields.size() ? head.fields[f - 1].trimmed() : QString();
-        if (got.compare(header[f - 1], Qt::CaseInsensitive) != 0)
-            return failure(head.line, f,
-                           QCoreApplication::translate(
-                               "FareCsv", "the header line must read %1,%2,Data1,...,Data150 (found \"%3\")")
-                               .arg(header[0], header[1], got));
-    }
-    if (const int extra = firstNonEmptyExtraField(head.fields))
-        return failure(head.line, extra,
-                       QCoreApplication::translate("FareCsv", "the header has a column after Data150"));
+    std::vector<CsvColumn> columns;
+    if (!readHeader(head, columns, result))
+        return result;
+    result.hasReadings = std::any_of(columns.begin(), columns.end(),
+                                     [](const CsvColumn &c) { return c.kind == CsvColumn::Kind::Reading; });
 
     for (++it; it != records.end(); ++it) {
         const CsvRecord &record = *it;
-        if (record.blank)
+        if (isEmptyRecord(record))
             continue;
+        const auto refuse = [&](int field, const QString &error) {
+            FareCsvResult r = failure(record.line, field, error);
+            if (field > 0 && field <= int(columns.size()))
+                r.column = columns[std::size_t(field - 1)].header;
+            return r;
+        };
         if (result.rows.size() == std::size_t(kFareRows))
-            return failure(record.line, 0,
-                           QCoreApplication::translate("FareCsv", "more than 301 stops; a route holds at most 301"));
-        if (record.fields.size() < kColumns) {
-            const int missing = int(record.fields.size()) + 1;
-            return failure(
-                record.line, missing,
-                QCoreApplication::translate("FareCsv", "the field is missing (a stop has %1 fields)").arg(kColumns));
-        }
-        if (const int extra = firstNonEmptyExtraField(record.fields))
-            return failure(record.line, extra, QCoreApplication::translate("FareCsv", "a value after Data150"));
+            return refuse(0, QCoreApplication::translate("FareCsv", "more than 301 stops; a route holds at most 301"));
         FareRow row;
-        QString error;
-        row.StopName = record.fields[0];
-        if (!checkStopName(row.StopName, error))
-            return failure(record.line, 1, error);
-        if (!parseInt16(record.fields[1], row.TicketNumber, error))
-            return failure(record.line, 2, error);
-        for (int i = 0; i < kDataValues; ++i) {
-            if (!parseInt16(record.fields[2 + i], row.data[std::size_t(i)], error))
-                return failure(record.line, 3 + i, error);
+        QString reading;
+        for (qsizetype i = 0; i < record.fields.size(); ++i) {
+            const QString &cell = record.fields[i];
+            const int field = int(i + 1);
+            const CsvColumn *column = i < qsizetype(columns.size()) ? &columns[std::size_t(i)] : nullptr;
+            if (!column || column->kind == CsvColumn::Kind::Unnamed) {
+                if (!cell.trimmed().isEmpty())
+                    return refuse(field, QCoreApplication::translate("FareCsv",
+                                                                     "a value in column %1, which the header names not")
+                                             .arg(field));
+                continue;
+            }
+            QString error;
+            switch (column->kind) {
+            case CsvColumn::Kind::Name:
+                row.StopName = cell;
+                if (!checkStopName(row.StopName, error))
+                    return refuse(field, error);
+                break;
+            case CsvColumn::Kind::Reading:
+                reading = cell.trimmed();
+                break;
+            case CsvColumn::Kind::Ticket:
+                if (!parseInt16(cell, row.TicketNumber, error))
+                    return refuse(field, error);
+                break;
+            case CsvColumn::Kind::Data:
+                if (!parseInt16(cell, row.data[std::size_t(column->data - 1)], error))
+                    return refuse(field, error);
+                break;
+            case CsvColumn::Kind::Unnamed:
+            case CsvColumn::Kind::Unknown:
+                break;
+            }
         }
         result.rows.push_back(std::move(row));
+        result.readings.append(reading);
         if (result.firstStopLine == 0)
             result.firstStopLine = record.line;
         result.lastStopLine = record.line;

@@ -52,4 +52,11 @@ std::optional<int> routeOfFareFileName(const QString &fileName)
     return routeNumber(fileName.chopped(kFareSuffix.size()));
 }
 
+std::optional<int> routeOfAnnouncementFileName(const QString &fileName)
+{
+    if (!fileName.endsWith(kAnnouncementSuffix, Qt::CaseInsensitive))
+        return std::nullopt;
+    return routeNumber(fileName.chopped(kAnnouncementSuffix.size()));
+}
+
 } // namespace yoruka::board

@@ -44,5 +44,7 @@ RouteFileNames routeFileNames(const QString &routeDigits);
 // The route a fare data file is named after ("12.hy3", any letter case, no
 // folder), by routeNumber; nothing for another name.
 std::optional<int> routeOfFareFileName(const QString &fileName);
+// The route an announcement file is named after ("12tp.csv", any letter case).
+std::optional<int> routeOfAnnouncementFileName(const QString &fileName);
 
 } // namespace yoruka::board

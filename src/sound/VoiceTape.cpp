@@ -4,6 +4,7 @@
 #include "sound/EnglishVoice.h"
 #include "sound/SegmentedSpeech.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace yoruka::sound {
@@ -200,6 +201,12 @@ void VoiceTape::TapeNext()
     }
     if (m_table.record(m_position).AdvanceFlag == 1)
         m_view.pressDataStep(1);
+}
+
+void VoiceTape::setTapePosition(std::int32_t position)
+{
+    m_position = std::clamp(position, std::int32_t(0), m_table.TapeCount());
+    prepareAround();
 }
 
 void VoiceTape::TapeBack()

@@ -50,6 +50,9 @@ public:
     void loadAnnouncements(const QString &folder, const QString &routeText);
     void TapeNext();
     void TapeBack();
+    // Puts the tape at record `position` (0: before the first) without
+    // speaking, as a tape wound there by hand; kept within 0..TapeCount.
+    void setTapePosition(std::int32_t position);
     void SpeakRecord(std::int32_t i);
     void StopSpeaking();
     void ShowVoiceSettings();

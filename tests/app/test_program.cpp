@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -57,6 +58,29 @@ protected:
     app::Program program{false};
     QStringList messages;
 };
+
+// Started by another program whose window is active, the simulator's
+// windows come up in front of it with the control panel active.
+TEST(ProgramWindows, ComeUpInFrontOfTheProgramThatStartedThem)
+{
+    qputenv("YORUKA_HTS_VOICE", "/nonexistent/no-voice.htsvoice");
+    QWidget starter;
+    starter.show();
+    starter.activateWindow();
+    QDeadlineTimer settle(3000);
+    while (QApplication::activeWindow() != &starter && !settle.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(QApplication::activeWindow(), &starter);
+
+    app::Program program;
+    program.startUp();
+    QDeadlineTimer deadline(3000);
+    while (QApplication::activeWindow() != &program.controlPanel() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(QApplication::activeWindow(), &program.controlPanel());
+    EXPECT_TRUE(program.farePanel().isVisible());
+    qunsetenv("YORUKA_HTS_VOICE");
+}
 
 TEST_F(ProgramTest, StartsWithTheStepButtonsLockedAndTheKeypadInFront)
 {

@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "board/FareBoard.h"
 #include "options/OptionsModel.h"
+#include "sound/VoiceTape.h"
 
 #include "common/route_number_cases.h"
 
@@ -79,6 +80,9 @@ TEST(ProgramCommandLine, RouteOptionsAreCheckedBeforeAnyWindow)
         {{"--route", "12", "--section", "1000"}, ProgramRequest::Error, "", "", "", "not a section number"},
         {{"--route", "12", "--section", "2a"}, ProgramRequest::Error, "", "", "", "not a section number"},
         {{"--section", "2"}, ProgramRequest::Error, "", "", "", "--section needs --route"},
+        {{"--tape", "2"}, ProgramRequest::Error, "", "", "", "--tape needs --route"},
+        {{"--route", "12", "--tape", "-1"}, ProgramRequest::Error, "", "", "", "not a record number"},
+        {{"--route", "12", "--tape", "123456"}, ProgramRequest::Error, "", "", "", "not a record number"},
     };
     // A file at the folder's name is no folder.
     QFile file(dir.filePath("12.hy3"));
@@ -99,6 +103,13 @@ TEST(ProgramCommandLine, RouteOptionsAreCheckedBeforeAnyWindow)
         EXPECT_EQ(o.route, c.route);
         EXPECT_EQ(o.section, c.section);
     }
+}
+
+TEST(ProgramCommandLine, TapeIsTheRecordToWindTo)
+{
+    EXPECT_EQ(programOptions({"--route", "12"}).tape, 0);
+    EXPECT_EQ(programOptions({"--route", "12", "--section", "5", "--tape", "6"}).tape, 6);
+    EXPECT_EQ(programOptions({"--tape=017", "--route=12"}).tape, 17);
 }
 
 // --route takes the route numbers every program takes, as typed.
@@ -172,6 +183,24 @@ TEST_F(RunFolder, RouteIsSetAndTheUsersFoldersAreSaved)
     std::unique_ptr<Program> next = started();
     EXPECT_EQ(next->options().text(OptionId::FareDataFolder), QStringLiteral("/home/user/運賃"));
     EXPECT_EQ(next->options().text(OptionId::AnnouncementFolder), QStringLiteral("/home/user/tape"));
+}
+
+// The tape wound on to the record of the section the run starts at, after
+// the reset that rewinds it.
+TEST_F(RunFolder, TapeIsWoundToTheGivenRecord)
+{
+    std::unique_ptr<Program> program = started();
+    applyProgramOptions(*program,
+                        programOptions({"--data", examples, "--route", "12", "--section", "16", "--tape", "17"}));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(program->fareBoard().state().SectionNumber, 16);
+    ASSERT_GT(program->voiceTape().TapeCount(), 17);
+    EXPECT_EQ(program->voiceTape().TapePosition(), 17);
+
+    // Past the last record it stops at the last.
+    applyProgramOptions(*program, programOptions({"--route", "12", "--tape", "999"}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(program->voiceTape().TapePosition(), program->voiceTape().TapeCount());
 }
 
 TEST_F(RunFolder, FolderChosenDuringTheRunIsSaved)

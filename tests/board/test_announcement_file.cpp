@@ -256,6 +256,8 @@ TEST(AnnouncementSample, TheSampleRouteHasOneAnnouncementPerStopAndReadsCleanly)
     for (std::int32_t i = 1; i <= table.TapeCount(); ++i) {
         EXPECT_FALSE(table.record(i).Text.contains(QChar(0xFFFD))) << i;
         EXPECT_FALSE(table.record(i).Text.isEmpty()) << i;
+        // Japanese text lists with 、 as a bus says it, not with a Latin comma.
+        EXPECT_FALSE(table.record(i).Text.contains(u',')) << i;
     }
 }
 

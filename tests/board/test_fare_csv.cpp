@@ -1,5 +1,6 @@
 #include "board/FareCsv.h"
 #include "board/FareData.h"
+#include "text/Cp932.h"
 
 #include "common/fare_file_fixture.h"
 
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <tuple>
 
 using namespace yoruka::board;
 using namespace yoruka::board::testing;
@@ -189,13 +191,6 @@ QByteArray manyStops(int n)
     return text;
 }
 
-QByteArray withoutLastField()
-{
-    QByteArray line = stopLine("駅前");
-    line.truncate(line.lastIndexOf(','));
-    return headerLine() + stopLine("始発") + line + '\n';
-}
-
 std::vector<RefusedCsv> refusedCsvCases()
 {
     QByteArray wrongHeader = headerLine();
@@ -208,13 +203,11 @@ std::vector<RefusedCsv> refusedCsvCases()
         {"wrong header column", wrongHeader + stopLine("駅前"), 1, 9},
         {"header only", headerLine(), 1, 0},
         {"302 stops", manyStops(302), 303, 0},
-        {"missing last field", withoutLastField(), 3, 152},
-        {"short line", headerLine() + "駅前,1,170\n", 2, 4},
         {"value after Data150", headerLine() + stopLine("駅前").replace("\n", ",,7\n"), 2, 154},
+        {"value under a column without a name", "StopName,,TicketNumber,Data1\n駅前,x,1,170\n", 2, 2},
         {"data above 32767", headerLine() + stopLine("始発") + stopLine("駅前", 2, 7, "32768"), 3, 7},
         {"ticket below -32768", headerLine() + stopLine("駅前", 1, 2, "-32769"), 2, 2},
         {"data not a number", headerLine() + stopLine("駅前", 1, 42, "1e3"), 2, 42},
-        {"data empty", headerLine() + stopLine("駅前", 1, 152, ""), 2, 152},
         {"sign only", headerLine() + stopLine("駅前", 1, 3, "-"), 2, 3},
         {"name outside code page 932", headerLine() + stopLine("Café"), 2, 1},
         {"name with an emoji", headerLine() + stopLine("駅前\xF0\x9F\x9A\x8C"), 2, 1},
@@ -249,6 +242,123 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedCsvText, ::testing::ValuesIn(refusedCsvCa
         name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return name;
 });
+
+// A route as a spreadsheet holds it: only the columns it needs, in any
+// order, blank cells, what Excel leaves after the last column and row.
+struct CsvShape
+{
+    const char *what;
+    QByteArray text;
+    // What is read: the stops' names, their readings, ticket and Data(1..3).
+    std::vector<std::tuple<const char *, const char *, int, int, int, int>> stops;
+    bool hasReadings = false;
+};
+
+std::vector<CsvShape> csvShapes()
+{
+    const QByteArray sjisHeader = yoruka::text::toCp932(QStringLiteral("StopName,読み,TicketNumber,Data1\r\n"));
+    return {
+        {"the needed columns only",
+         "StopName,TicketNumber,Data1\n駅前,1,170\n市役所,2,210\n",
+         {{"駅前", "", 1, 170, 0, 0}, {"市役所", "", 2, 210, 0, 0}}},
+        {"another order, letter case, a reading column",
+         "data2,読み,TICKETNUMBER,stopname,Data1\n220,えきまえ,1,駅前,170\n",
+         {{"駅前", "えきまえ", 1, 170, 220, 0}},
+         true},
+        {"Reading in English",
+         "StopName,Reading,TicketNumber,Data3\n駅前, えきまえ ,1,9\n",
+         {{"駅前", "えきまえ", 1, 0, 0, 9}},
+         true},
+        {"byte order mark and CR LF",
+         "\xEF\xBB\xBFStopName,TicketNumber,Data1\r\n駅前,1,170\r\n",
+         {{"駅前", "", 1, 170, 0, 0}}},
+        {"quoted cells",
+         "\"StopName\",\"TicketNumber\",\"Data1\"\n\"駅前, 北口\",\"1\",\" 170 \"\n",
+         {{"駅前, 北口", "", 1, 170, 0, 0}}},
+        {"Excel's trailing commas and rows",
+         "StopName,TicketNumber,Data1,,,\r\n駅前,1,170,,,\r\n市役所,2,,,,\r\n,,,,,\r\n,,,,,\r\n",
+         {{"駅前", "", 1, 170, 0, 0}, {"市役所", "", 2, 0, 0, 0}}},
+        {"blank cells are 0",
+         "StopName,TicketNumber,Data1,Data2\n,,,\n駅前,1, ,\n停留所,,5\n",
+         {{"駅前", "", 1, 0, 0, 0}, {"停留所", "", 0, 5, 0, 0}}},
+        {"a row shorter than the header",
+         "StopName,TicketNumber,Data1,Data2,Data3\n駅前,1\n",
+         {{"駅前", "", 1, 0, 0, 0}}},
+        {"code page 932 with a reading",
+         sjisHeader + yoruka::text::toCp932(QStringLiteral("駅前,えきまえ,1,170\r\n")),
+         {{"駅前", "えきまえ", 1, 170, 0, 0}},
+         true},
+    };
+}
+
+TEST(FareCsv, ReadsTheShapesSpreadsheetsSave)
+{
+    for (const CsvShape &c : csvShapes()) {
+        SCOPED_TRACE(c.what);
+        const FareCsvResult r = fareRowsFromCsv(c.text);
+        ASSERT_TRUE(r.ok()) << r.where().toStdString() << ": " << r.error.toStdString();
+        ASSERT_EQ(r.rows.size(), c.stops.size());
+        ASSERT_EQ(r.readings.size(), qsizetype(c.stops.size()));
+        EXPECT_EQ(r.hasReadings, c.hasReadings);
+        for (std::size_t k = 0; k < c.stops.size(); ++k) {
+            const auto &[name, reading, ticket, d1, d2, d3] = c.stops[k];
+            EXPECT_EQ(r.rows[k].StopName, QString::fromUtf8(name)) << k;
+            EXPECT_EQ(r.readings[qsizetype(k)], QString::fromUtf8(reading)) << k;
+            EXPECT_EQ(r.rows[k].TicketNumber, ticket) << k;
+            EXPECT_EQ(r.rows[k].Data(1), d1) << k;
+            EXPECT_EQ(r.rows[k].Data(2), d2) << k;
+            EXPECT_EQ(r.rows[k].Data(3), d3) << k;
+            EXPECT_EQ(r.rows[k].Data(150), 0) << k;
+        }
+    }
+}
+
+// A header that lacks a column a route needs, or names one it has not: the
+// refusal names the column, as the header has it or as it is missing.
+TEST(FareCsv, RefusesAHeaderNamingTheColumn)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray text;
+        int field;
+        const char *column;
+    } cases[] = {
+        {"no StopName", "TicketNumber,Data1\n1,170\n", 0, "StopName"},
+        {"no TicketNumber", "StopName,Data1,Data2\n駅前,170,0\n", 0, "TicketNumber"},
+        {"no fare column", "StopName,TicketNumber,読み\n駅前,1,えき\n", 0, "Data1"},
+        {"a misspelt column", "StopName,TicketNumber,Data1,Dta2\n駅前,1,170,0\n", 4, "Dta2"},
+        {"past Data150", "StopName,TicketNumber,Data151\n駅前,1,170\n", 3, "Data151"},
+        {"a leading zero", "StopName,TicketNumber,Data01\n駅前,1,170\n", 3, "Data01"},
+        {"named twice", "StopName,TicketNumber,Data1,data1\n駅前,1,170,170\n", 4, "data1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const FareCsvResult r = fareRowsFromCsv(c.text);
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.line, 1);
+        EXPECT_EQ(r.field, c.field);
+        EXPECT_EQ(r.column, QString::fromUtf8(c.column));
+        EXPECT_TRUE(r.where().contains(QString::fromUtf8(c.column)) || r.error.contains(QString::fromUtf8(c.column)))
+            << r.where().toStdString() << ": " << r.error.toStdString();
+    }
+}
+
+TEST(FareCsv, ReadingsWrittenAreReadBack)
+{
+    std::vector<FareRow> rows(2);
+    rows[0].StopName = QStringLiteral("駅前");
+    rows[1].StopName = QStringLiteral("市役所");
+    rows[1].Data(1) = 170;
+    const QStringList readings{QStringLiteral("えきまえ"), QString()};
+    for (const CsvEncoding encoding : {CsvEncoding::Utf8, CsvEncoding::Utf8WithBom, CsvEncoding::Cp932}) {
+        const FareCsvResult back = fareRowsFromCsv(fareRowsToCsv(rows, encoding, readings));
+        ASSERT_TRUE(back.ok()) << back.error.toStdString();
+        EXPECT_EQ(back.rows, rows);
+        EXPECT_EQ(back.readings, readings);
+        EXPECT_TRUE(back.hasReadings);
+    }
+}
 
 TEST(FareCsv, WhereNamesTheColumn)
 {

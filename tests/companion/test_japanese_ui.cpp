@@ -110,28 +110,47 @@ TEST_F(JapaneseDialogs, FileListOfThePickers)
     ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
     wav.close();
 
-    QStringList folderRow, fileRow;
+    // A fare data file whose first stop's name is 10 bytes long starts as a
+    // TGA picture's header does; the announcement file is CSV text.
+    QFile fare(dir.filePath(QStringLiteral("12.HY3")));
+    ASSERT_TRUE(fare.open(QIODevice::WriteOnly));
+    fare.write(QByteArray::fromHex("0c000a00") + QByteArray("JR Station") + QByteArray(302, '\0'));
+    fare.close();
+    QFile tape(dir.filePath(QStringLiteral("12tp.csv")));
+    ASSERT_TRUE(tape.open(QIODevice::WriteOnly));
+    tape.write("\"a\",0,1\r\n");
+    tape.close();
+
+    QStringList folderRow, fileRow, fareRow, tapeRow;
     test::answerNextModal<QFileDialog>([&](QFileDialog &dlg) {
         auto *view = dlg.findChild<QTreeView *>();
         if (view) {
-            // The list is read in the background: wait until both entries are in.
+            // The list is read in the background: wait until every entry is in.
             QDeadlineTimer deadline(10000);
-            while ((folderRow.isEmpty() || fileRow.isEmpty()) && !deadline.hasExpired()) {
+            while ((folderRow.isEmpty() || fileRow.isEmpty() || fareRow.isEmpty() || tapeRow.isEmpty())
+                   && !deadline.hasExpired()) {
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
                 const QModelIndex root = view->rootIndex();
                 for (int r = 0; r < view->model()->rowCount(root); ++r) {
                     QStringList row;
                     for (int c = 0; c < view->model()->columnCount(root); ++c)
                         row << view->model()->index(r, c, root).data().toString();
-                    (row.first() == QStringLiteral("音声") ? folderRow : fileRow) = row;
+                    (row.first() == QStringLiteral("音声")       ? folderRow
+                     : row.first() == QStringLiteral("12.HY3")   ? fareRow
+                     : row.first() == QStringLiteral("12tp.csv") ? tapeRow
+                                                                 : fileRow)
+                        = row;
                 }
             }
         }
         dlg.reject();
     });
-    Nr3FileDlg(nullptr, 0,
-               QStringLiteral("Waveサウンド(*.wav)") + QChar(0) + QStringLiteral("*.wav") + QChar(0) + QChar(0),
+    Nr3FileDlg(nullptr, 0, QStringLiteral("すべて(*)") + QChar(0) + QStringLiteral("*") + QChar(0) + QChar(0),
                dir.path(), QStringLiteral("サウンドの選択"));
+    ASSERT_EQ(fareRow.size(), 4) << "no fare data file in the list";
+    ASSERT_EQ(tapeRow.size(), 4) << "no announcement file in the list";
+    EXPECT_EQ(fareRow[2], QStringLiteral("運賃データ"));
+    EXPECT_EQ(tapeRow[2], QStringLiteral("放送データ"));
     ASSERT_EQ(folderRow.size(), 4) << "no folder in the list";
     ASSERT_EQ(fileRow.size(), 4) << "no file in the list";
     EXPECT_EQ(folderRow[2], QStringLiteral("フォルダー"));

@@ -41,6 +41,7 @@ expected=$scratch/expected
   # The menu entries are named after the AppStream id, as software centres look them up.
   echo "share/applications/$app_id.desktop"
   echo "share/metainfo/$app_id.metainfo.xml"
+  echo share/mime/packages/yoruka.xml
   echo share/icons/hicolor/scalable/apps/yoruka.svg
   for size in 16 24 32 48 64 128 256; do
     echo "share/icons/hicolor/${size}x${size}/apps/yoruka.png"
@@ -109,6 +110,12 @@ if command -v desktop-file-validate >/dev/null; then
     out=$(desktop-file-validate "$editor_entry" 2>&1) || fail "desktop-file-validate: $out"
     [ -z "$out" ] || fail "desktop-file-validate: $out"
     grep -qx 'Name=ヨルカ 路線エディタ' "$editor_entry" || fail "editor entry: no Name=ヨルカ 路線エディタ"
+    # A double click on a route's file opens it in the editor: the entry takes
+    # every type the installed database declares.
+    for type in $(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$prefix/share/mime/packages/yoruka.xml"); do
+      grep -q "^MimeType=.*$type;" "$editor_entry" || fail "editor entry does not take $type"
+    done
+    grep -q '^Exec=yoruka-editor %f$' "$editor_entry" || fail "editor entry: $(grep '^Exec=' "$editor_entry")"
   fi
 fi
 # AppStream data as software centres read it: clean under --pedantic but for

@@ -1,15 +1,20 @@
 #include "tools/data/FareDataTool.h"
 
+#include "board/AnnouncementFile.h"
+#include "board/AnnouncementTexts.h"
 #include "board/FareCsv.h"
 #include "board/FareData.h"
 #include "board/RouteNumber.h"
 #include "settings/SettingsDump.h"
 
 #include "files/FileWrite.h"
+#include "gtfs/ImportedTape.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace yoruka::data {
@@ -43,6 +48,10 @@ commandline::ProgramHelp dataToolHelp(const QByteArray &moreCommands)
                                  "      BOM) or code page 932 (Shift_JIS), as a spreadsheet saves it; UTF-8 is\n"
                                  "      taken when the text is valid UTF-8. Prints one line: the encoding read,\n"
                                  "      the stops and the file written. Nothing is written when the CSV is refused.\n"
+                                 "      The columns are taken by their names in any order: StopName, TicketNumber\n"
+                                 "      and Data1 at least; a missing Data column and a blank cell are 0. A column\n"
+                                 "      読み or Reading gives the stops' readings: the announcement file of the\n"
+                                 "      route (12tp.csv beside 12.hy3) is then written too, saying each stop by it.\n"
                                  "  yoruka-data check FOLDER ROUTE SECTION\n"
                                  "      Do what a route setting does with the typed route and section digits:\n"
                                  "      print Accepted, NotFound, Empty, SectionTooLarge or LoadError, then\n"
@@ -58,6 +67,31 @@ commandline::ProgramHelp dataToolHelp(const QByteArray &moreCommands)
     help.closing = QCoreApplication::translate(
         "DataTool", "Exit status: 0 done or accepted, 1 refused or failed, 2 wrong usage.\n");
     return help;
+}
+
+// "12tp.csv" beside "12.hy3" (any letter case of the extension).
+QString announcementPathBeside(const QString &farePath)
+{
+    const QFileInfo info(farePath);
+    QString stem = info.fileName();
+    if (stem.endsWith(QStringLiteral(".hy3"), Qt::CaseInsensitive))
+        stem.chop(4);
+    return info.dir().filePath(stem + QStringLiteral("tp.csv"));
+}
+
+// One announcement per stop, each stop spoken by its reading or its name.
+QStringList spokenAnnouncements(const FareCsvResult &csv)
+{
+    QStringList spoken;
+    for (std::size_t k = 0; k < csv.rows.size(); ++k) {
+        QString name = csv.readings.value(qsizetype(k));
+        if (name.isEmpty())
+            name = csv.rows[k].StopName;
+        // The announcement file quotes each text on one line.
+        name.replace(u'\r', u' ').replace(u'\n', u' ').remove(u'"');
+        spoken << name.simplified();
+    }
+    return routeAnnouncements(spoken);
 }
 
 } // namespace
@@ -125,15 +159,31 @@ ToolResult buildCommand(const QString &csvPath, const QString &farePath)
     if (!encodeFareFile(csv.rows, bytes, error))
         return failed(QStringLiteral("%1: %2").arg(csvPath, error));
 
-    if (!files::writeFileAtomically(farePath, bytes, error))
-        return failed(
-            QCoreApplication::translate("DataTool", "%1: cannot write: %2; the old file is kept").arg(farePath, error));
-    const QString done = QCoreApplication::translate("DataTool", "%1: read as %2: %3 stops (lines %4-%5); wrote %6\n")
-                             .arg(csvPath, csvEncodingName(csv.encoding))
-                             .arg(csv.rows.size())
-                             .arg(csv.firstStopLine)
-                             .arg(csv.lastStopLine)
-                             .arg(farePath);
+    // Readings are kept where the voice tape reads them: the route's
+    // announcement file beside the fare file, written in the same commit.
+    QString tapePath;
+    QByteArray tapeBytes;
+    if (csv.hasReadings) {
+        tapePath = announcementPathBeside(farePath);
+        QStringList lossy;
+        tapeBytes = announcementFileBytes(gtfs::importedTapeRecords(spokenAnnouncements(csv)), &lossy);
+        if (!lossy.isEmpty())
+            return failed(QCoreApplication::translate(
+                              "DataTool", "%1: a reading has characters Shift_JIS (code page 932) cannot hold: %2")
+                              .arg(csvPath, lossy.first()));
+    }
+    const bool written = tapePath.isEmpty()
+                             ? files::writeFileAtomically(farePath, bytes, error)
+                             : files::writeFilesTogether({{farePath, bytes}, {tapePath, tapeBytes}}, error);
+    if (!written)
+        return failed(QCoreApplication::translate("DataTool", "%1: cannot write: %2; the old file is kept")
+                          .arg(tapePath.isEmpty() ? farePath : farePath + QStringLiteral(", ") + tapePath, error));
+    QString done = QCoreApplication::translate("DataTool", "%1: read as %2: %3 stops (lines %4-%5); wrote %6\n")
+                       .arg(csvPath, csvEncodingName(csv.encoding))
+                       .arg(csv.rows.size())
+                       .arg(csv.firstStopLine)
+                       .arg(csv.lastStopLine)
+                       .arg(tapePath.isEmpty() ? farePath : farePath + QStringLiteral(", ") + tapePath);
     return ToolResult{0, done.toUtf8(), {}};
 }
 

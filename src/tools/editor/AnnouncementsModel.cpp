@@ -20,13 +20,15 @@ AnnouncementsModel::AnnouncementsModel(RouteDocument &document, QObject *parent)
         last = std::min(last, rowCount() - 1);
         if (first <= last)
             emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+        // A record's advance flag moves the stops of every record after it.
+        if (first < rowCount())
+            emit headerDataChanged(Qt::Vertical, first, rowCount() - 1);
     });
-    // The rows are headed by the stops' names.
-    connect(&document, &RouteDocument::stopsChanged, this,
-            [this](int firstStop, int lastStop, int firstField, int lastField) {
-                if (firstField <= NameField && NameField <= lastField && firstStop <= lastStop)
-                    emit headerDataChanged(Qt::Vertical, firstStop, lastStop);
-            });
+    // The rows are headed by the names of the stops they belong to.
+    connect(&document, &RouteDocument::stopsChanged, this, [this](int, int, int firstField, int lastField) {
+        if (firstField <= NameField && NameField <= lastField && rowCount() > 0)
+            emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    });
 }
 
 int AnnouncementsModel::rowCount(const QModelIndex &parent) const
@@ -119,8 +121,12 @@ QVariant AnnouncementsModel::headerData(int section, Qt::Orientation orientation
     if (role != Qt::DisplayRole)
         return SheetModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical) {
-        if (section < m_document.stopCount())
-            return QStringLiteral("%1 %2").arg(section + 1).arg(m_document.stop(section).row.StopName);
+        // The record's number and the stop the display shows at it (a
+        // notice record between stops shares the stop before it).
+        if (m_document.stopCount() > 0)
+            return QStringLiteral("%1 %2")
+                .arg(section + 1)
+                .arg(m_document.stop(stopOfRecord(m_document.content(), section)).row.StopName);
         return section + 1;
     }
     switch (section) {

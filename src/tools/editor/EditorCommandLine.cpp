@@ -43,7 +43,9 @@ commandline::ProgramHelp editorHelp()
 EditorCommandLine::EditorCommandLine() : CommandLine(QStringLiteral("yoruka-editor"), editorHelp())
 {
     addArgument(QStringLiteral("FILE.hy3"),
-                QCoreApplication::translate("EditorCommandLine", "open this fare data file and the Ntp.csv beside it"),
+                QCoreApplication::translate("EditorCommandLine",
+                                            "open this fare data file and the Ntp.csv beside it (or the route of "
+                                            "an Ntp.csv given)"),
                 false);
     addOptions({
         {kData, QCoreApplication::translate("EditorCommandLine", "the folder of the route's files"),
@@ -96,6 +98,15 @@ EditorStart readEditorCommandLine(const QStringList &arguments)
             return fault(
                 QCoreApplication::translate("EditorCommandLine", "a file and --data/--route cannot be given together"));
         const int route = routeOfFareFile(files.first());
+        const QFileInfo file(files.first());
+        // A desktop hands the editor whichever of the route's files was opened.
+        if (const auto tapeRoute = board::routeOfAnnouncementFileName(file.fileName()); route < 0 && tapeRoute) {
+            EditorStart start;
+            start.kind = EditorStart::Kind::Route;
+            start.folder = file.absolutePath();
+            start.route = *tapeRoute;
+            return start;
+        }
         if (route < 0)
             return fault(QCoreApplication::translate("EditorCommandLine", "%1: not a fare data file (N.hy3)")
                              .arg(files.first()));

@@ -1,7 +1,8 @@
 #pragma once
 // The editor's command line: nothing (an empty route), a fare data file
-// ("yoruka-editor FOLDER/12.hy3"), or a folder and a route number
-// ("--data DIR --route N"), as the simulator and the tools take them.
+// ("yoruka-editor FOLDER/12.hy3") or the announcement file of a route
+// ("FOLDER/12tp.csv", as a desktop hands either on), or a folder and a route
+// number ("--data DIR --route N"), as the simulator and the tools take them.
 
 #include "commandline/CommandLine.h"
 

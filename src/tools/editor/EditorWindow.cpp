@@ -129,10 +129,11 @@ QAction *EditorWindow::newAction(const QString &text, const QString &name, const
 
 void EditorWindow::buildActions()
 {
+    // Alt, as the moves: Ctrl+Insert copies and Ctrl+Shift+Insert pastes on X11.
     QAction *insert = newAction(QStringLiteral("停留所を挿入(&I)"), QStringLiteral("insertStop"),
-                                QKeySequence(Qt::CTRL | Qt::Key_Insert));
+                                QKeySequence(Qt::ALT | Qt::Key_Insert));
     QAction *append = newAction(QStringLiteral("末尾に停留所を追加(&B)"), QStringLiteral("appendStop"),
-                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert));
+                                QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Insert));
     QAction *remove = newAction(QStringLiteral("停留所を削除(&D)"), QStringLiteral("removeStops"),
                                 QKeySequence(Qt::CTRL | Qt::Key_Delete));
     QAction *up = newAction(QStringLiteral("上へ移す(&U)"), QStringLiteral("moveStopUp"),
@@ -306,9 +307,23 @@ QWidget *EditorWindow::buildAnnouncementsTab()
             m_document->setDestination(m_destination->text());
     });
 
+    auto *readingLabel = new QLabel(QStringLiteral("読み(&Y)："), page);
+    m_destinationReading = new QLineEdit(page);
+    m_destinationReading->setObjectName(QStringLiteral("destinationReading"));
+    m_destinationReading->setToolTip(QStringLiteral("「…行きです」で実際に言う読み（かな）。空なら停留所の読み"));
+    readingLabel->setBuddy(m_destinationReading);
+    connect(m_destinationReading, &QLineEdit::textChanged, m_destinationReading,
+            [this] { markUnwritable(*m_destinationReading); });
+    connect(m_destinationReading, &QLineEdit::editingFinished, this, [this] {
+        if (m_destinationReading->text() != m_document->destinationReading())
+            m_document->setDestinationReading(m_destinationReading->text());
+    });
+
     auto *row = new QHBoxLayout;
     row->addWidget(destinationLabel);
     row->addWidget(m_destination, 1);
+    row->addWidget(readingLabel);
+    row->addWidget(m_destinationReading, 1);
     page->addRow(row, m_destination);
     page->addButtons(m_tapeActions);
     page->addSheet(m_announcementsView);
@@ -363,6 +378,9 @@ void EditorWindow::buildMenus()
     connect(menuAction(file, QStringLiteral("シミュレータで試す(&T)"), QStringLiteral("tryInSimulator"),
                        QKeySequence(Qt::Key_F5)),
             &QAction::triggered, this, &EditorWindow::tryInSimulator);
+    connect(menuAction(file, QStringLiteral("選んだ停留所から試す(&M)"), QStringLiteral("tryFromSelectedStop"),
+                       QKeySequence(Qt::SHIFT | Qt::Key_F5)),
+            &QAction::triggered, this, &EditorWindow::tryFromSelectedStop);
     file->addSeparator();
     connect(menuAction(file, QStringLiteral("終了(&X)"), QStringLiteral("quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &QWidget::close);
@@ -454,7 +472,7 @@ void EditorWindow::connectDocument()
     connect(doc, &RouteDocument::fileChanged, this, &EditorWindow::updateTitle);
     connect(doc->undoStack(), &QUndoStack::indexChanged, this, &EditorWindow::scheduleChecks);
     connect(doc, &RouteDocument::documentReset, this, [this] {
-        m_destination->setText(m_document->destination());
+        showDestination();
         previewAll();
         scheduleChecks();
         updateTitle();
@@ -465,10 +483,22 @@ void EditorWindow::connectDocument()
             [this](int firstStop, int lastStop, int, int) { previewStops(firstStop, lastStop); });
     for (auto signal : {&RouteDocument::stopsInserted, &RouteDocument::stopsRemoved, &RouteDocument::stopMoved})
         connect(doc, signal, this, [this] { previewAll(); });
-    connect(doc, &RouteDocument::announcementsChanged, this, [this] {
-        if (!m_destination->hasFocus())
-            m_destination->setText(m_document->destination());
+    connect(doc, &RouteDocument::announcementsChanged, this, &EditorWindow::showDestination);
+    connect(doc, &RouteDocument::stopsChanged, this, [this](int, int, int firstField, int) {
+        if (firstField <= ReadingField)
+            showDestination();
     });
+}
+
+void EditorWindow::showDestination()
+{
+    if (!m_destination->hasFocus())
+        m_destination->setText(m_document->destination());
+    if (!m_destinationReading->hasFocus())
+        m_destinationReading->setText(m_document->destinationReading());
+    // An empty reading is the stops' one: shown greyed, as what is said.
+    const QString taken = defaultDestinationReading(m_document->content());
+    m_destinationReading->setPlaceholderText(taken.isEmpty() ? QStringLiteral("空なら行き先のまま") : taken);
 }
 
 // ---- the preview --------------------------------------------------------
@@ -484,7 +514,10 @@ int EditorWindow::selectedStop() const
         stop = m_faresView->currentIndex().isValid() ? m_faresView->currentIndex().column() : 0;
         break;
     case AnnouncementsTab:
-        stop = m_announcementsView->currentIndex().isValid() ? m_announcementsView->currentIndex().row() : 0;
+        // A record shows the stop it belongs to (a notice, the stop before it).
+        stop = m_announcementsView->currentIndex().isValid()
+                   ? stopOfRecord(m_document->content(), m_announcementsView->currentIndex().row())
+                   : 0;
         break;
     default:
         stop = m_stopsView->currentIndex().isValid() ? m_stopsView->currentIndex().row() : 0;
@@ -926,7 +959,7 @@ void EditorWindow::importGtfs()
     }
     m_document->replaceWithGtfsRoute(task.route());
     const QStringList &warnings = task.warnings();
-    m_destination->setText(m_document->destination());
+    showDestination();
     statusBar()->showMessage(warnings.isEmpty()
                                  ? QStringLiteral("GTFSから停留所 %1 を取り込みました").arg(m_document->stopCount())
                                  : warnings.join(QStringLiteral(" / ")));
@@ -1159,18 +1192,28 @@ void EditorWindow::listen()
 
 void EditorWindow::tryInSimulator()
 {
+    tryInSimulatorFrom(0);
+}
+
+void EditorWindow::tryFromSelectedStop()
+{
+    tryInSimulatorFrom(std::max(0, selectedStop()));
+}
+
+void EditorWindow::tryInSimulatorFrom(int stop)
+{
     if (m_document->hasFile() && m_document->isClean()) {
-        launchSimulator(m_document->folder(), m_document->routeNumber());
+        launchSimulator(m_document->folder(), m_document->routeNumber(), stop);
         return;
     }
     if (!m_document->hasFile()) {
         if (save())
-            launchSimulator(m_document->folder(), m_document->routeNumber());
+            launchSimulator(m_document->folder(), m_document->routeNumber(), stop);
         return;
     }
     QString why;
     if (saveTo(m_document->folder(), m_document->routeNumber().toInt(), &why)) {
-        launchSimulator(m_document->folder(), m_document->routeNumber());
+        launchSimulator(m_document->folder(), m_document->routeNumber(), stop);
         return;
     }
     if (why.isEmpty())
@@ -1185,23 +1228,26 @@ void EditorWindow::tryInSimulator()
     }
     const QString folder = copy->path();
     m_trialCopies.push_back(std::move(copy));
-    if (launchSimulator(folder, m_document->routeNumber()))
+    if (launchSimulator(folder, m_document->routeNumber(), stop))
         statusBar()->showMessage(QStringLiteral("この場所には保存できないため、一時フォルダー %1 の写しで試しています")
                                      .arg(QDir::toNativeSeparators(folder)));
 }
 
-bool EditorWindow::launchSimulator(const QString &folder, const QString &route)
+bool EditorWindow::launchSimulator(const QString &folder, const QString &route, int stop)
 {
-    // The simulator starts on the selected stop (a section needs a later stop to go to).
-    const int section = std::clamp(selectedStop() + 1, 1, std::max(1, m_document->stopCount() - 1));
+    // A section needs a later stop to go to; the tape goes with the display.
+    const int section = std::clamp(stop + 1, 1, std::max(1, m_document->stopCount() - 1));
+    const int tape = tapePositionAtStop(m_document->content(), section - 1);
     QString error;
-    const bool started = m_launchHook ? m_launchHook(folder, route.toInt(), section, &error)
-                                      : m_launcher->launch(folder, route.toInt(), section, &error);
+    const bool started = m_launchHook ? m_launchHook(folder, route.toInt(), section, tape, &error)
+                                      : m_launcher->launch(folder, route.toInt(), section, tape, &error);
     if (!started) {
         showError(QStringLiteral("シミュレータで試す"), error);
         return false;
     }
-    statusBar()->showMessage(QStringLiteral("ヨルカを系統 %1、区間 %2 で起動しました").arg(route).arg(section));
+    statusBar()->showMessage(
+        tape > 0 ? QStringLiteral("ヨルカを系統 %1、区間 %2、放送 %3 で起動しました").arg(route).arg(section).arg(tape)
+                 : QStringLiteral("ヨルカを系統 %1、区間 %2 で起動しました").arg(route).arg(section));
     return true;
 }
 

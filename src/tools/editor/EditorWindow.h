@@ -51,7 +51,7 @@ public:
     // and filled as it would be shown.
     using QuestionHook = std::function<QMessageBox::StandardButton(QMessageBox &)>;
     // Starts the simulator instead of SimulatorLauncher (tests).
-    using LaunchHook = std::function<bool(const QString &folder, int route, int section, QString *error)>;
+    using LaunchHook = std::function<bool(const QString &folder, int route, int section, int tape, QString *error)>;
 
     explicit EditorWindow(QWidget *parent = nullptr);
     ~EditorWindow() override;
@@ -83,8 +83,12 @@ public:
     void listen();
     // シミュレータで試す: an unchanged route is ridden where it is; a changed
     // one is saved first, or ridden from a copy in a temporary folder when
-    // it cannot be saved in place.
+    // it cannot be saved in place. The ride starts at section 1 with the tape
+    // before its first record.
     void tryInSimulator();
+    // The same from the selected stop, with the tape at the record that
+    // brings the display there (tapePositionAtStop).
+    void tryFromSelectedStop();
 
     // The stop shown on the preview (0-based; -1 with no stops).
     int selectedStop() const;
@@ -127,6 +131,8 @@ private:
     void buildTabs();
     void buildMenus();
     void connectDocument();
+    // The destination and its reading as the document has them.
+    void showDestination();
     QWidget *buildStopsTab();
     QWidget *buildFaresTab();
     QWidget *buildAnnouncementsTab();
@@ -157,7 +163,9 @@ private:
     // when the user answered no to a question).
     bool saveTo(const QString &folder, int route, QString *failure = nullptr);
     void restore(const RecoveryCopy &copy);
-    bool launchSimulator(const QString &folder, const QString &route);
+    // Rides from stop `stop` (0-based).
+    void tryInSimulatorFrom(int stop);
+    bool launchSimulator(const QString &folder, const QString &route, int stop);
     // True when route N of the folder has no files yet, or the user lets them be replaced.
     bool mayReplace(const QString &folder, int route);
     // After a route opened with a broken announcement file: says what is
@@ -185,6 +193,7 @@ private:
     FareTriangleModel *m_faresModel = nullptr;
     AnnouncementsModel *m_announcementsModel = nullptr;
     QLineEdit *m_destination = nullptr;
+    QLineEdit *m_destinationReading = nullptr;
     PanelPreview *m_preview = nullptr;
     QCheckBox *m_lateNight = nullptr;
     QLabel *m_previewCaption = nullptr;

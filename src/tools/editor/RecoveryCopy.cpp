@@ -131,6 +131,7 @@ QByteArray recoveryBytes(const RecoveryCopy &copy)
                            {QStringLiteral("written"), copy.written.toUTC().toString(Qt::ISODateWithMs)},
                            {QStringLiteral("file"), file},
                            {QStringLiteral("destination"), copy.content.destination},
+                           {QStringLiteral("destinationReading"), copy.content.destinationReading},
                            {QStringLiteral("stops"), stops},
                            {QStringLiteral("announcements"), announcements}};
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
@@ -187,6 +188,8 @@ bool recoveryFromBytes(const QByteArray &bytes, RecoveryCopy &copy, QString &err
         read.content.announcements.push_back(std::move(record));
     }
     read.content.destination = destination.toString();
+    // Absent from copies written before the destination had a reading.
+    read.content.destinationReading = root.value(QStringLiteral("destinationReading")).toString();
     read.folder = folder.toString();
     read.routeNumber = route.toString();
     read.farePath = farePath.toString();

@@ -87,8 +87,12 @@ std::vector<Finding> checkRoute(const RouteContent &route)
 
     const int records = int(route.announcements.size());
     // A record following the reading speaks the stop's name or reading, found
-    // above; the welcome also names the destination.
-    if (const QString why = unwritableMessage(route.destination); !why.isEmpty() && records > 0)
+    // above; the welcome also names the destination, as it is spoken (a
+    // stop's reading it takes is that stop's fault, found above).
+    const QString typedDestination = !route.destinationReading.isEmpty()          ? route.destinationReading
+                                     : defaultDestinationReading(route).isEmpty() ? route.destination
+                                                                                  : QString();
+    if (const QString why = unwritableMessage(typedDestination); !why.isEmpty() && records > 0)
         add(Severity::Error, QStringLiteral("行先: %1。").arg(why), EditorTab::Announcements, 0, 0);
     for (int i = 0; i < records; ++i) {
         const Announcement &record = route.announcements[std::size_t(i)];

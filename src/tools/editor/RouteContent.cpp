@@ -85,6 +85,33 @@ QString spokenName(const Stop &stop)
     return name.remove(u'"');
 }
 
+QString defaultDestinationReading(const RouteContent &route)
+{
+    if (route.stops.empty())
+        return {};
+    const QString name = board::destinationName(route.destination);
+    if (name.isEmpty())
+        return route.stops.back().reading;
+    for (auto stop = route.stops.rbegin(); stop != route.stops.rend(); ++stop) {
+        if (!stop->reading.isEmpty() && stop->row.StopName.trimmed() == name)
+            return stop->reading;
+    }
+    return {};
+}
+
+QString spokenDestination(const RouteContent &route)
+{
+    // The announcement file quotes each text; a quote inside would end it.
+    QString reading = board::destinationName(route.destinationReading);
+    if (reading.isEmpty())
+        reading = defaultDestinationReading(route);
+    if (reading.isEmpty())
+        reading = board::destinationName(route.destination);
+    if (reading.isEmpty() && !route.stops.empty())
+        reading = route.stops.back().row.StopName;
+    return reading.remove(u'"');
+}
+
 QString generatedAnnouncement(const RouteContent &route, int index)
 {
     const int n = int(route.stops.size());
@@ -98,10 +125,7 @@ QString generatedAnnouncement(const RouteContent &route, int index)
     if (index > 0)
         return board::nextStopText(spokenName(stop));
     // routeAnnouncements for the first only, without building all of them.
-    const QString goingTo = board::destinationName(route.destination).isEmpty()
-                                ? spokenName(route.stops.back())
-                                : board::destinationName(route.destination);
-    return board::welcomeText(goingTo) + board::nextStopText(spokenName(stop));
+    return board::welcomeText(spokenDestination(route)) + board::nextStopText(spokenName(stop));
 }
 
 QString announcementText(const RouteContent &route, int index)
@@ -110,6 +134,27 @@ QString announcementText(const RouteContent &route, int index)
         return {};
     const Announcement &record = route.announcements[std::size_t(index)];
     return record.followsReading ? generatedAnnouncement(route, index) : record.text;
+}
+
+int stopOfRecord(const RouteContent &route, int index)
+{
+    int stop = 0;
+    for (int i = 0; i <= index && i < int(route.announcements.size()); ++i)
+        stop += route.announcements[std::size_t(i)].advanceFlag == 1 ? 1 : 0;
+    return std::clamp(stop, 0, std::max(0, int(route.stops.size()) - 1));
+}
+
+int tapePositionAtStop(const RouteContent &route, int stop)
+{
+    if (stop <= 0)
+        return 0;
+    int reached = 0;
+    for (int i = 0; i < int(route.announcements.size()); ++i) {
+        reached += route.announcements[std::size_t(i)].advanceFlag == 1 ? 1 : 0;
+        if (reached >= stop)
+            return i + 1;
+    }
+    return int(route.announcements.size());
 }
 
 Announcement defaultAnnouncement(int index)
@@ -173,8 +218,16 @@ RouteContent routeFromFiles(const std::vector<board::FareRow> &rows,
             welcomeHeard = true;
         }
     }
-    if (welcomeHeard && welcomeDestination != spokenName(route.stops.back()))
+    if (welcomeHeard && welcomeDestination != spokenName(route.stops.back())) {
+        // The reading of a stop names that stop, whose name is shown again.
         route.destination = welcomeDestination;
+        for (auto stop = route.stops.rbegin(); stop != route.stops.rend(); ++stop) {
+            if (stop->reading == welcomeDestination) {
+                route.destination = stop->row.StopName;
+                break;
+            }
+        }
+    }
     // A record follows the reading only when generating it gives its text back.
     for (int k = 0; k < std::min(n, int(records.size())); ++k) {
         Announcement &a = route.announcements[std::size_t(k)];

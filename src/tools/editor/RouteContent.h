@@ -116,8 +116,9 @@ struct RouteContent
 {
     std::vector<Stop> stops;
     std::vector<Announcement> announcements;
-    // Where the bus goes, as the welcome at the first stop says it; empty:
-    // the last stop's spoken name.
+    // Where the bus goes, as the welcome at the first stop names it; empty:
+    // the last stop. Its reading is what the welcome says; empty: the
+    // reading it takes from the stops (defaultDestinationReading).
     QString destination;
     // The names file "N.names.csv" as it was read; null when the route had
     // none. A route without one and without names in other languages is
@@ -125,6 +126,7 @@ struct RouteContent
     QByteArray stopNamesAsRead = {};
     // The English texts file "Ntp.en.csv" as it was read, the same way.
     QByteArray englishAsRead = {};
+    QString destinationReading;
 
     // What the route is; the bytes it was read with are not part of it.
     bool operator==(const RouteContent &other) const
@@ -160,6 +162,16 @@ bool hasEnglishFile(const RouteContent &route);
 // (without quotes, which the announcement file cannot hold).
 QString spokenName(const Stop &stop);
 
+// The reading an empty reading of the destination stands for: the last
+// stop's reading when there is no destination, else the reading of the
+// stop of the destination's name (the last of them; "温泉行き" names 温泉).
+// Empty when no such stop has one.
+QString defaultDestinationReading(const RouteContent &route);
+
+// What the welcome says the bus is going to: the destination's reading, or
+// the default one, or the destination as written, or the last stop's name.
+QString spokenDestination(const RouteContent &route);
+
 // The generated text of record `index` (0-based) of the route:
 // board::routeAnnouncements over the stops' spoken names and the destination.
 // Empty for an index past the last stop.
@@ -167,6 +179,17 @@ QString generatedAnnouncement(const RouteContent &route, int index);
 
 // The text record `index` speaks: generated when it follows the reading.
 QString announcementText(const RouteContent &route, int index);
+
+// The stop (0-based) the fare display shows once the tape has stepped onto
+// record `index` (0-based): each record with the advance flag steps it on,
+// so a notice record between two stops belongs to the stop before it.
+int stopOfRecord(const RouteContent &route, int index);
+
+// The tape position (1-based record, 0 before the first) in step with the
+// display starting at stop `stop` (0-based): before the first record for the
+// first stop, else the record that steps the display onto the stop (the
+// last record when none does).
+int tapePositionAtStop(const RouteContent &route, int stop);
 
 // A new record for stop `index`, following the reading, with the flags a
 // route's tape has by default (the first: advance 0, the others 1; sound 1).
@@ -183,7 +206,8 @@ std::vector<board::AnnouncementRecord> announcementRecords(const RouteContent &r
 // form of its position gives the stop its reading back (none when the spoken
 // name is the stop's name) and follows the reading, so that the readings
 // survive a save and a reopen; the welcome gives the destination back (empty
-// when it is the last stop's spoken name). Readings are kana: a record naming
+// when it is the last stop's spoken name, the stop's name when it is the
+// reading of a stop). Readings are kana: a record naming
 // in other characters something else than its stop's name (a record written
 // for another stop) gives no reading and is kept as written.
 RouteContent routeFromFiles(const std::vector<board::FareRow> &rows,

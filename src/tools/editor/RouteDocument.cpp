@@ -618,6 +618,13 @@ void RouteDocument::setDestination(const QString &destination)
     set(Destination{}, stored, QStringLiteral("行先の変更"));
 }
 
+void RouteDocument::setDestinationReading(const QString &reading)
+{
+    QString stored = oneLine(reading);
+    stored.remove(u'"');
+    set(Destination{true}, stored, QStringLiteral("行先の読みの変更"));
+}
+
 // ---- import / export ---------------------------------------------------------
 
 bool RouteDocument::importCsv(const QString &path, QString *error)
@@ -858,9 +865,9 @@ void RouteDocument::apply(EveryAnnouncement, const std::vector<Announcement> &re
     emit announcementsReset();
 }
 
-void RouteDocument::apply(Destination, const QString &destination)
+void RouteDocument::apply(Destination place, const QString &text)
 {
-    m_content.destination = destination;
+    (place.reading ? m_content.destinationReading : m_content.destination) = text;
     announceFollowing();
 }
 

@@ -62,6 +62,7 @@ public:
     QString englishText(int index) const;
     // True while the record's English is the one made from its Japanese text.
     bool englishIsMade(int index) const;
+    QString destinationReading() const { return m_content.destinationReading; }
 
     // ---- file ----------------------------------------------------------
     // An empty document: no stops, no records, no file, the undo stack cleared.
@@ -170,6 +171,8 @@ public:
     // texts given stay with the records that remain.
     void regenerateAnnouncements();
     void setDestination(const QString &destination);
+    // What the welcome says for the destination; empty: taken from the stops.
+    void setDestinationReading(const QString &reading);
 
     // ---- names in other languages (board/StopNames) ---------------------
     // Stop fields languageField(i) read and set them (setStopField). One
@@ -274,8 +277,9 @@ private:
     {
         bool operator==(const EveryLanguageName &) const = default;
     };
-    struct Destination
+    struct Destination // its name, or its reading
     {
+        bool reading = false;
         bool operator==(const Destination &) const = default;
     };
     struct WholeContent
@@ -293,7 +297,10 @@ private:
     std::vector<Announcement> current(EveryAnnouncement) const { return m_content.announcements; }
     std::vector<std::int16_t> current(EveryFareSection) const;
     std::vector<std::vector<LanguageName>> current(EveryLanguageName) const;
-    QString current(Destination) const { return m_content.destination; }
+    QString current(Destination place) const
+    {
+        return place.reading ? m_content.destinationReading : m_content.destination;
+    }
     RouteContent current(WholeContent) const { return m_content; }
 
     void apply(StopFieldAt place, const QVariant &value);
@@ -306,7 +313,7 @@ private:
     void apply(EveryAnnouncement, const std::vector<Announcement> &records);
     void apply(EveryFareSection, const std::vector<std::int16_t> &sections);
     void apply(EveryLanguageName, const std::vector<std::vector<LanguageName>> &names);
-    void apply(Destination, const QString &destination);
+    void apply(Destination place, const QString &text);
     void apply(WholeContent, const RouteContent &content);
     void applyInsert(int before, const std::vector<Stop> &stops, const std::vector<Announcement> &records,
                      int recordAt);

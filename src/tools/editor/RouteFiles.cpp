@@ -360,7 +360,13 @@ QString unwritableMessage(const QString &text)
 
 QByteArray routeToCsv(const RouteContent &route, board::CsvEncoding encoding)
 {
-    return board::fareRowsToCsv(fareRows(route), encoding);
+    // The readings go along when there are any, for the import to take back.
+    QStringList readings;
+    for (const Stop &stop : route.stops)
+        readings << stop.reading;
+    const bool anyReading = std::any_of(readings.begin(), readings.end(),
+                                        [](const QString &r) { return !r.isEmpty(); });
+    return board::fareRowsToCsv(fareRows(route), encoding, anyReading ? readings : QStringList());
 }
 
 bool routeFromCsv(const QByteArray &bytes, RouteContent &route, QString &error)
@@ -371,6 +377,12 @@ bool routeFromCsv(const QByteArray &bytes, RouteContent &route, QString &error)
         return false;
     }
     route = routeFromRows(result.rows);
+    // A reading is spoken inside a quoted text on one line of the announcement file.
+    for (std::size_t k = 0; k < route.stops.size(); ++k) {
+        QString reading = result.readings.value(qsizetype(k));
+        reading.replace(u'\r', u' ').replace(u'\n', u' ').remove(u'"');
+        route.stops[k].reading = reading.simplified();
+    }
     return true;
 }
 

@@ -33,14 +33,17 @@ QString SimulatorLauncher::findSimulator(const QString &binFolder)
     return QStandardPaths::findExecutable(kSimulator);
 }
 
-QStringList SimulatorLauncher::simulatorArguments(const QString &folder, int route, int section)
+QStringList SimulatorLauncher::simulatorArguments(const QString &folder, int route, int section, int tape)
 {
-    return {QStringLiteral("--data"),    folder,
-            QStringLiteral("--route"),   QString::number(route),
-            QStringLiteral("--section"), QString::number(section)};
+    QStringList arguments{QStringLiteral("--data"),    folder,
+                          QStringLiteral("--route"),   QString::number(route),
+                          QStringLiteral("--section"), QString::number(section)};
+    if (tape > 0)
+        arguments << QStringLiteral("--tape") << QString::number(tape);
+    return arguments;
 }
 
-bool SimulatorLauncher::launch(const QString &folder, int route, int section, QString *error)
+bool SimulatorLauncher::launch(const QString &folder, int route, int section, int tape, QString *error)
 {
     const QFileInfo data(folder);
     if (folder.isEmpty() || !data.isDir())
@@ -49,13 +52,15 @@ bool SimulatorLauncher::launch(const QString &folder, int route, int section, QS
         return fail(error, QStringLiteral("系統番号 %1 は 0 から 99999 までにしてください。").arg(route));
     if (section < 1 || section > 300)
         return fail(error, QStringLiteral("区間 %1 は 1 から 300 までにしてください。").arg(section));
+    if (tape < 0 || tape > 99999)
+        return fail(error, QStringLiteral("放送のレコード %1 は 0 から 99999 までにしてください。").arg(tape));
     const QString program = findSimulator(QCoreApplication::applicationDirPath());
     if (program.isEmpty())
         return fail(error, QStringLiteral("シミュレータ（%1）が見つかりません。").arg(kSimulator));
 
     QProcess process;
     process.setProgram(program);
-    process.setArguments(simulatorArguments(data.absoluteFilePath(), route, section));
+    process.setArguments(simulatorArguments(data.absoluteFilePath(), route, section, tape));
     process.setWorkingDirectory(data.absoluteFilePath());
     process.setStandardInputFile(QProcess::nullDevice());
     if (!process.startDetached())

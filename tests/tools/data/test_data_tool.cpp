@@ -206,6 +206,55 @@ TEST(BuildCommand, RefusedTextWritesNothingAndKeepsAnExistingFile)
     EXPECT_FALSE(QFile::exists(dir.filePath("13.hy3")));
 }
 
+// A spreadsheet with readings: the fare file and, beside it, the route's
+// announcement file saying each stop by its reading, in one commit.
+TEST(BuildCommand, ReadingsGoIntoTheAnnouncementFileBeside)
+{
+    QTemporaryDir dir;
+    const QString csv = writeBytes(dir.path(), "in.csv",
+                                   "\xEF\xBB\xBF"
+                                   "StopName,読み,TicketNumber,Data1,Data2,,\r\n"
+                                   "駅前,えきまえ,1,,,,\r\n"
+                                   "市役所,,2,170,,,\r\n"
+                                   "温泉,おんせん,3,210,170,,\r\n"
+                                   ",,,,,,\r\n");
+    const QString hy3 = dir.filePath("12.hy3");
+    const ToolResult built = run({"build", csv, hy3});
+    ASSERT_EQ(built.exitCode, 0) << built.err.toStdString();
+    const QString tape = dir.filePath("12tp.csv");
+    EXPECT_TRUE(built.out.contains(tape.toUtf8())) << built.out.toStdString();
+
+    std::vector<FareRow> rows;
+    QString error;
+    ASSERT_TRUE(readFareFile(hy3, rows, error)) << error.toStdString();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2].StopName, QStringLiteral("温泉"));
+    EXPECT_EQ(rows[2].Data(2), 170);
+    EXPECT_EQ(rows[0].Data(1), 0);
+    EXPECT_EQ(yoruka::text::fromCp932(readAll(tape)),
+              QStringLiteral("\"ご乗車ありがとうございます。このバスはおんせん行きです。次は、えきまえです。\",0,1\r\n"
+                             "\"次は、市役所です。\",1,1\r\n"
+                             "\"次は、終点、おんせんです。\",1,1\r\n"));
+
+    // Without a reading column only the fare file is written.
+    const ToolResult plain = run({"build",
+                                  writeBytes(dir.path(), "plain.csv", "StopName,TicketNumber,Data1\n駅前,1,0\n"),
+                                  dir.filePath("13.HY3")});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("13tp.csv")));
+}
+
+TEST(BuildCommand, AMissingColumnIsNamedWithTheFile)
+{
+    QTemporaryDir dir;
+    const QString csv = writeBytes(dir.path(), "in.csv", "StopName,Data1\n駅前,170\n");
+    const ToolResult r = run({"build", csv, dir.filePath("1.hy3")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.startsWith(("yoruka-data: " + csv + ": line 1").toUtf8())) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("TicketNumber")) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("1.hy3")));
+}
+
 TEST(BuildCommand, UnreadableInputOrUnwritableOutputFails)
 {
     QTemporaryDir dir;

@@ -284,6 +284,27 @@ TEST_F(DocumentFixture, FillAndDeleteInTheTriangleKeepTheCellsAroundThem)
     EXPECT_EQ(steps(), 3);
 }
 
+// The sample route has a notice record between two stops: the records after
+// it are headed by the stops they belong to, and a flag moves them.
+TEST(AnnouncementsHeader, NamesTheStopOfEachRecord)
+{
+    RouteDocument document;
+    ASSERT_TRUE(document.open(QStringLiteral(YORUKA_BINARY_DIR "/examples/12.hy3")));
+    AnnouncementsModel model(document);
+    ASSERT_EQ(model.rowCount(), 21);
+    const auto header = [&](int row) { return model.headerData(row, Qt::Vertical).toString(); };
+    EXPECT_EQ(header(0), QStringLiteral("1 JR桜川駅前"));
+    EXPECT_EQ(header(14), QStringLiteral("15 緑ヶ丘小学校前"));
+    EXPECT_EQ(header(15), QStringLiteral("16 緑ヶ丘小学校前")); // the notice
+    EXPECT_EQ(header(16), QStringLiteral("17 緑ヶ丘三丁目"));
+    EXPECT_EQ(header(20), QStringLiteral("21 桜川温泉"));
+
+    Count moved(&model, &QAbstractItemModel::headerDataChanged);
+    document.setAnnouncementFlags(15, 1, 0);
+    EXPECT_GE(moved.count(), 1);
+    EXPECT_EQ(header(16), QStringLiteral("17 上川原"));
+}
+
 TEST_F(DocumentFixture, AnnouncementCellsFollowTheReadingUntilTyped)
 {
     AnnouncementsModel model(document);

@@ -4,6 +4,7 @@
 #include "tools/editor/EditorWindow.h"
 #include "tools/editor/RecentFiles.h"
 #include "tools/editor/RouteDocument.h"
+#include "tools/editor/SheetView.h"
 #include "tools/editor/editor_fixture.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,8 @@ struct Launch
 {
     QString folder;
     int route = -1;
+    int section = 0;
+    int tape = -1;
 };
 
 class TryFixture : public ::testing::Test
@@ -42,8 +45,8 @@ protected:
             asked << box.text() + u' ' + box.informativeText();
             return QMessageBox::Yes;
         });
-        window.setLaunchHook([this](const QString &folder, int route, int, QString *) {
-            launches.push_back({folder, route});
+        window.setLaunchHook([this](const QString &folder, int route, int section, int tape, QString *) {
+            launches.push_back({folder, route, section, tape});
             return true;
         });
         RouteDocument document;
@@ -75,6 +78,46 @@ TEST_F(TryFixture, AnUnchangedRouteIsRiddenWhereItIsWithoutSaving)
     EXPECT_EQ(launches[0].route, 5);
     EXPECT_EQ(QFileInfo(fare).lastModified(), written);
     EXPECT_TRUE(asked.isEmpty()) << asked.join(u'\n').toStdString();
+}
+
+// F5 rides from section 1 with the tape before its first record; from the
+// selected stop, the tape is at the record that brings the display there,
+// counted past a notice record between two stops.
+TEST_F(TryFixture, TheRideStartsWithTheTapeInStep)
+{
+    RouteContent route = yoruka::editor::testing::numberedRoute(4);
+    route.announcements.insert(route.announcements.begin() + 2, Announcement{QStringLiteral("お知らせ"), 0, 0, false});
+    window.document().replaceContent(route, QStringLiteral("notice"));
+    ASSERT_EQ(window.document().announcementCount(), 5);
+    const struct
+    {
+        const char *what;
+        int tab;
+        int row;
+        bool fromSelected;
+        int section, tape;
+    } cases[] = {
+        {"F5 on any stop", 0, 2, false, 1, 0},
+        {"the first stop", 0, 0, true, 1, 0},
+        {"the second stop", 0, 1, true, 2, 2},
+        {"the third stop, after the notice", 0, 2, true, 3, 4},
+        {"the last stop rides its last section", 0, 3, true, 3, 4},
+        {"the notice record belongs to the stop before it", 2, 2, true, 2, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        launches.clear();
+        window.tabs()->setCurrentIndex(c.tab);
+        SheetView *view = c.tab == 0 ? window.stopsView() : window.announcementsView();
+        view->setCurrentIndex(view->model()->index(c.row, 0));
+        if (c.fromSelected)
+            window.tryFromSelectedStop();
+        else
+            window.tryInSimulator();
+        ASSERT_EQ(launches.size(), 1u);
+        EXPECT_EQ(launches[0].section, c.section);
+        EXPECT_EQ(launches[0].tape, c.tape);
+    }
 }
 
 TEST_F(TryFixture, AChangedRouteIsSavedFirst)

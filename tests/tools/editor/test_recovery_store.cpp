@@ -36,6 +36,7 @@ RecoveryCopy fullCopy()
     copy.content.stops[3].row.TicketNumber = 40;
     copy.content.announcements[2] = {QStringLiteral("次は、\"三番\"です。\n改行"), 0, 3, false};
     copy.content.destination = QStringLiteral("夜香台車庫");
+    copy.content.destinationReading = QStringLiteral("よるかだいしゃこ");
     copy.folder = QStringLiteral("/routes/夜香/");
     copy.routeNumber = QStringLiteral("012");
     copy.farePath = QStringLiteral("/routes/夜香/012.HY3");

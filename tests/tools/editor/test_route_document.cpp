@@ -188,6 +188,15 @@ TEST(RouteDocument, EveryKindOfEditIsUndoneAndRedone)
              EXPECT_TRUE(d.announcementText(0).startsWith(
                  QStringLiteral("ご乗車ありがとうございます。このバスはおんせん行きです。")));
          }},
+        {"destination reading",
+         [](RouteDocument &d) {
+             d.setDestination(QStringLiteral("温泉"));
+             d.setDestinationReading(QStringLiteral("ゆのさと"));
+         },
+         [](const RouteDocument &d) {
+             EXPECT_TRUE(d.announcementText(0).startsWith(
+                 QStringLiteral("ご乗車ありがとうございます。このバスはゆのさと行きです。")));
+         }},
         {"CSV import", [&csv](RouteDocument &d) { ASSERT_TRUE(d.importCsv(csv)); },
          [](const RouteDocument &d) {
              ASSERT_EQ(d.stopCount(), 3);

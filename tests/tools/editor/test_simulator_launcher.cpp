@@ -107,8 +107,10 @@ TEST_F(SimulatorLauncherTest, StartsTheSimulatorOnTheRouteWithoutAShell)
     const QString folder = dir.filePath(route);
     SimulatorLauncher launcher;
     QString error;
-    ASSERT_TRUE(launcher.launch(folder, 12, 3, &error)) << error.toStdString();
+    ASSERT_TRUE(launcher.launch(folder, 12, 3, 0, &error)) << error.toStdString();
     EXPECT_EQ(started(), (QStringList{folder, "--data", folder, "--route", "12", "--section", "3"}));
+    EXPECT_EQ(SimulatorLauncher::simulatorArguments(folder, 12, 16, 17),
+              (QStringList{"--data", folder, "--route", "12", "--section", "16", "--tape", "17"}));
     EXPECT_FALSE(QFile::exists(dir.filePath(route + QStringLiteral("/x"))));
     EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("x"))));
 }
@@ -120,16 +122,17 @@ TEST_F(SimulatorLauncherTest, RefusesWhatTheSimulatorCouldNotRun)
     {
         const char *what;
         QString folder;
-        int route, section;
+        int route, section, tape;
         bool simulator;
     } cases[] = {
-        {"no folder", dir.filePath(QStringLiteral("gone")), 12, 1, true},
-        {"empty folder name", QString(), 12, 1, true},
-        {"route below 0", folder, -1, 1, true},
-        {"route of six digits", folder, 100000, 1, true},
-        {"section 0", folder, 12, 0, true},
-        {"section above 300", folder, 12, 301, true},
-        {"no simulator", folder, 12, 1, false},
+        {"no folder", dir.filePath(QStringLiteral("gone")), 12, 1, 0, true},
+        {"empty folder name", QString(), 12, 1, 0, true},
+        {"route below 0", folder, -1, 1, 0, true},
+        {"route of six digits", folder, 100000, 1, 0, true},
+        {"section 0", folder, 12, 0, 0, true},
+        {"section above 300", folder, 12, 301, 0, true},
+        {"tape below 0", folder, 12, 1, -1, true},
+        {"no simulator", folder, 12, 1, 0, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,9 +142,9 @@ TEST_F(SimulatorLauncherTest, RefusesWhatTheSimulatorCouldNotRun)
         }
         SimulatorLauncher launcher;
         QString error;
-        EXPECT_FALSE(launcher.launch(c.folder, c.route, c.section, &error));
+        EXPECT_FALSE(launcher.launch(c.folder, c.route, c.section, c.tape, &error));
         EXPECT_FALSE(error.isEmpty());
-        EXPECT_FALSE(launcher.launch(c.folder, c.route, c.section, nullptr));
+        EXPECT_FALSE(launcher.launch(c.folder, c.route, c.section, c.tape, nullptr));
     }
     // Nothing was started by any of them.
     EXPECT_FALSE(QFile::exists(out()));
