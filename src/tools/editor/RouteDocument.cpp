@@ -348,7 +348,7 @@ void RouteDocument::keepSignsWithStops(const std::vector<int> &wasStop)
 {
     if (m_content.signs)
         set(SignsAt{NoMerge}, std::optional(signsFollowingStops(*m_content.signs, wasStop)),
-            QStringLiteral("行先を停留所に合わせる"));
+            QStringLiteral("行先表示を停留所に合わせる"));
 }
 
 void RouteDocument::renumberTickets()
@@ -650,7 +650,7 @@ bool RouteDocument::setSigns(const signs::SignContents &contents, int part, QStr
         setError(error, why);
         return false;
     }
-    set(SignsAt{part}, std::optional(contents), QStringLiteral("行先の変更"), part >= 0 ? SignsId : NoMerge);
+    set(SignsAt{part}, std::optional(contents), QStringLiteral("行先表示の変更"), part >= 0 ? SignsId : NoMerge);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The route being edited, as one document: its stops, the fare triangle over
-// them and the announcement records, with every edit made through the
+// them, the announcement records and the destination signs, with every edit made through the
 // document's undo stack. The editor's item models and the preview read it
 // and follow its signals; none of them change it but through these calls.
 //

@@ -39,7 +39,9 @@ struct OpenedRoute
 // Reads a fare data file, the announcement file of the same route number
 // beside it and the names and English texts files when there are (either
 // one that cannot be read refuses the route, so that a save never replaces
-// it). The fare file must be named "<digits>.hy3" (any letter case).
+// it), and the signs file when there is one it can read (one it cannot
+// read leaves the signs made and is not written over unless they are
+// edited). The fare file must be named "<digits>.hy3" (any letter case).
 // A missing announcement file gives the default records (generated = true);
 // any other failure of either file gives false and a message naming the file
 // and the cause.
