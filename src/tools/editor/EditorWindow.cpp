@@ -22,7 +22,6 @@
 #include "tools/editor/RouteFiles.h"
 #include "tools/editor/SaveAsDialog.h"
 #include "tools/editor/SheetView.h"
-#include "tools/editor/SignDraft.h"
 #include "tools/editor/SignsPage.h"
 #include "tools/editor/SimulatorLauncher.h"
 #include "tools/editor/SpeechPreview.h"
@@ -177,8 +176,7 @@ void EditorWindow::buildTabs()
     m_tabs->addTab(buildStopsTab(), QStringLiteral("停留所(&1)"));
     m_tabs->addTab(buildFaresTab(), QStringLiteral("運賃表(&2)"));
     m_tabs->addTab(buildAnnouncementsTab(), QStringLiteral("放送(&3)"));
-    m_signDraft = new SignDraft(this);
-    m_signsPage = new SignsPage(*m_document, *m_signDraft, this);
+    m_signsPage = new SignsPage(*m_document, this);
     m_tabs->addTab(m_signsPage, QStringLiteral("行先(&4)"));
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
@@ -912,9 +910,6 @@ bool EditorWindow::saveTo(const QString &folder, int route, QString *failure)
             showError(QStringLiteral("保存できません"), error);
         return false;
     }
-    // The route's destination signs beside it, once they are its own.
-    if (!m_signDraft->save(m_document->folder(), m_document->routeNumber(), error))
-        showError(QStringLiteral("行先を保存できません"), error);
     m_pendingFolder.clear();
     m_pendingRoute = -1;
     if (m_recent)

@@ -34,7 +34,6 @@ class RecoveryKeeper;
 class RecoveryStore;
 class RouteDocument;
 class SheetView;
-class SignDraft;
 class SignsPage;
 class SimulatorLauncher;
 class SpeechPreview;
@@ -118,7 +117,6 @@ public:
     ChecksPanel *checks() const { return m_checks; }
     // The 行先 tab and the destination signs it edits.
     SignsPage *signsPage() const { return m_signsPage; }
-    SignDraft *signDraft() const { return m_signDraft; }
     QAction *extraColumnsAction() const { return m_extraColumns; }
     QAction *languageColumnsAction() const { return m_languageColumns; }
 
@@ -198,7 +196,6 @@ private:
     QCheckBox *m_lateNight = nullptr;
     QLabel *m_previewCaption = nullptr;
     ChecksPanel *m_checks = nullptr;
-    SignDraft *m_signDraft = nullptr;
     SignsPage *m_signsPage = nullptr;
 
     QMenu *m_recentMenu = nullptr;

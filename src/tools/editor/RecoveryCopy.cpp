@@ -1,5 +1,7 @@
 #include "tools/editor/RecoveryCopy.h"
 
+#include "signs/SignFile.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -126,14 +128,20 @@ QByteArray recoveryBytes(const RecoveryCopy &copy)
                            {QStringLiteral("route"), copy.routeNumber},
                            {QStringLiteral("farePath"), copy.farePath},
                            {QStringLiteral("new"), copy.isNew}};
-    const QJsonObject root{{QStringLiteral("format"), kFormat},
-                           {QStringLiteral("version"), kVersion},
-                           {QStringLiteral("written"), copy.written.toUTC().toString(Qt::ISODateWithMs)},
-                           {QStringLiteral("file"), file},
-                           {QStringLiteral("destination"), copy.content.destination},
-                           {QStringLiteral("destinationReading"), copy.content.destinationReading},
-                           {QStringLiteral("stops"), stops},
-                           {QStringLiteral("announcements"), announcements}};
+    QJsonObject root{{QStringLiteral("format"), kFormat},
+                     {QStringLiteral("version"), kVersion},
+                     {QStringLiteral("written"), copy.written.toUTC().toString(Qt::ISODateWithMs)},
+                     {QStringLiteral("file"), file},
+                     {QStringLiteral("destination"), copy.content.destination},
+                     {QStringLiteral("destinationReading"), copy.content.destinationReading},
+                     {QStringLiteral("stops"), stops},
+                     {QStringLiteral("announcements"), announcements}};
+    // Only a route with signs of its own has them, as its signs file says
+    // them: a copy of a route without them is as it always was.
+    QByteArray signsText;
+    QString unused;
+    if (copy.content.signs && signs::encodeSignFile(*copy.content.signs, signsText, unused))
+        root.insert(QStringLiteral("signs"), QString::fromUtf8(signsText));
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
@@ -186,6 +194,17 @@ bool recoveryFromBytes(const QByteArray &bytes, RecoveryCopy &copy, QString &err
             return false;
         }
         read.content.announcements.push_back(std::move(record));
+    }
+    const QJsonValue signsValue = root.value(QStringLiteral("signs"));
+    if (!signsValue.isUndefined()) {
+        signs::SignContents contents;
+        QString why;
+        if (!signsValue.isString()
+            || !signs::parseSignFile(signsValue.toString().toUtf8(), QStringLiteral("signs"), contents, why)) {
+            error = QStringLiteral("the signs cannot be read: %1").arg(why);
+            return false;
+        }
+        read.content.signs = contents;
     }
     read.content.destination = destination.toString();
     // Absent from copies written before the destination had a reading.

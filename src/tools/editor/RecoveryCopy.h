@@ -2,7 +2,7 @@
 // The recovery copy of an edited route: everything the document holds that a
 // crash would lose (stops with their readings, fares, the announcement
 // records with whether they follow the readings and their English texts
-// given, the destination) and the
+// given, the destination, the destination signs of its own) and the
 // file it belongs to, as UTF-8 JSON. The route's own files cannot stand in:
 // code page 932 does not hold every character a name may have while it is
 // being typed, and they do not say which records follow the readings.

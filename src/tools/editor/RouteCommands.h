@@ -22,6 +22,7 @@ enum CommandId : int {
     AnnouncementTextId,
     LanguageNameId,
     EnglishTextId,
+    SignsId,
 };
 
 // Sets the value at `place` (one of RouteDocument's edit places), keeping the

@@ -8,6 +8,7 @@
 #include "board/EnglishAnnouncements.h"
 #include "board/FareTable.h"
 #include "board/StopNames.h"
+#include "signs/SignContents.h"
 
 #include <QString>
 
@@ -127,11 +128,19 @@ struct RouteContent
     // The English texts file "Ntp.en.csv" as it was read, the same way.
     QByteArray englishAsRead = {};
     QString destinationReading;
+    // The destination signs of its own (its signs file "N.signs.txt", or
+    // edited); none: the signs made from its number and last stop
+    // (signs::defaultSignContents), and no signs file is written.
+    std::optional<signs::SignContents> signs = std::nullopt;
+    // The signs file as it was read (null when none was): written back while
+    // it reads as the signs.
+    QByteArray signsAsRead = {};
 
     // What the route is; the bytes it was read with are not part of it.
     bool operator==(const RouteContent &other) const
     {
-        return stops == other.stops && announcements == other.announcements && destination == other.destination;
+        return stops == other.stops && announcements == other.announcements && destination == other.destination
+               && destinationReading == other.destinationReading && signs == other.signs;
     }
 };
 

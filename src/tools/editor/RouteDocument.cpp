@@ -11,6 +11,9 @@
 #include "tools/editor/GtfsChoice.h"
 #include "tools/editor/RouteCommands.h"
 #include "tools/editor/RouteFiles.h"
+#include "tools/editor/SignStops.h"
+
+#include "signs/SignFile.h"
 
 #include <QFile>
 
@@ -140,6 +143,7 @@ void RouteDocument::newDocument()
     apply(WholeContent{}, {});
     m_content.stopNamesAsRead = {};
     m_content.englishAsRead = {};
+    m_content.signsAsRead = {};
     m_folder.clear();
     m_routeNumber.clear();
     emit fileChanged();
@@ -157,6 +161,7 @@ bool RouteDocument::open(const QString &farePath, QString *error, BrokenAnnounce
     apply(WholeContent{}, opened.content);
     m_content.stopNamesAsRead = opened.content.stopNamesAsRead;
     m_content.englishAsRead = opened.content.englishAsRead;
+    m_content.signsAsRead = opened.content.signsAsRead;
     m_folder = opened.folder;
     m_routeNumber = opened.routeNumber;
     // The generated or repaired records are not on disk yet: saving writes them.
@@ -286,6 +291,7 @@ bool RouteDocument::insertStops(int before, int count)
     std::vector<int> wasStop;
     for (int k = 0; k < stopCount(); ++k)
         wasStop.push_back(k < before ? k : k < before + count ? -1 : k - count);
+    keepSignsWithStops(wasStop);
     keepFaresWithStops({std::move(wasStop), ticketsBefore}, numbered);
     m_undo.endMacro();
     return true;
@@ -302,6 +308,7 @@ bool RouteDocument::removeStops(int first, int last)
     std::vector<int> wasStop;
     for (int k = 0; k < stopCount(); ++k)
         wasStop.push_back(k < first ? k : k + last - first + 1);
+    keepSignsWithStops(wasStop);
     keepFaresWithStops({std::move(wasStop), ticketsBefore}, numbered);
     m_undo.endMacro();
     return true;
@@ -319,6 +326,7 @@ bool RouteDocument::moveStop(int stop, int delta)
     std::vector<int> wasStop;
     for (int k = 0; k < stopCount(); ++k)
         wasStop.push_back(k == stop ? to : k == to ? stop : k);
+    keepSignsWithStops(wasStop);
     keepFaresWithStops({std::move(wasStop), ticketsBefore}, numbered);
     m_undo.endMacro();
     return true;
@@ -334,6 +342,13 @@ void RouteDocument::keepFaresWithStops(const StopListChange &change, bool number
     set(EveryFare{}, faresFollowingTickets(m_content.stops, tickets, change), QStringLiteral("運賃を停留所に合わせる"));
     if (numbered)
         renumberTickets();
+}
+
+void RouteDocument::keepSignsWithStops(const std::vector<int> &wasStop)
+{
+    if (m_content.signs)
+        set(SignsAt{NoMerge}, std::optional(signsFollowingStops(*m_content.signs, wasStop)),
+            QStringLiteral("行先表示を停留所に合わせる"));
 }
 
 void RouteDocument::renumberTickets()
@@ -625,6 +640,33 @@ void RouteDocument::setDestinationReading(const QString &reading)
     set(Destination{true}, stored, QStringLiteral("行先の読みの変更"));
 }
 
+// ---- destination signs ---------------------------------------------------------
+
+signs::SignContents RouteDocument::signContents() const
+{
+    if (m_content.signs)
+        return *m_content.signs;
+    return signs::defaultSignContents(m_routeNumber, stopCount() > 0 ? stop(stopCount() - 1).row.StopName : QString());
+}
+
+bool RouteDocument::setSigns(const signs::SignContents &contents, int part, QString *error)
+{
+    QByteArray bytes;
+    QString why;
+    if (!signs::encodeSignFile(contents, bytes, why)) {
+        setError(error, why);
+        return false;
+    }
+    set(SignsAt{part}, std::optional(contents), QStringLiteral("行先表示の変更"), part >= 0 ? SignsId : NoMerge);
+    return true;
+}
+
+void RouteDocument::apply(SignsAt, const std::optional<signs::SignContents> &contents)
+{
+    m_content.signs = contents;
+    emit signsChanged();
+}
+
 // ---- import / export ---------------------------------------------------------
 
 bool RouteDocument::importCsv(const QString &path, QString *error)
@@ -680,7 +722,11 @@ void RouteDocument::replaceWithGtfsRoute(const RouteContent &route)
 
 void RouteDocument::replaceContent(const RouteContent &content, const QString &text)
 {
-    set(WholeContent{}, content, text);
+    // A route that comes without signs keeps the ones it has.
+    RouteContent replaced = content;
+    if (!replaced.signs)
+        replaced.signs = m_content.signs;
+    set(WholeContent{}, std::move(replaced), text);
 }
 
 // ---- applied by the commands ---------------------------------------------------
@@ -878,9 +924,11 @@ void RouteDocument::apply(WholeContent, const RouteContent &content)
     // content's: an import still writes over a names file the route had.
     const QByteArray namesAsRead = m_content.stopNamesAsRead;
     const QByteArray englishAsRead = m_content.englishAsRead;
+    const QByteArray signsAsRead = m_content.signsAsRead;
     m_content = content;
     m_content.stopNamesAsRead = namesAsRead;
     m_content.englishAsRead = englishAsRead;
+    m_content.signsAsRead = signsAsRead;
     rebuildIssued();
     emit documentReset();
 }

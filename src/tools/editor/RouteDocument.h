@@ -1,6 +1,6 @@
 #pragma once
 // The route being edited, as one document: its stops, the fare triangle over
-// them and the announcement records, with every edit made through the
+// them, the announcement records and the destination signs, with every edit made through the
 // document's undo stack. The editor's item models and the preview read it
 // and follow its signals; none of them change it but through these calls.
 //
@@ -63,6 +63,10 @@ public:
     // True while the record's English is the one made from its Japanese text.
     bool englishIsMade(int index) const;
     QString destinationReading() const { return m_content.destinationReading; }
+    // The route's destination signs: its own, else the ones made from its
+    // number and last stop (RouteContent.h).
+    signs::SignContents signContents() const;
+    bool hasOwnSigns() const { return m_content.signs.has_value(); }
 
     // ---- file ----------------------------------------------------------
     // An empty document: no stops, no records, no file, the undo stack cleared.
@@ -174,6 +178,14 @@ public:
     // What the welcome says for the destination; empty: taken from the stops.
     void setDestinationReading(const QString &reading);
 
+    // ---- destination signs (each one undoable step) ----------------------
+    // Signs the signs file can hold become the route's own (saved with it
+    // from then on); false, nothing changed and the reason otherwise. Sets
+    // of the same `part` (what is typed into, >= 0; -1 for a step of its
+    // own) merge. Inserting, removing and moving stops carries the changes
+    // from a stop on with their stops (SignStops.h) in the same step.
+    bool setSigns(const signs::SignContents &contents, int part = -1, QString *error = nullptr);
+
     // ---- names in other languages (board/StopNames) ---------------------
     // Stop fields languageField(i) read and set them (setStopField). One
     // step: each stop's English name made from its name and reading
@@ -191,7 +203,8 @@ public:
                     QStringList *warnings = nullptr);
     // A route imported from a feed (GtfsFeed::importPattern) replaces the document.
     void replaceWithGtfsRoute(const RouteContent &route);
-    // Any content replaces the document as one step named `text`.
+    // Any content replaces the document as one step named `text`; a content
+    // without signs of its own keeps the route's.
     void replaceContent(const RouteContent &content, const QString &text);
 
 signals:
@@ -217,6 +230,8 @@ signals:
     // Everything changed (new, open, an import, its undo).
     void documentAboutToBeReset();
     void documentReset();
+    // The destination signs changed (not sent for a reset).
+    void signsChanged();
     // Folder or route number changed.
     void fileChanged();
     // From the undo stack.
@@ -282,6 +297,11 @@ private:
         bool reading = false;
         bool operator==(const Destination &) const = default;
     };
+    struct SignsAt
+    {
+        int part; // what was typed into, for merging
+        bool operator==(const SignsAt &) const = default;
+    };
     struct WholeContent
     {
         bool operator==(const WholeContent &) const = default;
@@ -301,6 +321,7 @@ private:
     {
         return place.reading ? m_content.destinationReading : m_content.destination;
     }
+    std::optional<signs::SignContents> current(SignsAt) const { return m_content.signs; }
     RouteContent current(WholeContent) const { return m_content; }
 
     void apply(StopFieldAt place, const QVariant &value);
@@ -314,6 +335,7 @@ private:
     void apply(EveryFareSection, const std::vector<std::int16_t> &sections);
     void apply(EveryLanguageName, const std::vector<std::vector<LanguageName>> &names);
     void apply(Destination place, const QString &text);
+    void apply(SignsAt, const std::optional<signs::SignContents> &contents);
     void apply(WholeContent, const RouteContent &content);
     void applyInsert(int before, const std::vector<Stop> &stops, const std::vector<Announcement> &records,
                      int recordAt);
@@ -332,6 +354,8 @@ private:
     // issues its ticket (FareRows.h), and the tickets are numbered again when
     // they were numbered before.
     void keepFaresWithStops(const StopListChange &change, bool numbered);
+    // The same for the signs' changes from a stop on, when the route has signs.
+    void keepSignsWithStops(const std::vector<int> &wasStop);
     void rebuildIssued();
     void announceFollowing();
 

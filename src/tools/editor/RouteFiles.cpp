@@ -8,6 +8,7 @@
 #include "files/FileWrite.h"
 #include "files/FolderLock.h"
 #include "files/MatchedFile.h"
+#include "signs/SignFile.h"
 #include "text/Cp932.h"
 #include "tools/editor/FileForms.h"
 
@@ -138,6 +139,27 @@ bool readRouteEnglish(OpenedRoute &opened, QString &error)
     return true;
 }
 
+// The signs file of the opened route, when it has one it can read. One it
+// cannot read leaves the route with the signs made from its stops, and is
+// not written over unless the signs are edited.
+void readRouteSigns(OpenedRoute &opened)
+{
+    const QString path = signs::signFilePath(opened.folder, opened.routeNumber);
+    const files::MatchedFile matched = files::matchFileName(path);
+    if (!matched.ok())
+        return;
+    QFile file;
+    if (!files::openRegularFile(matched.path, file).ok() || file.size() > signs::kMaxSignFileBytes)
+        return;
+    const QByteArray bytes = file.readAll();
+    signs::SignContents contents;
+    QString unused;
+    if (file.error() != QFileDevice::NoError || !signs::parseSignFile(bytes, matched.path, contents, unused))
+        return;
+    opened.content.signs = contents;
+    opened.content.signsAsRead = bytes;
+}
+
 // The rows of a names file as the route holds them: by stop, a stop's in
 // file order, none past the last stop.
 board::StopNameTable asHeld(board::StopNameTable table, int stopCount)
@@ -209,6 +231,7 @@ bool openRoute(const QString &farePath, OpenedRoute &route, QString &error, Brok
         opened.content.stops[k].nameAsRead = names[k];
     if (!readRouteStopNames(opened, error) || !readRouteEnglish(opened, error))
         return false;
+    readRouteSigns(opened);
     route = std::move(opened);
     return true;
 }
@@ -247,6 +270,30 @@ bool encodeRouteStopNames(const RouteContent &route, QByteArray &bytes, QString 
 QString englishSavePath(const QString &folder, const QString &routeNumber)
 {
     return savePath(board::englishAnnouncementFilePath(withSeparator(folder), board::routeText(routeNumber)));
+}
+
+QString signsSavePath(const QString &folder, const QString &routeNumber)
+{
+    return savePath(signs::signFilePath(withSeparator(folder), board::routeText(routeNumber)));
+}
+
+bool encodeRouteSigns(const RouteContent &route, QByteArray &bytes, QString &error)
+{
+    if (!route.signs) {
+        bytes.clear();
+        return true;
+    }
+    signs::SignContents read;
+    QString unused;
+    if (!route.signsAsRead.isNull() && signs::parseSignFile(route.signsAsRead, {}, read, unused)
+        && read == *route.signs) {
+        bytes = route.signsAsRead;
+        return true;
+    }
+    if (signs::encodeSignFile(*route.signs, bytes, error))
+        return true;
+    error = QStringLiteral("行先: %1").arg(error);
+    return false;
 }
 
 QByteArray encodeRouteEnglish(const RouteContent &route)
@@ -333,6 +380,12 @@ bool saveRoute(const RouteContent &route, const QString &folder, const QString &
     }
     if (hasEnglishFile(route))
         written.push_back({englishSavePath(folder, routeNumber), encodeRouteEnglish(route)});
+    if (route.signs) {
+        QByteArray signsBytes;
+        if (!encodeRouteSigns(route, signsBytes, error))
+            return false;
+        written.push_back({signsSavePath(folder, routeNumber), signsBytes});
+    }
     return files::writeFilesTogether(written, error);
 }
 

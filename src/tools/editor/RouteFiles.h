@@ -2,7 +2,8 @@
 // A route's files: the fare data file "N.hy3", the announcement file
 // "Ntp.csv" beside it and, when the route has one, the names of its stops in
 // other languages "N.names.csv" (board/StopNames) and its English
-// announcements "Ntp.en.csv" (board/EnglishAnnouncements), found as the simulator
+// announcements "Ntp.en.csv" (board/EnglishAnnouncements) and its
+// destination signs "N.signs.txt" (signs/SignFile), found as the simulator
 // finds them (any letter case), and written together, atomically, by
 // files/FileWrite.
 
@@ -38,7 +39,9 @@ struct OpenedRoute
 // Reads a fare data file, the announcement file of the same route number
 // beside it and the names and English texts files when there are (either
 // one that cannot be read refuses the route, so that a save never replaces
-// it). The fare file must be named "<digits>.hy3" (any letter case).
+// it), and the signs file when there is one it can read (one it cannot
+// read leaves the signs made and is not written over unless they are
+// edited). The fare file must be named "<digits>.hy3" (any letter case).
 // A missing announcement file gives the default records (generated = true);
 // any other failure of either file gives false and a message naming the file
 // and the cause.
@@ -52,6 +55,7 @@ QString fareSavePath(const QString &folder, const QString &routeNumber);
 QString announcementSavePath(const QString &folder, const QString &routeNumber);
 QString stopNamesSavePath(const QString &folder, const QString &routeNumber);
 QString englishSavePath(const QString &folder, const QString &routeNumber);
+QString signsSavePath(const QString &folder, const QString &routeNumber);
 
 // The bytes of the names file: the bytes it was read with while the names
 // are the ones read, else the table written anew. false and the reason for a
@@ -68,9 +72,15 @@ QByteArray encodeRouteEnglish(const RouteContent &route);
 // more than 301.
 bool encodeRoute(const RouteContent &route, QByteArray &fareBytes, QByteArray &announcementBytes, QString &error);
 
+// The bytes of the signs file (empty for a route without signs of its own):
+// the bytes it was read with while they read as the signs, else written
+// anew. false and the reason for signs the file cannot hold.
+bool encodeRouteSigns(const RouteContent &route, QByteArray &bytes, QString &error);
+
 // Writes the files together (files::writeFilesTogether): either all are
 // replaced or none; the names file only when hasStopNamesFile(route), the
-// English texts file only when hasEnglishFile(route). false and the message (file and cause) on failure.
+// English texts file only when hasEnglishFile(route), the signs file only
+// when the route has signs of its own. false and the message (file and cause) on failure.
 bool saveRoute(const RouteContent &route, const QString &folder, const QString &routeNumber, QString &error);
 
 // The distinct characters of a text that code page 932 cannot hold, in the

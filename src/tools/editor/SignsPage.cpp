@@ -2,7 +2,6 @@
 
 #include "signs/SignLayout.h"
 #include "tools/editor/RouteDocument.h"
-#include "tools/editor/SignDraft.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -20,6 +19,9 @@ namespace yoruka::editor {
 namespace {
 
 constexpr int kPitch = 2;
+// What collect() is told was typed into: the four fields, then each cell of
+// the stages.
+enum TypedPart : int { NumberPart, BackgroundPart, TextPart, OutOfServicePart, FirstCellPart };
 
 QString colourText(const std::optional<QRgb> &rgb)
 {
@@ -31,13 +33,12 @@ std::optional<QRgb> colourOf(const QString &text)
     const QColor colour = QColor::fromString(text.trimmed());
     if (text.trimmed().isEmpty() || !colour.isValid())
         return std::nullopt;
-    return colour.rgb() & 0xffffffu;
+    return colour.rgb(); // opaque, as the signs file reads a colour
 }
 
 } // namespace
 
-SignsPage::SignsPage(RouteDocument &document, SignDraft &draft, QWidget *parent)
-    : QWidget(parent), m_document(document), m_draft(draft)
+SignsPage::SignsPage(RouteDocument &document, QWidget *parent) : QWidget(parent), m_document(document)
 {
     setObjectName(QStringLiteral("signsPage"));
     auto *form = new QFormLayout;
@@ -103,10 +104,14 @@ SignsPage::SignsPage(RouteDocument &document, SignDraft &draft, QWidget *parent)
         layout->addWidget(sign);
     }
 
-    for (QLineEdit *edit : {m_number, m_background, m_text, m_outOfService})
-        connect(edit, &QLineEdit::textEdited, this, &SignsPage::collect);
-    connect(m_colours, &QComboBox::activated, this, &SignsPage::collect);
-    connect(m_stages, &QTableWidget::itemChanged, this, &SignsPage::collect);
+    const std::pair<QLineEdit *, int> fields[] = {
+        {m_number, NumberPart}, {m_background, BackgroundPart}, {m_text, TextPart}, {m_outOfService, OutOfServicePart}};
+    for (const auto &[edit, part] : fields)
+        connect(edit, &QLineEdit::textEdited, this, [this, part = part] { collect(part); });
+    connect(m_colours, &QComboBox::activated, this, [this] { collect(); });
+    connect(m_stages, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        collect(FirstCellPart + item->row() * m_stages->columnCount() + item->column());
+    });
     connect(m_stop, &QSpinBox::valueChanged, this, &SignsPage::refreshPreview);
     connect(add, &QPushButton::clicked, this, [this] {
         const int last = m_stages->rowCount() > 0 ? m_stages->item(m_stages->rowCount() - 1, 0)->text().toInt() : 1;
@@ -129,18 +134,16 @@ SignsPage::SignsPage(RouteDocument &document, SignDraft &draft, QWidget *parent)
         m_stages->removeRow(row);
         collect();
     });
-    connect(&m_draft, &SignDraft::changed, this, &SignsPage::fill);
-    connect(&m_document, &RouteDocument::documentReset, this, &SignsPage::loadFromDocument);
-    connect(&m_document, &RouteDocument::fileChanged, this, [this] {
-        const int n = m_document.stopCount();
-        m_draft.moveTo(m_document.folder(), m_document.routeNumber(),
-                       n > 0 ? m_document.stop(n - 1).row.StopName : QString());
-        refreshPreview();
+    connect(&m_document, &RouteDocument::signsChanged, this, [this] {
+        if (!m_collecting)
+            fill();
     });
+    connect(&m_document, &RouteDocument::documentReset, this, &SignsPage::fill);
+    connect(&m_document, &RouteDocument::fileChanged, this, &SignsPage::fill);
     // Signs not made the route's own yet follow its last stop and number.
     const auto follow = [this] {
-        if (!m_draft.isModified() && !m_draft.fromFile())
-            loadFromDocument();
+        if (!m_document.hasOwnSigns())
+            fill();
         else
             refreshPreview();
     };
@@ -148,20 +151,13 @@ SignsPage::SignsPage(RouteDocument &document, SignDraft &draft, QWidget *parent)
     connect(&m_document, &RouteDocument::stopsInserted, this, follow);
     connect(&m_document, &RouteDocument::stopsRemoved, this, follow);
     connect(&m_document, &RouteDocument::stopMoved, this, follow);
-    loadFromDocument();
-}
-
-void SignsPage::loadFromDocument()
-{
-    const int n = m_document.stopCount();
-    m_draft.load(m_document.folder(), m_document.routeNumber(),
-                 n > 0 ? m_document.stop(n - 1).row.StopName : QString());
+    fill();
 }
 
 void SignsPage::fill()
 {
     m_filling = true;
-    const signs::SignContents &c = m_draft.contents();
+    const signs::SignContents c = m_document.signContents();
     m_number->setText(c.number);
     m_colours->setCurrentIndex(int(c.colours));
     m_background->setText(colourText(c.numberBackground));
@@ -182,7 +178,7 @@ void SignsPage::fill()
     refreshPreview();
 }
 
-void SignsPage::collect()
+void SignsPage::collect(int part)
 {
     if (m_filling)
         return;
@@ -200,17 +196,17 @@ void SignsPage::collect()
         c.stages.push_back({row == 0 ? 1 : text(0).toInt(), text(1), text(2)});
     }
     QString why;
-    if (!m_draft.setContents(c, why))
-        m_problem->setText(why);
-    else
-        m_problem->clear();
+    m_collecting = true;
+    const bool taken = m_document.setSigns(c, part, &why);
+    m_collecting = false;
+    m_problem->setText(taken ? QString() : why);
     refreshPreview();
 }
 
 void SignsPage::refreshPreview()
 {
     m_stop->setMaximum(std::max(1, m_document.stopCount()));
-    const signs::SignContents &c = m_draft.contents();
+    const signs::SignContents c = m_document.signContents();
     const signs::SignFace face = signs::signFaceAt(c, m_stop->value(), signs::SignService::InService);
     for (int i = 0; i < 3; ++i) {
         const signs::SignLayout layout(signs::kSignGeometries[size_t(i)], face, c, m_fonts);

@@ -2,7 +2,8 @@
 // The 行先 tab: the route's destination signs by section of the route (from
 // which stop each destination and via line holds), the number box, the
 // colours and the out-of-service text, with the three signs drawn live by the
-// signs' own drawing at a chosen stop.
+// signs' own drawing at a chosen stop. Each edit is a step of the document's
+// (RouteDocument::setSigns): the page shows what the document holds.
 
 #include "signs/SignFonts.h"
 
@@ -17,13 +18,12 @@ class QTableWidget;
 namespace yoruka::editor {
 
 class RouteDocument;
-class SignDraft;
 
 class SignsPage : public QWidget
 {
     Q_OBJECT
 public:
-    SignsPage(RouteDocument &document, SignDraft &draft, QWidget *parent = nullptr);
+    explicit SignsPage(RouteDocument &document, QWidget *parent = nullptr);
 
     // The sign pictures of the preview as shown (for the tests).
     QImage preview(int sign) const;
@@ -31,13 +31,13 @@ public:
     QSpinBox *previewStop() const { return m_stop; }
 
 private:
-    void loadFromDocument();
     void fill();
-    void collect();
+    // The signs as the page shows them, to the document; `part` is what was
+    // typed into (RouteDocument::setSigns), -1 for a step of its own.
+    void collect(int part = -1);
     void refreshPreview();
 
     RouteDocument &m_document;
-    SignDraft &m_draft;
     signs::SignFonts m_fonts;
     QLineEdit *m_number;
     QComboBox *m_colours;
@@ -49,6 +49,7 @@ private:
     QLabel *m_problem;
     QLabel *m_signs[3];
     bool m_filling = false;
+    bool m_collecting = false; // the document takes what is typed: the page stays as typed
 };
 
 } // namespace yoruka::editor

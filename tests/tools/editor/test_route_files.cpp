@@ -58,7 +58,10 @@ TEST(RouteFiles, BuiltRoutesSaveByteIdentical)
         // The routes imported from the feed have their names in other languages beside them.
         const QByteArray names = readAll(builtExample(route + QStringLiteral(".names.csv")));
         EXPECT_EQ(readAll(out.filePath(route + QStringLiteral(".names.csv"))), names);
-        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), names.isEmpty() ? 2 : 3);
+        // And their destination signs.
+        const QByteArray signs = readAll(builtExample(route + QStringLiteral(".signs.txt")));
+        EXPECT_EQ(readAll(out.filePath(route + QStringLiteral(".signs.txt"))), signs);
+        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), 2 + !names.isEmpty() + !signs.isEmpty());
         if (route == QStringLiteral("12")) {
             // Its records are written by hand, one ahead of the stops from the
             // welcome on: none is taken for a reading.
