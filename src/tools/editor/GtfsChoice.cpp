@@ -82,6 +82,10 @@ bool GtfsFeed::importPattern(const gtfs::TripPattern &pattern, RouteContent &rou
         return false;
     std::vector<board::AnnouncementRecord> records = gtfs::importedTapeRecords(imported.announcements);
     route = routeFromFiles(imported.rows, records);
+    // The names in other languages and the signs come with the route, as
+    // the data tool's import writes them beside it.
+    giveStopNames(route, imported.names);
+    route.signs = imported.signs;
     if (warnings)
         *warnings = imported.warnings;
     return true;

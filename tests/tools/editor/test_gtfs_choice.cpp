@@ -72,6 +72,17 @@ TEST(GtfsChoice, ImportedPatternsMatchTheDataToolsImport)
             ASSERT_TRUE(fare.open(QIODevice::ReadOnly) && tape.open(QIODevice::ReadOnly));
             EXPECT_EQ(fareBytes, fare.readAll());
             EXPECT_EQ(tapeBytes, tape.readAll());
+            // The names in other languages and the signs come along, as the
+            // data tool writes them beside the route.
+            QByteArray namesBytes;
+            QByteArray signsBytes;
+            ASSERT_TRUE(encodeRouteStopNames(document.content(), namesBytes, error)) << error.toStdString();
+            ASSERT_TRUE(encodeRouteSigns(document.content(), signsBytes, error)) << error.toStdString();
+            QFile names(base + QStringLiteral(".names.csv"));
+            QFile signsFile(base + QStringLiteral(".signs.txt"));
+            ASSERT_TRUE(names.open(QIODevice::ReadOnly) && signsFile.open(QIODevice::ReadOnly));
+            EXPECT_EQ(namesBytes, names.readAll());
+            EXPECT_EQ(signsBytes, signsFile.readAll());
             int readings = 0;
             for (const Stop &stop : document.content().stops)
                 readings += stop.reading.isEmpty() ? 0 : 1;
