@@ -2205,14 +2205,20 @@ written, and then no part of it is left behind; 2 on a wrong command line.
         <translation>最初の停留所を含めて N 停留所で終わります (既定: すべて)</translation>
     </message>
     <message>
-        <source>time at every stop (default 8); a stop whose name
-scrolls stays until the whole name has passed once</source>
-        <translation>各停留所での停車時間 (既定 8)。停留所名がスクロールする
-停留所では、名前全体が一度通り過ぎるまで停車します</translation>
+        <source>least time at every stop (default 8); a stop whose
+name scrolls stays until the whole name has passed
+once, and with --tape until the announcement ends</source>
+        <translation>各停留所での最短の停車時間 (既定 8)。停留所名がスクロールする
+停留所では名前全体が一度通り過ぎるまで、--tape では放送が
+終わるまで停車します</translation>
     </message>
     <message>
-        <source>press 送り on the voice tape when arriving at every stop</source>
-        <translation>各停留所に着くたびに案内放送テープの 送り を押します</translation>
+        <source>play the voice tape: its notices at the stops, and
+its 送り on to the next stop where a record steps
+the display (else データ送り)</source>
+        <translation>案内放送テープを流します。お知らせは停留所で流し、
+表示を進める放送のときはその 送り で次の停留所へ
+進みます (ほかは データ送り)</translation>
     </message>
     <message>
         <source>the voice of --tape: speed, halfTones, volumeDb and

@@ -1,8 +1,10 @@
 #pragma once
 // What a filmed trip needs of the voice tape, and where the voice comes from.
-// The trip presses "送り" when it arrives at a stop; the tape plays its
-// pre-announcement sound, speaks the record on the speech channel and, when
-// the record says so, presses "データ送り" itself.
+// A press of "送り" plays the record's pre-announcement sound, speaks the
+// record on the speech channel and, when its advance flag says so, presses
+// "データ送り" itself, as a driver's press does on the control panel: the trip
+// then leaves a stop by that press, and speaks a record that does not step
+// (a notice) at the stop it has come to.
 
 #include <QString>
 #include <QStringList>
@@ -57,10 +59,15 @@ public:
     // Each announcement also in English after the Japanese (before load).
     // False with a note when there is no English voice: the trip speaks Japanese only.
     virtual bool setEnglishAfterJapanese(bool on, QString &note) = 0;
+    // What the record after the tape position does when "送り" speaks it.
+    enum class NextRecord { None, Notice, Step };
+    virtual NextRecord nextRecord() const = 0;
     // The button "送り".
     virtual void TapeNext() = 0;
-    // Names to the voice what the next `presses` presses of "送り" will speak.
-    virtual void prepareNext(int presses) = 0;
+    // True while what the last press said is still to be heard.
+    virtual bool speaking() const = 0;
+    // Names to the voice what a trip of `stops` stops from here will speak.
+    virtual void prepareTrip(int stops) = 0;
 };
 
 // The tape this build has for trips, speaking with `speech` (null: the

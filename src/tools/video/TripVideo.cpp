@@ -265,43 +265,56 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
             printNote(reason);
             tape.reset();
         } else {
-            // The trip presses "送り" at most once a stop: those texts are made
-            // in the background while the frames are drawn.
-            tape->prepareNext(stops);
+            // The texts the trip will speak are made in the background while
+            // the frames are drawn.
+            tape->prepareTrip(stops);
         }
     }
 
-    // At every stop: the tape's "送り" on arrival, the dwell, then "データ送り"
-    // unless the tape has already stepped on.
+    // Frames beyond those planned: the plan and the limit move with them.
+    const auto extend = [&](std::int64_t more) {
+        if (more <= 0)
+            return;
+        planned += more;
+        limit += more;
+        progress.plan(planned, stops);
+        clock.setFrameLimit(limit);
+    };
+    // What the tape says is heard to its end (the English after the Japanese
+    // too); the limit's slack covers the wait until it is known.
+    const auto holdWhileSpeaking = [&] {
+        if (!tape)
+            return;
+        const std::int64_t from = clock.frame();
+        clock.passUntil([&] { return !tape->speaking(); }, 0);
+        extend(clock.frame() - from);
+    };
+    using NextRecord = TripTape::NextRecord;
+
+    // At every stop: the tape's notice, if it has one next, the dwell and the
+    // rest of what is being said, then on to the next stop, by the tape's
+    // "送り" when its next record steps the board, else by "データ送り".
     int shown = 1;
     progress.setStop(shown);
     while (clock.running()) {
-        const int rowBefore = state.CurrentRow;
-        if (tape) {
+        if (tape && tape->nextRecord() == NextRecord::Notice) {
+            holdWhileSpeaking();
             tape->TapeNext();
-            if (state.CurrentRow != rowBefore) {
-                ++shown;
-                progress.setStop(shown);
-            }
         }
         // A name that scrolls is shown until it has passed once as a whole.
-        qint64 dwell = o.dwellMs;
-        if (const qint64 passEnd = panel.stopNameDisplay()->scrollPassEndMs(); passEnd > clock.nowMs() + dwell) {
-            const std::int64_t more = clock.framesFor(passEnd - clock.nowMs()) - clock.framesFor(dwell);
-            dwell = passEnd - clock.nowMs();
-            planned += more;
-            limit += more;
-            progress.plan(planned, stops);
-            clock.setFrameLimit(limit);
-        }
+        const qint64 dwell = std::max(o.dwellMs, panel.stopNameDisplay()->scrollPassEndMs() - clock.nowMs());
+        extend(clock.framesFor(dwell) - clock.framesFor(o.dwellMs));
         clock.passFor(dwell);
-        if (shown >= stops || state.CurrentRow >= state.RowCount - 1)
+        holdWhileSpeaking();
+        if (!clock.running() || shown >= stops || state.CurrentRow >= state.RowCount - 1)
             break;
-        if (!tape || state.CurrentRow == rowBefore) {
+        const int rowBefore = state.CurrentRow;
+        if (tape && tape->nextRecord() == NextRecord::Step)
+            tape->TapeNext();
+        if (state.CurrentRow == rowBefore)
             board.stepForward();
-            ++shown;
-            progress.setStop(shown);
-        }
+        ++shown;
+        progress.setStop(shown);
     }
     progress.finish();
 

@@ -104,11 +104,14 @@ VideoCommandLine::VideoCommandLine() : CommandLine(QStringLiteral("yoruka-video"
          described(QT_TRANSLATE_NOOP("VideoTool", "stop after N stops, the first one included (default: all)")),
          QStringLiteral("N")},
         {QStringLiteral("dwell"),
-         described(QT_TRANSLATE_NOOP("VideoTool", "time at every stop (default 8); a stop whose name\n"
-                                                  "scrolls stays until the whole name has passed once")),
+         described(QT_TRANSLATE_NOOP("VideoTool", "least time at every stop (default 8); a stop whose\n"
+                                                  "name scrolls stays until the whole name has passed\n"
+                                                  "once, and with --tape until the announcement ends")),
          QStringLiteral("SECONDS")},
         {QStringLiteral("tape"),
-         described(QT_TRANSLATE_NOOP("VideoTool", "press 送り on the voice tape when arriving at every stop"))},
+         described(QT_TRANSLATE_NOOP("VideoTool", "play the voice tape: its notices at the stops, and\n"
+                                                  "its 送り on to the next stop where a record steps\n"
+                                                  "the display (else データ送り)"))},
         {QStringLiteral("voice-settings"),
          described(QT_TRANSLATE_NOOP("VideoTool", "the voice of --tape: speed, halfTones, volumeDb and\n"
                                                   "voiceFile in the group [speech] of FILE, the form of\n"

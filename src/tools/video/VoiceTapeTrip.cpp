@@ -162,21 +162,39 @@ public:
         return false;
     }
 
+    NextRecord nextRecord() const override
+    {
+        const std::int32_t next = m_tape.TapePosition() + 1;
+        if (next > m_tape.TapeCount())
+            return NextRecord::None;
+        return m_tape.table().record(next).AdvanceFlag == 1 ? NextRecord::Step : NextRecord::Notice;
+    }
+
     void TapeNext() override { m_tape.TapeNext(); }
 
-    void prepareNext(int presses) override
+    bool speaking() const override { return m_targets.sound.speech().isPlaying(); }
+
+    void prepareTrip(int stops) override
     {
         if (!m_speech)
             return;
-        // Each press speaks the record after the last, until the table's end.
+        // The records the trip will press: at each stop the next one when it
+        // is a notice, and on leaving it the next one when it steps.
         QStringList texts;
         const board::AnnouncementTable &table = m_tape.table();
         const bool english = m_tape.englishAfterJapanese() && m_speech->hasEnglishVoice();
-        for (std::int32_t i = m_tape.TapePosition() + 1, pressed = 0; i <= table.TapeCount() && pressed < presses;
-             ++i, ++pressed) {
+        const auto press = [&](std::int32_t i) {
             texts.append(table.record(i).Text);
             if (english && !m_tape.englishTexts().value(i - 1).isEmpty())
                 texts.append(sound::englishSpeech(m_tape.englishTexts().value(i - 1)));
+        };
+        const auto steps = [&](std::int32_t i) { return table.record(i).AdvanceFlag == 1; };
+        std::int32_t i = m_tape.TapePosition() + 1;
+        for (int stop = 1; stop <= stops && i <= table.TapeCount(); ++stop) {
+            if (!steps(i))
+                press(i++);
+            if (stop < stops && i <= table.TapeCount() && steps(i))
+                press(i++);
         }
         m_speech->prepare(texts);
     }

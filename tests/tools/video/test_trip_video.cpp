@@ -6,12 +6,14 @@
 #include "app/PanelSession.h"
 #include "app/PanelSettings.h"
 #include "app/Program.h"
+#include "board/AnnouncementFile.h"
 #include "board/FareBoard.h"
 #include "common/dialog_watch.h"
 #include "common/fare_file_fixture.h"
 #include "options/OptionsDialog.h"
 #include "options/OptionsModel.h"
 #include "sound/Mixer.h"
+#include "sound/SegmentedSpeech.h"
 #include "text/Cp932.h"
 #include "tools/video/TripVideo.h"
 #include "widgets/ReversedScrollBar.h"
@@ -20,7 +22,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -53,22 +57,33 @@ void writeFile(const QString &path, const QByteArray &bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-// Speaks every text as the same tone, at the speech channel's rate.
+// Speaks every text as the same tone, at the speech channel's rate; each
+// text `seconds` long (the English voice's, marked texts, `englishSeconds`).
 class ToneSpeech : public SpeechSource
 {
 public:
-    explicit ToneSpeech(QStringList *spoken) : m_spoken(spoken) {}
+    explicit ToneSpeech(QStringList *spoken, double seconds = kVoiceSeconds, double englishSeconds = 0)
+        : m_spoken(spoken), m_seconds(seconds), m_englishSeconds(englishSeconds)
+    {}
+    // Called as each text is spoken.
+    std::function<void(const QString &)> heard;
+
     std::vector<std::int16_t> speak(const QString &text) override
     {
         m_spoken->append(text);
-        std::vector<std::int16_t> samples(std::size_t(kVoiceSeconds * sound::kSpeechSampleRate));
+        if (heard)
+            heard(text);
+        const double seconds = sound::isEnglishSpeech(text) ? m_englishSeconds : m_seconds;
+        std::vector<std::int16_t> samples(std::size_t(seconds * sound::kSpeechSampleRate));
         for (std::size_t i = 0; i < samples.size(); ++i)
             samples[i] = std::int16_t(16000 * std::sin(2 * M_PI * 440 * double(i) / sound::kSpeechSampleRate));
         return samples;
     }
+    bool hasEnglishVoice() const override { return m_englishSeconds > 0; }
 
 private:
     QStringList *m_spoken;
+    double m_seconds, m_englishSeconds;
 };
 
 class TripVideoTest : public ::testing::Test
@@ -131,6 +146,53 @@ protected:
     QTemporaryDir folder;
     VideoOptions options;
     TripHooks hooks;
+};
+
+// The tape's voice in a trip, and the stop the panel shows at every frame.
+struct TripWatch
+{
+    explicit TripWatch(TripHooks &hooks, double seconds = kVoiceSeconds, double englishSeconds = 0)
+    {
+        const auto configure = hooks.configure;
+        hooks.configure = [this, configure](app::PanelSession &session) {
+            configure(session);
+            running = &session;
+        };
+        hooks.speech = [this, seconds, englishSeconds] {
+            auto speech = std::make_unique<ToneSpeech>(&spoken, seconds, englishSeconds);
+            speech->heard = [this](const QString &) { spokenAt.push_back(std::int64_t(rows.size())); };
+            return speech;
+        };
+        hooks.frameMade = [this](const QImage &, bool, const FrameClock::Step &) {
+            const board::FareBoardState &state = running->fareBoard().state();
+            rows.push_back(state.CurrentRow);
+            lastName = state.table.row(state.CurrentRow + 1).StopName;
+            names[state.CurrentRow] = lastName;
+        };
+    }
+
+    // The stop shown at the first frame of each text spoken.
+    QStringList namesAsSpoken() const
+    {
+        QStringList names;
+        for (const std::int64_t frame : spokenAt)
+            names.append(frame < std::int64_t(rows.size()) ? nameOfRow(rows[std::size_t(frame)]) : QString());
+        return names;
+    }
+    QString nameOfRow(int row) const { return names.value(row); }
+    // The first frame showing the fare table's row `row` (1 the first), -1 for none.
+    std::int64_t firstFrameAt(int row) const
+    {
+        const auto it = std::find(rows.begin(), rows.end(), row - 1);
+        return it == rows.end() ? -1 : std::int64_t(it - rows.begin());
+    }
+
+    app::PanelSession *running = nullptr;
+    QStringList spoken;
+    std::vector<std::int64_t> spokenAt; // frame numbers
+    std::vector<int> rows;              // the row shown at every frame
+    QHash<int, QString> names;          // by row
+    QString lastName;
 };
 
 struct ContainerCase
@@ -405,21 +467,97 @@ TEST_F(TripVideoTest, AStopWhoseNameScrollsIsHeldUntilTheNameHasPassed)
 
 TEST_F(TripVideoTest, TheTapeSpeaksOnArrivalAndStepsWhereItsRecordSays)
 {
-    // Record 2 is tied to the fare display: speaking it steps on to stop 3.
+    // Records 2 and 4 are tied to the fare display: their "送り" takes the
+    // trip on to the stop they name, once, with no "データ送り" besides. The
+    // notices 1 and 3 are spoken at the stop the trip is at, 3 after what is
+    // being said there has ended.
     writeFile(folder.filePath(QStringLiteral("7tp.csv")),
-              text::toCp932(QStringLiteral("\"次は、停留所2です。\",0,0\r\n次は停留所3,1,0\r\n終点です,0,0\r\n")));
+              text::toCp932(QStringLiteral("ご乗車ありがとうございます。,0,0\r\n"
+                                           "次は、市立総合医療センター前です。,1,0\r\n"
+                                           "お降りの方はお知らせください。,0,0\r\n"
+                                           "次は、停留所3です。,1,0\r\n"
+                                           "次は、終点、停留所4です。,1,0\r\n")));
     options.tape = true;
-    QStringList spoken;
-    hooks.speech = [&spoken] { return std::make_unique<ToneSpeech>(&spoken); };
+    TripWatch watch(hooks);
     ASSERT_EQ(runTripVideo(options, hooks), 0);
 
-    EXPECT_EQ(spoken, QStringList({QStringLiteral("次は、停留所2です。"), QStringLiteral("次は停留所3")}));
+    EXPECT_EQ(watch.spoken,
+              QStringList({QStringLiteral("ご乗車ありがとうございます。"),
+                           QStringLiteral("次は、市立総合医療センター前です。"),
+                           QStringLiteral("お降りの方はお知らせください。"), QStringLiteral("次は、停留所3です。")}));
+    EXPECT_EQ(watch.namesAsSpoken(),
+              QStringList({QStringLiteral("停留所1"), longName, longName, QStringLiteral("停留所3")}));
     const StreamsRead read = readStreams(options.out);
     ASSERT_TRUE(read.opened);
-    // Stop 1 from 3 s (spoken), stop 2 from 5 s (the step's chime, then record
-    // 2 spoken, which steps to stop 3 at once, chime again): three stops by 7 s.
-    EXPECT_NEAR(read.videoSeconds, 7.0, 1.0 / 25);
-    expectSoundOnlyAt(read, {{0.0, kChimeSeconds}, {3.0, 3.0 + kVoiceSeconds}, {5.0, 5.0 + kVoiceSeconds}});
+    // Stop 1 from 3 s (the welcome), stop 2 from 5 s (the step's chime and
+    // record 2, then the notice from 5.4 s and the dwell from there), stop 3
+    // from 7.4 s (chime and record 4) for its dwell.
+    EXPECT_NEAR(read.videoSeconds, 9.4, 1.0 / 25);
+    expectSoundOnlyAt(
+        read,
+        {{0.0, kChimeSeconds}, {3.0, 3.0 + kVoiceSeconds}, {5.0, 5.0 + 2 * kVoiceSeconds}, {7.4, 7.4 + kVoiceSeconds}});
+}
+
+// An announcement longer than the dwell, its English after it: the trip
+// stays at the stop until both have been heard, and steps on as they end.
+TEST_F(TripVideoTest, TheTripStaysAtAStopUntilItsAnnouncementHasEnded)
+{
+    writeFile(folder.filePath(QStringLiteral("7tp.csv")),
+              text::toCp932(QStringLiteral("次は、市立総合医療センター前です。,1,0\r\n次は、停留所3です。,1,0\r\n")));
+    options.tape = true;
+    options.languages = QStringList{QStringLiteral("en")};
+    const double japanese = 3.0, english = 2.0;
+    TripWatch watch(hooks, japanese, english);
+    ASSERT_EQ(runTripVideo(options, hooks), 0);
+
+    ASSERT_EQ(watch.spoken.size(), 4) << watch.spoken.join(u'|').toStdString();
+    EXPECT_TRUE(sound::isEnglishSpeech(watch.spoken[1]) && sound::isEnglishSpeech(watch.spoken[3]));
+    EXPECT_EQ(watch.namesAsSpoken(),
+              QStringList({longName, longName, QStringLiteral("停留所3"), QStringLiteral("停留所3")}));
+    // Stop 2 from 5 s: its Japanese and English to 10 s; stop 3 from there,
+    // its announcement to 15 s, the end of the trip.
+    const double stop2 = 5.0, stop3 = stop2 + japanese + english;
+    EXPECT_EQ(watch.firstFrameAt(2), std::int64_t(stop2 * 25));
+    EXPECT_EQ(watch.firstFrameAt(3), std::int64_t(stop3 * 25));
+    const StreamsRead read = readStreams(options.out);
+    ASSERT_TRUE(read.opened);
+    EXPECT_NEAR(read.videoSeconds, stop3 + japanese + english, 1.0 / 25);
+    expectSoundOnlyAt(read, {{0.0, kChimeSeconds}, {stop2, stop3}, {stop3, stop3 + japanese + english}});
+}
+
+// The sample route end to end: every record spoken once, in its order, and
+// every "次は、…です。" spoken while the panel shows that stop.
+TEST_F(TripVideoTest, OnTheSampleRouteThePanelShowsTheStopEachAnnouncementNames)
+{
+    options.dataFolder = QStringLiteral(YORUKA_BINARY_DIR "/examples");
+    options.route = QStringLiteral("12");
+    options.stops = 0;
+    options.dwellMs = 500;
+    options.fpsNum = 10;
+    options.tape = true;
+    TripWatch watch(hooks, 0.3);
+    ASSERT_EQ(runTripVideo(options, hooks), 0);
+
+    board::AnnouncementTable table;
+    ASSERT_EQ(board::readAnnouncementFile(options.dataFolder + QStringLiteral("/12tp.csv"), table),
+              board::AnnouncementLoad::Loaded);
+    QStringList records;
+    for (std::int32_t i = 1; i <= table.TapeCount(); ++i)
+        records.append(table.record(i).Text);
+    EXPECT_EQ(watch.spoken, records);
+    const QStringList names = watch.namesAsSpoken();
+    ASSERT_EQ(names.size(), watch.spoken.size());
+    const QRegularExpression next(QStringLiteral("^次は、(?:終点、)?(.+?)です。"));
+    int named = 0;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (const QRegularExpressionMatch m = next.match(watch.spoken[i]); m.hasMatch()) {
+            // The panel's half-width kana as the text's full-width ones.
+            EXPECT_EQ(names[i].normalized(QString::NormalizationForm_KC), m.captured(1)) << "record " << i + 1;
+            ++named;
+        }
+    }
+    EXPECT_EQ(named, table.TapeCount() - 2); // all but the welcome and the notice
+    EXPECT_EQ(watch.lastName, names.back()) << "the trip went on past the last announcement";
 }
 
 TEST_F(TripVideoTest, ASynchronousPreAnnouncementChimeComesBeforeTheVoiceAndTakesItsTime)
