@@ -65,7 +65,7 @@ int main(int argc, char **argv)
 
     // The side sign alone: the one that scrolls, in a window of its size.
     SignWindow signs;
-    signs.setChoice(yoruka::signs::SignKind::Side);
+    signs.setChoice({yoruka::signs::SignKind::Side});
     QWidget floor;
     if (mode == u"floor") {
         signs.showFace(yoruka::signs::defaultSignContents(QStringLiteral("31"), QStringLiteral("岬温泉")),

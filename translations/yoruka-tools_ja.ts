@@ -1075,8 +1075,8 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
         <translation>隠れたグループを表示するチェックボックスにチェックを入れます</translation>
     </message>
     <message>
-        <source>the page, 0 to 6 (6: 多言語表示)</source>
-        <translation>ページ、0～6（6: 多言語表示）</translation>
+        <source>the page, 0 to 7 (6: 多言語表示, 7: 行先表示器)</source>
+        <translation>ページ、0～7（6: 多言語表示、7: 行先表示器）</translation>
     </message>
 </context>
 <context>

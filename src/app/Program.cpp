@@ -10,6 +10,7 @@
 #include "app/PanelSettings.h"
 #include "app/SignFollower.h"
 #include "app/SignWindow.h"
+#include "app/SignWindowSettings.h"
 #include "app/TapePanel.h"
 #include "app/TicketPreview.h"
 #include "board/FareBoard.h"
@@ -82,6 +83,7 @@ void Program::startUp()
     ControlPanel &ctl = m_session->controlPanel();
     m_signWindow = std::make_unique<SignWindow>();
     settings::ExtraSettings &extra = m_session->extraSettings();
+    m_signSettings = new SignWindowSettings(*m_signWindow, extra, m_signWindow.get());
     m_signFollower = std::make_unique<SignFollower>(*m_signWindow, m_signsAlwaysShown || extra.signsAlwaysShown(),
                                                     m_showWindows);
     const auto followSigns = [this, &ctl] {
@@ -110,7 +112,7 @@ void Program::startUp()
     const QRect screen = form1.screen()->geometry();
     form1.move(screen.topLeft());
     // The signs below the fare panel, where they hide neither window.
-    m_signWindow->move(screen.left(), screen.top() + form1.height() + 8);
+    m_signSettings->setDefaultPlace(QPoint(screen.left(), screen.top() + form1.height() + 8));
     m_ctlPlacement = new CornerPlacement(&ctl);
     m_ctlPlacement->place();
 

@@ -37,6 +37,7 @@ class PanelSession;
 class PanelSettings;
 class SignFollower;
 class SignWindow;
+class SignWindowSettings;
 class TicketPreview;
 
 class Program : public QObject
@@ -149,6 +150,7 @@ private:
     std::unique_ptr<options::OptionsDialog> m_options;
     std::unique_ptr<SignWindow> m_signWindow;
     std::unique_ptr<SignFollower> m_signFollower;
+    SignWindowSettings *m_signSettings = nullptr; // the window's child
 };
 
 } // namespace yoruka::app

@@ -3,16 +3,13 @@
 #include "clock/Clock.h"
 
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace yoruka::app {
-namespace {
-
-constexpr int kGap = 6; // between the signs and around them
-
-} // namespace
-
 SignWindow::SignWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_clock(&clock::Clock::real())
 {
@@ -25,16 +22,39 @@ SignWindow::SignWindow(QWidget *parent)
     rebuild();
 }
 
-void SignWindow::setChoice(std::optional<signs::SignKind> only)
+void SignWindow::setChoice(const std::vector<signs::SignKind> &kinds)
 {
-    m_only = only;
+    std::vector<signs::SignKind> choice;
+    for (const signs::SignGeometry &geometry : signs::kSignGeometries) {
+        if (kinds.empty() || std::find(kinds.begin(), kinds.end(), geometry.kind) != kinds.end())
+            choice.push_back(geometry.kind);
+    }
+    if (choice == m_choice)
+        return;
+    m_choice = std::move(choice);
+    rebuild();
+}
+
+void SignWindow::setArrangement(SignArrangement arrangement)
+{
+    if (arrangement == m_arrangement)
+        return;
+    m_arrangement = arrangement;
     rebuild();
 }
 
 void SignWindow::setTimings(const signs::SignTimings &timings)
 {
+    if (timings == m_timings)
+        return;
     m_timings = timings;
     rebuild();
+}
+
+void SignWindow::placeAt(QPoint topLeft)
+{
+    m_movedBySystem = false;
+    move(topLeft);
 }
 
 void SignWindow::setClock(clock::Clock &clock)
@@ -67,19 +87,22 @@ void SignWindow::rebuild()
     m_timer.stop();
     m_shown.clear();
     const signs::SignFace face = m_hasFace ? m_face : signs::SignFace{{}, {}, {}, true, false};
-    int y = kGap;
-    int width = 0;
-    for (const signs::SignGeometry &geometry : signs::kSignGeometries) {
-        if (m_only && *m_only != geometry.kind)
-            continue;
+    const bool beside = m_arrangement == SignArrangement::SideBySide;
+    int tallest = 0;
+    for (signs::SignKind kind : m_choice)
+        tallest = std::max(tallest, signs::signGeometry(kind).size.height() * kDotPitch);
+    QPoint at(kGap, kGap);
+    QSize all;
+    for (signs::SignKind kind : m_choice) {
+        const signs::SignGeometry &geometry = signs::signGeometry(kind);
         const QSize size = geometry.size * kDotPitch;
-        m_shown.push_back({signs::SignLayout(geometry, face, m_contents, m_fonts, m_timings),
-                           {},
-                           {},
-                           {},
-                           QRect(QPoint(kGap, y), size)});
-        y += size.height() + kGap;
-        width = std::max(width, size.width());
+        const QRect place(beside ? at + QPoint(0, (tallest - size.height()) / 2) : at, size);
+        m_shown.push_back({signs::SignLayout(geometry, face, m_contents, m_fonts, m_timings), {}, {}, {}, place});
+        all = all.expandedTo(QSize(place.right() + 1, place.bottom() + 1));
+        if (beside)
+            at.rx() += size.width() + kGap;
+        else
+            at.ry() += size.height() + kGap;
     }
     m_startMs = m_clock->nowMs();
     bool moving = false;
@@ -88,7 +111,7 @@ void SignWindow::rebuild()
         draw(shown);
         moving = moving || !shown.layout.isStill();
     }
-    setFixedSize(width + 2 * kGap, y);
+    setFixedSize(all + QSize(kGap, kGap));
     if (moving)
         m_timer.start();
     update();
@@ -139,7 +162,8 @@ void SignWindow::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    if (windowHandle() && windowHandle()->startSystemMove()) {
+    m_movedBySystem = windowHandle() && windowHandle()->startSystemMove();
+    if (m_movedBySystem) {
         event->accept();
         return;
     }
@@ -151,14 +175,27 @@ void SignWindow::mousePressEvent(QMouseEvent *event)
 
 void SignWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_draggingByHand && (event->buttons() & Qt::LeftButton))
+    if (m_draggingByHand && (event->buttons() & Qt::LeftButton)) {
         move(event->globalPosition().toPoint() - m_dragOffset);
+        emit draggedTo(pos());
+    }
 }
 
 void SignWindow::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         m_draggingByHand = false;
+        m_movedBySystem = false;
+    }
+}
+
+void SignWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // A window manager's move ends without a release reaching the window: its
+    // moves count until the next press or release, or a placeAt().
+    if (m_movedBySystem)
+        emit draggedTo(pos());
 }
 
 } // namespace yoruka::app

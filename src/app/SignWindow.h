@@ -1,8 +1,8 @@
 #pragma once
 // The destination signs (行先表示器) as a window of their own: frameless,
-// moved by dragging it, the front, side and rear signs one under the other
-// (or one of them). A text that scrolls runs on a frame timer; when nothing
-// moves the timer stands and nothing is painted again.
+// moved by dragging it, the front, side and rear signs (or those chosen) one
+// under the other or side by side. A text that scrolls runs on a frame timer;
+// when nothing moves the timer stands and nothing is painted again.
 
 #include "signs/SignContents.h"
 #include "signs/SignFonts.h"
@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <optional>
 #include <vector>
 
 namespace yoruka::clock {
@@ -21,6 +20,11 @@ class Clock;
 
 namespace yoruka::app {
 
+enum class SignArrangement {
+    Stacked,    // one under the other
+    SideBySide, // one beside the other, centred on a line
+};
+
 class SignWindow : public QWidget
 {
     Q_OBJECT
@@ -28,13 +32,22 @@ public:
     // Pixels from one dot to the next and the size of a dot on screen.
     static constexpr int kDotPitch = 3;
     static constexpr int kDotSize = 2;
+    // Pixels between the signs and around them.
+    static constexpr int kGap = 6;
     static constexpr int kFrameMs = 33;
 
     explicit SignWindow(QWidget *parent = nullptr);
 
-    // Which signs show: all three, or one.
-    void setChoice(std::optional<signs::SignKind> only);
+    // Which signs show, in the order of the sign table (none given: all
+    // three). Each of these changes nothing when the value stays.
+    void setChoice(const std::vector<signs::SignKind> &kinds);
+    const std::vector<signs::SignKind> &choice() const { return m_choice; }
+    void setArrangement(SignArrangement arrangement);
+    SignArrangement arrangement() const { return m_arrangement; }
     void setTimings(const signs::SignTimings &timings);
+    const signs::SignTimings &timings() const { return m_timings; }
+    // Puts the window at a top-left of the program's choosing (no drag).
+    void placeAt(QPoint topLeft);
     // The clock the scrolling runs on: the real one unless set.
     void setClock(clock::Clock &clock);
 
@@ -48,11 +61,16 @@ public:
     // The picture of one sign as shown, dot pitch and all (null when not shown).
     QImage signPicture(signs::SignKind kind) const;
 
+signals:
+    // The user has moved the window to this top-left (while dragging it).
+    void draggedTo(QPoint topLeft);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     struct Shown
@@ -68,7 +86,8 @@ private:
     void draw(Shown &shown);
 
     clock::Clock *m_clock;
-    std::optional<signs::SignKind> m_only;
+    std::vector<signs::SignKind> m_choice;
+    SignArrangement m_arrangement = SignArrangement::Stacked;
     signs::SignTimings m_timings;
     signs::SignFonts m_fonts;
     signs::SignContents m_contents;
@@ -79,6 +98,7 @@ private:
     qint64 m_startMs = 0;
     int m_redraws = 0;
     bool m_draggingByHand = false;
+    bool m_movedBySystem = false; // the window manager moves it for the user
     QPoint m_dragOffset;
 };
 

@@ -65,11 +65,6 @@ LanguagesPage::LanguagesPage(QWidget *dialog, QVBoxLayout *page, settings::Extra
     m_englishAfter = named(new QCheckBox(QStringLiteral("日本語の放送のあとに英語で放送する"), dialog),
                            QStringLiteral("englishAfterJapanese"));
     page->addWidget(m_englishAfter);
-    page->addSpacing(12);
-
-    m_signsAlways = named(new QCheckBox(QStringLiteral("行先のファイルがない系統でも行先表示器を表示する"), dialog),
-                          QStringLiteral("signsAlwaysShown"));
-    page->addWidget(m_signsAlways);
     page->addStretch(1);
 
     show();
@@ -91,10 +86,6 @@ LanguagesPage::LanguagesPage(QWidget *dialog, QVBoxLayout *page, settings::Extra
     connect(m_englishAfter, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_showing)
             m_extra.setEnglishAfterJapanese(on);
-    });
-    connect(m_signsAlways, &QCheckBox::toggled, this, [this](bool on) {
-        if (!m_showing)
-            m_extra.setSignsAlwaysShown(on);
     });
 }
 
@@ -120,7 +111,6 @@ void LanguagesPage::show()
     }
     m_dwell->setValue(m_extra.dwellSeconds());
     m_englishAfter->setChecked(m_extra.englishAfterJapanese());
-    m_signsAlways->setChecked(m_extra.signsAlwaysShown());
     m_showing = false;
 }
 

@@ -39,7 +39,6 @@ private:
     QPushButton *m_down = nullptr;
     QSpinBox *m_dwell = nullptr;
     QCheckBox *m_englishAfter = nullptr;
-    QCheckBox *m_signsAlways = nullptr;
     bool m_showing = false;
 };
 

@@ -38,6 +38,7 @@ namespace yoruka::options {
 
 class ColorButton;
 class LanguagesPage;
+class SignsPage;
 class TicketPage;
 class TicketPreviewTarget;
 
@@ -69,7 +70,7 @@ public:
     OptionsModel &model() { return *m_model; }
     const OptionsModel &model() const { return *m_model; }
 
-    // The settings of the page 多言語表示, which must outlive the dialog; set
+    // The settings of the pages 多言語表示 and 行先表示器, which must outlive the dialog; set
     // before the controls are built (until then, settings of its own).
     void setExtraSettings(settings::ExtraSettings &extra) { m_extra = &extra; }
 
@@ -166,6 +167,8 @@ private:
     settings::ExtraSettings *m_extra = nullptr;
     QPushButton *m_languagesButton = nullptr;
     LanguagesPage *m_languagesPage = nullptr;
+    QPushButton *m_signsButton = nullptr;
+    SignsPage *m_signsPage = nullptr;
 };
 
 // Names the control from the table and keeps it as the option's.

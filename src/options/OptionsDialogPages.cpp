@@ -7,6 +7,7 @@
 #include "options/LanguagesPage.h"
 #include "options/OptionLists.h"
 #include "options/PageParts.h"
+#include "options/SignsPage.h"
 #include "options/WrapButtons.h"
 #include "settings/ExtraSettings.h"
 #include "widgets/SegmentDisplay.h"
@@ -32,6 +33,7 @@ constexpr int kDialogWidth = 760;
 constexpr int kDialogHeight = 520;
 constexpr int kPageButtonWidth = 112;
 constexpr int kPageButtonHeight = 64;
+constexpr int kOwnPageButtonHeight = 44; // the pages of this system's own, below the unit's
 
 } // namespace
 
@@ -118,14 +120,18 @@ void OptionsDialog::buildPages()
         buttons->addWidget(button);
         m_pageButtons[std::size_t(i)] = button;
     }
-    // A page of this system's own, after the unit's pages; its number is no
-    // page the unit's settings file stores.
-    m_languagesButton = named(new WrapPushButton(QStringLiteral("多言語表示"), this),
-                              QStringLiteral("languagesPageButton"));
-    m_languagesButton->setCheckable(true);
-    m_languagesButton->setFixedSize(kPageButtonWidth, kPageButtonHeight);
-    m_pageGroup->addButton(m_languagesButton, kPageCount);
-    buttons->addWidget(m_languagesButton);
+    // The pages of this system's own, after the unit's pages; their numbers
+    // are no page the unit's settings file stores.
+    const auto ownPageButton = [&](const QString &caption, const QString &name, int id) {
+        auto *button = named(new WrapPushButton(caption, this), name);
+        button->setCheckable(true);
+        button->setFixedSize(kPageButtonWidth, kOwnPageButtonHeight);
+        m_pageGroup->addButton(button, id);
+        buttons->addWidget(button);
+        return button;
+    };
+    m_languagesButton = ownPageButton(QStringLiteral("多言語表示"), QStringLiteral("languagesPageButton"), kPageCount);
+    m_signsButton = ownPageButton(QStringLiteral("行先表示器"), QStringLiteral("signsPageButton"), kPageCount + 1);
     buttons->addStretch(1);
     outer->addLayout(buttons);
 
@@ -163,10 +169,17 @@ void OptionsDialog::buildPages()
         m_extra = new settings::ExtraSettings(this);
     m_languagesPage = new LanguagesPage(this, languagesLayout, *m_extra);
 
+    auto *signs = named(new QGroupBox(QStringLiteral("行先表示器"), this), QStringLiteral("signsPage"));
+    auto *signsLayout = new QVBoxLayout(signs);
+    signsLayout->setSpacing(6);
+    m_pages->addWidget(signs);
+    m_signsPage = new SignsPage(this, signsLayout, *m_extra);
+
     // OK comes right after the page buttons, before the pages' controls.
     tabInLayoutOrder(this);
     QWidget::setTabOrder(m_pageButtons.back(), m_languagesButton);
-    QWidget::setTabOrder(m_languagesButton, m_ok);
+    QWidget::setTabOrder(m_languagesButton, m_signsButton);
+    QWidget::setTabOrder(m_signsButton, m_ok);
 }
 
 void OptionsDialog::buildFolderPage(QVBoxLayout *p)

@@ -18,6 +18,15 @@ constexpr char kAnnouncement[] = "announcement";
 constexpr char kEnglishAfter[] = "english-after-japanese";
 constexpr char kSigns[] = "signs";
 constexpr char kSignsAlwaysShown[] = "always-shown";
+constexpr char kShownSigns[] = "shown";
+constexpr char kArrangement[] = "arrangement";
+constexpr char kStacked[] = "stacked";
+constexpr char kSideBySide[] = "side-by-side";
+constexpr char kScrollSpeed[] = "scroll-dots-per-second";
+constexpr char kHold[] = "hold-ms";
+constexpr char kSideAlternates[] = "side-alternates-via";
+constexpr char kPage[] = "page-ms";
+constexpr char kPosition[] = "window-position";
 
 QString text(const char *latin)
 {
@@ -36,6 +45,15 @@ QStringList cleanOrder(const QStringList &languages)
         if (ExtraSettings::turnLanguages().contains(language) && !order.contains(language))
             order << language;
     return order;
+}
+
+QStringList cleanSigns(const QStringList &signs)
+{
+    QStringList shown;
+    for (const QString &name : ExtraSettings::signNames())
+        if (signs.contains(name))
+            shown << name;
+    return shown;
 }
 
 } // namespace
@@ -64,6 +82,13 @@ bool ExtraSettings::flag(const char *section, const char *key, bool fallback) co
     if (value == u"false" || value == u"0")
         return false;
     return fallback;
+}
+
+int ExtraSettings::number(const char *section, const char *key, int low, int high, int fallback) const
+{
+    bool ok = false;
+    const int value = m_keys.value(text(section), text(key)).trimmed().toInt(&ok);
+    return ok ? std::clamp(value, low, high) : fallback;
 }
 
 void ExtraSettings::set(const char *section, const char *key, const QString &value)
@@ -132,6 +157,102 @@ void ExtraSettings::setSignsAlwaysShown(bool on)
 {
     if (on != signsAlwaysShown())
         set(kSigns, kSignsAlwaysShown, boolText(on));
+}
+
+const QStringList &ExtraSettings::signNames()
+{
+    static const QStringList names = {QStringLiteral("front"), QStringLiteral("side"), QStringLiteral("rear")};
+    return names;
+}
+
+QStringList ExtraSettings::shownSigns() const
+{
+    const QStringList shown = cleanSigns(m_keys.value(text(kSigns), text(kShownSigns)).split(u',', Qt::SkipEmptyParts));
+    return shown.isEmpty() ? signNames() : shown;
+}
+
+void ExtraSettings::setShownSigns(const QStringList &signs)
+{
+    const QStringList shown = cleanSigns(signs);
+    if (!shown.isEmpty() && shown != shownSigns())
+        set(kSigns, kShownSigns, shown.join(u','));
+}
+
+bool ExtraSettings::signsSideBySide() const
+{
+    return m_keys.value(text(kSigns), text(kArrangement)).trimmed() == QLatin1String(kSideBySide);
+}
+
+void ExtraSettings::setSignsSideBySide(bool on)
+{
+    if (on != signsSideBySide())
+        set(kSigns, kArrangement, text(on ? kSideBySide : kStacked));
+}
+
+int ExtraSettings::scrollDotsPerSecond() const
+{
+    return number(kSigns, kScrollSpeed, kMinScrollDotsPerSecond, kMaxScrollDotsPerSecond, kDefaultScrollDotsPerSecond);
+}
+
+void ExtraSettings::setScrollDotsPerSecond(int dots)
+{
+    dots = std::clamp(dots, kMinScrollDotsPerSecond, kMaxScrollDotsPerSecond);
+    if (dots != scrollDotsPerSecond())
+        set(kSigns, kScrollSpeed, QString::number(dots));
+}
+
+int ExtraSettings::holdMs() const
+{
+    return number(kSigns, kHold, kMinHoldMs, kMaxHoldMs, kDefaultHoldMs);
+}
+
+void ExtraSettings::setHoldMs(int ms)
+{
+    ms = std::clamp(ms, kMinHoldMs, kMaxHoldMs);
+    if (ms != holdMs())
+        set(kSigns, kHold, QString::number(ms));
+}
+
+bool ExtraSettings::sideAlternatesVia() const
+{
+    return flag(kSigns, kSideAlternates, false);
+}
+
+void ExtraSettings::setSideAlternatesVia(bool on)
+{
+    if (on != sideAlternatesVia())
+        set(kSigns, kSideAlternates, boolText(on));
+}
+
+int ExtraSettings::pageMs() const
+{
+    return number(kSigns, kPage, kMinPageMs, kMaxPageMs, kDefaultPageMs);
+}
+
+void ExtraSettings::setPageMs(int ms)
+{
+    ms = std::clamp(ms, kMinPageMs, kMaxPageMs);
+    if (ms != pageMs())
+        set(kSigns, kPage, QString::number(ms));
+}
+
+std::optional<QPoint> ExtraSettings::signWindowPosition() const
+{
+    const QStringList parts = m_keys.value(text(kSigns), text(kPosition)).split(u',');
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool xOk = false;
+    bool yOk = false;
+    const QPoint at(parts[0].trimmed().toInt(&xOk), parts[1].trimmed().toInt(&yOk));
+    if (!xOk || !yOk)
+        return std::nullopt;
+    return at;
+}
+
+void ExtraSettings::setSignWindowPosition(QPoint at)
+{
+    if (signWindowPosition() != at)
+        set(kSigns, kPosition, QStringLiteral("%1,%2").arg(at.x()).arg(at.y()));
 }
 
 bool ExtraSettings::read(const QString &path, QString &error)

@@ -8,8 +8,11 @@
 #include "settings/KeyFile.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace yoruka::settings {
 
@@ -49,6 +52,39 @@ public:
     bool signsAlwaysShown() const;
     void setSignsAlwaysShown(bool on);
 
+    // The signs the window shows, by the names signNames() gives, in that
+    // order; never none (a set of none changes nothing). Default: all three.
+    static const QStringList &signNames();
+    QStringList shownSigns() const;
+    void setShownSigns(const QStringList &signs);
+    // The signs one beside the other instead of one under the other.
+    bool signsSideBySide() const;
+    void setSignsSideBySide(bool on);
+    // How a text too long for its sign moves, each in its range.
+    static constexpr int kMinScrollDotsPerSecond = 5;
+    static constexpr int kMaxScrollDotsPerSecond = 200;
+    static constexpr int kDefaultScrollDotsPerSecond = 40;
+    int scrollDotsPerSecond() const;
+    void setScrollDotsPerSecond(int dots);
+    // The stand at the start and at the end of a scroll.
+    static constexpr int kMinHoldMs = 0;
+    static constexpr int kMaxHoldMs = 10000;
+    static constexpr int kDefaultHoldMs = 1500;
+    int holdMs() const;
+    void setHoldMs(int ms);
+    // The side sign shows its via stops and its destination in turn, each
+    // page for pageMs (or for its whole scroll when that is longer).
+    bool sideAlternatesVia() const;
+    void setSideAlternatesVia(bool on);
+    static constexpr int kMinPageMs = 500;
+    static constexpr int kMaxPageMs = 20000;
+    static constexpr int kDefaultPageMs = 3000;
+    int pageMs() const;
+    void setPageMs(int ms);
+    // Where the user last put the window (its top-left); none until dragged.
+    std::optional<QPoint> signWindowPosition() const;
+    void setSignWindowPosition(QPoint at);
+
     // True once a value was set to something else than it was since the last
     // read or write.
     bool isChanged() const { return m_changed; }
@@ -66,6 +102,7 @@ signals:
 
 private:
     bool flag(const char *section, const char *key, bool fallback) const;
+    int number(const char *section, const char *key, int low, int high, int fallback) const;
     // Called only for a value that differs from the present one.
     void set(const char *section, const char *key, const QString &value);
 

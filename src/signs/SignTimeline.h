@@ -18,6 +18,7 @@ struct SignTimings
     int holdMs = 1500;         // at the start and at the end of a scroll
     int pageMs = 3000;         // each page of an alternating line
     bool alternateVia = false; // the side sign: via stops and destination as pages of their own
+    bool operator==(const SignTimings &) const = default;
 };
 
 // Where a line stands at a moment: the page shown and the first column of it

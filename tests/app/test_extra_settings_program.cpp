@@ -3,15 +3,18 @@
 // exit once somebody does, and leaving the unit's file as it would be anyway.
 #include "app/PanelSession.h"
 #include "app/Program.h"
+#include "app/SignWindow.h"
 #include "options/OptionsDialog.h"
 #include "settings/ExtraSettings.h"
 #include "sound/VoiceTape.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -135,4 +138,51 @@ TEST_F(ExtraSettingsProgram, ABrokenFileIsToldAndLeftAsItWas)
     EXPECT_FALSE(p.session().extraSettings().languagesInTurn());
     ASSERT_TRUE(p.SaveSettings().ok());
     EXPECT_EQ(contents(extra()), QByteArray("[panel]\nno value here\n"));
+}
+
+TEST_F(ExtraSettingsProgram, TheSignsPageSetsTheWindowAtOnceAndComesBack)
+{
+    using K = signs::SignKind;
+    start().SaveSettings();
+    const QByteArray untouched = contents(file());
+    program.reset();
+
+    app::Program &p = start();
+    app::SignWindow &window = p.signWindow();
+    control<QCheckBox>("signShown_front")->setChecked(false);
+    control<QCheckBox>("signShown_rear")->setChecked(false);
+    EXPECT_EQ(window.choice(), std::vector<K>{K::Side});
+    EXPECT_TRUE(window.signPicture(K::Front).isNull());
+    EXPECT_FALSE(control<QCheckBox>("signShown_side")->isEnabled()) << "the one sign left stays";
+    control<QCheckBox>("signShown_rear")->setChecked(true);
+    EXPECT_TRUE(control<QCheckBox>("signShown_side")->isEnabled());
+    const QSize stacked = window.size();
+    control<QRadioButton>("signsSideBySide")->setChecked(true);
+    EXPECT_EQ(window.arrangement(), app::SignArrangement::SideBySide);
+    EXPECT_GT(window.width(), stacked.width());
+    EXPECT_LT(window.height(), stacked.height());
+    EXPECT_FALSE(control<QDoubleSpinBox>("signPageSeconds")->isEnabled()) << "no alternating chosen";
+    control<QSpinBox>("signScrollSpeed")->setValue(80);
+    control<QDoubleSpinBox>("signHoldSeconds")->setValue(0.5);
+    control<QCheckBox>("signSideAlternates")->setChecked(true);
+    control<QDoubleSpinBox>("signPageSeconds")->setValue(4.2);
+    EXPECT_EQ(window.timings(), (signs::SignTimings{80, 500, 4200, true}));
+    control<QCheckBox>("signsAlwaysShown")->setChecked(true);
+    EXPECT_TRUE(p.session().extraSettings().signsAlwaysShown());
+    ASSERT_TRUE(p.SaveSettings().ok());
+    EXPECT_EQ(contents(file()), untouched) << "the unit's settings file holds none of these";
+    EXPECT_EQ(contents(extra()), QByteArray("[signs]\nshown=side,rear\narrangement=side-by-side\n"
+                                            "scroll-dots-per-second=80\nhold-ms=500\nside-alternates-via=true\n"
+                                            "page-ms=4200\nalways-shown=true\n\n"));
+    program.reset();
+
+    app::Program &again = start();
+    EXPECT_EQ(again.signWindow().choice(), (std::vector<K>{K::Side, K::Rear}));
+    EXPECT_EQ(again.signWindow().arrangement(), app::SignArrangement::SideBySide);
+    EXPECT_EQ(again.signWindow().timings(), (signs::SignTimings{80, 500, 4200, true}));
+    EXPECT_FALSE(control<QCheckBox>("signShown_front")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("signsSideBySide")->isChecked());
+    EXPECT_DOUBLE_EQ(control<QDoubleSpinBox>("signPageSeconds")->value(), 4.2);
+    EXPECT_TRUE(control<QCheckBox>("signsAlwaysShown")->isChecked());
+    EXPECT_TRUE(messages.isEmpty());
 }

@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPoint>
 #include <QTemporaryDir>
+
+#include <optional>
 
 using namespace yoruka::settings;
 
@@ -159,4 +162,97 @@ TEST(ExtraSettingsPlace, LiesBesideTheUnitsSettingsFile)
 {
     EXPECT_EQ(extraSettingsFileBeside("/home/u/.config/yoruka/yoruka.in4"), "/home/u/.config/yoruka/yoruka-extra.ini");
     EXPECT_EQ(extraSettingsFileBeside(""), "");
+}
+
+TEST_F(ExtraSettingsFile, SignsWindowDefaultsAreTodaysAndWriteNothing)
+{
+    ExtraSettings s;
+    QString error;
+    ASSERT_TRUE(s.read(path(), error));
+    EXPECT_EQ(s.shownSigns(), (QStringList{"front", "side", "rear"}));
+    EXPECT_FALSE(s.signsSideBySide());
+    EXPECT_EQ(s.scrollDotsPerSecond(), 40);
+    EXPECT_EQ(s.holdMs(), 1500);
+    EXPECT_FALSE(s.sideAlternatesVia());
+    EXPECT_EQ(s.pageMs(), 3000);
+    EXPECT_FALSE(s.signWindowPosition().has_value());
+    s.setShownSigns({"rear", "side", "front"});
+    s.setShownSigns({});
+    s.setSignsSideBySide(false);
+    s.setScrollDotsPerSecond(40);
+    s.setHoldMs(1500);
+    s.setSideAlternatesVia(false);
+    s.setPageMs(3000);
+    EXPECT_FALSE(s.isChanged());
+    ASSERT_TRUE(s.writeIfChanged(path(), error));
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(ExtraSettingsFile, SignsWindowValuesRoundTripWithinTheirRanges)
+{
+    ExtraSettings s;
+    s.setShownSigns({"rear", "bus", "front", "rear"});
+    s.setShownSigns({"nothing known"}); // none: refused
+    s.setSignsSideBySide(true);
+    s.setScrollDotsPerSecond(999);
+    s.setHoldMs(-20);
+    s.setSideAlternatesVia(true);
+    s.setPageMs(100);
+    s.setSignWindowPosition(QPoint(-1200, 35));
+    EXPECT_EQ(s.shownSigns(), (QStringList{"front", "rear"}));
+    QString error;
+    ASSERT_TRUE(s.writeIfChanged(path(), error)) << error.toStdString();
+    EXPECT_EQ(fileBytes(path()), QByteArray("[signs]\nshown=front,rear\narrangement=side-by-side\n"
+                                            "scroll-dots-per-second=200\nhold-ms=0\nside-alternates-via=true\n"
+                                            "page-ms=500\nwindow-position=-1200,35\n\n"));
+
+    ExtraSettings back;
+    ASSERT_TRUE(back.read(path(), error));
+    EXPECT_EQ(back.shownSigns(), (QStringList{"front", "rear"}));
+    EXPECT_TRUE(back.signsSideBySide());
+    EXPECT_EQ(back.scrollDotsPerSecond(), ExtraSettings::kMaxScrollDotsPerSecond);
+    EXPECT_EQ(back.holdMs(), ExtraSettings::kMinHoldMs);
+    EXPECT_TRUE(back.sideAlternatesVia());
+    EXPECT_EQ(back.pageMs(), ExtraSettings::kMinPageMs);
+    EXPECT_EQ(back.signWindowPosition(), QPoint(-1200, 35));
+}
+
+TEST_F(ExtraSettingsFile, SignsWindowValuesWrittenByHandAreReadSafely)
+{
+    const struct
+    {
+        QByteArray line;
+        QStringList shown;
+        bool sideBySide;
+        int speed;
+        int hold;
+        int page;
+        std::optional<QPoint> position;
+    } cases[] = {
+        {"shown=side\n", {"side"}, false, 40, 1500, 3000, {}},
+        {"shown= , ,\n", {"front", "side", "rear"}, false, 40, 1500, 3000, {}},
+        {"shown=REAR,rear\n", {"rear"}, false, 40, 1500, 3000, {}},
+        {"arrangement=diagonal\n", {"front", "side", "rear"}, false, 40, 1500, 3000, {}},
+        {"arrangement= side-by-side\n", {"front", "side", "rear"}, true, 40, 1500, 3000, {}},
+        {"scroll-dots-per-second=0\n", {"front", "side", "rear"}, false, 5, 1500, 3000, {}},
+        {"scroll-dots-per-second=fast\n", {"front", "side", "rear"}, false, 40, 1500, 3000, {}},
+        {"hold-ms=99999999999\n", {"front", "side", "rear"}, false, 40, 1500, 3000, {}},
+        {"hold-ms=10001\n", {"front", "side", "rear"}, false, 40, 10000, 3000, {}},
+        {"page-ms=25000\n", {"front", "side", "rear"}, false, 40, 1500, 20000, {}},
+        {"window-position=12\n", {"front", "side", "rear"}, false, 40, 1500, 3000, {}},
+        {"window-position=1,y\n", {"front", "side", "rear"}, false, 40, 1500, 3000, {}},
+        {"window-position= 7 , -9\n", {"front", "side", "rear"}, false, 40, 1500, 3000, QPoint(7, -9)},
+    };
+    for (const auto &c : cases) {
+        writeBytes(path(), "[signs]\n" + c.line);
+        ExtraSettings s;
+        QString error;
+        ASSERT_TRUE(s.read(path(), error)) << error.toStdString();
+        EXPECT_EQ(s.shownSigns(), c.shown) << c.line.constData();
+        EXPECT_EQ(s.signsSideBySide(), c.sideBySide) << c.line.constData();
+        EXPECT_EQ(s.scrollDotsPerSecond(), c.speed) << c.line.constData();
+        EXPECT_EQ(s.holdMs(), c.hold) << c.line.constData();
+        EXPECT_EQ(s.pageMs(), c.page) << c.line.constData();
+        EXPECT_EQ(s.signWindowPosition(), c.position) << c.line.constData();
+    }
 }

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <iterator>
+
 int main(int argc, char **argv)
 {
     using namespace yoruka;
@@ -21,7 +23,8 @@ int main(int argc, char **argv)
     help.description = QCoreApplication::translate("OptionsPagesTool", "Shows the options dialog on one page.\n");
     commandline::CommandLine line(QStringLiteral("yoruka-options-pages"), help);
     line.addArgument(QStringLiteral("PAGE"),
-                     QCoreApplication::translate("OptionsPagesTool", "the page, 0 to 6 (6: 多言語表示)"), false);
+                     QCoreApplication::translate("OptionsPagesTool", "the page, 0 to 7 (6: 多言語表示, 7: 行先表示器)"),
+                     false);
     line.addArgument(QStringLiteral("SUB-PAGE"),
                      QCoreApplication::translate("OptionsPagesTool", "the sub-page, 0 or 1"), false);
     const QString kAll = QStringLiteral("all");
@@ -43,9 +46,11 @@ int main(int argc, char **argv)
     }
     dlg.move(10, 10);
     dlg.show();
-    // The page of this system's own is no page of the options model.
-    if (pages.size() > 0 && pages[0].toInt() == options::OptionsDialog::kPageCount)
-        if (auto *button = dlg.findChild<QPushButton *>(QStringLiteral("languagesPageButton")))
+    // The pages of this system's own are no pages of the options model.
+    const int ownPage = pages.isEmpty() ? -1 : pages[0].toInt() - options::OptionsDialog::kPageCount;
+    const QString ownButtons[] = {QStringLiteral("languagesPageButton"), QStringLiteral("signsPageButton")};
+    if (ownPage >= 0 && ownPage < int(std::size(ownButtons)))
+        if (auto *button = dlg.findChild<QPushButton *>(ownButtons[ownPage]))
             button->click();
     return app.exec();
 }

@@ -20,7 +20,7 @@ int gapAt(int pitch)
 
 } // namespace
 
-TripSigns::TripSigns(int pitch) : m_pitch(std::max(1, pitch)) {}
+TripSigns::TripSigns(int pitch, const signs::SignTimings &timings) : m_pitch(std::max(1, pitch)), m_timings(timings) {}
 
 int TripSigns::bandHeight(int pitch)
 {
@@ -45,7 +45,7 @@ void TripSigns::follow(const board::FareBoardState &state, const QString &fareFo
         m_signs = signs::routeSigns(fareFolder, state);
     }
     const signs::SignFace face = signs::boardSignFace(m_signs.contents, state, displayCleared);
-    m_layout = std::make_unique<signs::SignLayout>(front(), face, m_signs.contents, m_fonts);
+    m_layout = std::make_unique<signs::SignLayout>(front(), face, m_signs.contents, m_fonts, m_timings);
     m_faceChanged = true;
     m_sinceUnset = true;
 }

@@ -21,7 +21,8 @@ class TripSigns
 public:
     static constexpr int kGap = 8; // around the sign, in frame pixels at pitch 3
 
-    explicit TripSigns(int pitch);
+    // The sign's text moves with the timings (the user's own settings').
+    explicit TripSigns(int pitch, const signs::SignTimings &timings = {});
 
     // The band's height at the pitch.
     static int bandHeight(int pitch);
@@ -39,6 +40,7 @@ public:
 
 private:
     int m_pitch;
+    signs::SignTimings m_timings;
     QString m_routeKey;
     signs::RouteSigns m_signs;
     signs::SignFonts m_fonts;

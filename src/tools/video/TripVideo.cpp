@@ -4,6 +4,7 @@
 #include "app/FarePanelBridge.h"
 #include "app/FarePanelWindow.h"
 #include "app/PanelSession.h"
+#include "app/SignWindowSettings.h"
 #include "board/FareBoard.h"
 #include "board/FareData.h"
 #include "board/KeypadTyping.h"
@@ -164,7 +165,7 @@ int runTripVideo(const VideoOptions &o, const TripHooks &hooks)
                                                           : TripPicture(panel, beside, panel.stopNameDisplay());
     std::unique_ptr<TripSigns> signBand;
     if (o.withSigns) {
-        signBand = std::make_unique<TripSigns>(signPitch);
+        signBand = std::make_unique<TripSigns>(signPitch, app::signTimings(session.extraSettings()));
         const QString fareFolder = files::withSeparator(session.options().fareDataFolder());
         session.bridge().setStopNameHook([&session, fareFolder, band = signBand.get()](const QString &) {
             band->follow(session.fareBoard().state(), fareFolder, false);

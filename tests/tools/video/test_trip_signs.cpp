@@ -93,4 +93,27 @@ TEST_F(TripSignsTest, TheWindowsOwnSizeGrowsByTheBand)
     EXPECT_EQ(shown, QSize(668, 336 + TripSigns::bandHeight(3)));
 }
 
+TEST_F(TripSignsTest, TheTextMovesAsTheUsersOwnSettingsSay)
+{
+    signs::SignContents c = signs::defaultSignContents(QStringLiteral("7"),
+                                                       QStringLiteral("みなと台駅前・中央図書館・文化会館"));
+    QString error;
+    ASSERT_TRUE(signs::writeSignFile(signs::signFilePath(folder.path() + u'/', QStringLiteral("7")), c, error));
+    const QString settings = folder.filePath(QStringLiteral("yoruka.in4"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(YORUKA_BINARY_DIR "/etc/xdg/yoruka/yoruka.in4"), settings));
+    options.settingsFile = settings;
+    const auto distinctCounts = [&](const QByteArray &keys) {
+        QFile extra(folder.filePath(QStringLiteral("yoruka-extra.ini")));
+        EXPECT_TRUE(extra.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        extra.write("[signs]\n" + keys);
+        extra.close();
+        std::set<int> counts;
+        for (const auto &[frame, n] : litInBand(QSize(), TripSigns::bandHeight(3)))
+            counts.insert(n);
+        return counts.size();
+    };
+    EXPECT_EQ(distinctCounts("hold-ms=10000\n"), 1u) << "held at its head for the whole trip";
+    EXPECT_GT(distinctCounts("hold-ms=0\nscroll-dots-per-second=200\n"), 3u) << "moving from the first frame";
+}
+
 } // namespace
