@@ -332,6 +332,11 @@ private:
     // issues its ticket (FareRows.h), and the tickets are numbered again when
     // they were numbered before.
     void keepFaresWithStops(const StopListChange &change, bool numbered);
+    // After the stop list changed at its head: the first record is spoken at
+    // the first stop, so it keeps the advance flag the first record had (the
+    // welcome does not step the display); the record that left the first
+    // place, now at `formerFirst` (-1: gone), takes `formerFirstFlag`.
+    void keepFirstRecordFlag(std::int16_t firstFlag, int formerFirst, std::int16_t formerFirstFlag);
     void rebuildIssued();
     void announceFollowing();
 
