@@ -101,6 +101,12 @@ std::vector<Finding> checkRoute(const RouteContent &route)
         if (const QString why = unwritableMessage(record.text); !why.isEmpty())
             add(Severity::Error, QStringLiteral("放送 %1: %2。").arg(i + 1).arg(why), EditorTab::Announcements, i, 0);
     }
+    // The first record is spoken at the first stop; stepping the display with
+    // it would leave the first stop at the tape's first step.
+    if (records > 1 && n > 1 && route.announcements.front().advanceFlag == 1)
+        add(Severity::Warning,
+            QStringLiteral("放送 1 の送り連動が 1 です。テープの最初の「送り」で、表示が最初の停留所から進みます。"),
+            EditorTab::Announcements, 0, 0);
     if (records != n)
         add(Severity::Warning,
             QStringLiteral("放送が %1 件、停留所が %2 あります。停留所ごとに一つが普通です。").arg(records).arg(n),

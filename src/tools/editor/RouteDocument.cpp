@@ -17,6 +17,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -286,8 +287,11 @@ bool RouteDocument::insertStops(int before, int count)
         for (int i = 0; i < count; ++i)
             records.push_back(defaultAnnouncement(before + i));
     }
+    const std::int16_t firstFlag = announcementCount() > 0 ? announcement(0).advanceFlag : std::int16_t(0);
     m_undo.beginMacro(QStringLiteral("停留所の挿入"));
     m_undo.push(StopsCommand::insertion(*this, before, std::move(stops), std::move(records), recordAt));
+    if (recordAt == 0)
+        keepFirstRecordFlag(firstFlag, count, defaultAnnouncement(count).advanceFlag);
     std::vector<int> wasStop;
     for (int k = 0; k < stopCount(); ++k)
         wasStop.push_back(k < before ? k : k < before + count ? -1 : k - count);
@@ -303,8 +307,11 @@ bool RouteDocument::removeStops(int first, int last)
         return false;
     const bool numbered = standardTickets(m_content.stops);
     const std::vector<std::int16_t> ticketsBefore = current(EveryTicket{});
+    const std::int16_t firstFlag = announcementCount() > 0 ? announcement(0).advanceFlag : std::int16_t(0);
     m_undo.beginMacro(QStringLiteral("停留所の削除"));
     m_undo.push(StopsCommand::removal(*this, first, last));
+    if (first == 0)
+        keepFirstRecordFlag(firstFlag, -1, 0);
     std::vector<int> wasStop;
     for (int k = 0; k < stopCount(); ++k)
         wasStop.push_back(k < first ? k : k + last - first + 1);
@@ -321,8 +328,13 @@ bool RouteDocument::moveStop(int stop, int delta)
         return false;
     const bool numbered = standardTickets(m_content.stops);
     const std::vector<std::int16_t> ticketsBefore = current(EveryTicket{});
+    const bool headMoves = std::min(stop, to) == 0 && std::max(stop, to) < announcementCount();
+    const std::int16_t firstFlag = headMoves ? announcement(0).advanceFlag : std::int16_t(0);
+    const std::int16_t secondFlag = headMoves ? announcement(1).advanceFlag : std::int16_t(0);
     m_undo.beginMacro(QStringLiteral("停留所の移動"));
     m_undo.push(new MoveStopCommand(*this, stop, to));
+    if (headMoves)
+        keepFirstRecordFlag(firstFlag, 1, secondFlag);
     std::vector<int> wasStop;
     for (int k = 0; k < stopCount(); ++k)
         wasStop.push_back(k == stop ? to : k == to ? stop : k);
@@ -349,6 +361,17 @@ void RouteDocument::keepSignsWithStops(const std::vector<int> &wasStop)
     if (m_content.signs)
         set(SignsAt{NoMerge}, std::optional(signsFollowingStops(*m_content.signs, wasStop)),
             QStringLiteral("行先表示を停留所に合わせる"));
+}
+
+void RouteDocument::keepFirstRecordFlag(std::int16_t firstFlag, int formerFirst, std::int16_t formerFirstFlag)
+{
+    const auto give = [this](int index, std::int16_t flag) {
+        if (index >= 0 && index < announcementCount() && announcement(index).advanceFlag != flag)
+            setAnnouncementFlags(index, flag, announcement(index).soundFlag);
+    };
+    give(0, firstFlag);
+    if (formerFirst > 0)
+        give(formerFirst, formerFirstFlag);
 }
 
 void RouteDocument::renumberTickets()

@@ -356,6 +356,11 @@ private:
     void keepFaresWithStops(const StopListChange &change, bool numbered);
     // The same for the signs' changes from a stop on, when the route has signs.
     void keepSignsWithStops(const std::vector<int> &wasStop);
+    // After the stop list changed at its head: the first record is spoken at
+    // the first stop, so it keeps the advance flag the first record had (the
+    // welcome does not step the display); the record that left the first
+    // place, now at `formerFirst` (-1: gone), takes `formerFirstFlag`.
+    void keepFirstRecordFlag(std::int16_t firstFlag, int formerFirst, std::int16_t formerFirstFlag);
     void rebuildIssued();
     void announceFollowing();
 

@@ -33,6 +33,9 @@ SheetView::SheetView(QWidget *parent) : QTableView(parent)
                     | QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // Rows are one line high: a long text is cut off with "…", never wrapped
+    // with its next words half shown below.
+    setWordWrap(false);
 
     m_copy = sheetAction(this, QStringLiteral("コピー(&C)"), QStringLiteral("copyCells"), QKeySequence::Copy);
     m_paste = sheetAction(this, QStringLiteral("貼り付け(&P)"), QStringLiteral("pasteCells"), QKeySequence::Paste);

@@ -6,10 +6,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace yoruka::editor;
 
@@ -129,6 +133,44 @@ protected:
     RecordingSheet sheet;
     SheetView view;
 };
+
+// The rows (top, bottom) of dark ink in the cell, and its rightmost column,
+// within the rows given (all of the cell without).
+struct Ink
+{
+    int top = -1, bottom = -1, right = -1;
+};
+Ink inkIn(SheetView &view, const QModelIndex &index, int fromRow = 0, int toRow = 1 << 20)
+{
+    view.show();
+    const QRect cell = view.visualRect(index);
+    const QImage picture = view.viewport()->grab().toImage();
+    Ink ink;
+    for (int y = cell.top() + fromRow; y <= std::min(cell.bottom(), cell.top() + toRow); ++y) {
+        for (int x = cell.left() + 1; x < cell.right(); ++x) {
+            if (qGray(picture.pixel(x, y)) >= 96)
+                continue;
+            if (ink.top < 0)
+                ink.top = y - cell.top();
+            ink.bottom = y - cell.top();
+            ink.right = std::max(ink.right, x - cell.left());
+        }
+    }
+    return ink;
+}
+
+// A sheet row is one line high: a text too long for its column goes on along
+// its line to the cell's end, and does not wrap with its next words below.
+TEST_F(SheetFixture, ALongTextStaysOnItsLine)
+{
+    const int width = 120;
+    view.setColumnWidth(0, width);
+    sheet.setCells({{0, 0, QStringLiteral("WW")}}, nullptr);
+    const Ink line = inkIn(view, sheet.index(0, 0));
+    ASSERT_GE(line.top, 0);
+    sheet.setCells({{0, 0, QStringLiteral("ii WWWWWWWWWWWWWWWWWWWWWWWW")}}, nullptr);
+    EXPECT_GT(inkIn(view, sheet.index(0, 0), line.top, line.bottom).right, width / 2);
+}
 
 TEST_F(SheetFixture, PastesABlockAtTheCurrentCellAsOneStepClippedToTheSheet)
 {

@@ -106,6 +106,13 @@ TEST(RouteChecks, EachFaultIsFoundWhereItIs)
              return r;
          },
          {{Severity::Warning, EditorTab::Announcements, 2, 0}}},
+        {"a first record that steps the display",
+         [] {
+             RouteContent r = goodRoute(4);
+             r.announcements[0].advanceFlag = 1;
+             return r;
+         },
+         {{Severity::Warning, EditorTab::Announcements, 0, 0}}},
         {"a reading Shift_JIS cannot hold, found once",
          [] {
              RouteContent r = goodRoute(3);

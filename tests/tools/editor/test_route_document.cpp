@@ -127,6 +127,33 @@ TEST(RouteDocument, EveryKindOfEditIsUndoneAndRedone)
              EXPECT_EQ(d.stop(1).row.TicketNumber, 2);
              EXPECT_EQ(d.announcementText(1), QStringLiteral("次は、よんばんです。"));
          }},
+        // The first record is spoken at the first stop: whatever record comes
+        // to the head, the tape's first step does not step the display.
+        {"the first stop removed", [](RouteDocument &d) { d.removeStops(0, 0); },
+         [](const RouteDocument &d) {
+             ASSERT_EQ(d.announcementCount(), 4);
+             EXPECT_TRUE(d.announcementText(0).startsWith(QStringLiteral("ご乗車ありがとうございます。")));
+             EXPECT_EQ(d.announcement(0).advanceFlag, 0);
+             EXPECT_EQ(d.announcement(1).advanceFlag, 1);
+         }},
+        {"a stop inserted first", [](RouteDocument &d) { d.insertStops(0, 2); },
+         [](const RouteDocument &d) {
+             ASSERT_EQ(d.announcementCount(), 7);
+             EXPECT_EQ(d.announcement(0).advanceFlag, 0);
+             for (int i = 1; i < 7; ++i)
+                 EXPECT_EQ(d.announcement(i).advanceFlag, 1) << i;
+         }},
+        {"the first stop moved down", [](RouteDocument &d) { d.moveStop(0, 1); },
+         [](const RouteDocument &d) {
+             EXPECT_EQ(d.stop(0).row.StopName, QStringLiteral("停留所2"));
+             EXPECT_EQ(d.announcement(0).advanceFlag, 0);
+             EXPECT_EQ(d.announcement(1).advanceFlag, 1);
+         }},
+        {"the second stop moved up", [](RouteDocument &d) { d.moveStop(1, -1); },
+         [](const RouteDocument &d) {
+             EXPECT_EQ(d.announcement(0).advanceFlag, 0);
+             EXPECT_EQ(d.announcement(1).advanceFlag, 1);
+         }},
         {"a stop moved down", [](RouteDocument &d) { d.moveStop(3, 1); },
          [](const RouteDocument &d) {
              EXPECT_EQ(d.stop(4).row.StopName, QStringLiteral("停留所4"));
