@@ -68,9 +68,9 @@ bool KeyFile::parse(const QByteArray &bytes, KeyFile &file, QString &error)
             return false;
         };
         if (line.startsWith(u'[')) {
-            if (!line.endsWith(u']') || line.size() < 3)
+            current = line.endsWith(u']') ? line.mid(1, line.size() - 2).trimmed() : QString();
+            if (current.isEmpty())
                 return fail(QCoreApplication::translate("KeyFile", "a section is written [name]"));
-            current = line.mid(1, line.size() - 2).trimmed();
             inSection = true;
             read.sectionNamed(current); // kept even when it holds no key
             continue;

@@ -63,6 +63,9 @@ TEST(KeyFile, RefusesLinesOfNoKindWithTheirNumber)
         {"[panel]\n\nno equals sign\n", "line 3: a setting is written key=value"},
         {"[panel]\n=value\n", "line 2: the key before \"=\" is empty"},
         {"[panel\n", "line 1: a section is written [name]"},
+        // A name of blanks alone would be written back as "[]", which no file reads.
+        {"[a]\nk=v\n[ \r]\r\n", "line 3: a section is written [name]"},
+        {"[]\n", "line 1: a section is written [name]"},
     };
     for (const auto &c : cases) {
         KeyFile file;
