@@ -81,18 +81,16 @@ void Program::startUp()
     connectControlPanel();
     FarePanelWindow &form1 = m_session->farePanel();
     ControlPanel &ctl = m_session->controlPanel();
-    m_signWindow = std::make_unique<SignWindow>();
     settings::ExtraSettings &extra = m_session->extraSettings();
-    m_signSettings = new SignWindowSettings(*m_signWindow, extra, m_signWindow.get());
-    m_signFollower = std::make_unique<SignFollower>(*m_signWindow, m_signsAlwaysShown || extra.signsAlwaysShown(),
-                                                    m_showWindows);
+    m_signFollower = std::make_unique<SignFollower>([this]() -> SignWindow & { return signWindow(); },
+                                                    m_signsAlwaysShown || extra.signsAlwaysShown(), m_showWindows);
     const auto followSigns = [this, &ctl] {
         m_signFollower->follow(fareBoard().state(), files::withSeparator(options().fareDataFolder()),
                                ctl.displayClearButton()->isChecked());
     };
     bridge().setStopNameHook([followSigns](const QString &) { followSigns(); });
     // The choice of our own settings, as read and as changed in the options.
-    connect(&extra, &settings::ExtraSettings::changed, m_signWindow.get(), [this, &extra, followSigns] {
+    connect(&extra, &settings::ExtraSettings::changed, this, [this, &extra, followSigns] {
         m_signFollower->setAlwaysShown(m_signsAlwaysShown || extra.signsAlwaysShown());
         followSigns();
     });
@@ -112,7 +110,9 @@ void Program::startUp()
     const QRect screen = form1.screen()->geometry();
     form1.move(screen.topLeft());
     // The signs below the fare panel, where they hide neither window.
-    m_signSettings->setDefaultPlace(QPoint(screen.left(), screen.top() + form1.height() + 8));
+    m_signWindowPlace = QPoint(screen.left(), screen.top() + form1.height() + 8);
+    if (m_signSettings)
+        m_signSettings->setDefaultPlace(m_signWindowPlace);
     m_ctlPlacement = new CornerPlacement(&ctl);
     m_ctlPlacement->place();
 
@@ -134,6 +134,16 @@ void Program::startUp()
         ctl.raise();
         ctl.activateWindow();
     }
+}
+
+SignWindow &Program::signWindow()
+{
+    if (!m_signWindow) {
+        m_signWindow = std::make_unique<SignWindow>();
+        m_signSettings = new SignWindowSettings(*m_signWindow, m_session->extraSettings(), m_signWindow.get());
+        m_signSettings->setDefaultPlace(m_signWindowPlace);
+    }
+    return *m_signWindow;
 }
 
 FarePanelWindow &Program::farePanel()

@@ -6,6 +6,7 @@
 #include "settings/SettingsError.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
 #include <functional>
@@ -121,9 +122,10 @@ public:
     int exitStatus() const { return m_exitStatus; }
 
     // The destination signs window: shown for a route with a signs file, or
-    // for every route when chosen (before startUp).
+    // for every route when chosen (before startUp). Made when first asked
+    // for: a run whose routes have no signs never builds it.
     void setSignsAlwaysShown(bool shown) { m_signsAlwaysShown = shown; }
-    SignWindow &signWindow() { return *m_signWindow; }
+    SignWindow &signWindow();
     SignFollower &signFollower() { return *m_signFollower; }
 
     // "設定...": the options dialog, modal; then the stop name laid out anew.
@@ -148,6 +150,8 @@ private:
     std::unique_ptr<PanelSession> m_session;
     std::unique_ptr<PanelSettings> m_settings;
     std::unique_ptr<options::OptionsDialog> m_options;
+    // Where the signs window stands when it is made: below the fare panel.
+    QPoint m_signWindowPlace;
     std::unique_ptr<SignWindow> m_signWindow;
     std::unique_ptr<SignFollower> m_signFollower;
     SignWindowSettings *m_signSettings = nullptr; // the window's child

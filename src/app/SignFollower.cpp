@@ -5,8 +5,8 @@
 
 namespace yoruka::app {
 
-SignFollower::SignFollower(SignWindow &window, bool alwaysShown, bool showWindows)
-    : m_window(window), m_alwaysShown(alwaysShown), m_showWindows(showWindows)
+SignFollower::SignFollower(std::function<SignWindow &()> window, bool alwaysShown, bool showWindows)
+    : m_window(std::move(window)), m_alwaysShown(alwaysShown), m_showWindows(showWindows)
 {}
 
 void SignFollower::follow(const board::FareBoardState &state, const QString &fareFolder, bool displayCleared)
@@ -21,12 +21,16 @@ void SignFollower::follow(const board::FareBoardState &state, const QString &far
     }
     m_wanted = state.RowCount > 0 && (m_alwaysShown || m_signs.fromFile);
     if (!m_wanted) {
-        m_window.hide();
+        // A window never asked for has nothing to hide.
+        if (m_windowAsked)
+            m_window().hide();
         return;
     }
-    m_window.showFace(m_signs.contents, signs::boardSignFace(m_signs.contents, state, displayCleared));
-    if (m_showWindows && !m_window.isVisible())
-        m_window.show();
+    m_windowAsked = true;
+    SignWindow &window = m_window();
+    window.showFace(m_signs.contents, signs::boardSignFace(m_signs.contents, state, displayCleared));
+    if (m_showWindows && !window.isVisible())
+        window.show();
 }
 
 } // namespace yoruka::app

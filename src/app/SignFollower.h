@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace yoruka::board {
 struct FareBoardState;
 }
@@ -19,9 +21,11 @@ class SignWindow;
 class SignFollower
 {
 public:
-    // alwaysShown: the window shows even for a route without a signs file.
-    // showWindows false keeps it hidden whatever the route (tests without a screen).
-    SignFollower(SignWindow &window, bool alwaysShown, bool showWindows);
+    // window gives the window, made when it is first asked for: not before
+    // the signs are first wanted. alwaysShown: the window shows even for a
+    // route without a signs file. showWindows false keeps it hidden whatever
+    // the route (tests without a screen).
+    SignFollower(std::function<SignWindow &()> window, bool alwaysShown, bool showWindows);
 
     // A stop display (or a reset's notice, or the display cleared) has just
     // put text up; state is the board's after it.
@@ -36,7 +40,8 @@ public:
     const signs::RouteSigns &routeSigns() const { return m_signs; }
 
 private:
-    SignWindow &m_window;
+    std::function<SignWindow &()> m_window;
+    bool m_windowAsked = false;
     bool m_alwaysShown;
     bool m_showWindows;
     bool m_wanted = false;
