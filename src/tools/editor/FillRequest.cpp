@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace yoruka::editor {
@@ -70,10 +69,7 @@ std::optional<FillRequest> decode(const QByteArray &bytes)
 
 FillMemory::FillMemory(const QString &folder)
 {
-    const QString base = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                                                + QStringLiteral("/yoruka")
-                                          : folder;
-    m_path = base + QStringLiteral("/editor-fill.ini");
+    m_path = editorIniPath(folder, QStringLiteral("editor-fill.ini"));
 }
 
 std::optional<FillRequest> FillMemory::remembered(const QString &routePath) const

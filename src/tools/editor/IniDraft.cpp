@@ -6,9 +6,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace yoruka::editor {
+
+QString editorIniPath(const QString &folder, const QString &fileName)
+{
+    const QString base = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                                                + QStringLiteral("/yoruka")
+                                          : folder;
+    return base + u'/' + fileName;
+}
 
 bool writeIniThroughDraft(const QString &path, IniDraftStart start, const std::function<void(QSettings &)> &edit)
 {

@@ -12,6 +12,10 @@ class QSettings;
 
 namespace yoruka::editor {
 
+// The path of one of these files: in folder, or where the user's settings
+// are kept (yoruka under GenericConfigLocation) when folder is empty.
+QString editorIniPath(const QString &folder, const QString &fileName);
+
 enum class IniDraftStart {
     Empty,    // the file becomes what the edit writes
     FromFile, // the edit changes the file as it is, keeping its other keys

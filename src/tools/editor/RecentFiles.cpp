@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -26,10 +25,7 @@ QString samePath(const QString &file)
 
 RecentFiles::RecentFiles(const QString &folder)
 {
-    const QString base = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                                                + QStringLiteral("/yoruka")
-                                          : folder;
-    m_path = base + QStringLiteral("/editor.ini");
+    m_path = editorIniPath(folder, QStringLiteral("editor.ini"));
 }
 
 QStringList RecentFiles::files() const
