@@ -8,42 +8,16 @@
 //                                    time one blit of an image, and after a
 //                                    second prints the CPU time the process
 //                                    takes over SECONDS, then ends
+#include "BlitArea.h"
 #include "PaintedProbe.h"
 #include "ProcessCpu.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
-
-namespace {
-
-class BlitArea : public QWidget
-{
-public:
-    explicit BlitArea(QWidget *parent) : QWidget(parent), m_image(432, 56, QImage::Format_RGB32)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        m_image.fill(Qt::gray);
-        setGeometry(126, 16, 432, 56);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.drawImage(0, 0, m_image);
-    }
-
-private:
-    QImage m_image;
-};
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -52,11 +26,7 @@ int main(int argc, char **argv)
     window.resize(668, 335);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--frames")) {
-        auto *area = new BlitArea(&window);
-        auto *frames = new QTimer(&window);
-        frames->setTimerType(Qt::PreciseTimer);
-        QObject::connect(frames, &QTimer::timeout, area, [area] { area->repaint(); });
-        frames->start(1000 / std::max(1, args[2].toInt()));
+        BlitArea::repaintEvery(&window, QRect(126, 16, 432, 56), Qt::gray, 1000 / std::max(1, args[2].toInt()));
         const double seconds = args[3].toDouble();
         QTimer::singleShot(1000, [seconds] {
             const double start = processCpuSeconds();

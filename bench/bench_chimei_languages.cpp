@@ -1,6 +1,6 @@
 // The stop name in other languages: changing the language shown against one
 // frame's repaint of the name area, the one a scrolling name costs every frame.
-#include "clock/Clock.h"
+#include "common/hand_clock.h"
 #include "widgets/StopNameDisplay.h"
 
 #include <QCoreApplication>
@@ -8,24 +8,7 @@
 
 namespace {
 
-class HandClock : public yoruka::clock::Clock
-{
-public:
-    qint64 nowMs() const override { return m_now; }
-    void passUntil(const std::function<bool()> &done, int) override
-    {
-        while (!done())
-            moveTo(m_now + 1);
-    }
-    void moveTo(qint64 ms)
-    {
-        m_now = ms;
-        emit advanced();
-    }
-
-private:
-    qint64 m_now = 0;
-};
+using yoruka::testing::HandClock;
 
 const QList<yoruka::widgets::StopNameTurn> kTurns = {{QStringLiteral("ja"), QStringLiteral("市役所前")},
                                                      {QStringLiteral("en"), QStringLiteral("City Hall")},

@@ -2,6 +2,7 @@
 // stops pasted into the fare table of a new route, and one stop deleted,
 // each until the panel preview beside the tables has painted the result.
 // One frame (16 ms) at most.
+#include "PaintCount.h"
 #include "board/FareTable.h"
 #include "tools/editor/EditorWindow.h"
 #include "tools/editor/PanelPreview.h"
@@ -10,8 +11,6 @@
 #include "tools/editor/SheetView.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEvent>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -23,35 +22,6 @@
 namespace {
 
 using yoruka::editor::EditorWindow;
-
-class Paints : public QObject
-{
-public:
-    explicit Paints(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-    // Runs the events until the widget has painted once more than `before`;
-    // false when it has not within two seconds.
-    bool waitFrom(int before) const
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (count == before && waited.elapsed() < 2000)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        return count != before;
-    }
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (object == m_widget && event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-
-private:
-    QWidget *m_widget;
-};
 
 // The lower-left table of 301 stops as a spreadsheet copies it, the names
 // on the diagonal, 170 yen and 10 more for every 5 stops of the ride.
@@ -86,7 +56,7 @@ struct ShownEditor
         auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("editorTabs"));
         if (tabs)
             tabs->setCurrentIndex(1);
-        paints = std::make_unique<Paints>(window->findChild<yoruka::editor::PanelPreview *>());
+        paints = std::make_unique<PaintCount>(window->findChild<yoruka::editor::PanelPreview *>());
         settle();
     }
     void settle()
@@ -97,7 +67,7 @@ struct ShownEditor
 
     QTemporaryDir dir;
     std::unique_ptr<EditorWindow> window;
-    std::unique_ptr<Paints> paints;
+    std::unique_ptr<PaintCount> paints;
 };
 
 void BM_EditorPastePrintedTable301ToPaintedPreview(benchmark::State &state)

@@ -1,33 +1,15 @@
 // The route editor's panel preview: one fare typed into a 301-stop route
 // until the preview has painted it. One frame (16 ms) at most.
+#include "PaintCount.h"
 #include "board/FareTable.h"
 #include "tools/editor/PanelPreview.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 namespace {
-
-class PreviewPaints : public QObject
-{
-public:
-    explicit PreviewPaints(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (object == m_widget && event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-
-private:
-    QWidget *m_widget;
-};
 
 std::vector<yoruka::board::FareRow> longRoute()
 {
@@ -52,7 +34,7 @@ void BM_EditorFareEditToPaintedPreview(benchmark::State &state)
     const int stop = 150;
     preview.setStop(stop);
     preview.show();
-    PreviewPaints paints(&preview);
+    PaintCount paints(&preview);
     QApplication::processEvents();
     yoruka::board::FareRow row = rows[std::size_t(stop - 1)];
     std::int16_t fare = 500;

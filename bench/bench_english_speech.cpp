@@ -10,6 +10,7 @@
 // child, its WAV read, brought to 48 kHz and trimmed) against flite's own run
 // of the same text into a file, measured in the same iterations (counter
 // floor_ms, ratio). Goal ≤ 1.2 ×.
+#include "QuietTapeView.h"
 #include "board/OptionSource.h"
 #include "clock/BlockingWait.h"
 #include "sound/EnglishVoice.h"
@@ -72,18 +73,6 @@ public:
     std::size_t queued = 0;
 };
 
-class QuietView : public TapeView
-{
-public:
-    void setTapeFrameEnabled(bool) override {}
-    void setTapeCaption(const QString &) override {}
-    void setTapeHint(const QString &) override {}
-    void setTapeButtonsEnabled(bool) override {}
-    void playSound(const QString &, const QString &, bool, int) override {}
-    void pressDataStep(int) override {}
-    void showVoiceSettings(const QString &) override {}
-};
-
 void BM_EnglishStartAfterJapanese(benchmark::State &state)
 {
     const std::optional<OpenJTalkSetup> setup = findOpenJTalk();
@@ -94,7 +83,7 @@ void BM_EnglishStartAfterJapanese(benchmark::State &state)
     }
     QTemporaryDir dir;
     board::FixedOptions options;
-    QuietView view;
+    QuietTapeView view;
     PlayingOutput output;
     VoiceTape tape(
         view, options,

@@ -7,6 +7,7 @@
 // frames, 10.7 ms) to both. The floor is a bare open_jtalk run of the record's
 // first sentence, from its start until it exits with the whole WAV written,
 // measured in the same iterations (counter floor_ms) and on its own.
+#include "QuietTapeView.h"
 #include "board/AnnouncementFile.h"
 #include "board/OptionSource.h"
 #include "clock/BlockingWait.h"
@@ -62,18 +63,6 @@ public:
     std::optional<Clock::time_point> voicedAt;
 };
 
-class QuietView : public TapeView
-{
-public:
-    void setTapeFrameEnabled(bool) override {}
-    void setTapeCaption(const QString &) override {}
-    void setTapeHint(const QString &) override {}
-    void setTapeButtonsEnabled(bool) override {}
-    void playSound(const QString &, const QString &, bool, int) override {}
-    void pressDataStep(int) override {}
-    void showVoiceSettings(const QString &) override {}
-};
-
 struct Rig
 {
     Rig()
@@ -118,7 +107,7 @@ struct Rig
     std::optional<OpenJTalkSetup> setup = findOpenJTalk();
     QTemporaryDir dir;
     board::FixedOptions options;
-    QuietView view;
+    QuietTapeView view;
     TimingOutput output;
     OpenJTalkEngine *engine = nullptr;
     VoiceTape tape;
@@ -262,7 +251,7 @@ struct UnpreparedRig
     TimingOutput output;
     OpenJTalkEngine engine;
     board::FixedOptions options;
-    QuietView view;
+    QuietTapeView view;
     VoiceTape tape;
 };
 

@@ -9,14 +9,13 @@
 //
 // Each prints "cpu X s in S s: P % of one core" (and how often the window
 // drew a sign anew), measured from a second after the window shows.
+#include "BlitArea.h"
 #include "ProcessCpu.h"
 #include "app/SignWindow.h"
 #include "signs/SignContents.h"
 #include "signs/SignGeometry.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
@@ -32,27 +31,6 @@ QRect sideArea()
     const QSize side = yoruka::signs::signGeometry(yoruka::signs::SignKind::Side).size * SignWindow::kDotPitch;
     return QRect(QPoint(6, 6), side);
 }
-
-class BlitArea : public QWidget
-{
-public:
-    explicit BlitArea(QWidget *parent) : QWidget(parent), m_image(sideArea().size(), QImage::Format_RGB32)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        m_image.fill(Qt::darkGray);
-        setGeometry(sideArea());
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.drawImage(0, 0, m_image);
-    }
-
-private:
-    QImage m_image;
-};
 
 } // namespace
 
@@ -73,11 +51,7 @@ int main(int argc, char **argv)
                            yoruka::signs::defaultSignContents(QStringLiteral("31"), QStringLiteral("岬温泉")), 1,
                            yoruka::signs::SignService::InService));
         floor.resize(signs.size());
-        auto *area = new BlitArea(&floor);
-        auto *frames = new QTimer(&floor);
-        frames->setTimerType(Qt::PreciseTimer);
-        QObject::connect(frames, &QTimer::timeout, area, [area] { area->repaint(); });
-        frames->start(SignWindow::kFrameMs);
+        BlitArea::repaintEvery(&floor, sideArea(), Qt::darkGray, SignWindow::kFrameMs);
         floor.show();
     } else {
         yoruka::signs::SignContents contents = yoruka::signs::defaultSignContents(QStringLiteral("31"),

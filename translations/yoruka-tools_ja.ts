@@ -426,6 +426,18 @@ Exit status: 0 on a normal end, 2 on a wrong command line.
         <source>%1: another program is writing into this folder (an import or the route editor); waited %2 s, try again once it has finished</source>
         <translation>%1: 別のプログラム（取り込みまたは路線エディター）がこのフォルダーに書き込んでいます。%2 秒待ちました。終わってからもう一度実行してください</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 bytes</source>
+        <translation>%1: %2 バイトより大きいファイルです</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: 読めません: %2</translation>
+    </message>
 </context>
 <context>
     <name>Gtfs</name>
@@ -1549,14 +1561,6 @@ side 側面、rear 後面) を --out に書き込みます</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1: larger than %2 bytes</source>
-        <translation>%1: %2 バイトより大きいファイルです</translation>
-    </message>
-    <message>
-        <source>%1: cannot be read: %2</source>
-        <translation>%1: 読めません: %2</translation>
-    </message>
-    <message>
         <source>%1: cannot write: %2</source>
         <translation>%1: 書き込めません: %2</translation>
     </message>
@@ -1777,18 +1781,6 @@ before the first), so that 送り speaks the record after it</source>
     <message>
         <source>stop %1 has a name in %2 already</source>
         <translation>停留所 %1 には %2 の名前がすでにあります</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: larger than %2 bytes</source>
-        <translation>%1: %2 バイトより大きいファイルです</translation>
-    </message>
-    <message>
-        <source>%1: cannot be read: %2</source>
-        <translation>%1: 読めません: %2</translation>
     </message>
     <message>
         <source>stop %1 in %2: %3</source>

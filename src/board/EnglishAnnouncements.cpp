@@ -2,12 +2,11 @@
 
 #include "board/AnnouncementFile.h"
 #include "board/StopNames.h"
-#include "files/MatchedFile.h"
+#include "files/SmallFileRead.h"
+#include "text/Utf8Lines.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 namespace yoruka::board {
 namespace {
@@ -151,21 +150,14 @@ QString englishAnnouncementFilePath(const QString &folder, const QString &routeT
 bool parseEnglishAnnouncements(const QByteArray &bytes, const QString &where, EnglishTexts &texts, QString &error)
 {
     texts.clear();
-    QByteArrayView rest(bytes);
-    if (rest.startsWith("\xEF\xBB\xBF"))
-        rest = rest.sliced(3);
+    text::Utf8Lines lines(bytes);
     EnglishTexts read;
-    int line = 0;
-    while (!rest.isEmpty() || line == 0) {
-        ++line;
-        const qsizetype end = rest.indexOf('\n');
-        QByteArrayView bytesOfLine = end < 0 ? rest : rest.first(end);
-        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
-        if (bytesOfLine.endsWith('\r'))
-            bytesOfLine.chop(1);
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8(bytesOfLine);
-        if (utf8.hasError()) {
+    // An empty file is one empty line, which is no header.
+    while (!lines.atEnd() || lines.number() == 0) {
+        QString text;
+        const bool utf8 = lines.next(text);
+        const int line = lines.number();
+        if (!utf8) {
             error = located(where, line,
                             QCoreApplication::translate("EnglishAnnouncements", "bytes that are not UTF-8"));
             return false;
@@ -203,29 +195,14 @@ bool parseEnglishAnnouncements(const QByteArray &bytes, const QString &where, En
 EnglishRead readEnglishAnnouncementFile(const QString &path, EnglishTexts &texts, QString &error)
 {
     texts.clear();
-    const files::MatchedFile matched = files::matchFileName(path);
-    if (matched.state == files::FileState::Missing || matched.state == files::FileState::FolderMissing)
+    const files::SmallFile read = files::readSmallFile(path, kMaxEnglishFileBytes);
+    if (read.state == files::SmallFileState::Missing || read.state == files::SmallFileState::FolderMissing)
         return EnglishRead::Missing;
-    QFile file;
-    const files::MatchedFile opened = files::openRegularFile(matched.path, file);
-    if (!opened.ok()) {
-        error = QCoreApplication::translate("EnglishAnnouncements", "%1: %2")
-                    .arg(matched.path, files::describeFileState(opened));
+    if (read.state != files::SmallFileState::Read) {
+        error = read.error;
         return EnglishRead::Refused;
     }
-    const QByteArray bytes = file.size() > kMaxEnglishFileBytes ? QByteArray() : file.read(file.size() + 1);
-    if (file.size() > kMaxEnglishFileBytes || bytes.size() > kMaxEnglishFileBytes) {
-        error = QCoreApplication::translate("EnglishAnnouncements", "%1: larger than %2 bytes")
-                    .arg(matched.path)
-                    .arg(kMaxEnglishFileBytes);
-        return EnglishRead::Refused;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        error = QCoreApplication::translate("EnglishAnnouncements", "%1: cannot be read: %2")
-                    .arg(matched.path, file.errorString());
-        return EnglishRead::Refused;
-    }
-    return parseEnglishAnnouncements(bytes, matched.path, texts, error) ? EnglishRead::Loaded : EnglishRead::Refused;
+    return parseEnglishAnnouncements(read.bytes, read.path, texts, error) ? EnglishRead::Loaded : EnglishRead::Refused;
 }
 
 QByteArray englishAnnouncementBytes(const EnglishTexts &texts)

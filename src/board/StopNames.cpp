@@ -2,13 +2,12 @@
 
 #include "board/FareTable.h"
 #include "board/RouteNumber.h"
-#include "files/MatchedFile.h"
+#include "files/SmallFileRead.h"
+#include "text/Utf8Lines.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStringDecoder>
 
 #include <optional>
 
@@ -179,22 +178,14 @@ QString stopNamesFilePath(const QString &folder, const QString &routeText)
 bool parseStopNames(const QByteArray &bytes, const QString &where, StopNameTable &table, QString &error)
 {
     table = {};
-    QByteArrayView rest(bytes);
-    if (rest.startsWith("\xEF\xBB\xBF"))
-        rest = rest.sliced(3);
+    text::Utf8Lines lines(bytes);
     StopNameTable read;
     QSet<QString> seen;
-    int line = 0;
-    while (!rest.isEmpty()) {
-        ++line;
-        const qsizetype end = rest.indexOf('\n');
-        QByteArrayView bytesOfLine = end < 0 ? rest : rest.first(end);
-        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
-        if (bytesOfLine.endsWith('\r'))
-            bytesOfLine.chop(1);
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8(bytesOfLine);
-        if (utf8.hasError()) {
+    while (!lines.atEnd()) {
+        QString text;
+        const bool utf8 = lines.next(text);
+        const int line = lines.number();
+        if (!utf8) {
             error = located(where, line, QCoreApplication::translate("StopNames", "bytes that are not UTF-8"));
             return false;
         }
@@ -227,7 +218,7 @@ bool parseStopNames(const QByteArray &bytes, const QString &where, StopNameTable
         seen.insert(rowKey);
         read.names.push_back(*row);
     }
-    if (line == 0) {
+    if (lines.number() == 0) {
         error = located(where, 1, QCoreApplication::translate("StopNames", "the header is not \"%1\"").arg(kHeader));
         return false;
     }
@@ -238,29 +229,14 @@ bool parseStopNames(const QByteArray &bytes, const QString &where, StopNameTable
 StopNamesRead readStopNamesFile(const QString &path, StopNameTable &table, QString &error)
 {
     table = {};
-    const files::MatchedFile matched = files::matchFileName(path);
-    if (matched.state == files::FileState::Missing)
+    const files::SmallFile read = files::readSmallFile(path, kMaxStopNamesFileBytes);
+    if (read.state == files::SmallFileState::Missing)
         return StopNamesRead::Missing;
-    QFile file;
-    const files::MatchedFile opened = files::openRegularFile(matched.path, file);
-    if (!opened.ok()) {
-        error = QCoreApplication::translate("StopNames", "%1: %2").arg(matched.path, files::describeFileState(opened));
+    if (read.state != files::SmallFileState::Read) {
+        error = read.error;
         return StopNamesRead::Refused;
     }
-    if (file.size() > kMaxStopNamesFileBytes) {
-        error = QCoreApplication::translate("StopNames", "%1: larger than %2 bytes")
-                    .arg(matched.path)
-                    .arg(kMaxStopNamesFileBytes);
-        return StopNamesRead::Refused;
-    }
-    // Read by the size found, and one byte more to notice a file that grew meanwhile.
-    const QByteArray bytes = file.read(file.size() + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxStopNamesFileBytes) {
-        error
-            = QCoreApplication::translate("StopNames", "%1: cannot be read: %2").arg(matched.path, file.errorString());
-        return StopNamesRead::Refused;
-    }
-    return parseStopNames(bytes, matched.path, table, error) ? StopNamesRead::Loaded : StopNamesRead::Refused;
+    return parseStopNames(read.bytes, read.path, table, error) ? StopNamesRead::Loaded : StopNamesRead::Refused;
 }
 
 bool encodeStopNames(const StopNameTable &table, QByteArray &bytes, QString &error)

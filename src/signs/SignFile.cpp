@@ -3,12 +3,11 @@
 #include "board/FareTable.h"
 #include "board/RouteNumber.h"
 #include "files/FileWrite.h"
-#include "files/MatchedFile.h"
+#include "files/SmallFileRead.h"
+#include "text/Utf8Lines.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSet>
-#include <QStringDecoder>
 
 #include <optional>
 
@@ -220,28 +219,18 @@ QString signFilePath(const QString &folder, const QString &routeDigits)
 
 bool parseSignFile(const QByteArray &bytes, const QString &where, SignContents &contents, QString &error)
 {
-    QByteArrayView rest(bytes);
-    if (rest.startsWith("\xEF\xBB\xBF"))
-        rest = rest.sliced(3);
+    text::Utf8Lines lines(bytes);
     Reader reader(where);
-    int line = 0;
-    while (!rest.isEmpty()) {
-        ++line;
-        const qsizetype end = rest.indexOf('\n');
-        QByteArrayView bytesOfLine = end < 0 ? rest : rest.first(end);
-        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
-        if (bytesOfLine.endsWith('\r'))
-            bytesOfLine.chop(1);
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8(bytesOfLine);
-        if (utf8.hasError()) {
-            error = located(where, line, QCoreApplication::translate("SignFile", "bytes that are not UTF-8"));
+    while (!lines.atEnd()) {
+        QString text;
+        if (!lines.next(text)) {
+            error = located(where, lines.number(), QCoreApplication::translate("SignFile", "bytes that are not UTF-8"));
             return false;
         }
         const QString trimmed = text.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
             continue;
-        if (!reader.line(line, trimmed, error))
+        if (!reader.line(lines.number(), trimmed, error))
             return false;
     }
     return reader.finish(contents, error);
@@ -249,28 +238,14 @@ bool parseSignFile(const QByteArray &bytes, const QString &where, SignContents &
 
 SignFileRead readSignFile(const QString &path, SignContents &contents, QString &error)
 {
-    const files::MatchedFile matched = files::matchFileName(path);
-    if (matched.state == files::FileState::Missing)
+    const files::SmallFile read = files::readSmallFile(path, kMaxSignFileBytes);
+    if (read.state == files::SmallFileState::Missing)
         return SignFileRead::Missing;
-    QFile file;
-    const files::MatchedFile opened = files::openRegularFile(matched.path, file);
-    if (!opened.ok()) {
-        error = QCoreApplication::translate("SignFile", "%1: %2").arg(matched.path, files::describeFileState(opened));
+    if (read.state != files::SmallFileState::Read) {
+        error = read.error;
         return SignFileRead::Refused;
     }
-    if (file.size() > kMaxSignFileBytes) {
-        error = QCoreApplication::translate("SignFile", "%1: larger than %2 bytes")
-                    .arg(matched.path)
-                    .arg(kMaxSignFileBytes);
-        return SignFileRead::Refused;
-    }
-    // Read by the size found, and one byte more to notice a file that grew meanwhile.
-    const QByteArray bytes = file.read(file.size() + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxSignFileBytes) {
-        error = QCoreApplication::translate("SignFile", "%1: cannot be read: %2").arg(matched.path, file.errorString());
-        return SignFileRead::Refused;
-    }
-    return parseSignFile(bytes, matched.path, contents, error) ? SignFileRead::Loaded : SignFileRead::Refused;
+    return parseSignFile(read.bytes, read.path, contents, error) ? SignFileRead::Loaded : SignFileRead::Refused;
 }
 
 bool encodeSignFile(const SignContents &c, QByteArray &bytes, QString &error)

@@ -12,7 +12,7 @@
 #include "app/SignWindowPlace.h"
 #include "app/SignWindowSettings.h"
 #include "board/FareBoard.h"
-#include "clock/Clock.h"
+#include "common/hand_clock.h"
 #include "settings/ExtraSettings.h"
 #include "signs/SignFile.h"
 
@@ -30,20 +30,7 @@ using namespace yoruka;
 
 namespace {
 
-class HandClock : public clock::Clock
-{
-public:
-    qint64 nowMs() const override { return m_now; }
-    void passUntil(const std::function<bool()> &done, int) override
-    {
-        while (!done())
-            m_now += 1;
-    }
-    void moveTo(qint64 ms) { m_now = ms; }
-
-private:
-    qint64 m_now = 0;
-};
+using yoruka::testing::HandClock;
 
 // Lets the frame timer run for a while of real time.
 void letTimersRun(int ms)

@@ -1,5 +1,5 @@
 // The stop name's scroll on a clock of its own, moved by hand.
-#include "clock/Clock.h"
+#include "common/hand_clock.h"
 #include "widgets/StopNameDisplay.h"
 
 #include <QCoreApplication>
@@ -11,24 +11,7 @@ using namespace yoruka;
 
 namespace {
 
-class HandClock : public clock::Clock
-{
-public:
-    qint64 nowMs() const override { return m_now; }
-    void passUntil(const std::function<bool()> &done, int) override
-    {
-        while (!done())
-            moveTo(m_now + 1);
-    }
-    void moveTo(qint64 ms)
-    {
-        m_now = ms;
-        emit advanced();
-    }
-
-private:
-    qint64 m_now = 0;
-};
+using yoruka::testing::HandClock;
 
 constexpr char16_t LongName[] = u"一二三四五六七八九"; // nine cells: it scrolls
 

@@ -1,6 +1,6 @@
 // The stop name in several languages in turn: when each turn begins and ends,
 // and what the display draws in each.
-#include "clock/Clock.h"
+#include "common/hand_clock.h"
 #include "widgets/StopNameDisplay.h"
 #include "widgets/StopNameLanguages.h"
 #include "widgets/StopNameTurns.h"
@@ -12,24 +12,7 @@ using widgets::StopNameTurn;
 
 namespace {
 
-class HandClock : public clock::Clock
-{
-public:
-    qint64 nowMs() const override { return m_now; }
-    void passUntil(const std::function<bool()> &done, int) override
-    {
-        while (!done())
-            moveTo(m_now + 1);
-    }
-    void moveTo(qint64 ms)
-    {
-        m_now = ms;
-        emit advanced();
-    }
-
-private:
-    qint64 m_now = 0;
-};
+using yoruka::testing::HandClock;
 
 int litDots(const widgets::StopNameDisplay &display)
 {

@@ -1,16 +1,12 @@
 #include "tools/editor/FillRequest.h"
 
-#include "files/FileWrite.h"
+#include "tools/editor/IniDraft.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QUrl>
 
 namespace yoruka::editor {
@@ -73,10 +69,7 @@ std::optional<FillRequest> decode(const QByteArray &bytes)
 
 FillMemory::FillMemory(const QString &folder)
 {
-    const QString base = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                                                + QStringLiteral("/yoruka")
-                                          : folder;
-    m_path = base + QStringLiteral("/editor-fill.ini");
+    m_path = editorIniPath(folder, QStringLiteral("editor-fill.ini"));
 }
 
 std::optional<FillRequest> FillMemory::remembered(const QString &routePath) const
@@ -93,32 +86,14 @@ std::optional<FillRequest> FillMemory::remembered(const QString &routePath) cons
 
 void FillMemory::remember(const QString &routePath, const FillRequest &request)
 {
-    // QSettings gives the file its form in a draft; the checked writer puts it in place.
-    if (!QDir().mkpath(QFileInfo(m_path).path()))
-        return;
-    const QTemporaryDir scratch(QFileInfo(m_path).path() + QStringLiteral("/.editor-fill-XXXXXX"));
-    if (!scratch.isValid())
-        return;
-    const QString draft = scratch.filePath(QStringLiteral("editor-fill.ini"));
-    if (QFileInfo::exists(m_path) && !QFile::copy(m_path, draft))
-        return;
-    {
-        QSettings store(draft, QSettings::IniFormat);
+    writeIniThroughDraft(m_path, IniDraftStart::FromFile, [&](QSettings &store) {
         store.beginGroup(kGroup);
         const QByteArray bytes = encode(request);
         if (!routePath.isEmpty())
             store.setValue(routeKey(routePath), bytes);
         store.setValue(kLastKey, bytes);
         store.endGroup();
-        store.sync();
-        if (store.status() != QSettings::NoError)
-            return;
-    }
-    QFile written(draft);
-    if (!written.open(QIODevice::ReadOnly))
-        return;
-    QString error;
-    files::writeFileAtomically(m_path, written.readAll(), error);
+    });
 }
 
 } // namespace yoruka::editor

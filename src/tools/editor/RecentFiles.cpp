@@ -1,13 +1,10 @@
 #include "tools/editor/RecentFiles.h"
 
-#include "files/FileWrite.h"
+#include "tools/editor/IniDraft.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -28,10 +25,7 @@ QString samePath(const QString &file)
 
 RecentFiles::RecentFiles(const QString &folder)
 {
-    const QString base = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                                                + QStringLiteral("/yoruka")
-                                          : folder;
-    m_path = base + QStringLiteral("/editor.ini");
+    m_path = editorIniPath(folder, QStringLiteral("editor.ini"));
 }
 
 QStringList RecentFiles::files() const
@@ -68,26 +62,8 @@ void RecentFiles::clear()
 
 void RecentFiles::write(const QStringList &list)
 {
-    // QSettings gives the file its form; the checked writer puts it in place.
     // The list is a convenience: a failure to keep it is not worth a message.
-    if (!QDir().mkpath(QFileInfo(m_path).path()))
-        return;
-    const QTemporaryDir scratch(QFileInfo(m_path).path() + QStringLiteral("/.editor-XXXXXX"));
-    if (!scratch.isValid())
-        return;
-    const QString draft = scratch.filePath(QStringLiteral("editor.ini"));
-    {
-        QSettings store(draft, QSettings::IniFormat);
-        store.setValue(kKey, list);
-        store.sync();
-        if (store.status() != QSettings::NoError)
-            return;
-    }
-    QFile written(draft);
-    if (!written.open(QIODevice::ReadOnly))
-        return;
-    QString error;
-    files::writeFileAtomically(m_path, written.readAll(), error);
+    writeIniThroughDraft(m_path, IniDraftStart::Empty, [&](QSettings &store) { store.setValue(kKey, list); });
 }
 
 } // namespace yoruka::editor

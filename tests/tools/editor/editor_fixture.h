@@ -1,8 +1,11 @@
 #pragma once
-// Routes built by the editor model's tests.
+// Routes built by the editor model's tests, and the bytes of the files in
+// their temporary route folders.
 
 #include "tools/editor/RouteContent.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <vector>
@@ -30,6 +33,20 @@ inline RouteContent numberedRoute(int n)
     route.stops = numberedStops(n);
     route.announcements = defaultAnnouncements(n);
     return route;
+}
+
+// The whole file, or nothing when it cannot be read.
+inline QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A file written by hand, as another program would leave it.
+inline bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace yoruka::editor::testing

@@ -24,17 +24,8 @@ using testing::numberedRoute;
 
 const QString kCityHall = QStringLiteral("The next stop is City Hall.");
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testing::readAll;
+using testing::writeAll;
 
 class EnglishTexts : public ::testing::Test
 {

@@ -3,6 +3,7 @@
 // already use for a character code page 932 has two codes for.
 
 #include "tools/editor/RouteDocument.h"
+#include "tools/editor/editor_fixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,17 +13,8 @@
 namespace yoruka::editor {
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testing::readAll;
+using testing::writeAll;
 
 void appendInt16(QByteArray &bytes, int v)
 {

@@ -24,17 +24,8 @@ namespace {
 using signs::SignContents;
 using signs::SignStage;
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testing::readAll;
+using testing::writeAll;
 
 // Five stops; signs to 停留所5 changing at stop 3 to 停留所3.
 SignContents twoStages()

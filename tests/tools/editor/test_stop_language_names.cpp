@@ -23,17 +23,8 @@ namespace {
 const QString kEn = QStringLiteral("en");
 const QString kKo = QStringLiteral("ko");
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testing::readAll;
+using testing::writeAll;
 
 // Route 5 of four stops, and beside it a names file written by hand: with a
 // byte order mark, LF line ends and its rows not in stop order.
