@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -60,7 +61,10 @@ bool KeyFile::parse(const QByteArray &bytes, KeyFile &file, QString &error)
     QString current;
     bool inSection = false;
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QString line = QString::fromUtf8(lines[n]).trimmed();
+        // A byte order mark inside the text is a character like any other: kept,
+        // so that a key or value starting with one is written back as read.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        const QString line = QString(utf8(lines[n])).trimmed();
         if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u';'))
             continue;
         const auto fail = [&](const QString &what) {

@@ -18,7 +18,10 @@ bool Utf8Lines::next(QString &text)
     m_rest = end < 0 ? QByteArrayView() : m_rest.sliced(end + 1);
     if (line.endsWith('\r'))
         line.chop(1);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // Only the file's own mark at its start is passed over; one at the start
+    // of a line is a character of the line.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     text = utf8(line);
     return !utf8.hasError();
 }

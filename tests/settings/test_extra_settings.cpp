@@ -52,6 +52,19 @@ TEST(KeyFile, KeepsUnknownSectionsAndKeysInTheirOrder)
     EXPECT_EQ(again, file);
 }
 
+TEST(KeyFile, AByteOrderMarkInsideTheTextIsKeptAsACharacter)
+{
+    // Only the file's own mark at its start is passed over.
+    KeyFile file;
+    QString error;
+    ASSERT_TRUE(KeyFile::parse("\xEF\xBB\xBF[a]\n \xEF\xBB\xBFk=v\n", file, error)) << error.toStdString();
+    EXPECT_EQ(file.value("a", QStringLiteral("\uFEFFk")), "v");
+    const QByteArray written = file.encode();
+    KeyFile back;
+    ASSERT_TRUE(KeyFile::parse(written, back, error)) << error.toStdString();
+    EXPECT_EQ(back, file);
+}
+
 TEST(KeyFile, RefusesLinesOfNoKindWithTheirNumber)
 {
     const struct
