@@ -3,8 +3,8 @@
 // Many routes: 10^4, 3 × 10^4 and 10^5 routes of two stops, one trip each,
 // imported with --all into an empty folder (the numbering, the route files
 // and routes.csv), and the numbering alone: every pattern numbered and
-// recorded into an empty index, then numbered again from the full index as a
-// re-import does. per_route_us should stay flat across the sizes.
+// recorded into an empty index, then numbered and recorded again from the
+// full index as a re-import does. per_route_us should stay flat across the sizes.
 //
 // GTFS Fares v2 with a full area-pair matrix: one route of 100, 200 and 300
 // stops, each stop an area of its own, a leg rule for every pair of areas
@@ -87,7 +87,10 @@ static void BM_ImportAllManyRoutes(benchmark::State &state)
 }
 BENCHMARK(BM_ImportAllManyRoutes)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// Numbering alone, in an empty folder: a first import and a re-import.
+// Numbering alone, in an empty folder: a first import and a re-import, each
+// pattern numbered and recorded as the import does. The patterns are made
+// before the timing; the first import gives them their numbers in place, so
+// that they are the index the re-import starts from.
 static void BM_RouteNumbering(benchmark::State &state)
 {
     const int routes = int(state.range(0));
@@ -101,14 +104,18 @@ static void BM_RouteNumbering(benchmark::State &state)
     }
     for (auto _ : state) {
         yoruka::data::RouteNumbering first({}, 1, dir.path());
-        first.expect(patterns.size()); // as the import does
-        for (yoruka::data::IndexEntry e : patterns) {
+        first.expect(patterns.size());
+        for (yoruka::data::IndexEntry &e : patterns) {
             e.number = first.numberFor(e, true);
             first.record(e);
         }
-        yoruka::data::RouteNumbering again(first.entries(), 1, dir.path());
-        for (const yoruka::data::IndexEntry &e : patterns)
-            benchmark::DoNotOptimize(again.numberFor(e, true));
+        yoruka::data::RouteNumbering again(patterns, 1, dir.path());
+        again.expect(patterns.size());
+        for (const yoruka::data::IndexEntry &e : patterns) {
+            const int number = again.numberFor(e, true);
+            benchmark::DoNotOptimize(number);
+            again.record(e);
+        }
     }
     state.counters["per_route_us"] = benchmark::Counter(
         double(routes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
