@@ -22,6 +22,8 @@
 
 #include <map>
 
+#include <malloc.h>
+
 namespace {
 
 const QByteArray kAgency
@@ -87,34 +89,87 @@ static void BM_ImportAllManyRoutes(benchmark::State &state)
 }
 BENCHMARK(BM_ImportAllManyRoutes)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+namespace {
+
+// The allocator keeps what an iteration gives back for the next one, so that
+// a step is timed in steady state rather than with the kernel supplying fresh
+// pages to every iteration (which a program pays once, and which a busy
+// machine slows most at the largest size). Back to the allocator's defaults
+// after, though its own adjustment of them stays off.
+class KeptHeap
+{
+public:
+    KeptHeap()
+    {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20); // the most it takes
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    }
+    ~KeptHeap()
+    {
+        mallopt(M_MMAP_THRESHOLD, 128 << 10);
+        mallopt(M_TRIM_THRESHOLD, 128 << 10);
+        malloc_trim(0);
+    }
+    KeptHeap(const KeptHeap &) = delete;
+    KeptHeap &operator=(const KeptHeap &) = delete;
+};
+
+} // namespace
+
 // Numbering alone, in an empty folder: a first import and a re-import, each
-// pattern numbered and recorded as the import does. The patterns are made
-// before the timing; the first import gives them their numbers in place, so
-// that they are the index the re-import starts from.
+// pattern numbered and recorded as the import does. Everything but the
+// numbering is made before the timing: the patterns' keys (views of one
+// text, as the import's entries are made one at a time and numbered at
+// once) and the index the re-import reads, as the first import numbers it.
+// Each numbering allocates a few blocks, none an entry, which the allocator
+// keeps from one iteration to the next.
 static void BM_RouteNumbering(benchmark::State &state)
 {
+    using yoruka::data::IndexEntry;
+    using yoruka::data::PatternKey;
+    using yoruka::data::RouteNumbering;
     const int routes = int(state.range(0));
     QTemporaryDir dir;
-    std::vector<yoruka::data::IndexEntry> patterns(static_cast<std::size_t>(routes));
+    std::vector<IndexEntry> index(static_cast<std::size_t>(routes));
+    QString text;
     for (int r = 0; r < routes; ++r) {
-        yoruka::data::IndexEntry &e = patterns[std::size_t(r)];
+        IndexEntry &e = index[std::size_t(r)];
         e.routeId = QStringLiteral("R%1").arg(r);
         e.direction = r % 2;
         e.pattern = QStringLiteral("%1").arg(qHash(r), 16, 16, QChar(u'0'));
+        e.number = r + 1; // as the first import numbers them, which the end makes sure of
+        text += e.routeId + e.pattern;
     }
+    std::vector<PatternKey> keys;
+    keys.reserve(index.size());
+    for (qsizetype at = 0; const IndexEntry &e : index) {
+        const QStringView all(text);
+        keys.push_back({all.mid(at, e.routeId.size()), e.direction, all.mid(at + e.routeId.size(), e.pattern.size())});
+        at += e.routeId.size() + e.pattern.size();
+    }
+    std::vector<int> numbers(index.size());
+    const KeptHeap kept;
     for (auto _ : state) {
-        yoruka::data::RouteNumbering first({}, 1, dir.path());
-        first.expect(patterns.size());
-        for (yoruka::data::IndexEntry &e : patterns) {
-            e.number = first.numberFor(e, true);
-            first.record(e);
+        { // one numbering at a time, as one import has
+            RouteNumbering first({}, 1, dir.path());
+            first.expect(keys.size());
+            for (std::size_t k = 0; k < keys.size(); ++k) {
+                numbers[k] = first.numberFor(keys[k], true);
+                first.record(numbers[k], keys[k]);
+            }
         }
-        yoruka::data::RouteNumbering again(patterns, 1, dir.path());
-        again.expect(patterns.size());
-        for (const yoruka::data::IndexEntry &e : patterns) {
-            const int number = again.numberFor(e, true);
+        RouteNumbering again(index, 1, dir.path());
+        again.expect(keys.size());
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const int number = again.numberFor(keys[k], true);
             benchmark::DoNotOptimize(number);
-            again.record(e);
+            again.record(number, keys[k]);
+        }
+    }
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (numbers[k] != index[k].number) {
+            state.SkipWithError("the first import numbered the patterns otherwise");
+            return;
         }
     }
     state.counters["per_route_us"] = benchmark::Counter(

@@ -177,14 +177,14 @@ RouteNumbering::RouteNumbering(const std::vector<IndexEntry> &entries, int first
     std::size_t characters = 0;
     for (const IndexEntry &e : entries)
         characters += std::size_t(e.routeId.size() + e.pattern.size());
-    m_text.reserve(characters);
+    m_latin1.reserve(characters);
     m_keys.reserve(entries.size());
     m_routeDirections.reserve(entries.size());
     m_byPattern.reserve(entries.size());
     m_byRouteDirection.reserve(entries.size());
     for (const IndexEntry &e : entries) {
         m_next = std::max(m_next, e.number + 1);
-        index(m_keys.size(), e);
+        index(m_keys.size(), e.number, keyOf(e));
     }
 }
 
@@ -195,9 +195,9 @@ void RouteNumbering::reserve(const QSet<int> &numbers)
         block(n);
 }
 
-void RouteNumbering::expect(std::size_t entries)
+void RouteNumbering::expect(std::size_t patterns)
 {
-    const std::size_t total = m_keys.size() + entries;
+    const std::size_t total = std::max(m_keys.size(), patterns);
     m_keys.reserve(total);
     m_routeDirections.reserve(total);
     m_byPattern.reserve(total);
@@ -208,27 +208,59 @@ static_assert(gtfs::kMaxFieldBytes < (1 << 24));
 
 RouteNumbering::Text RouteNumbering::addText(QStringView text)
 {
-    const Text t{std::uint64_t(m_text.size()), std::uint64_t(text.size())};
-    m_text.insert(m_text.end(), text.utf16(), text.utf16() + text.size());
+    Text t{};
+    t.size = std::uint64_t(text.size());
+    // Written as Latin-1 while looked at, taken back for a wider character.
+    t.offset = m_latin1.size();
+    m_latin1.resize(m_latin1.size() + std::size_t(text.size()));
+    char *out = m_latin1.data() + t.offset;
+    const char16_t *in = text.utf16();
+    char16_t bits = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        bits |= in[i];
+        out[i] = char(in[i]);
+    }
+    if (bits >= 0x100) {
+        m_latin1.resize(t.offset);
+        t.wide = 1;
+        t.offset = m_wide.size();
+        m_wide.insert(m_wide.end(), text.utf16(), text.utf16() + text.size());
+    }
     return t;
 }
 
-bool RouteNumbering::sameKey(const Key &key, const IndexEntry &e) const
+bool RouteNumbering::equal(Text t, QStringView text) const
+{
+    if (qsizetype(t.size) != text.size())
+        return false;
+    if (t.wide)
+        return QStringView(m_wide.data() + t.offset, text.size()) == text;
+    return QLatin1String(m_latin1.data() + t.offset, text.size()) == text;
+}
+
+QString RouteNumbering::textOf(Text t) const
+{
+    if (t.wide)
+        return QStringView(m_wide.data() + t.offset, qsizetype(t.size)).toString();
+    return QString::fromLatin1(m_latin1.data() + t.offset, qsizetype(t.size));
+}
+
+bool RouteNumbering::sameKey(const Key &key, const PatternKey &k) const
 {
     const RouteDirection &r = m_routeDirections[key.routeDirection];
-    return r.direction == e.direction && text(key.pattern) == e.pattern && text(r.routeId) == e.routeId;
+    return r.direction == k.direction && equal(key.pattern, k.pattern) && equal(r.routeId, k.routeId);
 }
 
-int RouteNumbering::patternPosition(std::size_t hash, const IndexEntry &e) const
+int RouteNumbering::patternPosition(std::size_t hash, const PatternKey &k) const
 {
-    return m_byPattern.find(hash, [&](int at) { return sameKey(m_keys[std::size_t(at)], e); });
+    return m_byPattern.find(hash, [&](int at) { return sameKey(m_keys[std::size_t(at)], k); });
 }
 
-int RouteNumbering::routeDirectionPosition(std::size_t hash, const IndexEntry &e) const
+int RouteNumbering::routeDirectionPosition(std::size_t hash, const PatternKey &k) const
 {
     return m_byRouteDirection.find(hash, [&](int at) {
         const RouteDirection &o = m_routeDirections[std::size_t(at)];
-        return o.direction == e.direction && text(o.routeId) == e.routeId;
+        return o.direction == k.direction && equal(o.routeId, k.routeId);
     });
 }
 
@@ -247,36 +279,37 @@ void RouteNumbering::setPositionOf(int number, int position)
         m_positionByOtherNumber.insert(number, position);
 }
 
-void RouteNumbering::index(std::size_t at, const IndexEntry &e)
+void RouteNumbering::index(std::size_t at, int number, const PatternKey &k)
 {
-    const std::size_t route = routeHash(e.routeId, e.direction);
-    const std::size_t pattern = patternHash(route, e.pattern);
-    int same = routeDirectionPosition(route, e);
+    const std::size_t route = routeHash(k.routeId, k.direction);
+    const std::size_t pattern = patternHash(route, k.pattern);
+    int same = routeDirectionPosition(route, k);
     if (same < 0) {
         same = int(m_routeDirections.size());
         m_byRouteDirection.insert(route, same);
-        m_routeDirections.push_back(RouteDirection{addText(e.routeId), e.direction});
+        m_routeDirections.push_back(RouteDirection{addText(k.routeId), k.direction});
     }
-    const bool alike = patternPosition(pattern, e) >= 0; // of two alike, the first is found
-    const Key key{e.number, std::uint32_t(same), addText(e.pattern)};
+    const bool alike = patternPosition(pattern, k) >= 0; // of two alike, the first is found
+    const Key key{number, std::uint32_t(same), addText(k.pattern)};
     if (at == m_keys.size())
         m_keys.push_back(key);
     else
         m_keys[at] = key;
     if (!alike)
         m_byPattern.insert(pattern, int(at));
-    setPositionOf(e.number, int(at));
+    setPositionOf(number, int(at));
     RouteDirection &routeDirection = m_routeDirections[std::size_t(same)];
     if (++routeDirection.count == 1)
-        routeDirection.only = e.number;
-    block(e.number);
+        routeDirection.only = number;
+    block(number);
 }
 
 void RouteNumbering::unindex(std::size_t at)
 {
     const Key &key = m_keys[at];
     RouteDirection &same = m_routeDirections[key.routeDirection];
-    m_byPattern.erase(patternHash(routeHash(text(same.routeId), same.direction), text(key.pattern)), int(at));
+    // Rare enough for the texts to be made again to hash them.
+    m_byPattern.erase(patternHash(routeHash(textOf(same.routeId), same.direction), textOf(key.pattern)), int(at));
     if (--same.count != 1)
         return;
     // The one left: looked for only when a number changes its route, which an import never does.
@@ -311,14 +344,14 @@ void RouteNumbering::block(int number)
         m_numbers[std::size_t(number)].nextFree = number + 1;
 }
 
-int RouteNumbering::numberFor(const IndexEntry &entry, bool sameRoute, int wanted, int after)
+int RouteNumbering::numberFor(const PatternKey &key, bool sameRoute, int wanted, int after)
 {
-    const std::size_t route = routeHash(entry.routeId, entry.direction);
-    const int known = patternPosition(patternHash(route, entry.pattern), entry);
+    const std::size_t route = routeHash(key.routeId, key.direction);
+    const int known = patternPosition(patternHash(route, key.pattern), key);
     if (known >= 0)
         return m_keys[std::size_t(known)].number;
     if (sameRoute) {
-        const int same = routeDirectionPosition(route, entry);
+        const int same = routeDirectionPosition(route, key);
         if (same >= 0 && m_routeDirections[std::size_t(same)].count == 1)
             return m_routeDirections[std::size_t(same)].only;
     }
@@ -335,19 +368,19 @@ int RouteNumbering::numberFor(const IndexEntry &entry, bool sameRoute, int wante
     return m_next++;
 }
 
-void RouteNumbering::record(const IndexEntry &entry)
+void RouteNumbering::record(int number, const PatternKey &key)
 {
-    const int found = positionOf(entry.number);
+    const int found = positionOf(number);
     if (found < 0) {
-        index(m_keys.size(), entry);
+        index(m_keys.size(), number, key);
         ++m_newNumbers;
         return;
     }
     const std::size_t at = std::size_t(found);
-    if (sameKey(m_keys[at], entry))
+    if (sameKey(m_keys[at], key))
         return; // found as it was: nothing the look-ups use changes
     unindex(at);
-    index(at, entry);
+    index(at, number, key);
 }
 
 } // namespace yoruka::data

@@ -39,6 +39,20 @@ struct IndexEntry
     QString longName;  // route_long_name
 };
 
+// What a pattern is numbered by: views of the texts of an entry or of any
+// other holder, which must outlive the call they are given to.
+struct PatternKey
+{
+    QStringView routeId;
+    int direction = -1;
+    QStringView pattern;
+};
+
+inline PatternKey keyOf(const IndexEntry &e)
+{
+    return {e.routeId, e.direction, e.pattern};
+}
+
 inline const QString kRouteIndexName = QStringLiteral("routes.csv");
 
 // A missing file is an empty index. false and a description naming the line
@@ -56,7 +70,7 @@ QByteArray routeIndexBytes(std::vector<IndexEntry> entries);
 // though the index does not know them. Every step is a hash look-up or a
 // jump to the next free number, so numbering a feed takes time linear in it.
 // It keeps only what it finds the entries by (their numbers, routes,
-// directions and patterns: 16 bytes an entry, their texts in one buffer), not
+// directions and patterns: 16 bytes an entry, their texts in a buffer), not
 // the entries themselves, whose rows stay with the caller.
 class RouteNumbering
 {
@@ -67,9 +81,12 @@ public:
     // own numbers): the usual next number passes them by.
     void reserve(const QSet<int> &numbers);
 
-    // Room for this many entries more, so that recording them moves nothing
-    // already recorded.
-    void expect(std::size_t entries);
+    // An import of this many patterns comes: room for as many entries as
+    // the patterns or the index has, whichever is more. A first import then
+    // grows nothing; a re-import finds most of its patterns in place, and
+    // what it adds beyond grows the tables as it comes (by doubling, which
+    // keeps it linear) rather than doubling them all at once.
+    void expect(std::size_t patterns);
 
     // The entry's number, found by route, direction and pattern; with
     // sameRoute, a pattern not in the index takes the number of the only
@@ -77,22 +94,29 @@ public:
     // changed). A new pattern takes wanted if it is free, else the first
     // free number after after (when not 0), else the next number. 0 when no
     // number is left.
-    int numberFor(const IndexEntry &entry, bool sameRoute, int wanted = 0, int after = 0);
-    // Records the entry (under its number) as imported, in place of the one
+    int numberFor(const PatternKey &key, bool sameRoute, int wanted = 0, int after = 0);
+    int numberFor(const IndexEntry &entry, bool sameRoute, int wanted = 0, int after = 0)
+    {
+        return numberFor(keyOf(entry), sameRoute, wanted, after);
+    }
+    // Records the pattern under the number as imported, in place of the one
     // the number had.
-    void record(const IndexEntry &entry);
+    void record(int number, const PatternKey &key);
+    void record(const IndexEntry &entry) { record(entry.number, keyOf(entry)); }
 
     // The numbers recorded that the index did not have.
     int newNumbers() const { return m_newNumbers; }
 
 private:
-    // Characters of m_text. A value of the index or of a feed is at most
+    // Characters of m_latin1, or of m_wide for a text with a character
+    // beyond Latin-1. A value of the index or of a feed is at most
     // gtfs::kMaxFieldBytes, so its size fits and so do those of all the
     // entries one after another.
     struct Text
     {
-        std::uint64_t offset : 40;
+        std::uint64_t offset : 39;
         std::uint64_t size : 24;
+        std::uint64_t wide : 1;
     };
     // A route and direction's entries; the table of them finds one by its hash.
     struct RouteDirection
@@ -119,18 +143,19 @@ private:
     };
     static std::size_t routeHash(QStringView routeId, int direction) { return qHashMulti(0, routeId, direction); }
     static std::size_t patternHash(std::size_t routeHash, QStringView pattern) { return qHash(pattern, routeHash); }
-    QStringView text(Text t) const { return QStringView(m_text.data() + t.offset, qsizetype(t.size)); }
     Text addText(QStringView text);
-    bool sameKey(const Key &key, const IndexEntry &e) const;
+    bool equal(Text t, QStringView text) const;
+    QString textOf(Text t) const;
+    bool sameKey(const Key &key, const PatternKey &k) const;
     // -1 when none.
-    int patternPosition(std::size_t hash, const IndexEntry &e) const;
+    int patternPosition(std::size_t hash, const PatternKey &k) const;
     // -1 when none.
-    int routeDirectionPosition(std::size_t hash, const IndexEntry &e) const;
+    int routeDirectionPosition(std::size_t hash, const PatternKey &k) const;
     // The position in m_keys of the entry with this number, -1 if none.
     int positionOf(int number) const;
     void setPositionOf(int number, int position);
-    // Puts the entry's key at position at (the end or one taken out by unindex).
-    void index(std::size_t at, const IndexEntry &e);
+    // Puts the number's key at position at (the end or one taken out by unindex).
+    void index(std::size_t at, int number, const PatternKey &k);
     void unindex(std::size_t at);
     // No entry has it, no file of the folder has it, and it is not kept for another.
     bool isFree(int number, bool wanted) const;
@@ -139,7 +164,10 @@ private:
     void block(int number);
 
     std::vector<Key> m_keys;
-    std::vector<char16_t> m_text; // the routes' ids and the patterns, one after another
+    // The routes' ids and the patterns, one after another: one byte a
+    // character for the usual ones, which have none beyond Latin-1.
+    std::vector<char> m_latin1;
+    std::vector<char16_t> m_wide;
     // By number, for the numbers a route can have (the index holds no other),
     // and by hash for any other one.
     std::vector<NumberState> m_numbers;
