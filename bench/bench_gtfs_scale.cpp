@@ -22,8 +22,6 @@
 
 #include <map>
 
-#include <malloc.h>
-
 namespace {
 
 const QByteArray kAgency
@@ -89,40 +87,14 @@ static void BM_ImportAllManyRoutes(benchmark::State &state)
 }
 BENCHMARK(BM_ImportAllManyRoutes)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-namespace {
-
-// The allocator keeps what an iteration gives back for the next one, so that
-// a step is timed in steady state rather than with the kernel supplying fresh
-// pages to every iteration (which a program pays once, and which a busy
-// machine slows most at the largest size). Back to the allocator's defaults
-// after, though its own adjustment of them stays off.
-class KeptHeap
-{
-public:
-    KeptHeap()
-    {
-        mallopt(M_MMAP_THRESHOLD, 32 << 20); // the most it takes
-        mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    }
-    ~KeptHeap()
-    {
-        mallopt(M_MMAP_THRESHOLD, 128 << 10);
-        mallopt(M_TRIM_THRESHOLD, 128 << 10);
-        malloc_trim(0);
-    }
-    KeptHeap(const KeptHeap &) = delete;
-    KeptHeap &operator=(const KeptHeap &) = delete;
-};
-
-} // namespace
-
 // Numbering alone, in an empty folder: a first import and a re-import, each
 // pattern numbered and recorded as the import does. Everything but the
 // numbering is made before the timing: the patterns' keys (views of one
 // text, as the import's entries are made one at a time and numbered at
 // once) and the index the re-import reads, as the first import numbers it.
-// Each numbering allocates a few blocks, none an entry, which the allocator
-// keeps from one iteration to the next.
+// Each numbering allocates a few blocks, none an entry, and one numbering
+// lives at a time, as in an import: the allocator then keeps them from one
+// iteration to the next rather than taking fresh pages from the kernel.
 static void BM_RouteNumbering(benchmark::State &state)
 {
     using yoruka::data::IndexEntry;
@@ -148,7 +120,6 @@ static void BM_RouteNumbering(benchmark::State &state)
         at += e.routeId.size() + e.pattern.size();
     }
     std::vector<int> numbers(index.size());
-    const KeptHeap kept;
     for (auto _ : state) {
         { // one numbering at a time, as one import has
             RouteNumbering first({}, 1, dir.path());
