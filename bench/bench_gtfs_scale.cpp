@@ -3,8 +3,8 @@
 // Many routes: 10^4, 3 × 10^4 and 10^5 routes of two stops, one trip each,
 // imported with --all into an empty folder (the numbering, the route files
 // and routes.csv), and the numbering alone: every pattern numbered and
-// recorded into an empty index, then numbered again from the full index as a
-// re-import does. per_route_us should stay flat across the sizes.
+// recorded into an empty index, then numbered and recorded again from the
+// full index as a re-import does. per_route_us should stay flat across the sizes.
 //
 // GTFS Fares v2 with a full area-pair matrix: one route of 100, 200 and 300
 // stops, each stop an area of its own, a leg rule for every pair of areas
@@ -87,28 +87,61 @@ static void BM_ImportAllManyRoutes(benchmark::State &state)
 }
 BENCHMARK(BM_ImportAllManyRoutes)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// Numbering alone, in an empty folder: a first import and a re-import.
+// Numbering alone, in an empty folder: a first import and a re-import, each
+// pattern numbered and recorded as the import does. Everything but the
+// numbering is made before the timing: the patterns' keys (views of one
+// text, as the import's entries are made one at a time and numbered at
+// once) and the index the re-import reads, as the first import numbers it.
+// Each numbering allocates a few blocks, none an entry, and one numbering
+// lives at a time, as in an import: the allocator then keeps them from one
+// iteration to the next rather than taking fresh pages from the kernel.
 static void BM_RouteNumbering(benchmark::State &state)
 {
+    using yoruka::data::IndexEntry;
+    using yoruka::data::PatternKey;
+    using yoruka::data::RouteNumbering;
     const int routes = int(state.range(0));
     QTemporaryDir dir;
-    std::vector<yoruka::data::IndexEntry> patterns(static_cast<std::size_t>(routes));
+    std::vector<IndexEntry> index(static_cast<std::size_t>(routes));
+    QString text;
     for (int r = 0; r < routes; ++r) {
-        yoruka::data::IndexEntry &e = patterns[std::size_t(r)];
+        IndexEntry &e = index[std::size_t(r)];
         e.routeId = QStringLiteral("R%1").arg(r);
         e.direction = r % 2;
         e.pattern = QStringLiteral("%1").arg(qHash(r), 16, 16, QChar(u'0'));
+        e.number = r + 1; // as the first import numbers them, which the end makes sure of
+        text += e.routeId + e.pattern;
     }
+    std::vector<PatternKey> keys;
+    keys.reserve(index.size());
+    for (qsizetype at = 0; const IndexEntry &e : index) {
+        const QStringView all(text);
+        keys.push_back({all.mid(at, e.routeId.size()), e.direction, all.mid(at + e.routeId.size(), e.pattern.size())});
+        at += e.routeId.size() + e.pattern.size();
+    }
+    std::vector<int> numbers(index.size());
     for (auto _ : state) {
-        yoruka::data::RouteNumbering first({}, 1, dir.path());
-        first.expect(patterns.size()); // as the import does
-        for (yoruka::data::IndexEntry e : patterns) {
-            e.number = first.numberFor(e, true);
-            first.record(e);
+        { // one numbering at a time, as one import has
+            RouteNumbering first({}, 1, dir.path());
+            first.expect(keys.size());
+            for (std::size_t k = 0; k < keys.size(); ++k) {
+                numbers[k] = first.numberFor(keys[k], true);
+                first.record(numbers[k], keys[k]);
+            }
         }
-        yoruka::data::RouteNumbering again(first.entries(), 1, dir.path());
-        for (const yoruka::data::IndexEntry &e : patterns)
-            benchmark::DoNotOptimize(again.numberFor(e, true));
+        RouteNumbering again(index, 1, dir.path());
+        again.expect(keys.size());
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const int number = again.numberFor(keys[k], true);
+            benchmark::DoNotOptimize(number);
+            again.record(number, keys[k]);
+        }
+    }
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (numbers[k] != index[k].number) {
+            state.SkipWithError("the first import numbered the patterns otherwise");
+            return;
+        }
     }
     state.counters["per_route_us"] = benchmark::Counter(
         double(routes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,

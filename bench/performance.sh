@@ -231,9 +231,8 @@ else
     "${bench_cmd}BM_ImportAllWithWarnings"
 fi
 # The route numbering's time per route at 3 × 10^4 and 10^5 routes over that at
-# 10^4, in a process of its own: after the large imports the allocator keeps
-# large blocks that it would otherwise take afresh, which moves the largest
-# size alone.
+# 10^4, in a process of its own, so that no benchmark before it has shaped the
+# heap it starts from.
 numbering_out=$(QT_QPA_PLATFORM=offscreen "$bin/yoruka-bench" --benchmark_filter='BM_RouteNumbering' 2>/dev/null |
   grep -E '^BM_' || true)
 echo "$numbering_out"

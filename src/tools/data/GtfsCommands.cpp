@@ -333,10 +333,11 @@ ToolResult importAll(const ImportRequest &request)
     if (!lock.take(request.outDir, files::kFolderLockWait, error))
         return failed(error);
     const QString indexPath = QDir(request.outDir).filePath(kRouteIndexName);
-    std::vector<IndexEntry> known;
-    if (!readRouteIndex(indexPath, known, error))
+    // The index's rows, and after them those of this import, which take the place of any with their numbers.
+    std::vector<IndexEntry> index;
+    if (!readRouteIndex(indexPath, index, error))
         return failed(error);
-    RouteNumbering numbering(std::move(known), first, request.outDir);
+    RouteNumbering numbering(index, first, request.outDir);
 
     // The main pattern of each route and direction is the first tripPatterns
     // gives; each keeps its number k of gtfs-list.
@@ -367,6 +368,7 @@ ToolResult importAll(const ImportRequest &request)
     }
     numbering.reserve(ownNumbers);
     numbering.expect(chosen.size());
+    index.reserve(index.size() + chosen.size());
 
     QString out;
     QString routeLines; // of the routes written, shown once they are in place
@@ -439,12 +441,14 @@ ToolResult importAll(const ImportRequest &request)
         namesWritten += int(route.names.names.size());
         namesGenerated += route.generatedNames;
         numbering.record(entry);
+        const int number = entry.number;
+        index.push_back(std::move(entry));
         ++written;
         missing += route.faresMissing;
         used += route.sources;
         PatternFacts facts = describePattern(feed, pattern, chosen[i].listed);
         takeImport(facts, true, route, {});
-        routeLines += importedPatternLine(entry.number, facts) + u'\n';
+        routeLines += importedPatternLine(number, facts) + u'\n';
         for (const QString &w : facts.feedWarnings)
             feedWarnings.insert(w);
         for (const QString &w : facts.warnings)
@@ -452,7 +456,7 @@ ToolResult importAll(const ImportRequest &request)
         warnings += int(facts.warnings.size());
     }
     showProgress(int(chosen.size()), int(chosen.size()));
-    const bool committed = pending.add(indexPath, routeIndexBytes(numbering.entries()), error) && pending.commit(error);
+    const bool committed = pending.add(indexPath, routeIndexBytes(std::move(index)), error) && pending.commit(error);
     if (!committed) {
         written = 0;
         missing = 0;

@@ -130,12 +130,15 @@ bool readRouteIndex(const QString &path, std::vector<IndexEntry> &entries, QStri
 
 QByteArray routeIndexBytes(std::vector<IndexEntry> entries)
 {
-    std::sort(entries.begin(), entries.end(),
-              [](const IndexEntry &a, const IndexEntry &b) { return a.number < b.number; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const IndexEntry &a, const IndexEntry &b) { return a.number < b.number; });
     QString out = QStringLiteral(
         "number,route_id,direction,pattern,headsign,first_stop,last_stop,stops,fares_missing,route_short_name,"
         "route_long_name\n");
-    for (const IndexEntry &e : entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const IndexEntry &e = entries[i];
+        if (i + 1 < entries.size() && entries[i + 1].number == e.number)
+            continue; // replaced by a later one
         out += QStringList{QString::number(e.number),
                            csvField(e.routeId),
                            e.direction < 0 ? QString() : QString::number(e.direction),
@@ -153,12 +156,11 @@ QByteArray routeIndexBytes(std::vector<IndexEntry> entries)
     return out.toUtf8();
 }
 
-RouteNumbering::RouteNumbering(std::vector<IndexEntry> entries, int first, const QString &folder)
-    : m_entries(std::move(entries)), m_positionByNumber(std::size_t(kMaxNumber + 2), -1),
-      m_onDisk(std::size_t(kMaxNumber + 2), false), m_nextFree(std::size_t(kMaxNumber + 2)), m_next(first)
+RouteNumbering::RouteNumbering(const std::vector<IndexEntry> &entries, int first, const QString &folder)
+    : m_numbers(std::size_t(kMaxNumber + 2)), m_onDisk(std::size_t(kMaxNumber + 2), false), m_next(first)
 {
     for (int n = 0; n <= kMaxNumber + 1; ++n)
-        m_nextFree[std::size_t(n)] = n;
+        m_numbers[std::size_t(n)].nextFree = n;
     // One listing of the folder instead of a look at each candidate number.
     const QStringList names = QDir(folder).entryList({QStringLiteral("*.hy3"), QStringLiteral("*tp.csv")},
                                                      QDir::Files | QDir::System | QDir::Hidden | QDir::Dirs
@@ -172,11 +174,17 @@ RouteNumbering::RouteNumbering(std::vector<IndexEntry> entries, int first, const
             block(number);
         }
     }
-    m_byPattern.reserve(m_entries.size());
-    m_byRouteDirection.reserve(m_entries.size());
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        m_next = std::max(m_next, m_entries[i].number + 1);
-        index(i);
+    std::size_t characters = 0;
+    for (const IndexEntry &e : entries)
+        characters += std::size_t(e.routeId.size() + e.pattern.size());
+    m_latin1.reserve(characters);
+    m_keys.reserve(entries.size());
+    m_routeDirections.reserve(entries.size());
+    m_byPattern.reserve(entries.size());
+    m_byRouteDirection.reserve(entries.size());
+    for (const IndexEntry &e : entries) {
+        m_next = std::max(m_next, e.number + 1);
+        index(m_keys.size(), e.number, keyOf(e));
     }
 }
 
@@ -187,76 +195,126 @@ void RouteNumbering::reserve(const QSet<int> &numbers)
         block(n);
 }
 
-void RouteNumbering::expect(std::size_t entries)
+void RouteNumbering::expect(std::size_t patterns)
 {
-    const std::size_t total = m_entries.size() + entries;
-    m_entries.reserve(total);
+    const std::size_t total = std::max(m_keys.size(), patterns);
+    m_keys.reserve(total);
     m_routeDirections.reserve(total);
     m_byPattern.reserve(total);
     m_byRouteDirection.reserve(total);
 }
 
-int RouteNumbering::patternPosition(std::size_t hash, const IndexEntry &e) const
+static_assert(gtfs::kMaxFieldBytes < (1 << 24));
+
+RouteNumbering::Text RouteNumbering::addText(QStringView text)
 {
-    return m_byPattern.find(hash, [&](int at) {
-        const IndexEntry &o = m_entries[std::size_t(at)];
-        return o.direction == e.direction && o.routeId == e.routeId && o.pattern == e.pattern;
-    });
+    Text t{};
+    t.size = std::uint64_t(text.size());
+    // Written as Latin-1 while looked at, taken back for a wider character.
+    t.offset = m_latin1.size();
+    m_latin1.resize(m_latin1.size() + std::size_t(text.size()));
+    char *out = m_latin1.data() + t.offset;
+    const char16_t *in = text.utf16();
+    char16_t bits = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        bits |= in[i];
+        out[i] = char(in[i]);
+    }
+    if (bits >= 0x100) {
+        m_latin1.resize(t.offset);
+        t.wide = 1;
+        t.offset = m_wide.size();
+        m_wide.insert(m_wide.end(), text.utf16(), text.utf16() + text.size());
+    }
+    return t;
 }
 
-RouteNumbering::RouteDirection *RouteNumbering::routeDirection(std::size_t hash, const IndexEntry &e)
+bool RouteNumbering::equal(Text t, QStringView text) const
 {
-    const int at = m_byRouteDirection.find(hash, [&](int at) {
+    if (qsizetype(t.size) != text.size())
+        return false;
+    if (t.wide)
+        return QStringView(m_wide.data() + t.offset, text.size()) == text;
+    return QLatin1String(m_latin1.data() + t.offset, text.size()) == text;
+}
+
+QString RouteNumbering::textOf(Text t) const
+{
+    if (t.wide)
+        return QStringView(m_wide.data() + t.offset, qsizetype(t.size)).toString();
+    return QString::fromLatin1(m_latin1.data() + t.offset, qsizetype(t.size));
+}
+
+bool RouteNumbering::sameKey(const Key &key, const PatternKey &k) const
+{
+    const RouteDirection &r = m_routeDirections[key.routeDirection];
+    return r.direction == k.direction && equal(key.pattern, k.pattern) && equal(r.routeId, k.routeId);
+}
+
+int RouteNumbering::patternPosition(std::size_t hash, const PatternKey &k) const
+{
+    return m_byPattern.find(hash, [&](int at) { return sameKey(m_keys[std::size_t(at)], k); });
+}
+
+int RouteNumbering::routeDirectionPosition(std::size_t hash, const PatternKey &k) const
+{
+    return m_byRouteDirection.find(hash, [&](int at) {
         const RouteDirection &o = m_routeDirections[std::size_t(at)];
-        return o.direction == e.direction && o.routeId == e.routeId;
+        return o.direction == k.direction && equal(o.routeId, k.routeId);
     });
-    return at < 0 ? nullptr : &m_routeDirections[std::size_t(at)];
 }
 
 int RouteNumbering::positionOf(int number) const
 {
     if (number >= 0 && number <= kMaxNumber + 1)
-        return m_positionByNumber[std::size_t(number)];
+        return m_numbers[std::size_t(number)].position;
     return m_positionByOtherNumber.value(number, -1);
 }
 
 void RouteNumbering::setPositionOf(int number, int position)
 {
     if (number >= 0 && number <= kMaxNumber + 1)
-        m_positionByNumber[std::size_t(number)] = position;
+        m_numbers[std::size_t(number)].position = position;
     else
         m_positionByOtherNumber.insert(number, position);
 }
 
-void RouteNumbering::index(std::size_t at)
+void RouteNumbering::index(std::size_t at, int number, const PatternKey &k)
 {
-    const IndexEntry &e = m_entries[at];
-    setPositionOf(e.number, int(at));
-    const std::size_t route = routeHash(e);
-    const std::size_t pattern = patternHash(route, e);
-    if (patternPosition(pattern, e) < 0) // of two alike, the first
-        m_byPattern.insert(pattern, int(at));
-    RouteDirection *same = routeDirection(route, e);
-    if (!same) {
-        m_byRouteDirection.insert(route, int(m_routeDirections.size()));
-        same = &m_routeDirections.emplace_back(RouteDirection{e.routeId, e.direction});
+    const std::size_t route = routeHash(k.routeId, k.direction);
+    const std::size_t pattern = patternHash(route, k.pattern);
+    int same = routeDirectionPosition(route, k);
+    if (same < 0) {
+        same = int(m_routeDirections.size());
+        m_byRouteDirection.insert(route, same);
+        m_routeDirections.push_back(RouteDirection{addText(k.routeId), k.direction});
     }
-    if (++same->count == 1)
-        same->only = e.number;
-    block(e.number);
+    const bool alike = patternPosition(pattern, k) >= 0; // of two alike, the first is found
+    const Key key{number, std::uint32_t(same), addText(k.pattern)};
+    if (at == m_keys.size())
+        m_keys.push_back(key);
+    else
+        m_keys[at] = key;
+    if (!alike)
+        m_byPattern.insert(pattern, int(at));
+    setPositionOf(number, int(at));
+    RouteDirection &routeDirection = m_routeDirections[std::size_t(same)];
+    if (++routeDirection.count == 1)
+        routeDirection.only = number;
+    block(number);
 }
 
 void RouteNumbering::unindex(std::size_t at)
 {
-    const IndexEntry &e = m_entries[at];
-    const std::size_t route = routeHash(e);
-    m_byPattern.erase(patternHash(route, e), int(at));
-    RouteDirection &same = *routeDirection(route, e);
+    const Key &key = m_keys[at];
+    RouteDirection &same = m_routeDirections[key.routeDirection];
+    // Rare enough for the texts to be made again to hash them.
+    m_byPattern.erase(patternHash(routeHash(textOf(same.routeId), same.direction), textOf(key.pattern)), int(at));
     if (--same.count != 1)
         return;
     // The one left: looked for only when a number changes its route, which an import never does.
-    for (const IndexEntry &other : m_entries) {
-        if (other.number != e.number && other.direction == e.direction && other.routeId == e.routeId)
+    for (const Key &other : m_keys) {
+        if (other.number != key.number && other.routeDirection == key.routeDirection)
             same.only = other.number;
     }
 }
@@ -272,9 +330,9 @@ int RouteNumbering::firstFree(int number)
     if (number > kMaxNumber)
         return kMaxNumber + 1;
     int n = number;
-    while (m_nextFree[std::size_t(n)] != n) {
-        const int next = m_nextFree[std::size_t(n)];
-        m_nextFree[std::size_t(n)] = m_nextFree[std::size_t(next)];
+    while (m_numbers[std::size_t(n)].nextFree != n) {
+        const int next = m_numbers[std::size_t(n)].nextFree;
+        m_numbers[std::size_t(n)].nextFree = m_numbers[std::size_t(next)].nextFree;
         n = next;
     }
     return n;
@@ -283,19 +341,19 @@ int RouteNumbering::firstFree(int number)
 void RouteNumbering::block(int number)
 {
     if (number >= 1 && number <= kMaxNumber)
-        m_nextFree[std::size_t(number)] = number + 1;
+        m_numbers[std::size_t(number)].nextFree = number + 1;
 }
 
-int RouteNumbering::numberFor(const IndexEntry &entry, bool sameRoute, int wanted, int after)
+int RouteNumbering::numberFor(const PatternKey &key, bool sameRoute, int wanted, int after)
 {
-    const std::size_t route = routeHash(entry);
-    const int known = patternPosition(patternHash(route, entry), entry);
+    const std::size_t route = routeHash(key.routeId, key.direction);
+    const int known = patternPosition(patternHash(route, key.pattern), key);
     if (known >= 0)
-        return m_entries[std::size_t(known)].number;
+        return m_keys[std::size_t(known)].number;
     if (sameRoute) {
-        const RouteDirection *same = routeDirection(route, entry);
-        if (same && same->count == 1)
-            return same->only;
+        const int same = routeDirectionPosition(route, key);
+        if (same >= 0 && m_routeDirections[std::size_t(same)].count == 1)
+            return m_routeDirections[std::size_t(same)].only;
     }
     if (wanted > 0 && wanted <= kMaxNumber && isFree(wanted, true))
         return wanted;
@@ -310,19 +368,19 @@ int RouteNumbering::numberFor(const IndexEntry &entry, bool sameRoute, int wante
     return m_next++;
 }
 
-void RouteNumbering::record(const IndexEntry &entry)
+void RouteNumbering::record(int number, const PatternKey &key)
 {
-    const int found = positionOf(entry.number);
-    if (found >= 0) {
-        const std::size_t at = std::size_t(found);
-        unindex(at);
-        m_entries[at] = entry;
-        index(at);
+    const int found = positionOf(number);
+    if (found < 0) {
+        index(m_keys.size(), number, key);
+        ++m_newNumbers;
         return;
     }
-    m_entries.push_back(entry);
-    index(m_entries.size() - 1);
-    ++m_newNumbers;
+    const std::size_t at = std::size_t(found);
+    if (sameKey(m_keys[at], key))
+        return; // found as it was: nothing the look-ups use changes
+    unindex(at);
+    index(at, number, key);
 }
 
 } // namespace yoruka::data
