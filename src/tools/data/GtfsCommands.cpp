@@ -107,6 +107,20 @@ bool writesNames(const RouteBytes &bytes, const QString &namesPath)
     return bytes.hasNames || (there != files::FileState::Missing && there != files::FileState::FolderMissing);
 }
 
+// The names of every entry in the folder, case-folded: an import of every
+// route asks of each names file whether one is there in any letter case, and
+// looking through the folder once for each route would grow with the square
+// of the routes.
+QSet<QString> caseFoldedEntries(const QString &dir)
+{
+    QSet<QString> names;
+    const QStringList entries = QDir(dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString &name : entries)
+        names.insert(name.toCaseFolded());
+    return names;
+}
+
 // The files are written in full before any replaces what is there; if one
 // cannot be put in place, those before it get their old content back. Not
 // while an import of every route writes into the folder.
@@ -338,6 +352,7 @@ ToolResult importAll(const ImportRequest &request)
     if (!readRouteIndex(indexPath, index, error))
         return failed(error);
     RouteNumbering numbering(index, first, request.outDir);
+    const QSet<QString> present = caseFoldedEntries(request.outDir);
 
     // The main pattern of each route and direction is the first tripPatterns
     // gives; each keeps its number k of gtfs-list.
@@ -427,7 +442,7 @@ ToolResult importAll(const ImportRequest &request)
             continue;
         }
         const QString namesPath = folder.filePath(names.stopNames);
-        const bool withNames = writesNames(bytes, namesPath);
+        const bool withNames = bytes.hasNames || present.contains(names.stopNames.toCaseFolded());
         if (withNames && !pending.add(namesPath, bytes.names, error)) {
             pending.dropLast(2);
             refused << name + QStringLiteral(": ") + error;

@@ -105,6 +105,21 @@ TEST(ImportNamesFile, ARouteWithoutNamesHasNoFileAndLeavesNoOldOne)
     EXPECT_FALSE(r.out.contains("stop names in other languages")) << r.out.toStdString();
 }
 
+TEST(ImportNamesFile, AnImportOfEveryRouteLeavesNoOldNamesInAnyLetterCase)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    const QString named = writeFeed(dir.filePath("named"), namedFeed(false), FeedForm::Folder);
+    ASSERT_EQ(data::runDataTool({"import-gtfs", named, "--all", "--out", out}).exitCode, 0);
+    ASSERT_TRUE(QFile::rename(QDir(out).filePath("1.names.csv"), QDir(out).filePath("1.NAMES.CSV")));
+    const QString plain = writeFeed(dir.filePath("plain"), smallFeed(), FeedForm::Folder);
+    const data::ToolResult r = data::runDataTool({"import-gtfs", plain, "--all", "--out", out});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    // The file at the route's own name, which readers take before one in
+    // another letter case, says the route has no names.
+    EXPECT_EQ(readAll(QDir(out).filePath("1.names.csv")), "stop,language,name,generated\r\n");
+}
+
 TEST(ImportNamesFile, EveryRouteOfAnImportHasItsNamesOrIsRefusedWhole)
 {
     QTemporaryDir dir;
