@@ -115,12 +115,12 @@ geometry() {
   return 0
 }
 
-# kind ID: K := main (the two panels), dialog (random events, then Escape),
+# kind ID: K := main (the two panels, and the destination signs once shown), dialog (random events, then Escape),
 # popup (a menu or list without a title), question, close (message boxes: Return),
 # or other (file and folder pickers and anything unknown: only ever Escape).
 kind() {
   local name=${NAME[$1]}
-  if [[ $name =~ $FARE_TITLE || $name =~ $CTL_TITLE ]]; then K=main
+  if [[ $name =~ $FARE_TITLE || $name =~ $CTL_TITLE || $name =~ ^行先表示器$ ]]; then K=main
   elif [[ $name =~ $QUIT_TITLE ]]; then K=question
   elif [[ $name =~ $OPTIONS_TITLE || $name =~ ^桁設定$ || $name =~ ^Select\ Colou?r$ ]]; then K=dialog
   elif [[ $name =~ ^(バージョン情報|エラー.*|yoruka)$ ]]; then K=close
