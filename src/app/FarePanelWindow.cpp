@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QTime>
 #include <QTimer>
-#include <QWindow>
 
 namespace yoruka::app {
 
@@ -231,30 +230,17 @@ void FarePanelWindow::closeEvent(QCloseEvent *event)
 
 void FarePanelWindow::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    // Let the window system drag the panel as if its title bar were held.
-    if (windowHandle() && windowHandle()->startSystemMove()) {
-        event->accept();
-        return;
-    }
-    m_draggingByHand = true;
-    m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    event->accept();
+    m_drag.press(*this, event);
 }
 
 void FarePanelWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_draggingByHand && (event->buttons() & Qt::LeftButton))
-        move(event->globalPosition().toPoint() - m_dragOffset);
+    m_drag.follow(*this, event);
 }
 
 void FarePanelWindow::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_draggingByHand = false;
+    m_drag.release(event);
 }
 
 } // namespace yoruka::app

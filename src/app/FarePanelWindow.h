@@ -2,6 +2,7 @@
 // The fare panel: a borderless window with the stop-name display, the forty
 // fare cells, their ticket-number labels and the panel picture behind them.
 
+#include "app/WindowDrag.h"
 #include "options/ApplyTargets.h"
 #include "widgets/SegmentPaintCache.h"
 
@@ -86,9 +87,7 @@ private:
     widgets::StopNameDisplay *m_stopName = nullptr;
     QTimer *m_clockTimer = nullptr;
     std::array<QLabel *, 41> m_labels{};
-    // Moving by hand where the window system will not (no window manager).
-    bool m_draggingByHand = false;
-    QPoint m_dragOffset;
+    WindowDrag m_drag;
 };
 
 } // namespace yoruka::app

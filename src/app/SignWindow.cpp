@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPainter>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -53,7 +52,7 @@ void SignWindow::setTimings(const signs::SignTimings &timings)
 
 void SignWindow::placeAt(QPoint topLeft)
 {
-    m_movedBySystem = false;
+    m_drag.forget();
     move(topLeft);
 }
 
@@ -158,35 +157,18 @@ void SignWindow::paintEvent(QPaintEvent *event)
 
 void SignWindow::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_movedBySystem = windowHandle() && windowHandle()->startSystemMove();
-    if (m_movedBySystem) {
-        event->accept();
-        return;
-    }
-    // Without a window manager the window follows the mouse itself.
-    m_draggingByHand = true;
-    m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    event->accept();
+    m_drag.press(*this, event);
 }
 
 void SignWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_draggingByHand && (event->buttons() & Qt::LeftButton)) {
-        move(event->globalPosition().toPoint() - m_dragOffset);
+    if (m_drag.follow(*this, event))
         emit draggedTo(pos());
-    }
 }
 
 void SignWindow::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_draggingByHand = false;
-        m_movedBySystem = false;
-    }
+    m_drag.release(event);
 }
 
 void SignWindow::moveEvent(QMoveEvent *event)
@@ -194,7 +176,7 @@ void SignWindow::moveEvent(QMoveEvent *event)
     QWidget::moveEvent(event);
     // A window manager's move ends without a release reaching the window: its
     // moves count until the next press or release, or a placeAt().
-    if (m_movedBySystem)
+    if (m_drag.bySystem())
         emit draggedTo(pos());
 }
 

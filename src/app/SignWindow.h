@@ -4,6 +4,7 @@
 // under the other or side by side. A text that scrolls runs on a frame timer;
 // when nothing moves the timer stands and nothing is painted again.
 
+#include "app/WindowDrag.h"
 #include "signs/SignContents.h"
 #include "signs/SignFonts.h"
 #include "signs/SignLayout.h"
@@ -97,9 +98,7 @@ private:
     QTimer m_timer;
     qint64 m_startMs = 0;
     int m_redraws = 0;
-    bool m_draggingByHand = false;
-    bool m_movedBySystem = false; // the window manager moves it for the user
-    QPoint m_dragOffset;
+    WindowDrag m_drag;
 };
 
 } // namespace yoruka::app
