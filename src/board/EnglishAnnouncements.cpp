@@ -92,10 +92,10 @@ JapaneseForm japaneseFormOf(const QString &text)
     return form;
 }
 
-QString madeEnglishAnnouncement(const QString &japanese, int record, const StopNameTable *names)
+QString madeEnglishAnnouncement(const QString &japanese, int stopRow, const StopNameTable *names)
 {
     const JapaneseForm form = japaneseFormOf(japanese);
-    const QString stop = spokenName(form.stop, record, names);
+    const QString stop = spokenName(form.stop, stopRow, names);
     switch (form.kind) {
     case JapaneseForm::Kind::Welcome:
         return englishWelcomeText(japaneseVoiced(form.destination), stop);
@@ -112,9 +112,15 @@ QString madeEnglishAnnouncement(const QString &japanese, int record, const StopN
 QStringList englishAnnouncements(const AnnouncementTable &table, const StopNameTable *names, const EnglishTexts &given)
 {
     QStringList texts;
+    // A record is spoken at the stop the display shows once the tape is on
+    // it: the first stop, and one on for each record that steps the display
+    // (a notice between them shares the stop before it).
+    int stopRow = 1;
     for (std::int32_t i = 1; i <= table.TapeCount(); ++i) {
+        if (table.record(i).AdvanceFlag == 1)
+            ++stopRow;
         const auto found = given.constFind(i);
-        texts << (found != given.constEnd() ? *found : madeEnglishAnnouncement(table.record(i).Text, i, names));
+        texts << (found != given.constEnd() ? *found : madeEnglishAnnouncement(table.record(i).Text, stopRow, names));
     }
     return texts;
 }

@@ -67,8 +67,9 @@ using EnglishTexts = QMap<int, QString>;
 // has the record, else made as above; empty for a record with none.
 QStringList englishAnnouncements(const AnnouncementTable &table, const StopNameTable *names = nullptr,
                                  const EnglishTexts &given = {});
-// The text made for one record from its Japanese text.
-QString madeEnglishAnnouncement(const QString &japanese, int record, const StopNameTable *names = nullptr);
+// The text made for one record from its Japanese text, spoken at the stop of
+// row stopRow (1 for the first), whose English pronunciation `names` may give.
+QString madeEnglishAnnouncement(const QString &japanese, int stopRow, const StopNameTable *names = nullptr);
 
 // One stretch of a text said by one voice.
 struct SpeechSegment

@@ -13,12 +13,18 @@ using namespace Qt::StringLiterals;
 namespace yoruka::board {
 namespace {
 
-AnnouncementTable tableOf(const QStringList &texts)
+// As the import makes a tape: the first record at the first stop, each later
+// one stepping the display to the next stop; `notices` (record numbers) step
+// nothing and share the stop before them.
+AnnouncementTable tableOf(const QStringList &texts, const QList<int> &notices = {})
 {
     AnnouncementTable table;
     table.recreate(std::int32_t(texts.size()));
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        table.at(std::int32_t(i + 1)).Text = texts[i];
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        AnnouncementRecord &record = table.at(std::int32_t(i + 1));
+        record.Text = texts[i];
+        record.AdvanceFlag = i > 0 && !notices.contains(int(i + 1)) ? 1 : 0;
+    }
     return table;
 }
 
@@ -84,6 +90,19 @@ TEST(EnglishAnnouncements, ARecordOfAnotherFormHasNoneUnlessTheFileGivesIt)
     EXPECT_EQ(englishAnnouncements(table, nullptr, given),
               (QStringList{u"This bus goes to {サクラガワオンセン}."_s, u"The next stop is {本町}."_s, QString(),
                            QString()}));
+}
+
+TEST(EnglishAnnouncements, AStopsPronunciationIsThatOfTheStopTheRecordIsSpokenAt)
+{
+    // Record 3 is a notice at stop 2: record 4 is spoken at stop 3, not 4.
+    const AnnouncementTable table = tableOf(
+        {u"次は、本町です。"_s, u"次は、中町です。"_s, u"お降りの方はお知らせください。"_s, u"次は、市役所前です。"_s},
+        {3});
+    StopNameTable names;
+    names.names = {{3, u"en-x-pron"_s, u"City Hall"_s, false}, {4, u"en-x-pron"_s, u"Station"_s, false}};
+    EXPECT_EQ(englishAnnouncements(table, &names),
+              (QStringList{u"The next stop is {本町}."_s, u"The next stop is {中町}."_s, QString(),
+                           u"The next stop is City Hall."_s}));
 }
 
 TEST(EnglishAnnouncements, SegmentsSplitTheTextBetweenTheVoices)

@@ -304,13 +304,14 @@ QString madeEnglishAnnouncement(const RouteContent &route, int index)
 {
     if (index < 0 || index >= int(route.announcements.size()))
         return {};
-    // The record's own stop is all the maker looks up.
+    // The stop the record is spoken at is all the maker looks up.
+    const int stop = stopOfRecord(route, index);
     board::StopNameTable names;
-    if (index < int(route.stops.size())) {
-        for (const LanguageName &name : route.stops[std::size_t(index)].languageNames)
-            names.names.push_back({index + 1, name.language, name.name, name.generated});
+    if (stop < int(route.stops.size())) {
+        for (const LanguageName &name : route.stops[std::size_t(stop)].languageNames)
+            names.names.push_back({stop + 1, name.language, name.name, name.generated});
     }
-    return board::madeEnglishAnnouncement(announcementText(route, index), index + 1, &names);
+    return board::madeEnglishAnnouncement(announcementText(route, index), stop + 1, &names);
 }
 
 QString englishAnnouncement(const RouteContent &route, int index)
