@@ -15,7 +15,9 @@
 // either end is quoted, its quotes doubled. A route without the file has no
 // names but its Japanese ones.
 
+#include "text/NameLanguages.h"
 #include <QByteArray>
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -26,8 +28,7 @@ namespace yoruka::board {
 
 // The languages a route's stop names are given in beside Japanese, in the
 // order a stop's rows are written.
-inline const QStringList kStopNameLanguages = {QStringLiteral("en"), QStringLiteral("zh-Hans"),
-                                               QStringLiteral("zh-Hant"), QStringLiteral("ko")};
+inline const QStringList &kStopNameLanguages = text::kNameLanguages;
 
 struct StopName
 {

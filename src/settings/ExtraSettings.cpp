@@ -1,6 +1,7 @@
 #include "settings/ExtraSettings.h"
 
 #include "files/FileWrite.h"
+#include "text/NameLanguages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -67,9 +68,7 @@ QString extraSettingsFileBeside(const QString &in4Path)
 
 const QStringList &ExtraSettings::turnLanguages()
 {
-    static const QStringList languages = {QStringLiteral("en"), QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant"),
-                                          QStringLiteral("ko")};
-    return languages;
+    return text::kNameLanguages;
 }
 
 ExtraSettings::ExtraSettings(QObject *parent) : QObject(parent) {}
