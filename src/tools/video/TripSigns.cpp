@@ -81,11 +81,12 @@ const QImage &TripSigns::compose(const QImage &panel, QRect panelChanged, qint64
             m_native = QImage(front().size, QImage::Format_RGB32);
         m_layout->drawInto(m_native, at);
         const int dot = m_pitch - std::max(1, m_pitch / 3);
-        const QImage sign = signs::enlargeSign(m_native, m_pitch, dot);
-        const QPoint signAt((frame.width() - sign.width()) / 2, (band - sign.height()) / 2);
+        // Into the same picture every time: a scrolling line changes almost every frame.
+        signs::enlargeSignInto(m_native, m_pitch, dot, m_enlarged);
+        const QPoint signAt((frame.width() - m_enlarged.width()) / 2, (band - m_enlarged.height()) / 2);
         QPainter painter(&m_image);
-        painter.drawImage(signAt, sign);
-        m_changed = m_changed.united(QRect(signAt, sign.size()));
+        painter.drawImage(signAt, m_enlarged);
+        m_changed = m_changed.united(QRect(signAt, m_enlarged.size()));
     }
     return m_image;
 }

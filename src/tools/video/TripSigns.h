@@ -50,6 +50,7 @@ private:
     bool m_sinceUnset = true;
     std::optional<signs::SignFrame> m_frame;
     QImage m_native;
+    QImage m_enlarged; // m_native at the video's dot pitch
     QImage m_image;
     QRect m_changed;
 };
