@@ -24,8 +24,8 @@ SmallFile readSmallFile(const QString &path, qint64 maxBytes)
         read.error = QCoreApplication::translate("Files", "%1: %2").arg(matched.path, describeFileState(opened));
         return read;
     }
-    // Read by the size found, and one byte more to notice a file that grew meanwhile.
-    read.bytes = file.size() > maxBytes ? QByteArray() : file.read(file.size() + 1);
+    // Up to one byte past the limit, to notice a file that grew past it meanwhile.
+    read.bytes = file.size() > maxBytes ? QByteArray() : file.read(maxBytes + 1);
     if (file.size() > maxBytes || read.bytes.size() > maxBytes) {
         read.bytes.clear();
         read.error = QCoreApplication::translate("Files", "%1: larger than %2 bytes").arg(matched.path).arg(maxBytes);
