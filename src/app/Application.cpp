@@ -24,7 +24,7 @@ int run(int argc, char **argv, const std::function<void(Program &)> &started)
     std::signal(SIGPIPE, SIG_IGN);
     // A file-size limit fails the settings' write instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    std::optional<SharedHeap> sharedHeap(std::in_place);
+    shareOneHeap();
     WarmUp fonts(readFontConfiguration);
     std::optional<NoDisplayMessage> noDisplay(std::in_place, "yoruka");
     QApplication app(argc, argv);
@@ -48,7 +48,6 @@ int run(int argc, char **argv, const std::function<void(Program &)> &started)
     program.startUp();
     // The windows were built on the font database: it has been filled.
     fontDatabase.join();
-    sharedHeap.reset();
     // A signal during a start-up message ended the program inside that
     // message's loop: the main loop would never hear of it.
     if (program.hasEnded())

@@ -7,7 +7,6 @@
 
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
-#include <sys/sysinfo.h>
 
 namespace yoruka::app {
 
@@ -23,25 +22,19 @@ void fillFontDatabase()
 
 namespace {
 
-// A limit the user set through the C library's tunables stays theirs.
+// A limit the user set for the C library stays theirs.
 bool heapLimitSetByUser()
 {
-    return qEnvironmentVariable("GLIBC_TUNABLES").contains(QLatin1String("arena_max"));
+    return qEnvironmentVariableIsSet("MALLOC_ARENA_MAX")
+           || qEnvironmentVariable("GLIBC_TUNABLES").contains(QLatin1String("arena_max"));
 }
 
 } // namespace
 
-SharedHeap::SharedHeap() : m_active(!heapLimitSetByUser())
+void shareOneHeap()
 {
-    if (m_active)
+    if (!heapLimitSetByUser())
         mallopt(M_ARENA_MAX, 1);
-}
-
-SharedHeap::~SharedHeap()
-{
-    // The C library's own limit: eight heaps for each processor.
-    if (m_active)
-        mallopt(M_ARENA_MAX, 8 * get_nprocs());
 }
 
 WarmUp::WarmUp(void (*work)()) : m_thread(work) {}

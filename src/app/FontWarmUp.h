@@ -17,22 +17,14 @@ namespace yoruka::app {
 void readFontConfiguration();
 void fillFontDatabase();
 
-// While it lives, threads started take their memory from the main thread's
-// heap instead of a heap of their own: what the warm-ups build outlives them,
-// and a heap of each would stay resident, mostly empty, for the whole run.
-// Threads started after it has gone get heaps of their own again. A heap
-// limit set through GLIBC_TUNABLES is left as the user set it.
-class SharedHeap
-{
-public:
-    SharedHeap();
-    ~SharedHeap();
-    SharedHeap(const SharedHeap &) = delete;
-    SharedHeap &operator=(const SharedHeap &) = delete;
-
-private:
-    bool m_active;
-};
+// From here on the program's threads take their memory from the main
+// thread's heap instead of a heap each: what the font warm-ups build outlives
+// them, and a heap of each would stay resident, mostly empty, for the whole
+// run. The C library fixes its heap limit when a thread first needs a heap of
+// its own, so this holds for every later thread too (speech synthesis and the
+// like allocate little). A limit the user set for the C library (MALLOC_ARENA_MAX,
+// GLIBC_TUNABLES) is left as they set it.
+void shareOneHeap();
 
 // Runs `work` on a thread; joined at the latest when it goes.
 class WarmUp
